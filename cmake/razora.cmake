@@ -1,0 +1,56 @@
+# Build helpers shared by every folder.
+
+if(RAZORA_SANITIZE)
+  add_compile_options(-fsanitize=${RAZORA_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=${RAZORA_SANITIZE})
+endif()
+
+find_package(GTest REQUIRED)
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+# Outside judges run on Debian's python3, where python3-* packages install.
+set(RAZORA_PYTHON /usr/bin/python3 CACHE FILEPATH "Python used by the outside judges")
+
+# A static library of frame-level code, hidden inside whichever component links it.
+function(razora_static_library name)
+  add_library(${name} STATIC ${ARGN})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  set_target_properties(${name} PROPERTIES
+    POSITION_INDEPENDENT_CODE ON
+    LINKER_LANGUAGE CXX
+    CXX_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON)
+endfunction()
+
+# The frame's entry points (exports, load and unload) are compiled into each
+# component itself: nothing in the library references them, so they could
+# not be pulled from an archive.
+set(RAZORA_COMPONENT_ENTRY_SOURCES
+  ${PROJECT_SOURCE_DIR}/frame/component/component_exports.cpp)
+
+# A component: a shared library named lib<name>.so whose only exports are
+# those its version script lists. <core> is the static library that holds
+# the component's own code, so that tests can link it directly.
+function(razora_component name core version_script)
+  add_library(${name} SHARED ${RAZORA_COMPONENT_ENTRY_SOURCES} ${ARGN})
+  target_link_libraries(${name} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${core}>")
+  target_link_options(${name} PRIVATE
+    -Wl,--version-script=${version_script}
+    -Wl,-Bsymbolic
+    -Wl,--no-undefined)
+  set_target_properties(${name} PROPERTIES
+    CXX_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON
+    LINK_DEPENDS ${version_script})
+endfunction()
+
+# A GoogleTest executable registered with CTest.
+function(razora_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "RAZORA_BUILD=${CMAKE_BINARY_DIR};RAZORA_SOURCE=${PROJECT_SOURCE_DIR};RAZORA_PYTHON=${RAZORA_PYTHON}")
+endfunction()
+
+include(GoogleTest)
