@@ -43,14 +43,17 @@ function(razora_component name core version_script)
     LINK_DEPENDS ${version_script})
 endfunction()
 
-# A GoogleTest executable registered with CTest.
+# A GoogleTest executable registered with CTest. LABELS threads: CI also runs
+# it under the thread sanitizer.
 function(razora_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "RAZORA_BUILD=${CMAKE_BINARY_DIR};RAZORA_SOURCE=${PROJECT_SOURCE_DIR};RAZORA_PYTHON=${RAZORA_PYTHON}")
+    PROPERTIES
+      ENVIRONMENT "RAZORA_BUILD=${CMAKE_BINARY_DIR};RAZORA_SOURCE=${PROJECT_SOURCE_DIR};RAZORA_PYTHON=${RAZORA_PYTHON}"
+      LABELS "${T_LABELS}")
 endfunction()
 
 include(GoogleTest)
