@@ -1,6 +1,7 @@
 // The basic types and records of the device's system interface, with the
 // x86-64 layout: 32-bit words stay 32-bit, handles are pointers.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 using BYTE = uint8_t;
@@ -30,6 +31,10 @@ using COLORREF = uint32_t;
 using LCID = uint32_t;
 using LANGID = uint16_t;
 using ATOM = uint16_t;
+using SIZE_T = size_t;
+
+struct SECURITY_ATTRIBUTES;
+using LPSECURITY_ATTRIBUTES = SECURITY_ATTRIBUTES*;
 
 using HANDLE = void*;
 using HMODULE = void*;
