@@ -55,6 +55,13 @@ public:
         NotifyAll();
     }
 
+    // Runs `read` under the dispatcher lock and answers its result.
+    template <class Read>
+    static auto Inspect(Read&& read) {
+        Guard guard;
+        return read();
+    }
+
     // Wakes every waiter so that it re-checks its objects and `extraReady`.
     static void Wake();
 
