@@ -1,0 +1,49 @@
+#include "frame/memory/allocator_settings.h"
+
+#include <new>
+
+#include "frame/component/component_descriptor.h"
+#include "frame/memory/component_allocator.h"
+#include "platform/system/threads.h"
+
+namespace frame {
+namespace {
+
+cabi::ComponentAllocator* gCurrent = nullptr;
+bool gFromVM = false;
+uint32_t gThreadSlot = 0;
+const uint32_t* gThreadModeFlag = nullptr;
+
+}  // namespace
+
+uint32_t CreateDefaultAllocator() {
+    const ComponentDescriptor& self = ThisComponent();
+    gCurrent = new (std::nothrow) ComponentAllocatorBase(self.allocatorName, self.freeListLimit);
+    gFromVM = false;
+    return gCurrent != nullptr;
+}
+
+void FreeDefaultAllocator() {
+    if (gCurrent && !gFromVM) gCurrent->DeleteThis(1);
+    gCurrent = nullptr;
+}
+
+void InstallVMAllocator(cabi::ComponentAllocator* allocator) {
+    if (gCurrent && !gFromVM) gCurrent->DeleteThis(1);
+    gCurrent = allocator;
+    gFromVM = true;
+}
+
+cabi::ComponentAllocator* CurrentAllocator() { return gCurrent; }
+bool AllocatorFromVM() { return gFromVM; }
+
+void SetThreadSlotIndex(uint32_t index) { gThreadSlot = index; }
+void SetThreadModeFlag(const uint32_t* flag) { gThreadModeFlag = flag; }
+
+cabi::CXBlockPool* PoolInUse(cabi::CXBlockPool* self) {
+    if (!gThreadModeFlag) return nullptr;
+    if (*gThreadModeFlag) return static_cast<cabi::CXBlockPool*>(TlsGetValue(gThreadSlot));
+    return self;
+}
+
+}  // namespace frame
