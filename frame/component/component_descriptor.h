@@ -3,10 +3,19 @@
 #pragma once
 #include <cstdint>
 
+// What CommandeComposante code 0 hands over.
+enum class CommandZero : uint32_t {
+    LanguageIndex,  // the argument is the language index itself
+    ContextRecord,  // the argument points to the VM's context record
+};
+
 struct ComponentDescriptor {
     uint32_t number;            // the component number answered to the VM
     const char16_t* moduleName; // "Tabulon.DLL"
     const char16_t* version;    // version text shown in errors
+    const char* allocatorName = "";  // name text of the VM string allocator
+    uint32_t freeListLimit = 10;     // blocks kept per free list
+    CommandZero commandZero = CommandZero::LanguageIndex;
 };
 
 const ComponentDescriptor& ThisComponent();
