@@ -1,0 +1,21 @@
+// Case mapping of UTF-16 text as the system does it, from built-in tables
+// (ASCII, Latin-1, Latin Extended-A and Additional, Greek, Cyrillic, full
+// width forms); no process locale is involved. Letters whose other case is
+// not one unit (sharp s) or lies outside code page 1252's repertoire for a
+// 1252 letter (micro sign) keep their form.
+#pragma once
+#include "platform/win_types.h"
+
+char16_t UpperChar16(char16_t unit);
+char16_t LowerChar16(char16_t unit);
+// The C run-time's wide white-space class (iswspace).
+bool IsSpaceChar16(char16_t unit);
+
+// With a pointer whose high bits are zero, the low 16 bits are one
+// character and the mapped character comes back the same way; otherwise
+// the NUL-terminated text is mapped in place and returned.
+LPWSTR CharUpperW(LPWSTR text);
+LPWSTR CharLowerW(LPWSTR text);
+// Maps length units in place; answers the count.
+DWORD CharUpperBuffW(LPWSTR text, DWORD length);
+DWORD CharLowerBuffW(LPWSTR text, DWORD length);
