@@ -1,0 +1,118 @@
+#include "frame/codec/block_codec.h"
+
+#include <cstring>
+
+namespace codec {
+
+uint32_t ReadLe32(const uint8_t* p) {
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+
+void WriteLe32(uint8_t* p, uint32_t v) {
+    p[0] = uint8_t(v);
+    p[1] = uint8_t(v >> 8);
+    p[2] = uint8_t(v >> 16);
+    p[3] = uint8_t(v >> 24);
+}
+
+} // namespace codec
+
+using namespace codec;
+
+uint32_t CXCodec::BlockSize(const uint8_t* header, uint32_t available) const {
+    if (available < 1)
+        return 0;
+    switch (header[0]) {
+    case kMethodStored:
+        return available < kStoredHeaderSize ? 0 : ReadLe32(header + 1) + kStoredHeaderSize;
+    case kMethodNull:
+    case kMethodLzw:
+        return available < kLzwHeaderSize ? 0 : ReadLe32(header + 1) + kLzwHeaderSize;
+    default:
+        return 0;
+    }
+}
+
+uint32_t CXCodec::UnpackedSize(const uint8_t* header, uint32_t available) const {
+    if (available < 1)
+        return 0;
+    switch (header[0]) {
+    case kMethodStored:
+        return available < kStoredHeaderSize ? 0 : ReadLe32(header + 1);
+    case kMethodNull:
+    case kMethodLzw:
+        return available < kLzwHeaderSize ? 0 : ReadLe32(header + 5);
+    default:
+        return 0;
+    }
+}
+
+void CXCodec::WriteHeader(uint8_t method, uint32_t length) {
+    destination_[0] = method;
+    if (method == kMethodStored) {
+        WriteLe32(destination_ + 1, sourceLength_);
+        return;
+    }
+    if (method != kMethodNull && method != kMethodLzw)
+        return;
+    WriteLe32(destination_ + 1, length);
+    WriteLe32(destination_ + 5, sourceLength_);
+    destination_[9] = 0;
+    destination_[10] = 0;
+}
+
+uint32_t CXCodec::CompressLocked(const uint8_t* source, uint32_t sourceLength, uint8_t* destination,
+                                 uint32_t destinationCapacity) {
+    std::lock_guard<std::mutex> guard(lock_);
+    source_ = source;
+    sourceLength_ = sourceLength;
+    destination_ = destination;
+    destinationCapacity_ = destinationCapacity;
+    status_ = CodecStatus::Ok;
+    uint32_t result = CompressCall();
+    source_ = nullptr;
+    return result;
+}
+
+uint32_t CXCodec::DecompressLocked(const uint8_t* source, uint32_t sourceLength, uint8_t* destination,
+                                   uint32_t destinationCapacity, CodecStatus* status) {
+    std::lock_guard<std::mutex> guard(lock_);
+    source_ = source;
+    sourceLength_ = sourceLength;
+    destination_ = destination;
+    destinationCapacity_ = destinationCapacity;
+    status_ = CodecStatus::Ok;
+    uint32_t result = DecompressCall();
+    source_ = nullptr;
+    if (status)
+        *status = status_;
+    return result;
+}
+
+uint32_t CXCodec::StoreBlock() {
+    if (destinationCapacity_ < sourceLength_ + kStoredHeaderSize)
+        return 0;
+    WriteHeader(kMethodStored, sourceLength_);
+    if (sourceLength_ != 0)
+        std::memcpy(destination_ + kStoredHeaderSize, source_, sourceLength_);
+    return sourceLength_ + kStoredHeaderSize;
+}
+
+uint32_t CXCodec::UnstoreBlock() {
+    if (sourceLength_ < kStoredHeaderSize) {
+        status_ = CodecStatus::Truncated;
+        return 0;
+    }
+    uint32_t length = ReadLe32(source_ + 1);
+    if (length > sourceLength_ - kStoredHeaderSize) {
+        status_ = CodecStatus::Truncated;
+        return 0;
+    }
+    if (length > destinationCapacity_) {
+        status_ = CodecStatus::TooLarge;
+        return 0;
+    }
+    if (length != 0)
+        std::memcpy(destination_, source_ + kStoredHeaderSize, length);
+    return length;
+}

@@ -1,0 +1,301 @@
+#include "frame/codec/lzw_codec.h"
+
+#include <cstring>
+
+using namespace codec;
+
+namespace {
+
+constexpr uint32_t kClearCode = 0;
+constexpr uint32_t kEndCode = 257;
+constexpr uint32_t kFirstPhrase = 258;
+constexpr uint32_t kMaxCodes = 65536;
+constexpr uint32_t kHashSlots = 0x20000;
+constexpr uint32_t kProbeLimit = 10;
+constexpr uint32_t kMinCoded = 20;
+
+uint32_t FirstSlot(uint32_t prefix, uint8_t byte) {
+    return ((uint32_t(byte) * 256 + prefix) * 2 + 1) & 0x1ffff;
+}
+
+uint32_t NextSlot(uint32_t slot, uint32_t probe) {
+    return ((slot + probe + 1019) & 0xffff) * 2;
+}
+
+} // namespace
+
+uint64_t CXLzwCodec::MaxUnpackedFor(uint32_t codeBytes) {
+    uint64_t codes = uint64_t(codeBytes) * 8 / 9;
+    if (codes <= kMaxCodes)
+        return codes * (codes + 1) / 2;
+    return uint64_t(kMaxCodes) * (kMaxCodes + 1) / 2 + (codes - kMaxCodes) * kMaxCodes;
+}
+
+void CXLzwCodec::ResetDictionary() {
+    width_ = 9;
+    widthLimit_ = 512;
+    nextCode_ = kFirstPhrase;
+    if (dictionary_.size() < 512) {
+        dictionary_.resize(512);
+        for (uint32_t code = 1; code <= 256; ++code)
+            dictionary_[code] = Entry{0, uint8_t(code - 1), uint8_t(code - 1), 1};
+    }
+}
+
+void CXLzwCodec::Restart() {
+    ResetDictionary();
+    bestSaving_ = 0;
+    std::memset(hash_.data(), 0, hash_.size() * sizeof(hash_[0]));
+}
+
+void CXLzwCodec::PutCode(uint32_t code) {
+    bitBuffer_ |= code << bitCount_;
+    bitCount_ += width_;
+    while (bitCount_ > 7) {
+        if (inOut_ < destinationCapacity_)
+            destination_[inOut_++] = uint8_t(bitBuffer_);
+        else
+            overflow_ = true;
+        bitBuffer_ >>= 8;
+        bitCount_ -= 8;
+        bytesOut_ += 1;
+    }
+}
+
+uint32_t CXLzwCodec::FindPair(uint32_t prefix, uint8_t byte) const {
+    uint32_t slot = FirstSlot(prefix, byte);
+    for (uint32_t probe = 0;; ++probe) {
+        uint32_t code = hash_[slot];
+        if (code == 0)
+            return 0;
+        const Entry& entry = dictionary_[code];
+        if (entry.prefix == prefix && entry.byte == byte)
+            return code;
+        if (probe == kProbeLimit)
+            return 0;
+        slot = NextSlot(slot, probe);
+    }
+}
+
+// Adds (prefix, byte) in the coder. Answers false when the coder restarted.
+bool CXLzwCodec::AddCoderEntry(uint32_t prefix, uint8_t byte) {
+    if (nextCode_ == kMaxCodes) {
+        double saving = (1.0 - bytesOut_ / bytesIn_) * 100.0;
+        if (saving > bestSaving_)
+            bestSaving_ = saving;
+        double margin = (100.0 - bestSaving_) * 0.01 < 0.2 ? 0.2 : 0.0;
+        if (bestSaving_ > saving + margin) {
+            PutCode(kClearCode);
+            Restart();
+            return false;
+        }
+        return true;
+    }
+    uint32_t slot = FirstSlot(prefix, byte);
+    for (uint32_t probe = 0; hash_[slot] != 0; ++probe) {
+        if (probe == kProbeLimit) {
+            if (width_ < 16 && nextCode_ == widthLimit_)
+                ++width_;
+            PutCode(kClearCode);
+            Restart();
+            return false;
+        }
+        slot = NextSlot(slot, probe);
+    }
+    hash_[slot] = uint16_t(nextCode_);
+    if (dictionary_.size() <= nextCode_)
+        dictionary_.resize(dictionary_.size() * 2);
+    dictionary_[nextCode_] = Entry{uint16_t(prefix), byte, 0, 0};
+    ++nextCode_;
+    if (width_ < 16 && nextCode_ > widthLimit_) {
+        widthLimit_ *= 2;
+        ++width_;
+    }
+    return true;
+}
+
+uint32_t CXLzwCodec::EncodeCodes() {
+    const uint32_t n = sourceLength_;
+    const uint32_t giveUp = n + 3;
+    uint32_t pos = 0;
+    while (pos < n) {
+        if (inOut_ >= giveUp || overflow_)
+            return 0;
+        uint32_t code = uint32_t(source_[pos++]) + 1;
+        bytesIn_ += 1;
+        while (pos < n) {
+            uint32_t longer = FindPair(code, source_[pos]);
+            if (longer == 0)
+                break;
+            code = longer;
+            ++pos;
+            bytesIn_ += 1;
+        }
+        PutCode(code);
+        AddCoderEntry(code, pos < n ? source_[pos] : uint8_t(15));
+    }
+    if (inOut_ >= giveUp || overflow_)
+        return 0;
+    PutCode(kEndCode);
+    if (bitCount_ > 0) {
+        if (inOut_ >= destinationCapacity_)
+            return 0;
+        destination_[inOut_++] = uint8_t(bitBuffer_);
+        bitCount_ = 0;
+        bytesOut_ += 1;
+    }
+    return overflow_ ? 0 : inOut_;
+}
+
+uint32_t CXLzwCodec::CompressCall() {
+    if (destinationCapacity_ < MaxOutputSize(sourceLength_))
+        return 0;
+    if (sourceLength_ < kMinCoded)
+        return StoreBlock();
+    if (hash_.empty())
+        hash_.resize(kHashSlots);
+    Restart();
+    bytesIn_ = bytesOut_ = 0;
+    bitBuffer_ = 0;
+    bitCount_ = 0;
+    overflow_ = false;
+    inOut_ = kLzwHeaderSize;
+    uint32_t end = EncodeCodes();
+    dictionary_.clear();
+    dictionary_.shrink_to_fit();
+    if (end == 0)
+        return StoreBlock();
+    WriteHeader(kMethodLzw, end - kLzwHeaderSize);
+    return end;
+}
+
+bool CXLzwCodec::GetCode(uint32_t& code) {
+    while (bitCount_ < 24 && inOut_ < sourceLength_) {
+        bitBuffer_ |= uint32_t(source_[inOut_++]) << bitCount_;
+        bitCount_ += 8;
+    }
+    if (bitCount_ < width_)
+        return false;
+    code = bitBuffer_ & ((1u << width_) - 1);
+    bitBuffer_ >>= width_;
+    bitCount_ -= width_;
+    return true;
+}
+
+void CXLzwCodec::AddDecoderEntry(uint32_t prefix) {
+    if (nextCode_ >= kMaxCodes)
+        return;
+    if (dictionary_.size() <= nextCode_)
+        dictionary_.resize(dictionary_.size() * 2);
+    const Entry& head = dictionary_[prefix];
+    // The new entry's byte is the first byte of the string that follows it;
+    // callers fill it in once that string is known.
+    dictionary_[nextCode_] = Entry{uint16_t(prefix), 0, head.first, head.length + 1};
+    ++nextCode_;
+    if (width_ < 16 && nextCode_ >= widthLimit_) {
+        widthLimit_ *= 2;
+        ++width_;
+    }
+}
+
+// Decodes codes until the end code or U bytes; answers the count written.
+uint32_t CXLzwCodec::DecodeCodes() {
+    const uint32_t unpacked = ReadLe32(source_ + 5);
+    uint32_t previous = 0; // 0: no previous code (start, or just after a clear)
+    uint32_t code = 0;
+    while (decoded_ < unpacked) {
+        if (!GetCode(code)) {
+            status_ = CodecStatus::Truncated;
+            return decoded_;
+        }
+        if (code == kEndCode)
+            break;
+        if (code == kClearCode) {
+            ResetDictionary();
+            previous = 0;
+            continue;
+        }
+        if (previous == 0) {
+            if (code > 256) {
+                status_ = CodecStatus::Damaged;
+                return decoded_;
+            }
+            destination_[decoded_++] = uint8_t(code - 1);
+            previous = code;
+            continue;
+        }
+        bool known = code < nextCode_ && code != kEndCode;
+        if (!known && (code != nextCode_ || nextCode_ >= kMaxCodes)) {
+            status_ = CodecStatus::Damaged;
+            return decoded_;
+        }
+        uint32_t added = nextCode_;
+        bool adds = nextCode_ < kMaxCodes;
+        if (adds)
+            AddDecoderEntry(previous);
+        if (known && adds)
+            dictionary_[added].byte = dictionary_[code].first;
+        if (!known)
+            dictionary_[added].byte = dictionary_[added].first;
+        const Entry& entry = dictionary_[code];
+        if (entry.length > unpacked - decoded_) {
+            status_ = CodecStatus::Damaged;
+            return decoded_;
+        }
+        // Write the string backwards along its prefix chain, whose length
+        // is known, so no reversal and no unbounded walk.
+        uint8_t* out = destination_ + decoded_ + entry.length;
+        uint32_t walk = code;
+        for (uint32_t left = entry.length; left > 1; --left) {
+            *--out = dictionary_[walk].byte;
+            walk = dictionary_[walk].prefix;
+        }
+        *--out = uint8_t(walk - 1);
+        decoded_ += entry.length;
+        previous = code;
+    }
+    if (decoded_ != unpacked)
+        status_ = CodecStatus::Damaged;
+    return decoded_;
+}
+
+uint32_t CXLzwCodec::DecompressCall() {
+    if (sourceLength_ < 1) {
+        status_ = CodecStatus::Truncated;
+        return 0;
+    }
+    uint8_t method = source_[0];
+    if (method == kMethodStored)
+        return UnstoreBlock();
+    if (method != kMethodLzw) {
+        if (method != kMethodNull)
+            status_ = CodecStatus::UnknownMethod;
+        return 0;
+    }
+    if (sourceLength_ < kLzwHeaderSize) {
+        status_ = CodecStatus::Truncated;
+        return 0;
+    }
+    uint32_t codeBytes = ReadLe32(source_ + 1);
+    uint32_t unpacked = ReadLe32(source_ + 5);
+    if (codeBytes > sourceLength_ - kLzwHeaderSize) {
+        status_ = CodecStatus::Truncated;
+        return 0;
+    }
+    if (unpacked > destinationCapacity_ || unpacked > MaxUnpackedFor(codeBytes)) {
+        status_ = CodecStatus::TooLarge;
+        return 0;
+    }
+    const uint32_t wholeLength = sourceLength_;
+    sourceLength_ = kLzwHeaderSize + codeBytes; // the code stream ends with its block
+    ResetDictionary();
+    bitBuffer_ = 0;
+    bitCount_ = 0;
+    inOut_ = kLzwHeaderSize;
+    decoded_ = 0;
+    uint32_t count = DecodeCodes();
+    sourceLength_ = wholeLength;
+    dictionary_.clear();
+    dictionary_.shrink_to_fit();
+    return status_ == CodecStatus::Ok ? count : 0;
+}
