@@ -1,5 +1,8 @@
 // The decimal's 80 bits as a 128-bit integer, for the operations' cores.
 #pragma once
+#include <bit>
+#include <cstring>
+
 #include "values/decimal/decimal.h"
 
 namespace decimal_bits {
@@ -13,17 +16,23 @@ constexpr u128 kMask = (u128{1} << 80) - 1;
 constexpr u128 kMaxMagnitude = kSignBit - 1;
 constexpr u128 kScale = CXDecimal::kScale;
 
+// The host is little-endian, so the low eight bytes and the top two copy as
+// they stand.
+static_assert(std::endian::native == std::endian::little);
+
 inline u128 LoadRaw(const CXDecimal* d) {
-    u128 raw = 0;
-    for (int i = 9; i >= 0; --i) raw = (raw << 8) | d->bytes[i];
-    return raw;
+    uint64_t low;
+    uint16_t high;
+    std::memcpy(&low, d->bytes, 8);
+    std::memcpy(&high, d->bytes + 8, 2);
+    return (u128{high} << 64) | low;
 }
 
 inline void StoreRaw(CXDecimal* d, u128 raw) {
-    for (int i = 0; i < 10; ++i) {
-        d->bytes[i] = static_cast<uint8_t>(raw);
-        raw >>= 8;
-    }
+    uint64_t low = static_cast<uint64_t>(raw);
+    uint16_t high = static_cast<uint16_t>(raw >> 64);
+    std::memcpy(d->bytes, &low, 8);
+    std::memcpy(d->bytes + 8, &high, 2);
 }
 
 inline bool IsNegativeRaw(u128 raw) { return (raw & kSignBit) != 0; }

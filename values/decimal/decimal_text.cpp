@@ -14,10 +14,13 @@ constexpr char16_t kDigits[] = u"0123456789ABCDEF";
 
 // Writes `value` in `base` right to left from `end`; returns the first unit.
 char16_t* WriteDigitsBackward(char16_t* end, u128 value, unsigned base) {
+    for (; value > UINT64_MAX; value /= base) *--end = kDigits[static_cast<unsigned>(value % base)];
+    // The rest in 64-bit arithmetic, which is much faster.
+    uint64_t rest = static_cast<uint64_t>(value);
     do {
-        *--end = kDigits[static_cast<unsigned>(value % base)];
-        value /= base;
-    } while (value != 0);
+        *--end = kDigits[rest % base];
+        rest /= base;
+    } while (rest != 0);
     return end;
 }
 
