@@ -271,7 +271,8 @@ private:
             for (size_t i = 0; i < length; ++i) digits[i] = char(std::toupper(uint8_t(digits[i])));
         if (spec.precision == 0 && value == 0) length = 0;
         size_t precision = spec.precision < 0 ? 0 : size_t(spec.precision);
-        if (base == 8 && spec.alternate && (length == 0 || precision <= length))
+        bool leadingZero = length > 0 && digits[0] == '0';
+        if (base == 8 && spec.alternate && !leadingZero && precision <= length)
             precision = length + 1;
         size_t zeros = precision > length ? precision - length : 0;
         size_t prefixLength = std::strlen(prefix);
