@@ -1,7 +1,8 @@
 // Text forms of the decimal: the shortest decimal text, hexadecimal and
 // octal raw texts, and the parser that the double conversions go through.
-#include <charconv>
 #include <cmath>
+
+#include "platform/text/number_text.h"
 
 #include "values/decimal/decimal.h"
 #include "values/decimal/decimal_bits.h"
@@ -110,22 +111,30 @@ CXDecimal* CXDecimal::SetText(CXDecimal* d, const char16_t* text) {
 }
 
 CXDecimal* CXDecimal::SetDouble(CXDecimal* d, double x) {
-    // Six fraction digits, rounded; beyond the range the parser refuses.
-    if (!std::isfinite(x) || std::fabs(x) >= 1e19) return nullptr;
-    char text[64];
-    auto result = std::to_chars(text, text + sizeof text - 1, x, std::chars_format::fixed, 6);
-    *result.ptr = 0;
-    char16_t wide[64];
-    for (size_t i = 0; i <= static_cast<size_t>(result.ptr - text); ++i) wide[i] = static_cast<char16_t>(text[i]);
-    return SetText(d, wide);
+    // Beyond 19 integer digits the parser would refuse the text anyway.
+    constexpr int kMaxIntegerDigits = 19;
+    if (!std::isfinite(x)) return nullptr;
+    int point = 0, sign = 0;
+    const char* digits = _fcvt(x, 6, &point, &sign);
+    if (point > kMaxIntegerDigits) return nullptr;
+    // "-", the integer digits or "0", ".", zeros below 1, the fraction.
+    char16_t text[kTextCapacity + 8];
+    int length = 0;
+    if (sign) text[length++] = u'-';
+    if (point <= 0) text[length++] = u'0';
+    for (int i = 0; i < point && digits[i] != 0; ++i) text[length++] = static_cast<char16_t>(digits[i]);
+    text[length++] = u'.';
+    for (int i = point; i < 0; ++i) text[length++] = u'0';
+    for (const char* p = digits + (point > 0 ? point : 0); *p != 0 && length < static_cast<int>(kTextCapacity) + 7; ++p)
+        text[length++] = static_cast<char16_t>(*p);
+    text[length] = 0;
+    return SetText(d, text);
 }
 
 double CXDecimal::GetDouble(const CXDecimal* d) {
     char16_t text[kTextCapacity];
     size_t length = GetText(d, text);
     char narrow[kTextCapacity];
-    for (size_t i = 0; i < length; ++i) narrow[i] = static_cast<char>(text[i]);
-    double value = 0;
-    std::from_chars(narrow, narrow + length, value);
-    return value;
+    for (size_t i = 0; i <= length; ++i) narrow[i] = static_cast<char>(text[i]);
+    return CLocaleAtof(narrow);
 }

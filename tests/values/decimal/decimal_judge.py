@@ -105,6 +105,11 @@ def cases(rng, count):
         yield f"cmp {a} {b}", str((a > b) - (a < b))
         line, expected = parse_case(rng)
         yield "parse " + line, expected
+        x = rng.uniform(-1, 1) * 10.0 ** rng.randint(-7, 19)
+        # A double exactly halfway between two millionths is rounded by the
+        # C library's _fcvt, whose rule for ties is its own: accept either.
+        yield f"setdouble {x!r}", {checked(to_raw(Decimal(x), r)) for r in (decimal.ROUND_HALF_UP, decimal.ROUND_HALF_EVEN)}
+        yield f"double {a}", repr(float(Decimal(a) / SCALE))
     # Small operands, where rounding ties are frequent.
     for _ in range(count):
         a, b = rng.randint(-3 * 10**6, 3 * 10**6), rng.randint(-4000, 4000)
@@ -133,7 +138,9 @@ def main():
         if expected is None:
             keys[int(line.split()[1])] = bytes.fromhex(got)
             continue
-        if got != expected:
+        if line.startswith("double") and got != "null":
+            got = repr(float(got))
+        if got != expected and not (isinstance(expected, set) and got in expected):
             failures += 1
             if failures <= 20:
                 print(f"MISMATCH {line!r}: got {got!r}, expected {expected!r}")

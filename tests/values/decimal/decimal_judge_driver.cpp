@@ -1,6 +1,7 @@
 // Reads one decimal operation per line from stdin and prints its result, for
 // the outside judge (decimal_judge.py). Values are raw integers (millionths).
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -50,7 +51,16 @@ std::string Run(const std::string& line) {
         CXDecimal d;
         return Result(CXDecimal::SetText(&d, text.c_str()), d);
     }
+    if (op == "setdouble") {
+        CXDecimal d;
+        return Result(CXDecimal::SetDouble(&d, std::strtod(first.c_str(), nullptr)), d);
+    }
     CXDecimal a = FromInteger(first);
+    if (op == "double") {
+        char text[40];
+        std::snprintf(text, sizeof text, "%.17g", CXDecimal::GetDouble(&a));
+        return text;
+    }
     if (op == "text") {
         char16_t text[CXDecimal::kTextCapacity];
         CXDecimal::GetText(&a, text);
