@@ -3,6 +3,11 @@
 #pragma once
 #include <cstdint>
 
+namespace frame {
+struct MessageBlock;
+struct ErrorDefinition;
+}  // namespace frame
+
 // What CommandeComposante code 0 hands over.
 enum class CommandZero : uint32_t {
     LanguageIndex,  // the argument is the language index itself
@@ -16,6 +21,9 @@ struct ComponentDescriptor {
     const char* allocatorName = "";  // name text of the VM string allocator
     uint32_t freeListLimit = 10;     // blocks kept per free list
     CommandZero commandZero = CommandZero::LanguageIndex;
+    const frame::MessageBlock* messages = nullptr;   // the own message catalogue
+    const frame::ErrorDefinition* errors = nullptr;  // gstErrorDef, in table order
+    uint32_t errorCount = 0;
 };
 
 const ComponentDescriptor& ThisComponent();

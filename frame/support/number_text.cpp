@@ -1,0 +1,100 @@
+#include "frame/support/number_text.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "frame/text/text_copy.h"
+#include "platform/text/code_pages.h"
+#include "platform/text/number_text.h"
+
+namespace frame {
+namespace {
+
+constexpr int32_t kNarrowLimit = 100;
+constexpr UINT kCodePage = 1252;
+
+}  // namespace
+
+char16_t* TextFromUInt64(uint64_t value, char16_t* target, uint32_t radix) {
+    char16_t scratch[65];
+    int32_t length = 0;
+    do {
+        const uint32_t digit = uint32_t(value % radix);
+        scratch[length++] = char16_t(digit <= 9 ? 48 + digit : 87 + digit);
+        value /= radix;
+    } while (value);
+    for (int32_t i = 0; i < length; ++i) target[i] = scratch[length - 1 - i];
+    target[length] = 0;
+    return target;
+}
+
+char16_t* TextFromInt64(int64_t value, char16_t* target, uint32_t radix) {
+    if (value >= 0) return TextFromUInt64(uint64_t(value), target, radix);
+    target[0] = u'-';
+    TextFromUInt64(0 - uint64_t(value), target + 1, radix);
+    return target;
+}
+
+char16_t* TextFromReal(double value, int32_t digits, char16_t* target) {
+    char narrow[64];
+    if (digits < 1) digits = 1;
+    if (digits > 40) digits = 40;
+    _gcvt(value, digits, narrow);
+    const int written = MultiByteToWideChar(kCodePage, 0, narrow, -1, target, 64);
+    if (written <= 0) target[0] = 0;
+    return target;
+}
+
+char* pWideToAnsiAlloc(const char16_t* text, int32_t count) {
+    if (count < 0) count = TextLength(text);
+    const int32_t size = count ? WideCharToMultiByte(kCodePage, 0, text, count, nullptr, 0,
+                                                     nullptr, nullptr)
+                               : 0;
+    char* result = static_cast<char*>(std::malloc(size_t(size) + 1));
+    if (!result) return nullptr;
+    const int32_t written =
+        size ? WideCharToMultiByte(kCodePage, 0, text, count, result, size, nullptr, nullptr) : 0;
+    result[written > 0 ? written : 0] = 0;
+    return result;
+}
+
+char16_t* pAnsiToWideAlloc(const char* text, int32_t count) {
+    if (count < 0) count = int32_t(std::strlen(text));
+    const int32_t size = count ? MultiByteToWideChar(kCodePage, 0, text, count, nullptr, 0) : 0;
+    char16_t* result = pAllocText(size);
+    if (!result) return nullptr;
+    const int32_t written = size ? MultiByteToWideChar(kCodePage, 0, text, count, result, size) : 0;
+    result[written > 0 ? written : 0] = 0;
+    return result;
+}
+
+char16_t* TextDupN(const char16_t* text, int32_t count) {
+    return count < 1 ? pDupText(text) : pDupTextN(count, text);
+}
+
+namespace {
+
+// The text narrowed to at most kNarrowLimit bytes, for the C run-time readers.
+void Narrow(const char16_t* text, char (&out)[kNarrowLimit + 1]) {
+    const int32_t count = nTextLengthMax(text, kNarrowLimit);
+    const int32_t written =
+        count ? WideCharToMultiByte(kCodePage, 0, text, count, out, kNarrowLimit, nullptr, nullptr)
+              : 0;
+    out[written > 0 ? written : 0] = 0;
+}
+
+}  // namespace
+
+int64_t nTextToInt64(const char16_t* text) {
+    char narrow[kNarrowLimit + 1];
+    Narrow(text, narrow);
+    return _atoi64(narrow);
+}
+
+double rTextToReal(const char16_t* text) {
+    char narrow[kNarrowLimit + 1];
+    Narrow(text, narrow);
+    return CLocaleAtof(narrow);
+}
+
+}  // namespace frame
