@@ -1,0 +1,188 @@
+#include "platform/gdi/dc.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "platform/core/error_codes.h"
+#include "platform/core/last_error.h"
+#include "platform/gdi/font.h"
+#include "platform/gdi/gdi.h"
+#include "platform/gdi/printer_job.h"
+#include "platform/gdi/screen.h"
+#include "platform/gdi/stock_object_table.h"
+#include "platform/gdi/stock_objects.h"
+
+namespace platform::gdi {
+namespace {
+
+std::unordered_set<DeviceContext*>& LiveDcs() {
+    static auto* live = new std::unordered_set<DeviceContext*>;
+    return *live;
+}
+
+void RetainState(const DcState& s) {
+    Retain(s.pen);
+    Retain(s.brush);
+    Retain(s.font);
+}
+
+void ReleaseState(const DcState& s) {
+    Release(s.pen);
+    Release(s.brush);
+    Release(s.font);
+}
+
+}  // namespace
+
+DeviceContext::DeviceContext(DcKind kind, int dpiX, int dpiY) : kind(kind), dpiX(dpiX), dpiY(dpiY) {
+    state.pen = StockPen(BLACK_PEN);
+    state.brush = StockBrush(WHITE_BRUSH);
+    state.font = StockFont();
+    RetainState(state);
+}
+
+DeviceContext::~DeviceContext() {
+    for (const DcState& s : saved) ReleaseState(s);
+    ReleaseState(state);
+    SelectBitmap(nullptr);
+}
+
+void DeviceContext::SetState(const DcState& next) {
+    RetainState(next);
+    ReleaseState(state);
+    state = next;
+}
+
+void DeviceContext::SelectBitmap(Bitmap* next) {
+    if (next == bitmap) return;
+    if (next) {
+        Retain(next);
+        if (kind == DcKind::Memory) next->selectedIn = this;
+    }
+    Bitmap* old = bitmap;
+    bitmap = next;
+    if (!old) return;
+    if (old->selectedIn == this) old->selectedIn = nullptr;
+    Release(old);
+}
+
+POINT DeviceContext::ToDevice(int x, int y) const {
+    return POINT{LONG(int64_t(x) - state.windowOrg.x + state.viewportOrg.x),
+                 LONG(int64_t(y) - state.windowOrg.y + state.viewportOrg.y)};
+}
+
+RECT DeviceContext::DeviceClip() const {
+    if (!bitmap) return RECT{0, 0, 0, 0};
+    RECT bounds{0, 0, bitmap->width(), bitmap->height()};
+    if (!state.clipped) return bounds;
+    RECT out;
+    if (!IntersectRect(&out, &bounds, &state.clip)) return RECT{0, 0, 0, 0};
+    return out;
+}
+
+HDC HandleOf(DeviceContext* dc) { return reinterpret_cast<HDC>(dc); }
+
+DeviceContext* LookupDc(HDC handle) {
+    auto* dc = reinterpret_cast<DeviceContext*>(handle);
+    if (dc && LiveDcs().count(dc)) return dc;
+    SetLastError(ERROR_INVALID_HANDLE);
+    return nullptr;
+}
+
+HDC RegisterDc(std::unique_ptr<DeviceContext> dc) {
+    DeviceContext* raw = dc.release();
+    LiveDcs().insert(raw);
+    return HandleOf(raw);
+}
+
+void DestroyDc(DeviceContext* dc) {
+    LiveDcs().erase(dc);
+    delete dc;
+}
+
+}  // namespace platform::gdi
+
+using namespace platform::gdi;
+
+HDC CreateCompatibleDC(HDC handle) {
+    GdiGuard guard(GdiLock());
+    int dpiX = ScreenDpiX(), dpiY = ScreenDpiY();
+    if (handle) {
+        DeviceContext* model = LookupDc(handle);
+        if (!model) return nullptr;
+        dpiX = model->dpiX;
+        dpiY = model->dpiY;
+    }
+    auto dc = std::make_unique<DeviceContext>(DcKind::Memory, dpiX, dpiY);
+    dc->SelectBitmap(StockBitmap());
+    return RegisterDc(std::move(dc));
+}
+
+BOOL DeleteDC(HDC handle) {
+    GdiGuard guard(GdiLock());
+    DeviceContext* dc = LookupDc(handle);
+    if (!dc) return FALSE;
+    DestroyDc(dc);
+    return TRUE;
+}
+
+int SaveDC(HDC handle) {
+    GdiGuard guard(GdiLock());
+    DeviceContext* dc = LookupDc(handle);
+    if (!dc) return 0;
+    RetainState(dc->state);
+    dc->saved.push_back(dc->state);
+    return int(dc->saved.size());
+}
+
+// A positive level restores that save; a negative one counts back from the last.
+BOOL RestoreDC(HDC handle, int level) {
+    GdiGuard guard(GdiLock());
+    DeviceContext* dc = LookupDc(handle);
+    if (!dc) return FALSE;
+    int count = int(dc->saved.size());
+    int index = level < 0 ? count + level : level - 1;
+    if (level == 0 || index < 0 || index >= count) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    dc->SetState(dc->saved[size_t(index)]);
+    for (int i = count - 1; i >= index; --i) ReleaseState(dc->saved[size_t(i)]);
+    dc->saved.resize(size_t(index));
+    return TRUE;
+}
+
+BOOL SetViewportOrgEx(HDC handle, int x, int y, POINT* previous) {
+    GdiGuard guard(GdiLock());
+    DeviceContext* dc = LookupDc(handle);
+    if (!dc) return FALSE;
+    if (previous) *previous = dc->state.viewportOrg;
+    dc->state.viewportOrg = POINT{x, y};
+    return TRUE;
+}
+
+BOOL SetWindowOrgEx(HDC handle, int x, int y, POINT* previous) {
+    GdiGuard guard(GdiLock());
+    DeviceContext* dc = LookupDc(handle);
+    if (!dc) return FALSE;
+    if (previous) *previous = dc->state.windowOrg;
+    dc->state.windowOrg = POINT{x, y};
+    return TRUE;
+}
+
+constexpr int NULLREGION = 1;
+constexpr int SIMPLEREGION = 2;
+
+int IntersectClipRect(HDC handle, int left, int top, int right, int bottom) {
+    GdiGuard guard(GdiLock());
+    DeviceContext* dc = LookupDc(handle);
+    if (!dc) return 0;
+    POINT a = dc->ToDevice(left, top), b = dc->ToDevice(right, bottom);
+    RECT asked{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    RECT current = dc->state.clipped ? dc->state.clip : RECT{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX};
+    RECT out{0, 0, 0, 0};
+    bool any = IntersectRect(&out, &current, &asked);
+    dc->state.clipped = true;
+    dc->state.clip = out;
+    return any ? SIMPLEREGION : NULLREGION;
+}

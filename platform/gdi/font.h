@@ -1,0 +1,57 @@
+// Logical fonts: a LOGFONTW resolved to a Liberation face at a pixel size.
+//
+// Sizes: a negative height is the em height in pixels, a positive one the
+// cell height (ascent plus descent), 0 is 12 points on the screen. A nonzero
+// width is the average character width: the face is scaled horizontally to
+// it (condensed and expanded faces). Glyph advances are the unhinted advances
+// rounded to whole pixels, so measures depend on the font files alone.
+#pragma once
+#include <array>
+#include <unordered_map>
+
+#include "platform/gdi/gdi_object.h"
+#include "platform/gdi/gdi_records.h"
+
+namespace platform::gdi {
+
+class FontFace;
+
+struct FontMetrics {
+    int ascent = 0;
+    int descent = 0;
+    int internalLeading = 0;
+    int externalLeading = 0;
+    int aveCharWidth = 0;
+    int maxCharWidth = 0;
+    int underlinePosition = 0;  // pixels below the baseline
+    int underlineThickness = 1;
+    int strikeoutPosition = 0;  // pixels above the baseline
+    int strikeoutThickness = 1;
+};
+
+class Font : public GdiObject {
+public:
+    Font(const LOGFONTW& logical, FontFace* face, long sizeX26, long sizeY26);
+    ~Font() override;
+
+    LOGFONTW logical;  // as asked, face name NUL-terminated
+    FontFace* face;
+    FontMetrics metrics;
+
+    int Advance(char16_t c);   // pixels
+    // Makes this font's size the face's current one, for loading glyphs.
+    void Activate();
+    void* ftSize = nullptr;    // FT_Size
+
+private:
+    std::array<int, 256> latin_;
+    std::unordered_map<char16_t, int> others_;
+};
+
+// Builds the font a LOGFONTW asks for; null when no face file can be read.
+Font* MakeFont(const LOGFONTW& logical);
+
+// The face name the font answers in GetTextFaceW.
+const char16_t* FontFaceName(const Font& font);
+
+}  // namespace platform::gdi

@@ -1,0 +1,128 @@
+#include "platform/gdi/line_raster.h"
+
+#include <cstdlib>
+#include <vector>
+
+#include "platform/gdi/pen_brush_styles.h"
+#include "platform/gdi/text_out_flags.h"
+
+namespace platform::gdi {
+namespace {
+
+struct DashPattern {
+    int style;
+    uint8_t lengths[6];
+    int count;
+};
+
+// Cosmetic dash lengths in pixels.
+constexpr DashPattern kDashes[] = {
+    {PS_DASH, {18, 6}, 2},
+    {PS_DOT, {3, 3}, 2},
+    {PS_DASHDOT, {9, 6, 3, 6}, 4},
+    {PS_DASHDOTDOT, {9, 3, 3, 3, 3, 3}, 6},
+};
+
+// Whether pixel `index` of the pattern is a dash (true) or a gap.
+bool OnDash(const LineStyle& style, int64_t index) {
+    int64_t at = index % style.patternLength;
+    for (int k = 0;; ++k) {
+        at -= style.pattern[k];
+        if (at < 0) return (k & 1) == 0;
+    }
+}
+
+// The rows of a round brush `width` pixels across, centred on a pixel.
+struct PenTip {
+    int offset;
+    std::vector<std::pair<int, int>> rows;  // first and last column per row
+};
+
+PenTip RoundTip(int width) {
+    PenTip b;
+    b.offset = width / 2;
+    double c = (width - 1) / 2.0, r2 = width * width / 4.0;
+    for (int y = 0; y < width; ++y) {
+        int first = width, last = -1;
+        for (int x = 0; x < width; ++x) {
+            double dx = x - c, dy = y - c;
+            if (dx * dx + dy * dy > r2) continue;
+            first = std::min(first, x);
+            last = x;
+        }
+        b.rows.emplace_back(first, last);
+    }
+    return b;
+}
+
+void Stamp(Canvas& canvas, const PenTip& tip, int64_t x, int64_t y, uint32_t pixel) {
+    for (size_t row = 0; row < tip.rows.size(); ++row) {
+        auto [first, last] = tip.rows[row];
+        if (first > last) continue;
+        canvas.Span(y + int64_t(row) - tip.offset, x + first - tip.offset, x + last - tip.offset, pixel);
+    }
+}
+
+}  // namespace
+
+bool MakeLineStyle(const DeviceContext& dc, const Bitmap& bitmap, LineStyle& style) {
+    const Pen* pen = dc.state.pen;
+    if (!pen || pen->IsNull()) return false;
+    style.pixel = bitmap.Encode(pen->color);
+    style.gapPixel = bitmap.Encode(dc.state.bkColor);
+    style.drawGaps = dc.state.bkMode == OPAQUE;
+    style.width = pen->width <= 1 ? 1 : pen->width;
+    style.pattern = nullptr;
+    style.patternLength = 0;
+    if (style.width > 1) return true;  // wide pens draw solid
+    for (const DashPattern& d : kDashes) {
+        if (d.style != (pen->style & PS_STYLE_MASK)) continue;
+        style.pattern = d.lengths;
+        for (int k = 0; k < d.count; ++k) style.patternLength += d.lengths[k];
+    }
+    return true;
+}
+
+void RasterLine(Canvas& canvas, int64_t x0, int64_t y0, int64_t x1, int64_t y1, LineStyle& style) {
+    int64_t dx = std::llabs(x1 - x0), dy = std::llabs(y1 - y0);
+    int64_t sx = x1 >= x0 ? 1 : -1, sy = y1 >= y0 ? 1 : -1;
+    bool xMajor = dx >= dy;
+    int64_t steps = xMajor ? dx : dy;  // the last point is left out
+    if (steps == 0) return;
+    int64_t major = xMajor ? dx : dy, minor = xMajor ? dy : dx;
+    int64_t start = xMajor ? x0 : y0, step = xMajor ? sx : sy;
+    int64_t lo = (xMajor ? canvas.clip.left : canvas.clip.top), hi = (xMajor ? canvas.clip.right : canvas.clip.bottom) - 1;
+    int64_t margin = style.width;
+    // Steps whose major coordinate lands inside the clip (widened by the pen).
+    int64_t a = step > 0 ? lo - margin - start : start - hi - margin;
+    int64_t b = step > 0 ? hi + margin - start : start - lo + margin;
+    a = std::max<int64_t>(a, 0);
+    b = std::min<int64_t>(b, steps - 1);
+    PenTip tip = style.width > 1 ? RoundTip(style.width) : PenTip{};
+    for (int64_t i = a; i <= b; ++i) {
+        // Nearest minor coordinate; a tie stays on the starting side.
+        __int128 num = __int128(2) * i * minor + major - 1;
+        int64_t m = int64_t(num / (2 * major));
+        int64_t x = xMajor ? x0 + sx * i : x0 + sx * m;
+        int64_t y = xMajor ? y0 + sy * m : y0 + sy * i;
+        uint32_t pixel = style.pixel;
+        if (style.pattern && !OnDash(style, style.phase + i)) {
+            if (!style.drawGaps) continue;
+            pixel = style.gapPixel;
+        }
+        if (style.width > 1)
+            Stamp(canvas, tip, x, y, pixel);
+        else
+            canvas.Plot(x, y, pixel);
+    }
+    if (style.patternLength) style.phase = int((style.phase + steps) % style.patternLength);
+}
+
+void StrokePath(Canvas& canvas, const POINT* points, int count, bool closed, LineStyle& style) {
+    for (int i = 0; i + 1 < count; ++i)
+        RasterLine(canvas, points[i].x, points[i].y, points[i + 1].x, points[i + 1].y, style);
+    if (closed && count > 1)
+        RasterLine(canvas, points[count - 1].x, points[count - 1].y, points[0].x, points[0].y, style);
+}
+
+}  // namespace platform::gdi

@@ -1,0 +1,162 @@
+#include "platform/gdi/printer_job.h"
+
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+
+#include "platform/core/error_codes.h"
+#include "platform/core/last_error.h"
+#include "platform/gdi/bitmap_files.h"
+#include "platform/gdi/dc.h"
+#include "platform/gdi/gdi.h"
+#include "platform/gdi/gdi_journal.h"
+
+namespace platform::gdi {
+namespace {
+
+bool gFailures[5] = {false, false, false, false, false};
+
+bool Fails(PrinterCall call) { return gFailures[int(call)]; }
+
+DeviceContext* LookupPrinter(HDC handle) {
+    DeviceContext* dc = LookupDc(handle);
+    if (!dc || !dc->printer) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return nullptr;
+    }
+    return dc;
+}
+
+int Refuse(PrinterCall, DWORD error) {
+    SetLastError(error);
+    return SP_ERROR;
+}
+
+void ClearPage(Bitmap* page) { std::memset(page->bits(), 0xFF, page->byteSize()); }
+
+bool WritePage(PrinterJob& job) {
+    ++job.pagesWritten;
+    if (job.settings.outputFolder.empty()) return true;
+    char name[32];
+    std::snprintf(name, sizeof name, "page-%04d.png", job.pagesWritten);
+    std::string path = job.settings.outputFolder + "/" + name;
+    if (!WritePng(job.page, path)) return false;
+    job.files.push_back(path);
+    return true;
+}
+
+}  // namespace
+
+PrinterJob::~PrinterJob() {
+    if (page) Release(page);
+}
+
+void FailPrinterCall(PrinterCall call, bool fail) {
+    GdiGuard guard(GdiLock());
+    gFailures[int(call)] = fail;
+}
+
+void ClearPrinterFailures() {
+    GdiGuard guard(GdiLock());
+    for (bool& f : gFailures) f = false;
+}
+
+HDC CreatePrinterDC(const PrinterSettings& settings) {
+    GdiGuard guard(GdiLock());
+    const PrinterSettings& s = settings;
+    if (s.dpiX <= 0 || s.dpiY <= 0 || s.printableWidth <= 0 || s.printableHeight <= 0 ||
+        int64_t(s.printableWidth) * s.printableHeight > kMaxBitmapPixels || s.offsetX < 0 || s.offsetY < 0 ||
+        s.paperWidth < s.offsetX + s.printableWidth || s.paperHeight < s.offsetY + s.printableHeight) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    auto dc = std::make_unique<DeviceContext>(DcKind::Printer, s.dpiX, s.dpiY);
+    dc->printer = std::make_unique<PrinterJob>(s);
+    return RegisterDc(std::move(dc));
+}
+
+std::vector<std::string> PrinterPagesWritten(HDC handle) {
+    GdiGuard guard(GdiLock());
+    DeviceContext* dc = LookupPrinter(handle);
+    return dc ? dc->printer->files : std::vector<std::string>{};
+}
+
+}  // namespace platform::gdi
+
+using namespace platform::gdi;
+
+// The size field is not checked: callers fill in their own record's size.
+int StartDocW(HDC handle, const DOCINFOW* info) {
+    GdiGuard guard(GdiLock());
+    DeviceContext* dc = LookupPrinter(handle);
+    if (!dc) return SP_ERROR;
+    PrinterJob& job = *dc->printer;
+    std::u16string name = info && info->lpszDocName ? std::u16string(info->lpszDocName) : std::u16string();
+    RecordCall("StartDocW", handle, {}, name);
+    if (Fails(PrinterCall::StartDoc)) return Refuse(PrinterCall::StartDoc, ERROR_NOT_ENOUGH_MEMORY);
+    if (job.inDocument) return Refuse(PrinterCall::StartDoc, ERROR_INVALID_PARAMETER);
+    job.inDocument = true;
+    job.documentName = name;
+    return job.pagesWritten + 1;
+}
+
+int StartPage(HDC handle) {
+    GdiGuard guard(GdiLock());
+    DeviceContext* dc = LookupPrinter(handle);
+    if (!dc) return SP_ERROR;
+    PrinterJob& job = *dc->printer;
+    RecordCall("StartPage", handle, {});
+    if (Fails(PrinterCall::StartPage)) return Refuse(PrinterCall::StartPage, ERROR_NOT_ENOUGH_MEMORY);
+    if (!job.inDocument || job.inPage) return Refuse(PrinterCall::StartPage, ERROR_INVALID_PARAMETER);
+    if (!job.page) {
+        job.page = new Bitmap(job.settings.printableWidth, job.settings.printableHeight, PixelFormat{},
+                              job.settings.printableWidth * 4, true, false);
+        job.page->deletePending = true;  // never in the handle table: freed with the job
+        Retain(job.page);
+    }
+    ClearPage(job.page);
+    dc->SelectBitmap(job.page);
+    job.inPage = true;
+    return 1;
+}
+
+int EndPage(HDC handle) {
+    GdiGuard guard(GdiLock());
+    DeviceContext* dc = LookupPrinter(handle);
+    if (!dc) return SP_ERROR;
+    PrinterJob& job = *dc->printer;
+    RecordCall("EndPage", handle, {});
+    if (Fails(PrinterCall::EndPage)) return Refuse(PrinterCall::EndPage, ERROR_DISK_FULL);
+    if (!job.inPage) return Refuse(PrinterCall::EndPage, ERROR_INVALID_PARAMETER);
+    job.inPage = false;
+    dc->SelectBitmap(nullptr);
+    if (!WritePage(job)) return Refuse(PrinterCall::EndPage, ERROR_DISK_FULL);
+    return 1;
+}
+
+int EndDoc(HDC handle) {
+    GdiGuard guard(GdiLock());
+    DeviceContext* dc = LookupPrinter(handle);
+    if (!dc) return SP_ERROR;
+    PrinterJob& job = *dc->printer;
+    RecordCall("EndDoc", handle, {});
+    if (Fails(PrinterCall::EndDoc)) return Refuse(PrinterCall::EndDoc, ERROR_NOT_ENOUGH_MEMORY);
+    if (!job.inDocument) return Refuse(PrinterCall::EndDoc, ERROR_INVALID_PARAMETER);
+    if (job.inPage && EndPage(handle) <= 0) return SP_ERROR;
+    job.inDocument = false;
+    return 1;
+}
+
+int AbortDoc(HDC handle) {
+    GdiGuard guard(GdiLock());
+    DeviceContext* dc = LookupPrinter(handle);
+    if (!dc) return SP_ERROR;
+    PrinterJob& job = *dc->printer;
+    RecordCall("AbortDoc", handle, {});
+    if (Fails(PrinterCall::AbortDoc)) return Refuse(PrinterCall::AbortDoc, ERROR_NOT_ENOUGH_MEMORY);
+    if (!job.inDocument) return Refuse(PrinterCall::AbortDoc, ERROR_INVALID_PARAMETER);
+    job.inDocument = false;
+    job.inPage = false;
+    dc->SelectBitmap(nullptr);
+    return 1;
+}

@@ -1,0 +1,118 @@
+// Selecting, deleting and describing objects.
+#include <algorithm>
+#include <cstring>
+
+#include "platform/core/error_codes.h"
+#include "platform/core/last_error.h"
+#include "platform/gdi/dc.h"
+#include "platform/gdi/font.h"
+#include "platform/gdi/gdi.h"
+#include "platform/gdi/stock_objects.h"
+#include "platform/gdi/text_out_flags.h"
+
+using namespace platform::gdi;
+
+namespace {
+
+template <class T>
+HGDIOBJ Swap(T*& slot, T* next) {
+    T* old = slot;
+    Retain(next);
+    slot = next;
+    Release(old);
+    return HandleOf(old);
+}
+
+HGDIOBJ SelectBitmapInto(DeviceContext& dc, Bitmap* bitmap) {
+    // Only memory contexts take bitmaps, and a bitmap sits in one context at a time.
+    if (dc.kind != DcKind::Memory || (bitmap->selectedIn && bitmap->selectedIn != &dc)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    HGDIOBJ old = HandleOf(dc.bitmap);
+    dc.SelectBitmap(bitmap);
+    return old;
+}
+
+int CopyOut(const void* record, int recordSize, int size, LPVOID buffer) {
+    if (!buffer) return recordSize;
+    int n = std::min(size, recordSize);
+    if (n <= 0) return 0;
+    std::memcpy(buffer, record, size_t(n));
+    return n;
+}
+
+}  // namespace
+
+HGDIOBJ SelectObject(HDC handle, HGDIOBJ object) {
+    GdiGuard guard(GdiLock());
+    DeviceContext* dc = LookupDc(handle);
+    GdiObject* o = dc ? LookupObject(object) : nullptr;
+    if (!o) return nullptr;
+    switch (o->kind()) {
+    case ObjectKind::Pen: return Swap(dc->state.pen, static_cast<Pen*>(o));
+    case ObjectKind::Brush: return Swap(dc->state.brush, static_cast<Brush*>(o));
+    case ObjectKind::Font: return Swap(dc->state.font, static_cast<Font*>(o));
+    case ObjectKind::Bitmap: return SelectBitmapInto(*dc, static_cast<Bitmap*>(o));
+    }
+    return nullptr;
+}
+
+BOOL DeleteObject(HGDIOBJ object) {
+    GdiGuard guard(GdiLock());
+    GdiObject* o = LookupObject(object);
+    return o ? DestroyObject(o) : FALSE;
+}
+
+DWORD GetObjectType(HGDIOBJ object) {
+    GdiGuard guard(GdiLock());
+    GdiObject* o = LookupObject(object);
+    if (!o) return 0;
+    switch (o->kind()) {
+    case ObjectKind::Pen: return OBJ_PEN;
+    case ObjectKind::Brush: return OBJ_BRUSH;
+    case ObjectKind::Font: return OBJ_FONT;
+    case ObjectKind::Bitmap: return OBJ_BITMAP;
+    }
+    return 0;
+}
+
+HGDIOBJ GetCurrentObject(HDC handle, UINT kind) {
+    GdiGuard guard(GdiLock());
+    DeviceContext* dc = LookupDc(handle);
+    if (!dc) return nullptr;
+    switch (kind) {
+    case OBJ_PEN: return HandleOf(dc->state.pen);
+    case OBJ_BRUSH: return HandleOf(dc->state.brush);
+    case OBJ_FONT: return HandleOf(dc->state.font);
+    case OBJ_BITMAP: return dc->kind == DcKind::Memory ? HandleOf(dc->bitmap) : nullptr;
+    default: SetLastError(ERROR_INVALID_PARAMETER); return nullptr;
+    }
+}
+
+// Answers the bytes written, or the record's size when `buffer` is null.
+int GetObjectW(HGDIOBJ object, int size, LPVOID buffer) {
+    GdiGuard guard(GdiLock());
+    GdiObject* o = LookupObject(object);
+    if (!o) return 0;
+    switch (o->kind()) {
+    case ObjectKind::Pen: {
+        auto* pen = static_cast<Pen*>(o);
+        LOGPEN lp{UINT(pen->style), POINT{pen->width, 0}, pen->color};
+        return CopyOut(&lp, sizeof lp, size, buffer);
+    }
+    case ObjectKind::Brush: {
+        auto* brush = static_cast<Brush*>(o);
+        LOGBRUSH lb{UINT(brush->style), brush->color, 0};
+        return CopyOut(&lb, sizeof lb, size, buffer);
+    }
+    case ObjectKind::Font: return CopyOut(&static_cast<Font*>(o)->logical, sizeof(LOGFONTW), size, buffer);
+    case ObjectKind::Bitmap: {
+        auto* bitmap = static_cast<Bitmap*>(o);
+        BITMAP bm{0, bitmap->width(), bitmap->height(), bitmap->stride(), 1, WORD(bitmap->bitsPerPixel()),
+                  bitmap->isDib() ? bitmap->bits() : nullptr};
+        return CopyOut(&bm, sizeof bm, size, buffer);
+    }
+    }
+    return 0;
+}

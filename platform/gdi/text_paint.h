@@ -1,0 +1,26 @@
+// Measuring and painting one run of text in a context's font.
+#pragma once
+#include <vector>
+
+#include "platform/gdi/dc.h"
+#include "platform/gdi/font.h"
+
+namespace platform::gdi {
+
+// Width in pixels of text[0..count).
+int TextWidth(Font& font, const char16_t* text, int count);
+
+struct TextRun {
+    int x, y;             // reference point, logical units
+    UINT align;           // TA_ flags
+    const char16_t* text;
+    int count;
+    const int* dx;        // advances, or null for the font's
+    const RECT* clip;     // logical units, or null
+};
+
+// Draws the run with the context's font, colours and background mode;
+// answers the run's width.
+int PaintText(DeviceContext& dc, const TextRun& run);
+
+}  // namespace platform::gdi
