@@ -14,6 +14,7 @@ constexpr uint32_t kHashSlots = 0x20000;
 constexpr uint32_t kProbeLimit = 10;
 constexpr uint32_t kMinCoded = 20;
 
+
 uint32_t FirstSlot(uint32_t prefix, uint8_t byte) {
     return ((uint32_t(byte) * 256 + prefix) * 2 + 1) & 0x1ffff;
 }
@@ -35,17 +36,13 @@ void CXLzwCodec::ResetDictionary() {
     width_ = 9;
     widthLimit_ = 512;
     nextCode_ = kFirstPhrase;
-    if (dictionary_.size() < 512) {
-        dictionary_.resize(512);
-        for (uint32_t code = 1; code <= 256; ++code)
-            dictionary_[code] = Entry{0, uint8_t(code - 1), uint8_t(code - 1), 1};
-    }
 }
 
 void CXLzwCodec::Restart() {
     ResetDictionary();
     bestSaving_ = 0;
     std::memset(hash_.data(), 0, hash_.size() * sizeof(hash_[0]));
+
 }
 
 void CXLzwCodec::PutCode(uint32_t code) {
@@ -58,18 +55,18 @@ void CXLzwCodec::PutCode(uint32_t code) {
             overflow_ = true;
         bitBuffer_ >>= 8;
         bitCount_ -= 8;
-        bytesOut_ += 1;
+        ++bytesOut_;
     }
 }
 
 uint32_t CXLzwCodec::FindPair(uint32_t prefix, uint8_t byte) const {
+    const uint32_t pair = prefix << 8 | byte;
     uint32_t slot = FirstSlot(prefix, byte);
     for (uint32_t probe = 0;; ++probe) {
         uint32_t code = hash_[slot];
         if (code == 0)
             return 0;
-        const Entry& entry = dictionary_[code];
-        if (entry.prefix == prefix && entry.byte == byte)
+        if (codePairs_[code] == pair)
             return code;
         if (probe == kProbeLimit)
             return 0;
@@ -80,7 +77,7 @@ uint32_t CXLzwCodec::FindPair(uint32_t prefix, uint8_t byte) const {
 // Adds (prefix, byte) in the coder. Answers false when the coder restarted.
 bool CXLzwCodec::AddCoderEntry(uint32_t prefix, uint8_t byte) {
     if (nextCode_ == kMaxCodes) {
-        double saving = (1.0 - bytesOut_ / bytesIn_) * 100.0;
+        double saving = (1.0 - double(bytesOut_) / double(bytesIn_)) * 100.0;
         if (saving > bestSaving_)
             bestSaving_ = saving;
         double margin = (100.0 - bestSaving_) * 0.01 < 0.2 ? 0.2 : 0.0;
@@ -103,9 +100,7 @@ bool CXLzwCodec::AddCoderEntry(uint32_t prefix, uint8_t byte) {
         slot = NextSlot(slot, probe);
     }
     hash_[slot] = uint16_t(nextCode_);
-    if (dictionary_.size() <= nextCode_)
-        dictionary_.resize(dictionary_.size() * 2);
-    dictionary_[nextCode_] = Entry{uint16_t(prefix), byte, 0, 0};
+    codePairs_[nextCode_] = prefix << 8 | byte;
     ++nextCode_;
     if (width_ < 16 && nextCode_ > widthLimit_) {
         widthLimit_ *= 2;
@@ -122,14 +117,14 @@ uint32_t CXLzwCodec::EncodeCodes() {
         if (inOut_ >= giveUp || overflow_)
             return 0;
         uint32_t code = uint32_t(source_[pos++]) + 1;
-        bytesIn_ += 1;
+        ++bytesIn_;
         while (pos < n) {
             uint32_t longer = FindPair(code, source_[pos]);
             if (longer == 0)
                 break;
             code = longer;
             ++pos;
-            bytesIn_ += 1;
+            ++bytesIn_;
         }
         PutCode(code);
         AddCoderEntry(code, pos < n ? source_[pos] : uint8_t(15));
@@ -142,7 +137,7 @@ uint32_t CXLzwCodec::EncodeCodes() {
             return 0;
         destination_[inOut_++] = uint8_t(bitBuffer_);
         bitCount_ = 0;
-        bytesOut_ += 1;
+        ++bytesOut_;
     }
     return overflow_ ? 0 : inOut_;
 }
@@ -152,8 +147,10 @@ uint32_t CXLzwCodec::CompressCall() {
         return 0;
     if (sourceLength_ < kMinCoded)
         return StoreBlock();
-    if (hash_.empty())
+    if (hash_.empty()) {
         hash_.resize(kHashSlots);
+        codePairs_.resize(kMaxCodes);
+    }
     Restart();
     bytesIn_ = bytesOut_ = 0;
     bitBuffer_ = 0;
@@ -161,8 +158,6 @@ uint32_t CXLzwCodec::CompressCall() {
     overflow_ = false;
     inOut_ = kLzwHeaderSize;
     uint32_t end = EncodeCodes();
-    dictionary_.clear();
-    dictionary_.shrink_to_fit();
     if (end == 0)
         return StoreBlock();
     WriteHeader(kMethodLzw, end - kLzwHeaderSize);
@@ -182,15 +177,14 @@ bool CXLzwCodec::GetCode(uint32_t& code) {
     return true;
 }
 
-void CXLzwCodec::AddDecoderEntry(uint32_t prefix) {
+// The entry (previous code, first byte of the next string): the previous
+// string where it stands in the output, one byte longer.
+void CXLzwCodec::AddDecoderEntry(uint32_t start, uint32_t length) {
     if (nextCode_ >= kMaxCodes)
         return;
     if (dictionary_.size() <= nextCode_)
         dictionary_.resize(dictionary_.size() * 2);
-    const Entry& head = dictionary_[prefix];
-    // The new entry's byte is the first byte of the string that follows it;
-    // callers fill it in once that string is known.
-    dictionary_[nextCode_] = Entry{uint16_t(prefix), 0, head.first, head.length + 1};
+    dictionary_[nextCode_] = Entry{start, length + 1};
     ++nextCode_;
     if (width_ < 16 && nextCode_ >= widthLimit_) {
         widthLimit_ *= 2;
@@ -201,7 +195,9 @@ void CXLzwCodec::AddDecoderEntry(uint32_t prefix) {
 // Decodes codes until the end code or U bytes; answers the count written.
 uint32_t CXLzwCodec::DecodeCodes() {
     const uint32_t unpacked = ReadLe32(source_ + 5);
-    uint32_t previous = 0; // 0: no previous code (start, or just after a clear)
+    uint8_t* const out = destination_;
+    bool havePrevious = false; // false at the start and just after a clear
+    uint32_t previousStart = 0, previousLength = 0;
     uint32_t code = 0;
     while (decoded_ < unpacked) {
         if (!GetCode(code)) {
@@ -212,47 +208,49 @@ uint32_t CXLzwCodec::DecodeCodes() {
             break;
         if (code == kClearCode) {
             ResetDictionary();
-            previous = 0;
+            havePrevious = false;
             continue;
         }
-        if (previous == 0) {
+        const uint32_t start = decoded_;
+        if (!havePrevious) {
             if (code > 256) {
                 status_ = CodecStatus::Damaged;
                 return decoded_;
             }
-            destination_[decoded_++] = uint8_t(code - 1);
-            previous = code;
+            out[decoded_++] = uint8_t(code - 1);
+            havePrevious = true;
+            previousStart = start;
+            previousLength = 1;
             continue;
         }
-        bool known = code < nextCode_ && code != kEndCode;
-        if (!known && (code != nextCode_ || nextCode_ >= kMaxCodes)) {
+        uint32_t length = 0;
+        if (code <= 256) {
+            out[decoded_] = uint8_t(code - 1);
+            length = 1;
+        } else if (code < nextCode_) {
+            length = dictionary_[code].length;
+            if (length > unpacked - decoded_) {
+                status_ = CodecStatus::Damaged;
+                return decoded_;
+            }
+            std::memcpy(out + decoded_, out + dictionary_[code].start, length);
+        } else if (code == nextCode_ && nextCode_ < kMaxCodes) {
+            // The code being defined: the previous string and its own first byte.
+            length = previousLength + 1;
+            if (length > unpacked - decoded_) {
+                status_ = CodecStatus::Damaged;
+                return decoded_;
+            }
+            std::memmove(out + decoded_, out + previousStart, previousLength);
+            out[decoded_ + previousLength] = out[previousStart];
+        } else {
             status_ = CodecStatus::Damaged;
             return decoded_;
         }
-        uint32_t added = nextCode_;
-        bool adds = nextCode_ < kMaxCodes;
-        if (adds)
-            AddDecoderEntry(previous);
-        if (known && adds)
-            dictionary_[added].byte = dictionary_[code].first;
-        if (!known)
-            dictionary_[added].byte = dictionary_[added].first;
-        const Entry& entry = dictionary_[code];
-        if (entry.length > unpacked - decoded_) {
-            status_ = CodecStatus::Damaged;
-            return decoded_;
-        }
-        // Write the string backwards along its prefix chain, whose length
-        // is known, so no reversal and no unbounded walk.
-        uint8_t* out = destination_ + decoded_ + entry.length;
-        uint32_t walk = code;
-        for (uint32_t left = entry.length; left > 1; --left) {
-            *--out = dictionary_[walk].byte;
-            walk = dictionary_[walk].prefix;
-        }
-        *--out = uint8_t(walk - 1);
-        decoded_ += entry.length;
-        previous = code;
+        AddDecoderEntry(previousStart, previousLength);
+        decoded_ += length;
+        previousStart = start;
+        previousLength = length;
     }
     if (decoded_ != unpacked)
         status_ = CodecStatus::Damaged;
@@ -289,6 +287,7 @@ uint32_t CXLzwCodec::DecompressCall() {
     const uint32_t wholeLength = sourceLength_;
     sourceLength_ = kLzwHeaderSize + codeBytes; // the code stream ends with its block
     ResetDictionary();
+    dictionary_.resize(512);
     bitBuffer_ = 0;
     bitCount_ = 0;
     inOut_ = kLzwHeaderSize;

@@ -18,15 +18,15 @@ public:
     static uint64_t MaxUnpackedFor(uint32_t codeBytes);
 
 private:
+    // A decoded entry's string is a run of the output already written: the
+    // previous code's string and one more byte, where that string stands.
     struct Entry {
-        uint16_t prefix;
-        uint8_t byte;
-        uint8_t first;   // first byte of the entry's string
-        uint32_t length; // length of the entry's string
+        uint32_t start;
+        uint32_t length;
     };
 
     void ResetDictionary();
-    void AddDecoderEntry(uint32_t prefix);
+    void AddDecoderEntry(uint32_t start, uint32_t length);
     bool AddCoderEntry(uint32_t prefix, uint8_t byte);
     uint32_t FindPair(uint32_t prefix, uint8_t byte) const;
     void PutCode(uint32_t code);
@@ -37,15 +37,16 @@ private:
 
     uint32_t width_ = 9;
     uint32_t widthLimit_ = 512;
-    std::vector<uint16_t> hash_;
+    std::vector<uint16_t> hash_;      // coder: slot -> code, 0 for an empty slot
+    std::vector<uint32_t> codePairs_; // coder: code -> its (prefix, byte) pair
     uint32_t nextCode_ = 258;
-    double bytesIn_ = 0;
-    double bytesOut_ = 0;
+    uint64_t bytesIn_ = 0;
+    uint64_t bytesOut_ = 0;
     double bestSaving_ = 0;
     uint32_t bitBuffer_ = 0;
     uint16_t bitCount_ = 0;
     uint32_t inOut_ = 0;   // output position when coding, input position when decoding
     uint32_t decoded_ = 0; // decoded-output position
     bool overflow_ = false;
-    std::vector<Entry> dictionary_;
+    std::vector<Entry> dictionary_; // decoding only
 };
