@@ -1,3 +1,4 @@
+#include "platform/gdi/gdi.h"
 #include "platform/window/message_queue.h"
 #include "platform/window/window.h"
 #include "platform/window/window_messages.h"
@@ -118,6 +119,57 @@ TEST(WindowPaint, ResizeSendsSizeAndRepaints)
     auto messages = MessageLog::MessagesOf(window);
     ASSERT_FALSE(messages.empty());
     EXPECT_EQ(messages.front(), WM_SIZE);
+}
+
+constexpr COLORREF kRed = RGB(255, 0, 0);
+
+// Paints the update area red.
+LRESULT RedPainter(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message != WM_PAINT)
+        return DefWindowProcW(window, message, wParam, lParam);
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(window, &paint);
+    HBRUSH red = CreateSolidBrush(kRed);
+    FillRect(dc, &paint.rcPaint, red);
+    DeleteObject(red);
+    EndPaint(window, &paint);
+    return 0;
+}
+
+COLORREF PixelOf(HWND window, int x, int y)
+{
+    HDC dc = GetDC(window);
+    COLORREF color = GetPixel(dc, x, y);
+    ReleaseDC(window, dc);
+    return color;
+}
+
+TEST(WindowPaint, PaintingLandsInTheWindowBitmap)
+{
+    HBRUSH background = CreateSolidBrush(RGB(0, 0, 255));
+    TestClass wc(u"PaintPixels", RedPainter, background);
+    HWND window = wc.Create(u"w", 0, nullptr, {0, 0, 30, 20});
+    WindowGuard guard(window);
+    ShowWindow(window, SW_SHOW);
+    ValidateRect(window, nullptr);
+
+    RECT part{5, 5, 10, 8};
+    InvalidateRect(window, &part, TRUE);
+    EXPECT_EQ(CountPaints(), 1);
+    EXPECT_EQ(PixelOf(window, 5, 5), kRed);
+    EXPECT_EQ(PixelOf(window, 9, 7), kRed);
+    // The class brush erased the whole client area first.
+    EXPECT_EQ(PixelOf(window, 10, 8), RGB(0, 0, 255));
+    EXPECT_EQ(PixelOf(window, 29, 19), RGB(0, 0, 255));
+
+    // A new size gives a new, blank bitmap of that size, painted whole.
+    MoveWindow(window, 0, 0, 50, 40, TRUE);
+    EXPECT_EQ(CountPaints(), 1);
+    EXPECT_EQ(PixelOf(window, 49, 39), kRed);
+    DestroyWindow(window);
+    DeleteObject(background);
+    EXPECT_EQ(GetDC(window), nullptr);
 }
 
 } // namespace
