@@ -26,6 +26,13 @@ struct ConversionSpec {
     char16_t unit = 0;
 };
 
+// A real's text: head, then zeros written as a count, then tail.
+struct RealText {
+    std::string head;
+    size_t zeros;
+    std::string tail;
+};
+
 // Widths and precisions beyond this are taken as this: the sink counts the
 // padding without writing it, so the bound only keeps the arithmetic sane.
 constexpr size_t kMaxWidth = size_t(1) << 30;
@@ -291,14 +298,20 @@ private:
     // sign, then body; with the 0 flag, zeros go between them.
     void PutField(const ConversionSpec& spec, const char* sign, const char* body, size_t length,
                   bool zeroPad) {
+        PutField(spec, sign, RealText{std::string(body, length), 0, ""}, zeroPad);
+    }
+
+    void PutField(const ConversionSpec& spec, const char* sign, const RealText& body, bool zeroPad) {
         size_t signLength = std::strlen(sign);
-        size_t total = signLength + length;
+        size_t total = signLength + body.head.size() + body.zeros + body.tail.size();
         size_t zeros = 0;
         if (zeroPad && spec.zero && !spec.left && spec.width > total) zeros = spec.width - total;
         if (!spec.left) PadTo(total + zeros, spec.width);
         PutAscii(sign, signLength);
         sink_.PutRepeated(Char('0'), zeros);
-        PutAscii(body, length);
+        PutAscii(body.head.data(), body.head.size());
+        sink_.PutRepeated(Char('0'), body.zeros);
+        PutAscii(body.tail.data(), body.tail.size());
         if (spec.left) PadTo(total + zeros, spec.width);
     }
 
@@ -320,37 +333,37 @@ private:
             PutField(spec, sign, "1.#INF", 6, false);
             return;
         }
-        std::string body = RealBody(spec, magnitude);
-        PutField(spec, sign, body.data(), body.size(), true);
+        PutField(spec, sign, RealBody(spec, magnitude), true);
     }
 
-    static std::string RealBody(const ConversionSpec& spec, double magnitude) {
+    static RealText RealBody(const ConversionSpec& spec, double magnitude) {
         char lower = char(spec.conversion | 0x20);
         bool upper = spec.conversion != lower;
         int precision = spec.precision;
-        std::string body;
+        RealText body;
         if (lower == 'f') body = Fixed(magnitude, precision < 0 ? 6 : precision, spec.alternate);
         else if (lower == 'e') body = Scientific(magnitude, precision < 0 ? 6 : precision, spec.alternate);
         else if (lower == 'g') body = General(magnitude, precision, spec.alternate);
         else body = HexReal(magnitude, precision);
-        if (upper)
-            for (char& c : body) c = char(std::toupper(uint8_t(c)));
+        if (upper) {
+            for (char& c : body.head) c = char(std::toupper(uint8_t(c)));
+            for (char& c : body.tail) c = char(std::toupper(uint8_t(c)));
+        }
         return body;
     }
 
-    static std::string Fixed(double magnitude, int precision, bool alternate) {
+    static RealText Fixed(double magnitude, int precision, bool alternate) {
         int computed = precision > kMaxFixedDigits ? kMaxFixedDigits : precision;
         std::string text(320 + size_t(computed), '\0');
         auto result = std::to_chars(text.data(), text.data() + text.size(), magnitude,
                                     std::chars_format::fixed, computed);
         text.resize(size_t(result.ptr - text.data()));
-        text.append(size_t(precision - computed), '0');
         if (precision == 0 && alternate) text.push_back('.');
-        return text;
+        return {text, size_t(precision - computed), ""};
     }
 
     // Mantissa and exponent of to_chars' scientific form, exponent widened to three digits.
-    static std::string Scientific(double magnitude, int precision, bool alternate) {
+    static RealText Scientific(double magnitude, int precision, bool alternate) {
         int computed = precision > kMaxScientificDigits ? kMaxScientificDigits : precision;
         std::string text(size_t(computed) + 16, '\0');
         auto result = std::to_chars(text.data(), text.data() + text.size(), magnitude,
@@ -358,9 +371,8 @@ private:
         text.resize(size_t(result.ptr - text.data()));
         size_t e = text.find('e');
         std::string mantissa = text.substr(0, e);
-        mantissa.append(size_t(precision - computed), '0');
         if (precision == 0 && alternate) mantissa.push_back('.');
-        return mantissa + WideExponent(text.substr(e + 1));
+        return {mantissa, size_t(precision - computed), WideExponent(text.substr(e + 1))};
     }
 
     static std::string WideExponent(const std::string& exponent) {
@@ -377,36 +389,32 @@ private:
         return std::atoi(std::strchr(text, 'e') + 1);
     }
 
-    static std::string General(double magnitude, int precision, bool alternate) {
+    // Precisions are capped here, so no padding zeros are left over.
+    static RealText General(double magnitude, int precision, bool alternate) {
         int significant = precision < 0 ? 6 : precision == 0 ? 1 : precision;
         if (significant > kMaxScientificDigits) significant = kMaxScientificDigits;
         int exponent = magnitude == 0 ? 0 : DecimalExponent(magnitude, significant);
-        std::string text = exponent < significant && exponent >= -4
-                               ? Fixed(magnitude, significant - 1 - exponent, alternate)
-                               : Scientific(magnitude, significant - 1, alternate);
+        RealText text = exponent < significant && exponent >= -4
+                            ? Fixed(magnitude, significant - 1 - exponent, alternate)
+                            : Scientific(magnitude, significant - 1, alternate);
         if (alternate) return text;
-        size_t e = text.find('e');
-        std::string mantissa = text.substr(0, e);
-        std::string tail = e == std::string::npos ? "" : text.substr(e);
+        std::string& mantissa = text.head;
         if (mantissa.find('.') != std::string::npos) {
             while (mantissa.back() == '0') mantissa.pop_back();
             if (mantissa.back() == '.') mantissa.pop_back();
         }
-        return mantissa + tail;
+        return text;
     }
 
-    static std::string HexReal(double magnitude, int precision) {
+    static RealText HexReal(double magnitude, int precision) {
         char text[64];
         auto result = precision < 0
                           ? std::to_chars(text, text + sizeof text, magnitude, std::chars_format::hex)
                           : std::to_chars(text, text + sizeof text, magnitude,
                                           std::chars_format::hex, precision > 13 ? 13 : precision);
-        std::string body = "0x" + std::string(text, result.ptr);
-        if (precision > 13) {
-            size_t p = body.find('p');
-            body.insert(p, size_t(precision - 13), '0');
-        }
-        return body;
+        std::string body(text, result.ptr);
+        size_t p = body.find('p');
+        return {"0x" + body.substr(0, p), precision > 13 ? size_t(precision - 13) : 0, body.substr(p)};
     }
 
     BoundedSink<Char>& sink_;
