@@ -50,10 +50,12 @@ function(razora_test name)
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  # The environment goes through env: gtest_discover_tests flattens a list
+  # given as the ENVIRONMENT property, keeping only its first entry.
+  set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
+    "env;RAZORA_BUILD=${CMAKE_BINARY_DIR};RAZORA_SOURCE=${PROJECT_SOURCE_DIR};RAZORA_PYTHON=${RAZORA_PYTHON}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES
-      ENVIRONMENT "RAZORA_BUILD=${CMAKE_BINARY_DIR};RAZORA_SOURCE=${PROJECT_SOURCE_DIR};RAZORA_PYTHON=${RAZORA_PYTHON}"
-      LABELS "${T_LABELS}")
+    PROPERTIES LABELS "${T_LABELS}")
 endfunction()
 
 include(GoogleTest)
