@@ -1,0 +1,248 @@
+// Hand-computed pixels for GDI's end-point and bounds rules.
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "platform/gdi/fill_modes.h"
+#include "platform/gdi/pen_brush_styles.h"
+#include "platform/gdi/raster_ops.h"
+#include "platform/gdi/stock_objects.h"
+#include "platform/gdi/text_out_flags.h"
+#include "tests/platform/gdi/gdi_fixture.h"
+
+using gdi_test::DibCanvas;
+using Pixels = std::vector<std::string>;
+
+namespace {
+
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kGray = RGB(128, 128, 128);
+
+TEST(ShapeRules, LinesLeaveOutTheirLastPoint) {
+    DibCanvas c(8, 8, 32);
+    c.Clear(kWhite);
+    MoveToEx(c.dc, 1, 1, nullptr);
+    LineTo(c.dc, 5, 1);
+    EXPECT_EQ(c.PixelsOf(kBlack), (Pixels{"1,1", "2,1", "3,1", "4,1"}));
+
+    c.Clear(kWhite);
+    POINT corner[3] = {{0, 0}, {3, 0}, {3, 3}};
+    Polyline(c.dc, corner, 3);
+    EXPECT_EQ(c.PixelsOf(kBlack), (Pixels{"0,0", "1,0", "2,0", "3,0", "3,1", "3,2"}));
+
+    // Stepping back one pixel draws both end pixels of a segment.
+    c.Clear(kWhite);
+    POINT both[3] = {{1, 5}, {4, 5}, {3, 5}};
+    Polyline(c.dc, both, 3);
+    EXPECT_EQ(c.PixelsOf(kBlack), (Pixels{"1,5", "2,5", "3,5", "4,5"}));
+
+    // A one-point series drawn as a two-point polyline to x + 1 shows one pixel.
+    c.Clear(kWhite);
+    POINT dot[2] = {{6, 6}, {7, 6}};
+    Polyline(c.dc, dot, 2);
+    EXPECT_EQ(c.PixelsOf(kBlack), (Pixels{"6,6"}));
+
+    // LineTo moves the current position; Polyline leaves it alone.
+    POINT previous;
+    MoveToEx(c.dc, 0, 0, &previous);
+    EXPECT_EQ(previous.x, 5);
+    EXPECT_EQ(previous.y, 1);
+}
+
+TEST(ShapeRules, RectangleExcludesRightAndBottom) {
+    DibCanvas c(8, 8, 32);
+    c.Clear(kGray);
+    Rectangle(c.dc, 1, 1, 5, 4);  // black pen, white brush
+    EXPECT_EQ(c.PixelsOf(kWhite), (Pixels{"2,2", "3,2"}));
+    EXPECT_EQ(c.PixelsOf(kBlack).size(), 10u);
+    EXPECT_EQ(c.InkBounds(kGray).right, 5);
+    EXPECT_EQ(c.InkBounds(kGray).bottom, 4);
+
+    // Without a pen the filled area is one pixel smaller on those sides.
+    c.Clear(kGray);
+    SelectObject(c.dc, GetStockObject(NULL_PEN));
+    SelectObject(c.dc, GetStockObject(BLACK_BRUSH));
+    Rectangle(c.dc, 1, 1, 5, 4);
+    EXPECT_EQ(c.PixelsOf(kBlack), (Pixels{"1,1", "2,1", "3,1", "1,2", "2,2", "3,2"}));
+
+    // FillRect fills exactly left..right-1, top..bottom-1.
+    c.Clear(kGray);
+    RECT r{2, 3, 4, 5};
+    FillRect(c.dc, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    EXPECT_EQ(c.PixelsOf(kBlack), (Pixels{"2,3", "3,3", "2,4", "3,4"}));
+}
+
+TEST(ShapeRules, EllipseFitsItsBoxSymmetrically) {
+    struct Case { int l, t, r, b; };
+    const Case cases[] = {{0, 0, 5, 5}, {2, 3, 12, 7}, {1, 1, 20, 30}, {4, 4, 6, 6}, {0, 0, 31, 17}};
+    for (const Case& k : cases) {
+        DibCanvas c(32, 32, 32);
+        c.Clear(kGray);
+        Ellipse(c.dc, k.l, k.t, k.r, k.b);
+        RECT ink = c.InkBounds(kGray);
+        EXPECT_EQ(ink.left, k.l);
+        EXPECT_EQ(ink.top, k.t);
+        EXPECT_EQ(ink.right, k.r);
+        EXPECT_EQ(ink.bottom, k.b);
+        for (int y = k.t; y < k.b; ++y)
+            for (int x = k.l; x < k.r; ++x) {
+                COLORREF p = GetPixel(c.dc, x, y);
+                ASSERT_EQ(p, GetPixel(c.dc, k.l + k.r - 1 - x, y)) << x << "," << y;
+                ASSERT_EQ(p, GetPixel(c.dc, x, k.t + k.b - 1 - y)) << x << "," << y;
+            }
+    }
+    // A marker drawn as Ellipse(x - r, y - r, x + r + 1, y + r + 1) is centred on its point.
+    DibCanvas c(16, 16, 32);
+    c.Clear(kGray);
+    Ellipse(c.dc, 8 - 3, 7 - 3, 8 + 3 + 1, 7 + 3 + 1);
+    RECT ink = c.InkBounds(kGray);
+    EXPECT_EQ(ink.left + ink.right - 1, 2 * 8);
+    EXPECT_EQ(ink.top + ink.bottom - 1, 2 * 7);
+    EXPECT_EQ(GetPixel(c.dc, 8, 7), kWhite);
+    EXPECT_EQ(GetPixel(c.dc, 8, 4), kBlack);
+    EXPECT_EQ(GetPixel(c.dc, 5, 7), kBlack);
+}
+
+TEST(ShapeRules, RoundRectKeepsTheRectangleBoundsAndCutsCorners) {
+    DibCanvas c(32, 32, 32);
+    c.Clear(kGray);
+    RoundRect(c.dc, 2, 2, 22, 14, 8, 6);
+    RECT ink = c.InkBounds(kGray);
+    EXPECT_EQ(ink.left, 2);
+    EXPECT_EQ(ink.top, 2);
+    EXPECT_EQ(ink.right, 22);
+    EXPECT_EQ(ink.bottom, 14);
+    EXPECT_EQ(GetPixel(c.dc, 2, 2), kGray);
+    EXPECT_EQ(GetPixel(c.dc, 21, 13), kGray);
+    EXPECT_EQ(GetPixel(c.dc, 12, 2), kBlack);
+    EXPECT_EQ(GetPixel(c.dc, 2, 8), kBlack);
+    EXPECT_EQ(GetPixel(c.dc, 12, 8), kWhite);
+}
+
+TEST(ShapeRules, PolygonFillModesAndEdges) {
+    DibCanvas c(40, 40, 32);
+    SelectObject(c.dc, GetStockObject(NULL_PEN));
+    SelectObject(c.dc, GetStockObject(BLACK_BRUSH));
+    POINT star[5] = {{20, 2}, {31, 36}, {2, 14}, {38, 14}, {9, 36}};
+    c.Clear(kWhite);
+    EXPECT_EQ(SetPolyFillMode(c.dc, ALTERNATE), ALTERNATE);
+    Polygon(c.dc, star, 5);
+    EXPECT_EQ(GetPixel(c.dc, 20, 20), kWhite);
+    EXPECT_EQ(GetPixel(c.dc, 20, 6), kBlack);
+    c.Clear(kWhite);
+    SetPolyFillMode(c.dc, WINDING);
+    Polygon(c.dc, star, 5);
+    EXPECT_EQ(GetPixel(c.dc, 20, 20), kBlack);
+
+    // A four-point rectangle fills its inside without the right and bottom edge...
+    c.Clear(kWhite);
+    POINT box[4] = {{2, 2}, {6, 2}, {6, 5}, {2, 5}};
+    Polygon(c.dc, box, 4);
+    EXPECT_EQ(c.PixelsOf(kBlack).size(), 12u);
+    EXPECT_EQ(c.InkBounds(kWhite).right, 6);
+    // ...and its outline, drawn closed, adds them.
+    c.Clear(kWhite);
+    SelectObject(c.dc, GetStockObject(BLACK_PEN));
+    Polygon(c.dc, box, 4);
+    EXPECT_EQ(c.PixelsOf(kBlack).size(), 20u);
+    EXPECT_EQ(c.InkBounds(kWhite).right, 7);
+    EXPECT_EQ(c.InkBounds(kWhite).bottom, 6);
+
+    // A one-pixel band (left, y)-(right, y + 1) fills exactly one row.
+    c.Clear(kWhite);
+    SelectObject(c.dc, GetStockObject(NULL_PEN));
+    POINT band[4] = {{3, 10}, {9, 10}, {9, 11}, {3, 11}};
+    Polygon(c.dc, band, 4);
+    RECT ink = c.InkBounds(kWhite);
+    EXPECT_EQ(ink.top, 10);
+    EXPECT_EQ(ink.bottom, 11);
+    EXPECT_EQ(ink.left, 3);
+    EXPECT_EQ(ink.right, 9);
+}
+
+TEST(ShapeRules, PensByStyleAndWidth) {
+    DibCanvas c(48, 8, 32);
+    c.Clear(kWhite);
+    HPEN dash = CreatePen(PS_DASH, 1, kBlack);
+    HGDIOBJ old = SelectObject(c.dc, dash);
+    SetBkMode(c.dc, TRANSPARENT);
+    MoveToEx(c.dc, 0, 1, nullptr);
+    LineTo(c.dc, 40, 1);
+    EXPECT_EQ(GetPixel(c.dc, 17, 1), kBlack);
+    EXPECT_EQ(GetPixel(c.dc, 18, 1), kWhite);
+    EXPECT_EQ(GetPixel(c.dc, 23, 1), kWhite);
+    EXPECT_EQ(GetPixel(c.dc, 24, 1), kBlack);
+    // In OPAQUE mode the gaps take the background colour.
+    SetBkMode(c.dc, OPAQUE);
+    SetBkColor(c.dc, RGB(255, 0, 0));
+    MoveToEx(c.dc, 0, 3, nullptr);
+    LineTo(c.dc, 40, 3);
+    EXPECT_EQ(GetPixel(c.dc, 20, 3), RGB(255, 0, 0));
+
+    // Width 0 draws one pixel; width 3 three rows.
+    HPEN thin = CreatePen(PS_SOLID, 0, kBlack), wide = CreatePen(PS_SOLID, 3, kBlack);
+    c.Clear(kWhite);
+    SelectObject(c.dc, thin);
+    MoveToEx(c.dc, 2, 2, nullptr);
+    LineTo(c.dc, 30, 2);
+    EXPECT_EQ(c.InkBounds(kWhite).bottom - c.InkBounds(kWhite).top, 1);
+    c.Clear(kWhite);
+    SelectObject(c.dc, wide);
+    MoveToEx(c.dc, 2, 4, nullptr);
+    LineTo(c.dc, 30, 4);
+    EXPECT_EQ(c.InkBounds(kWhite).top, 3);
+    EXPECT_EQ(c.InkBounds(kWhite).bottom, 6);
+
+    // A null pen draws nothing.
+    c.Clear(kWhite);
+    SelectObject(c.dc, GetStockObject(NULL_PEN));
+    LineTo(c.dc, 0, 0);
+    EXPECT_TRUE(c.PixelsOf(kBlack).empty());
+    SelectObject(c.dc, old);
+    for (HPEN p : {dash, thin, wide}) EXPECT_TRUE(DeleteObject(p));
+}
+
+TEST(ShapeRules, PatBltOperations) {
+    DibCanvas c(8, 8, 24);
+    c.Clear(kWhite);
+    EXPECT_TRUE(PatBlt(c.dc, 0, 0, 2, 2, BLACKNESS));
+    EXPECT_TRUE(PatBlt(c.dc, 2, 0, 2, 2, DSTINVERT));
+    HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+    HGDIOBJ old = SelectObject(c.dc, red);
+    EXPECT_TRUE(PatBlt(c.dc, 4, 0, 2, 2, PATCOPY));
+    EXPECT_EQ(GetPixel(c.dc, 1, 1), kBlack);
+    EXPECT_EQ(GetPixel(c.dc, 3, 1), kBlack);
+    EXPECT_EQ(GetPixel(c.dc, 5, 1), RGB(255, 0, 0));
+    EXPECT_EQ(GetPixel(c.dc, 6, 1), kWhite);
+    EXPECT_TRUE(PatBlt(c.dc, 0, 0, 8, 8, WHITENESS));
+    EXPECT_EQ(c.PixelsOf(kWhite).size(), 64u);
+    // DSTINVERT twice gives the picture back.
+    PatBlt(c.dc, 0, 0, 8, 8, DSTINVERT);
+    PatBlt(c.dc, 0, 0, 8, 8, DSTINVERT);
+    EXPECT_EQ(c.PixelsOf(kWhite).size(), 64u);
+    EXPECT_FALSE(PatBlt(c.dc, 0, 0, 8, 8, SRCCOPY));  // needs a source
+    SelectObject(c.dc, old);
+    DeleteObject(red);
+}
+
+TEST(ShapeRules, FarCoordinatesAreClippedQuickly) {
+    DibCanvas c(16, 16, 8);
+    c.Clear(kWhite);
+    MoveToEx(c.dc, INT_MIN, 3, nullptr);
+    LineTo(c.dc, INT_MAX, 3);
+    for (int x = 0; x < 16; ++x) ASSERT_EQ(GetPixel(c.dc, x, 3), kBlack) << x;
+    MoveToEx(c.dc, INT_MIN, INT_MIN, nullptr);
+    LineTo(c.dc, INT_MAX, INT_MAX);
+    Rectangle(c.dc, INT_MIN, INT_MIN, INT_MAX, INT_MAX);
+    Ellipse(c.dc, -2000000000, -2000000000, 2000000000, 2000000000);
+    RoundRect(c.dc, INT_MIN, 5, INT_MAX, 9, 1000000, 3);
+    POINT far[3] = {{INT_MIN, INT_MIN}, {INT_MAX, 0}, {0, INT_MAX}};
+    Polygon(c.dc, far, 3);
+    PatBlt(c.dc, INT_MIN, INT_MIN, INT_MAX, INT_MAX, DSTINVERT);
+    EXPECT_EQ(SetPixel(c.dc, 16, 0, kBlack), CLR_INVALID);
+    EXPECT_EQ(SetPixel(c.dc, -1, 0, kBlack), CLR_INVALID);
+    EXPECT_EQ(GetPixel(c.dc, 0, 16), CLR_INVALID);
+}
+
+}  // namespace
