@@ -29,6 +29,8 @@ bool SameText(std::u16string_view a, std::u16string_view b) {
 
 }  // namespace
 
+std::span<const LibraryName> LibraryNames() { return kLibraries; }
+
 std::u16string_view LibraryBaseName(std::u16string_view path) {
     const size_t cut = path.find_last_of(u"\\/");
     return cut == std::u16string_view::npos ? path : path.substr(cut + 1);

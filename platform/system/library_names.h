@@ -1,6 +1,7 @@
 // The one table of library names: each Windows library name the components
 // load, and what stands for it here.
 #pragma once
+#include <span>
 #include <string_view>
 
 namespace platform {
@@ -17,6 +18,9 @@ struct LibraryName {
     const char* fileName;         // the shared library in the library folder; null for pseudo-modules
     LibraryKind kind;
 };
+
+// Every row, in table order.
+std::span<const LibraryName> LibraryNames();
 
 // The row for a Windows library name, compared without case, with or
 // without its ".DLL" extension, and ignoring any folder in front of it.

@@ -1,0 +1,68 @@
+#include "vm/host/call_script.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using vm::ParseCallScript;
+using vm::ScriptLiteral;
+using vm::ScriptTruth;
+
+TEST(CallScript, ReadsCallsWithEveryKindOfLiteral) {
+    const auto script = ParseCallScript(
+        "# comment\n"
+        "\n"
+        "iImprimeEtat(\"ETAT_CLIENTS\")   # trailing comment\n"
+        "  grCr\xC3\xA9" "e ( \"Ventes\" , -12, +3, 2.5, 1e-3, vrai, FAUX, True ) \r\n"
+        "iFinEtat()\n"
+        "iTexte(\"a \\\"b\\\" \\\\ # c\\n\")");
+    ASSERT_TRUE(script.errors.empty()) << script.errors[0].message;
+    ASSERT_EQ(script.calls.size(), 4u);
+    EXPECT_EQ(script.calls[0].line, 3);
+    EXPECT_EQ(script.calls[0].name, "iImprimeEtat");
+    EXPECT_EQ(script.calls[0].arguments, std::vector<ScriptLiteral>{std::string("ETAT_CLIENTS")});
+    EXPECT_EQ(script.calls[1].name, "grCr\xC3\xA9" "e");
+    EXPECT_EQ(script.calls[1].arguments,
+              (std::vector<ScriptLiteral>{std::string("Ventes"), int64_t{-12}, int64_t{3}, 2.5, 1e-3,
+                                          ScriptTruth{true}, ScriptTruth{false}, ScriptTruth{true}}));
+    EXPECT_TRUE(script.calls[2].arguments.empty());
+    EXPECT_EQ(script.calls[3].arguments, std::vector<ScriptLiteral>{std::string("a \"b\" \\ # c\n")});
+}
+
+TEST(CallScript, ReportsEachBadLineWithItsColumn) {
+    struct Case {
+        const char* line;
+        int column;
+        const char* message;
+    } cases[] = {
+        {"123()", 1, "a script-function name is expected"},
+        {"f", 2, "\"(\" is expected after the name"},
+        {"f(1 2)", 5, "\",\" or \")\" is expected"},
+        {"f(1,)", 5, "arguments are literals: a number, a text in quotes or a truth value"},
+        {"f(x)", 3, "arguments are literals: a number, a text in quotes or a truth value"},
+        {"f(\"open)", 9, "the text has no closing quote"},
+        {"f(\"\\q\")", 5, "unknown escape in a text"},
+        {"f(99999999999999999999)", 3, "the number \"99999999999999999999\" cannot be read"},
+        {"f(1.2.3)", 3, "the number \"1.2.3\" cannot be read"},
+        {"f() g()", 5, "nothing may follow the call but a comment"},
+        {"f(1", 4, "\",\" or \")\" is expected"},
+    };
+    for (const auto& c : cases) {
+        const auto script = ParseCallScript(std::string("ok()\n") + c.line);
+        ASSERT_EQ(script.errors.size(), 1u) << c.line;
+        EXPECT_EQ(script.errors[0].line, 2) << c.line;
+        EXPECT_EQ(script.errors[0].column, c.column) << c.line;
+        EXPECT_EQ(script.errors[0].message, c.message) << c.line;
+        EXPECT_EQ(script.calls.size(), 1u);
+    }
+}
+
+TEST(CallScript, LiteralsFormatBackToScriptText) {
+    const auto script = ParseCallScript("f(\"q\\\"\\n\", -7, 2.0, 0.1, Faux)");
+    ASSERT_EQ(script.calls.size(), 1u);
+    std::string text;
+    for (const auto& a : script.calls[0].arguments) text += vm::FormatLiteral(a) + " ";
+    EXPECT_EQ(text, "\"q\\\"\\n\" -7 2.0 0.10000000000000001 Faux ");
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+#include "vm/host/elf_exports.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace {
+
+std::string LibraryFolder() { return std::string(std::getenv("RAZORA_BUILD")) + "/lib/"; }
+
+// binutils' nm judges the listing: its defined global symbols of the
+// dynamic table (upper-case kinds, and "u" for unique globals).
+std::vector<std::string> NmExports(const std::string& path) {
+    FILE* pipe = popen(("nm -D --defined-only " + path).c_str(), "r");
+    std::vector<std::string> names;
+    char line[1024];
+    while (pipe && fgets(line, sizeof line, pipe)) {
+        std::istringstream fields(line);
+        std::string address, kind, name;
+        if (!(fields >> address >> kind >> name)) continue;
+        if (kind == "u" || (kind.size() == 1 && kind[0] >= 'B' && kind[0] <= 'Z')) names.push_back(name);
+    }
+    if (pipe) pclose(pipe);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::vector<uint8_t> ReadFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+TEST(ElfExports, MatchesNmForEveryLibrary) {
+    for (const char* file : {"libTabulon.so", "libVerbix.so", "libPressoy.so", "libPlotara.so", "libLumisnap.so",
+                             "libRazoraVM.so"}) {
+        const std::string path = LibraryFolder() + file;
+        const vm::ElfExports exports = vm::ReadElfExportsFromFile(path);
+        EXPECT_EQ(exports.error, "") << file;
+        EXPECT_EQ(exports.names, NmExports(path)) << file;
+    }
+}
+
+TEST(ElfExports, TheVmModuleExportsItsEntryPoints) {
+    const auto names = vm::ReadElfExportsFromFile(LibraryFolder() + "libRazoraVM.so").names;
+    for (const char* name : {"Execution", "pQueryProxy", "nConversionDepassement", "FinConversion", "bIsBoolean",
+                             "bNegatif", "bIsString", "bCanCompare", "wAjoute", "wSoustrait", "wMultiplie",
+                             "wDivise", "wModulo", "nComparaison", "nEgalite", "nSuperieur", "nInferieur",
+                             "nPresqueEgal", "nSoupleEgal", "nCommencePar", "nETLogique", "nOULogique",
+                             "nNONLogique", "nNegation", "nAddition", "nSoustraction", "nMultiplication",
+                             "nDivision", "nModulo"})
+        EXPECT_TRUE(std::binary_search(names.begin(), names.end(), name)) << name;
+}
+
+TEST(ElfExports, BadImagesGiveAnErrorNotAnOverrun) {
+    const std::vector<uint8_t> good = ReadFile(LibraryFolder() + "libRazoraVM.so");
+    ASSERT_GT(good.size(), 4096u);
+    EXPECT_NE(vm::ReadElfExports({}).error, "");
+    EXPECT_NE(vm::ReadElfExportsFromFile(LibraryFolder() + "missing.so").error, "");
+
+    auto mutated = [&](size_t at, std::initializer_list<uint8_t> bytes) {
+        std::vector<uint8_t> image = good;
+        size_t i = at;
+        for (uint8_t b : bytes) image[i++] = b;
+        return vm::ReadElfExports(image);
+    };
+    EXPECT_EQ(mutated(0, {'X'}).error, "not an ELF image");
+    EXPECT_EQ(mutated(4, {1}).error, "not a 64-bit little-endian ELF image");
+    EXPECT_EQ(mutated(40, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}).error, "section table outside the image");
+    EXPECT_EQ(mutated(58, {8, 0}).error, "section table outside the image");
+
+    // Every truncation either reads or reports; the sanitizers watch the reads.
+    for (size_t size = 0; size < good.size(); size += 97) {
+        const vm::ElfExports exports = vm::ReadElfExports(std::span(good.data(), size));
+        EXPECT_TRUE(!exports.error.empty() || !exports.names.empty() || size < 64);
+    }
+    // Corrupt every byte of the section table in turn.
+    const uint64_t table = good[40] | uint64_t{good[41]} << 8 | uint64_t{good[42]} << 16 | uint64_t{good[43]} << 24;
+    for (size_t at = table; at < good.size(); ++at) {
+        std::vector<uint8_t> image = good;
+        image[at] ^= 0xA5;
+        vm::ReadElfExports(image);
+    }
+}
+
+}  // namespace

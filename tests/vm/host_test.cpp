@@ -1,0 +1,68 @@
+// The razora-vm program as the main job runs it.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+namespace {
+
+struct HostRun {
+    int status;
+    std::string output;  // standard output and error together
+};
+
+HostRun RunHost(const std::string& arguments) {
+    const std::string build = std::getenv("RAZORA_BUILD");
+    FILE* pipe = popen((build + "/bin/razora-vm " + arguments + " 2>&1").c_str(), "r");
+    HostRun run{-1, {}};
+    char buffer[512];
+    while (pipe && fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
+    if (pipe) run.status = WEXITSTATUS(pclose(pipe));
+    return run;
+}
+
+std::string Script(const std::string& name, const std::string& text) {
+    const std::string path = ::testing::TempDir() + name;
+    std::ofstream(path) << text;
+    return path;
+}
+
+std::string Lib() { return std::string("--lib ") + std::getenv("RAZORA_BUILD") + "/lib "; }
+
+TEST(Host, MainJobListsTheExportsOfTheFiveComponents) {
+    const HostRun run = RunHost(Lib() + std::getenv("RAZORA_SOURCE") + "/vm/samples/main.calls");
+    EXPECT_EQ(run.status, 0) << run.output;
+    for (const char* heading : {"Tabulon.DLL (libTabulon.so): 8 exports\n", "Verbix.DLL (libVerbix.so): 6 exports\n",
+                                "Pressoy.DLL (libPressoy.so): 6 exports\n", "Plotara.DLL (libPlotara.so): 6 exports\n",
+                                "Lumisnap.DLL (libLumisnap.so): "})
+        EXPECT_NE(run.output.find(heading), std::string::npos) << heading << "\n" << run.output;
+    EXPECT_NE(run.output.find("  bInitQNCalcFromVM\n"), std::string::npos);
+}
+
+TEST(Host, FailuresHaveTheirOwnStatus) {
+    const HostRun usage = RunHost("");
+    EXPECT_EQ(usage.status, 1);
+    EXPECT_NE(usage.output.find("usage: razora-vm"), std::string::npos);
+    EXPECT_EQ(RunHost("--lib").status, 1);
+    EXPECT_EQ(RunHost("--bad x").status, 1);
+    EXPECT_EQ(RunHost(Lib() + "/no/such/script.calls").status, 1);
+
+    const std::string bad = Script("bad.calls", "ok()\nf(1 2)\n");
+    const HostRun script = RunHost(Lib() + bad);
+    EXPECT_EQ(script.status, 2);
+    EXPECT_NE(script.output.find(bad + ":2:5: \",\" or \")\" is expected"), std::string::npos) << script.output;
+
+    const HostRun missing = RunHost("--lib /nonexistent " + Script("empty.calls", "# nothing\n"));
+    EXPECT_EQ(missing.status, 3);
+    EXPECT_NE(missing.output.find("cannot load Tabulon.DLL"), std::string::npos) << missing.output;
+
+    const HostRun calls = RunHost(Lib() + Script("calls.calls", "iImprimeEtat(\"X\", 2)\n"));
+    EXPECT_EQ(calls.status, 4);
+    EXPECT_NE(calls.output.find("line 1: iImprimeEtat(\"X\", 2): not run"), std::string::npos) << calls.output;
+}
+
+}  // namespace

@@ -1,0 +1,36 @@
+// The components the host drives: every component of the library table,
+// loaded through the platform's loader (RTLD_LOCAL) and unloaded, last
+// first, when the set goes.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/win_types.h"
+
+namespace vm {
+
+struct LoadedComponent {
+    std::u16string windowsName;  // "Tabulon.DLL"
+    std::string fileName;        // "libTabulon.so"
+    std::string path;            // the file the loader opened
+    HMODULE module = nullptr;
+};
+
+class ComponentSet {
+public:
+    ComponentSet() = default;
+    ComponentSet(const ComponentSet&) = delete;
+    ComponentSet& operator=(const ComponentSet&) = delete;
+    ~ComponentSet();
+
+    // Loads every component; answers false, with one line per library in
+    // `errors`, when any fails (the others stay loaded).
+    bool LoadAll(std::vector<std::string>& errors);
+
+    const std::vector<LoadedComponent>& components() const { return components_; }
+
+private:
+    std::vector<LoadedComponent> components_;
+};
+
+}  // namespace vm
