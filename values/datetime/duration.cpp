@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "frame/messages/message_text.h"
 #include "frame/text/text_copy.h"
 #include "values/datetime/calendar.h"
 #include "values/datetime/date_time_record.h"
@@ -153,6 +154,22 @@ uint32_t nDurationFromMaskedText(int64_t* duration, const char16_t* text, const 
                      static_cast<uint64_t>(days) * kMillisecondsPerDay;
     *duration = static_cast<int64_t>(negative ? 0 - total : total);
     return 0;
+}
+
+DurationUnitLetters DurationUnitLettersFromMessages() {
+    // Message numbers of the days, hours, minutes, seconds and milliseconds.
+    static constexpr uint32_t kUnitMessages[5] = {28577, 28578, 28579, 28580, 28581};
+    DurationUnitLetters letters = kDefaultDurationUnitLetters;
+    char16_t* units[5] = {&letters.days, &letters.hours, &letters.minutes, &letters.seconds, &letters.milliseconds};
+    for (int i = 0; i < 5; ++i) {
+        char16_t text[8];
+        if (frame::nGetMessageTextBuf(kUnitMessages[i], text, 8) > 0) *units[i] = text[0];
+    }
+    return letters;
+}
+
+uint32_t nDurationFromMaskedText(int64_t* duration, const char16_t* text, const char16_t* mask) {
+    return nDurationFromMaskedText(duration, text, mask, DurationUnitLettersFromMessages());
 }
 
 }  // namespace datetime

@@ -27,17 +27,19 @@ int DurationToPlainTextCs(const int64_t* duration, char16_t* buffer, int size);
 uint32_t nDurationFromText(int64_t* duration, const char16_t* text);
 uint32_t nDurationFromTextCs(int64_t* duration, const char16_t* text);
 
-// The letters of the units in masks with units ("J", "H", "M", "S", "L"
-// unless the message texts give others).
+// The letters of the units in masks with units: the first characters of
+// their message texts, or "J", "H", "M", "S", "L" where a text is missing.
 struct DurationUnitLetters {
     char16_t days, hours, minutes, seconds, milliseconds;
 };
 constexpr DurationUnitLetters kDefaultDurationUnitLetters{u'J', u'H', u'M', u'S', u'L'};
+DurationUnitLetters DurationUnitLettersFromMessages();
 
 // Reads a text written with a mask of unit letters (as "J HH:MM:SS.LLL");
 // fields missing from the mask count 0, a text shorter than its mask gives
 // the digits that are there.
 uint32_t nDurationFromMaskedText(int64_t* duration, const char16_t* text, const char16_t* mask,
                                  const DurationUnitLetters& letters);
+uint32_t nDurationFromMaskedText(int64_t* duration, const char16_t* text, const char16_t* mask);
 
 }  // namespace datetime

@@ -5,9 +5,11 @@
 #include "frame/memory/script_buffer.h"
 #include "frame/memory/script_string.h"
 #include "frame/text/text_copy.h"
+#include "frame/text/xstring.h"
 #include "platform/text/format_print.h"
 #include "values/datetime/calendar.h"
 #include "values/datetime/date_time_record.h"
+#include "values/datetime/digit_fields.h"
 #include "values/datetime/duration.h"
 
 namespace datetime {
@@ -47,6 +49,8 @@ uint32_t FromScriptString(const frame::CXScriptString& string, Reader reader) {
 
 }  // namespace
 
+void DateTimeToString(const uint8_t* record, CXString& string) { string = DateTimeText(record).units; }
+
 uint32_t nDateTimeToScriptString(const uint8_t* record, frame::CXScriptString& string) {
     return string.SetText(DateTimeText(record).units);
 }
@@ -81,6 +85,35 @@ uint32_t nDurationFromScriptString(int64_t* duration, const frame::CXScriptStrin
 }
 
 char16_t* pDurationToHeapText(const int64_t* duration) { return frame::pDupText(DurationText(duration, false).units); }
+
+uint32_t nDurationToMaskedScriptString(const int64_t* duration, frame::CXScriptString& string, const char16_t* mask) {
+    const DurationUnitLetters letters = DurationUnitLettersFromMessages();
+    int64_t value = *duration;
+    auto part = [](int64_t n) { return n < 0 ? -n : n; };
+    CXString masked(mask);
+    // Replaces `count` times `letter` by the number in `width` digits.
+    auto replace = [&masked](char16_t letter, int count, int64_t number, int width) {
+        const char16_t pattern[4] = {letter, count > 1 ? letter : u'\0', count > 2 ? letter : u'\0', 0};
+        char16_t digits[24];
+        FormatDigitFields(digits, 23, {{number, width}});
+        masked.ReplaceAll(pattern, digits);
+    };
+    replace(letters.days, 1, part(value / kMillisecondsPerDay), 1);
+    replace(letters.hours, 2, part(value % kMillisecondsPerDay / kMillisecondsPerHour), 2);
+    replace(letters.minutes, 2, part(value % kMillisecondsPerHour / kMillisecondsPerMinute), 2);
+    replace(letters.seconds, 2, part(value % kMillisecondsPerMinute / 1000), 2);
+    int64_t milliseconds = part(value % 1000);
+    const char16_t tripled[4] = {letters.milliseconds, letters.milliseconds, letters.milliseconds, 0};
+    if (masked.Find(tripled) >= 0) {
+        replace(letters.milliseconds, 3, milliseconds, 3);
+    } else if (masked.Find(tripled + 1) >= 0) {
+        replace(letters.milliseconds, 2, milliseconds / 10, 2);
+    } else {
+        replace(letters.milliseconds, 1, milliseconds / 100, 1);
+    }
+    masked.ReplaceAll(u"+", value < 0 ? u"-" : u"");
+    return string.SetText(masked.GetText());
+}
 
 int nDurationToText(const int64_t* duration, char16_t* buffer, const char16_t* format, int size) {
     if (size < 0) return 0;

@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+class CXString;
+
 namespace frame {
 class CXScriptString;
 class CXScriptBuffer;
@@ -11,6 +13,7 @@ class CXScriptBuffer;
 
 namespace datetime {
 
+void DateTimeToString(const uint8_t* record, CXString& string);
 uint32_t nDateTimeToScriptString(const uint8_t* record, frame::CXScriptString& string);
 // The text's 17 characters as 34 bytes of UTF-16, low byte first.
 uint32_t nDateTimeToScriptBuffer(const uint8_t* record, frame::CXScriptBuffer& buffer);
@@ -23,6 +26,11 @@ uint32_t nDurationToScriptStringCs(const int64_t* duration, frame::CXScriptStrin
 uint32_t nDurationToScriptBuffer(const int64_t* duration, frame::CXScriptBuffer& buffer);
 uint32_t nDurationFromScriptString(int64_t* duration, const frame::CXScriptString& string);
 char16_t* pDurationToHeapText(const int64_t* duration);
+// The mask with its unit letters replaced: the days letter by the days, the
+// doubled hours, minutes and seconds letters by two digits, the tripled,
+// doubled or single milliseconds letter by three, two or one digit, and "+"
+// by "-" for a negative duration (by nothing otherwise).
+uint32_t nDurationToMaskedScriptString(const int64_t* duration, frame::CXScriptString& string, const char16_t* mask);
 
 // Days, hours, minutes, seconds and milliseconds (absolute values, as int)
 // through a caller's format, "-" in front of a negative duration; the text

@@ -4,9 +4,12 @@
 
 #include "frame/memory/script_buffer.h"
 #include "frame/memory/script_string.h"
+#include "frame/messages/message_text.h"
 #include "frame/text/text_copy.h"
+#include "frame/text/xstring.h"
 #include "tests/frame/memory/allocator_fixture.h"
 #include "values/datetime/date_time_record.h"
+#include "values/datetime/duration.h"
 #include "values/datetime/value_strings.h"
 
 using namespace datetime;
@@ -78,6 +81,53 @@ TEST(DurationText, ThroughAFormatIsBounded) {
     EXPECT_EQ(u'#', cut[6]);
     const int64_t huge = INT64_MAX;
     EXPECT_EQ(0, nDurationToText(&huge, text, u"%d", 31));
+}
+
+// The VM's texts of the unit letters, in another language.
+uint32_t GermanUnits(uint32_t number, char16_t* buffer, uint32_t size) {
+    const char16_t* texts[] = {u"Tage", u"Uhr", u"Minuten", u"Sekunden", u"Xms"};
+    if (number < 28577 || number > 28581) return 0;
+    const char16_t* text = texts[number - 28577];
+    uint32_t n = 0;
+    for (; text[n] != 0 && n + 1 < size; ++n) buffer[n] = text[n];
+    buffer[n] = 0;
+    return n;
+}
+
+TEST_F(ValueStrings, DurationsThroughMasksWithUnitLetters) {
+    const int64_t negative = -(86400000LL + 2 * 3600000 + 3 * 60000 + 4567);
+    struct Case { const char16_t* mask; const char16_t* out; };
+    const Case cases[] = {
+        {u"+J HH:MM:SS LL", u"-1 02:03:04 56"}, {u"+J HH:MM:SS L", u"-1 02:03:04 5"},
+        {u"J HH:MM:SS.LLL", u"1 02:03:04.567"}, {u"HH h", u"02 h"}, {u"", u""},
+    };
+    frame::CXScriptString string;
+    for (const Case& c : cases) {
+        ASSERT_EQ(0u, nDurationToMaskedScriptString(&negative, string, c.mask));
+        EXPECT_EQ(std::u16string(c.out), string.Text());
+    }
+    const int64_t positive = -negative;
+    ASSERT_EQ(0u, nDurationToMaskedScriptString(&positive, string, u"+J HH:MM:SS LL"));
+    EXPECT_EQ(std::u16string(u"1 02:03:04 56"), string.Text());
+
+    int64_t back = 0;
+    EXPECT_EQ(0u, nDurationFromMaskedText(&back, u"1 02:03:04.567", u"J HH:MM:SS.LLL"));
+    EXPECT_EQ(93784567, back);
+
+    frame::SetMessageTextCallback(GermanUnits);
+    ASSERT_EQ(0u, nDurationToMaskedScriptString(&negative, string, u"+T UU:MM:SS XXX"));
+    EXPECT_EQ(std::u16string(u"-1 02:03:04 567"), string.Text());
+    EXPECT_EQ(0u, nDurationFromMaskedText(&back, u"1 02:03:04 567", u"T UU:MM:SS XXX"));
+    frame::SetMessageTextCallback(nullptr);
+    EXPECT_EQ(93784567, back);
+}
+
+TEST_F(ValueStrings, DateTimeToCXString) {
+    uint8_t record[8];
+    SetDateTimeFields(record, 1, 2, 3, 4, 5, 6, 7);
+    CXString text(u"old");
+    DateTimeToString(record, text);
+    EXPECT_EQ(std::u16string(u"00010203040506007"), text.GetText());
 }
 
 }  // namespace
