@@ -105,6 +105,7 @@ int GetDIBits(HDC handle, HBITMAP bitmapHandle, UINT start, UINT lines, void* bi
     if (start >= UINT(height)) return 0;
     int count = int(std::min<UINT>(lines, UINT(height) - start));
     bool topDown = h.biHeight < 0;
+    std::memset(bits, 0, size_t(DibStride(h.biWidth, h.biBitCount)) * size_t(count));  // padding included
     Bitmap out(bitmap->width(), count, std::move(format), DibStride(h.biWidth, h.biBitCount), topDown, true,
                static_cast<uint8_t*>(bits));
     for (int row = 0; row < count; ++row) {
