@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -61,11 +62,17 @@ void* LinkMapHolding(const void* address) {
     return map;
 }
 
-// The record behind a resource handle, if it is still attached. Lock held.
-Resource* Live(HRSRC handle) {
-    auto& list = Table().resources;
+// The block behind a resource handle, if it is still attached.
+std::optional<Resource> Attached(HRSRC handle) {
+    auto& table = Table();
+    std::lock_guard guard(table.lock);
+    auto& list = table.resources;
     auto it = std::find(list.begin(), list.end(), static_cast<Resource*>(handle));
-    return it == list.end() ? nullptr : *it;
+    if (it == list.end()) {
+        SetLastError(ERROR_RESOURCE_DATA_NOT_FOUND);
+        return std::nullopt;
+    }
+    return **it;
 }
 
 }  // namespace
@@ -117,25 +124,13 @@ HRSRC FindResourceW(HMODULE module, LPCWSTR name, LPCWSTR type) {
 }
 
 HGLOBAL LoadResource(HMODULE, HRSRC handle) {
-    auto& table = Table();
-    std::lock_guard guard(table.lock);
-    Resource* resource = Live(handle);
-    if (!resource) {
-        SetLastError(ERROR_RESOURCE_DATA_NOT_FOUND);
-        return nullptr;
-    }
-    return const_cast<void*>(resource->data);
+    auto resource = Attached(handle);
+    return resource ? const_cast<void*>(resource->data) : nullptr;
 }
 
 LPVOID LockResource(HGLOBAL data) { return data; }
 
 DWORD SizeofResource(HMODULE, HRSRC handle) {
-    auto& table = Table();
-    std::lock_guard guard(table.lock);
-    Resource* resource = Live(handle);
-    if (!resource) {
-        SetLastError(ERROR_RESOURCE_DATA_NOT_FOUND);
-        return 0;
-    }
-    return static_cast<DWORD>(resource->size);
+    auto resource = Attached(handle);
+    return resource ? static_cast<DWORD>(resource->size) : 0;
 }
