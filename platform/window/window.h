@@ -20,7 +20,6 @@ BOOL IsWindow(HWND window);
 BOOL IsWindowVisible(HWND window);
 HWND GetParent(HWND window);
 HWND FindWindowW(LPCWSTR className, LPCWSTR windowName);
-DWORD GetWindowThreadProcessId(HWND window, DWORD* processId);
 
 LONG_PTR GetWindowLongW(HWND window, int index);
 LONG_PTR SetWindowLongW(HWND window, int index, LONG_PTR value);

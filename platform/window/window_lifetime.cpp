@@ -30,9 +30,7 @@ RECT PlaceWindow(DWORD style, int x, int y, int width, int height)
         width = child ? 0 : kDefaultWidth;
         height = child ? 0 : kDefaultHeight;
     }
-    width = std::max(width, 0);
-    height = std::max(height, 0);
-    return RECT{x, y, x + width, y + height};
+    return PlacedRect(x, y, width, height);
 }
 
 std::vector<HWND> WindowsLocked(bool (*select)(const WindowRecord&, HWND), HWND of)

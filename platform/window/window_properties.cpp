@@ -9,8 +9,6 @@
 #include "platform/window/window_paint.h"
 #include "platform/window/window_styles.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 
 namespace platform::window {
@@ -52,6 +50,23 @@ LONG_PTR ChangeStyle(HWND window, int index, DWORD style)
     }
     SendMessageW(window, WM_STYLECHANGED, WPARAM(index), reinterpret_cast<LPARAM>(&change));
     return LONG_PTR(change.styleOld);
+}
+
+// The client rectangle, or the window's rectangle on the screen.
+BOOL ReadPlacement(HWND window, RECT* rect, bool onScreen)
+{
+    Lock lock = LockState();
+    WindowRecord* record = FindWindowLocked(window);
+    if (!record)
+        return FALSE;
+    if (!rect) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    POINT origin = onScreen ? ClientOriginLocked(*record) : POINT{0, 0};
+    *rect = PlacedRect(origin.x, origin.y, record->rect.right - record->rect.left,
+                       record->rect.bottom - record->rect.top);
+    return TRUE;
 }
 
 } // namespace
@@ -104,17 +119,6 @@ HWND FindWindowW(LPCWSTR className, LPCWSTR windowName)
             return it->first;
     }
     return nullptr;
-}
-
-DWORD GetWindowThreadProcessId(HWND window, DWORD* processId)
-{
-    Lock lock = LockState();
-    WindowRecord* record = FindWindowLocked(window);
-    if (!record)
-        return 0;
-    if (processId)
-        *processId = DWORD(getpid());
-    return record->queue->threadId;
 }
 
 LONG_PTR GetWindowLongW(HWND window, int index)
@@ -252,41 +256,15 @@ BOOL ShowWindow(HWND window, int command)
 }
 
 // Headless windows have no frame: the client area is the whole window.
-BOOL GetClientRect(HWND window, RECT* rect)
-{
-    Lock lock = LockState();
-    WindowRecord* record = FindWindowLocked(window);
-    if (!record)
-        return FALSE;
-    if (!rect) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return FALSE;
-    }
-    *rect = RECT{0, 0, record->rect.right - record->rect.left, record->rect.bottom - record->rect.top};
-    return TRUE;
-}
+BOOL GetClientRect(HWND window, RECT* rect) { return ReadPlacement(window, rect, false); }
 
 // Screen coordinates.
-BOOL GetWindowRect(HWND window, RECT* rect)
-{
-    Lock lock = LockState();
-    WindowRecord* record = FindWindowLocked(window);
-    if (!record)
-        return FALSE;
-    if (!rect) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return FALSE;
-    }
-    POINT origin = ClientOriginLocked(*record);
-    *rect = RECT{origin.x, origin.y, origin.x + record->rect.right - record->rect.left,
-                 origin.y + record->rect.bottom - record->rect.top};
-    return TRUE;
-}
+BOOL GetWindowRect(HWND window, RECT* rect) { return ReadPlacement(window, rect, true); }
 
 // WM_MOVE and WM_SIZE follow a change of position or size.
 BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint)
 {
-    RECT placed{x, y, x + std::max(width, 0), y + std::max(height, 0)};
+    RECT placed = PlacedRect(x, y, width, height);
     RECT before;
     {
         Lock lock = LockState();

@@ -7,6 +7,7 @@
 #include "platform/window/window_styles.h"
 #include "platform/window/window_surface.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -134,19 +135,35 @@ bool IsSameOrDescendantLocked(HWND ancestor, HWND window)
     return false;
 }
 
+namespace {
+
+LONG ClampCoordinate(int64_t value)
+{
+    return LONG(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
+}
+
+} // namespace
+
+RECT PlacedRect(int x, int y, int width, int height)
+{
+    return RECT{x, y, ClampCoordinate(int64_t(x) + std::max(width, 0)),
+                ClampCoordinate(int64_t(y) + std::max(height, 0))};
+}
+
 POINT ClientOriginLocked(const WindowRecord& record)
 {
-    POINT origin{record.rect.left, record.rect.top};
+    int64_t x = record.rect.left;
+    int64_t y = record.rect.top;
     auto& windows = State().windows;
     for (HWND parent = record.parent; parent;) {
         auto it = windows.find(parent);
         if (it == windows.end())
             break;
-        origin.x += it->second->rect.left;
-        origin.y += it->second->rect.top;
+        x += it->second->rect.left;
+        y += it->second->rect.top;
         parent = it->second->parent;
     }
-    return origin;
+    return POINT{ClampCoordinate(x), ClampCoordinate(y)};
 }
 
 bool IsVisibleLocked(const WindowRecord& record)

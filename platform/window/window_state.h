@@ -148,6 +148,10 @@ void ProcessIncomingSends(Lock& lock, ThreadQueue& queue);
 
 uint64_t NowMilliseconds();
 
+// A window's rectangle: negative sizes count as 0, and the far edges stop
+// at the largest coordinate.
+RECT PlacedRect(int x, int y, int width, int height);
+
 // Two 16-bit words in a message's long parameter (WM_SIZE, WM_MOVE).
 inline LPARAM PackWords(LONG low, LONG high)
 {

@@ -172,4 +172,32 @@ TEST(WindowPaint, PaintingLandsInTheWindowBitmap)
     EXPECT_EQ(GetDC(window), nullptr);
 }
 
+// Sizes and coordinates far out of range paint nothing outside the bitmap.
+TEST(WindowPaint, ExtremePlacementsStayInBounds)
+{
+    TestClass wc(u"PaintExtreme", RedPainter);
+    struct Case {
+        int x, y, width, height;
+    } cases[] = {
+        {0, 0, -5, -7},
+        {INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX},
+        {INT32_MIN, INT32_MIN, 3, 3},
+        {0, 0, 1 << 20, 1 << 20},
+    };
+    for (const Case& c : cases) {
+        HWND window = CreateWindowW(wc.name(), u"w", WS_VISIBLE, c.x, c.y, c.width, c.height, nullptr, nullptr,
+                                    nullptr, nullptr);
+        ASSERT_TRUE(window);
+        WindowGuard guard(window);
+        RECT rect;
+        ASSERT_TRUE(GetWindowRect(window, &rect));
+        EXPECT_LE(rect.left, rect.right);
+        EXPECT_LE(rect.top, rect.bottom);
+        RECT far{-(1 << 30), -(1 << 30), 1 << 30, 1 << 30};
+        InvalidateRect(window, &far, TRUE);
+        CountPaints();
+        EXPECT_FALSE(GetUpdateRect(window, nullptr, FALSE));
+    }
+}
+
 } // namespace
