@@ -31,7 +31,6 @@ struct QueueHolder {
         std::vector<HBITMAP> surfaces;
         Lock lock = LockState();
         WindowState& state = State();
-        queue->alive = false;
         for (auto& sent : queue->incoming)
             sent->done = true;
         tWakeWaiters = true;
@@ -90,8 +89,6 @@ void Lock::Relock()
     held_ = true;
 }
 
-DWORD CurrentThreadId() { return GetCurrentThreadId(); }
-
 WindowRecord* FindWindowLocked(HWND window)
 {
     auto& windows = State().windows;
@@ -107,7 +104,7 @@ const std::shared_ptr<ThreadQueue>& CurrentQueuePointerLocked()
 {
     if (!tQueue.queue) {
         tQueue.queue = std::make_shared<ThreadQueue>();
-        tQueue.queue->threadId = CurrentThreadId();
+        tQueue.queue->threadId = GetCurrentThreadId();
         State().queues[tQueue.queue->threadId] = tQueue.queue;
     }
     return tQueue.queue;

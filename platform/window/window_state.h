@@ -83,7 +83,6 @@ struct Timer {
 
 struct ThreadQueue {
     DWORD threadId;
-    bool alive = true;
     std::deque<MSG> posted;
     std::deque<std::shared_ptr<SentMessage>> incoming;
     std::vector<Timer> timers;
@@ -128,7 +127,6 @@ WindowRecord* FindWindowLocked(HWND window);
 // The calling thread's queue, made on first use. Lock held.
 ThreadQueue& CurrentQueueLocked();
 const std::shared_ptr<ThreadQueue>& CurrentQueuePointerLocked();
-DWORD CurrentThreadId();
 
 // Marks arrivals on a queue and wakes its thread once the lock is released.
 void WakeQueue(ThreadQueue& queue, DWORD bits);
