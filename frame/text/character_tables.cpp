@@ -135,24 +135,4 @@ constexpr cabi::CollationSet kBuiltIn{kUpper.data(),   kLower.data(),   kAccentF
 
 const cabi::CollationSet& BuiltInCollationSet() { return kBuiltIn; }
 
-uint16_t UpperOf(const cabi::CollationSet& set, uint32_t code) {
-    return code < 256 ? set.upper[code] : uint16_t(code);
-}
-
-uint16_t LowerOf(const cabi::CollationSet& set, uint32_t code) {
-    return code < 256 ? set.lower[code] : uint16_t(code);
-}
-
-uint16_t AccentFreeOf(const cabi::CollationSet& set, uint32_t code) {
-    return code < 256 ? set.accentFree[code] : uint16_t(code);
-}
-
-uint8_t ClassOf(const cabi::CollationSet& set, uint32_t code) {
-    return code < 256 ? set.classes[code] : 0;
-}
-
-uint16_t WeightOf(const cabi::CollationSet& set, uint32_t code) {
-    return code < 256 ? set.weights[code] : uint16_t(code);
-}
-
 }  // namespace frame

@@ -22,10 +22,20 @@ const cabi::CollationSet& BuiltInCollationSet();
 
 // Lookups through a set. Codes above 255 map to themselves, have class 0 and
 // weigh their own value, so they sort after the whole table.
-uint16_t UpperOf(const cabi::CollationSet& set, uint32_t code);
-uint16_t LowerOf(const cabi::CollationSet& set, uint32_t code);
-uint16_t AccentFreeOf(const cabi::CollationSet& set, uint32_t code);
-uint8_t ClassOf(const cabi::CollationSet& set, uint32_t code);
-uint16_t WeightOf(const cabi::CollationSet& set, uint32_t code);
+inline uint16_t UpperOf(const cabi::CollationSet& set, uint32_t code) {
+    return code < 256 ? set.upper[code] : uint16_t(code);
+}
+inline uint16_t LowerOf(const cabi::CollationSet& set, uint32_t code) {
+    return code < 256 ? set.lower[code] : uint16_t(code);
+}
+inline uint16_t AccentFreeOf(const cabi::CollationSet& set, uint32_t code) {
+    return code < 256 ? set.accentFree[code] : uint16_t(code);
+}
+inline uint8_t ClassOf(const cabi::CollationSet& set, uint32_t code) {
+    return code < 256 ? set.classes[code] : 0;
+}
+inline uint16_t WeightOf(const cabi::CollationSet& set, uint32_t code) {
+    return code < 256 ? set.weights[code] : uint16_t(code);
+}
 
 }  // namespace frame
