@@ -15,10 +15,10 @@ void WriteDate(char16_t* text, int day, int month, int year, int size) {
 
 // Reads the three fields, runs a field operation and rewrites the text when
 // the fields still fit its digits.
-template <typename Operation>
-int ApplyToDateText(char16_t* text, int size, Operation operation) {
+template <typename Value>
+int ApplyToDateText(char16_t* text, int size, int (*operation)(int&, int&, int&, Value), Value value) {
     int year = nReadDigits(text, 0, 4, 0), month = nReadDigits(text, 4, 2, 0), day = nReadDigits(text, 6, 2, 0);
-    int result = operation(day, month, year);
+    int result = operation(day, month, year, value);
     bool fits = day >= 0 && day <= 99 && month >= 0 && month <= 99 && year >= 0 && year <= 9999;
     if (!fits) return 0;
     WriteDate(text, day, month, year, size);
@@ -36,29 +36,17 @@ int CompareLeadingUnits(const char16_t* a, const char16_t* b) {
 
 }  // namespace
 
-int bDateTextSetYear(char16_t* text, int value, int size) {
-    return ApplyToDateText(text, size, [value](int& d, int& m, int& y) { return bFieldsSetYear(d, m, y, value); });
-}
+int bDateTextSetYear(char16_t* text, int value, int size) { return ApplyToDateText(text, size, bFieldsSetYear, value); }
 
-int bDateTextAddYears(char16_t* text, int count, int size) {
-    return ApplyToDateText(text, size, [count](int& d, int& m, int& y) { return bFieldsAddYears(d, m, y, count); });
-}
+int bDateTextAddYears(char16_t* text, int count, int size) { return ApplyToDateText(text, size, bFieldsAddYears, count); }
 
-int bDateTextSetMonth(char16_t* text, int value, int size) {
-    return ApplyToDateText(text, size, [value](int& d, int& m, int& y) { return bFieldsSetMonth(d, m, y, value); });
-}
+int bDateTextSetMonth(char16_t* text, int value, int size) { return ApplyToDateText(text, size, bFieldsSetMonth, value); }
 
-int bDateTextAddMonths(char16_t* text, int count, int size) {
-    return ApplyToDateText(text, size, [count](int& d, int& m, int& y) { return bFieldsAddMonths(d, m, y, count); });
-}
+int bDateTextAddMonths(char16_t* text, int count, int size) { return ApplyToDateText(text, size, bFieldsAddMonths, count); }
 
-int bDateTextSetDay(char16_t* text, int value, int size) {
-    return ApplyToDateText(text, size, [value](int& d, int& m, int& y) { return bFieldsSetDay(d, m, y, value); });
-}
+int bDateTextSetDay(char16_t* text, int value, int size) { return ApplyToDateText(text, size, bFieldsSetDay, value); }
 
-int bDateTextAddDays(char16_t* text, int64_t count, int size) {
-    return ApplyToDateText(text, size, [count](int& d, int& m, int& y) { return bFieldsAddDays(d, m, y, count); });
-}
+int bDateTextAddDays(char16_t* text, int64_t count, int size) { return ApplyToDateText(text, size, bFieldsAddDays, count); }
 
 int bDateTextAddDuration(char16_t* text, int64_t duration, int size) {
     return bDateTextAddDays(text, duration / kMillisecondsPerDay, size);

@@ -22,10 +22,10 @@ void StoreDate(uint8_t* record, int day, int month, int year) {
 
 // Runs a field operation on the date part and stores the fields back when
 // they fit the record; a result that does not fit is refused.
-template <typename Operation>
-int ApplyToDate(uint8_t* record, Operation operation) {
+template <typename Value>
+int ApplyToDate(uint8_t* record, int (*operation)(int&, int&, int&, Value), Value value) {
     int day = RecordDay(record), month = RecordMonth(record), year = RecordYear(record);
-    int result = operation(day, month, year);
+    int result = operation(day, month, year, value);
     bool fits = day >= 0 && day <= 0xFF && month >= 0 && month <= 0xFF && year >= 0 && year <= 0xFFFF;
     if (!fits) return 0;
     StoreDate(record, day, month, year);
@@ -98,29 +98,17 @@ void SetDateTimeFields(uint8_t* record, int year, int month, int day, int hour, 
     SetRecordTime(record, JoinTime({hour, minute, second, millisecond}));
 }
 
-int bDateSetYear(uint8_t* record, int value) {
-    return ApplyToDate(record, [value](int& d, int& m, int& y) { return bFieldsSetYear(d, m, y, value); });
-}
+int bDateSetYear(uint8_t* record, int value) { return ApplyToDate(record, bFieldsSetYear, value); }
 
-int bDateAddYears(uint8_t* record, int count) {
-    return ApplyToDate(record, [count](int& d, int& m, int& y) { return bFieldsAddYears(d, m, y, count); });
-}
+int bDateAddYears(uint8_t* record, int count) { return ApplyToDate(record, bFieldsAddYears, count); }
 
-int bDateSetMonth(uint8_t* record, int value) {
-    return ApplyToDate(record, [value](int& d, int& m, int& y) { return bFieldsSetMonth(d, m, y, value); });
-}
+int bDateSetMonth(uint8_t* record, int value) { return ApplyToDate(record, bFieldsSetMonth, value); }
 
-int bDateAddMonths(uint8_t* record, int count) {
-    return ApplyToDate(record, [count](int& d, int& m, int& y) { return bFieldsAddMonths(d, m, y, count); });
-}
+int bDateAddMonths(uint8_t* record, int count) { return ApplyToDate(record, bFieldsAddMonths, count); }
 
-int bDateSetDay(uint8_t* record, int value) {
-    return ApplyToDate(record, [value](int& d, int& m, int& y) { return bFieldsSetDay(d, m, y, value); });
-}
+int bDateSetDay(uint8_t* record, int value) { return ApplyToDate(record, bFieldsSetDay, value); }
 
-int bDateAddDays(uint8_t* record, int64_t count) {
-    return ApplyToDate(record, [count](int& d, int& m, int& y) { return bFieldsAddDays(d, m, y, count); });
-}
+int bDateAddDays(uint8_t* record, int64_t count) { return ApplyToDate(record, bFieldsAddDays, count); }
 
 int bAddHours(uint8_t* record, int32_t count) { return bAddMilliseconds(record, int64_t{count} * kMillisecondsPerHour); }
 int bAddMinutes(uint8_t* record, int32_t count) {

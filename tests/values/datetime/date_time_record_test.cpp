@@ -3,7 +3,9 @@
 #include <string>
 
 #include "platform/system/clock_control.h"
+#include "values/datetime/date_text.h"
 #include "values/datetime/date_time_record.h"
+#include "values/datetime/time_text.h"
 
 using namespace datetime;
 
@@ -117,6 +119,11 @@ TEST(DateTimeRecord, TextsAndSystemTimes) {
     platform::clock_control::VirtualClockScope clock(now);
     SetDateTimeNow(r.bytes);
     EXPECT_EQ(u"20261231235958007", r.Text());
+    char16_t today[9], time[10];
+    TodayDateText(today, 8);
+    NowTimeText(time, 9);
+    EXPECT_EQ(std::u16string(u"20261231"), today);
+    EXPECT_EQ(std::u16string(u"235958007"), time);
 }
 
 }  // namespace
