@@ -54,8 +54,25 @@ void ProcessIncomingSends(Lock& lock, ThreadQueue& queue)
         lock.Relock();
         sent->result = result;
         sent->done = true;
-        WakeQueue(*sent->sender, 0);
+        if (sent->sender)
+            WakeQueue(*sent->sender, 0);
     }
+}
+
+void NotifyMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    Lock lock = LockState();
+    WindowRecord* record = FindWindowLocked(window);
+    if (!record)
+        return;
+    if (record->queue.get() == &CurrentQueueLocked()) {
+        lock.Unlock();
+        DeliverMessage(window, message, wParam, lParam);
+        return;
+    }
+    record->queue->incoming.push_back(
+        std::make_shared<SentMessage>(SentMessage{window, message, wParam, lParam, 0, false, nullptr}));
+    WakeQueue(*record->queue, QS_SENDMESSAGE);
 }
 
 } // namespace platform::window

@@ -202,7 +202,8 @@ BOOL SetWindowTextW(HWND window, LPCWSTR text)
 }
 
 // The device has one keyboard focus, whichever thread owns the window.
-// Answers the window that had it.
+// Answers the window that had it. The focus messages reach a window of
+// another thread without making the caller wait for that thread.
 HWND SetFocus(HWND window)
 {
     HWND previous;
@@ -216,9 +217,9 @@ HWND SetFocus(HWND window)
         State().focus = window;
     }
     if (previous)
-        SendMessageW(previous, WM_KILLFOCUS, reinterpret_cast<WPARAM>(window), 0);
+        NotifyMessage(previous, WM_KILLFOCUS, reinterpret_cast<WPARAM>(window), 0);
     if (window)
-        SendMessageW(window, WM_SETFOCUS, reinterpret_cast<WPARAM>(previous), 0);
+        NotifyMessage(window, WM_SETFOCUS, reinterpret_cast<WPARAM>(previous), 0);
     return previous;
 }
 

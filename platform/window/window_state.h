@@ -70,7 +70,7 @@ struct SentMessage {
     LPARAM lParam;
     LRESULT result = 0;
     bool done = false;
-    std::shared_ptr<ThreadQueue> sender;
+    std::shared_ptr<ThreadQueue> sender; // null when nobody waits
 };
 
 struct Timer {
@@ -139,6 +139,10 @@ bool IsVisibleLocked(const WindowRecord& record);
 // Calls the window's procedure on this thread. The caller must not hold the
 // lock. 0 when the window is gone.
 LRESULT DeliverMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Sends without waiting: another thread's window handles the message at
+// its next message call, as a sent message, and nobody waits for the answer.
+void NotifyMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Handles every message other threads sent to this thread, releasing the
 // lock around each procedure call.

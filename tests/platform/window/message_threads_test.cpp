@@ -139,6 +139,19 @@ TEST(MessageThreads, SenderHandlesSendsWhileItWaits)
     EXPECT_EQ(answer, LRESULT(GetCurrentThreadId()) * 10 + 1);
 }
 
+TEST(MessageThreads, FocusReachesAnotherThreadsWindowWithoutWaiting)
+{
+    TestClass wc(u"ThreadFocus", PumpProc);
+    PumpThread pump(wc);
+    SetFocus(nullptr);
+    MessageLog::Clear();
+    EXPECT_EQ(SetFocus(pump.window()), nullptr);
+    EXPECT_EQ(GetFocus(), pump.window());
+    SendMessageW(pump.window(), kFirstSend, 0, 0); // handled after the focus message
+    EXPECT_EQ(MessageLog::MessagesOf(pump.window()), (std::vector<UINT>{WM_SETFOCUS, kFirstSend}));
+    SetFocus(nullptr);
+}
+
 TEST(MessageThreads, SendToAThreadThatEndsAnswersZero)
 {
     TestClass wc(u"ThreadEnds");
