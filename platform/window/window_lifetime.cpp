@@ -103,6 +103,7 @@ using namespace platform::window;
 HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x, int y, int width,
                      int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param)
 {
+    const RECT placed = PlaceWindow(style, x, y, width, height);
     HWND window;
     {
         Lock lock = LockState();
@@ -130,14 +131,13 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
         (style & WS_CHILD ? record->parent : record->owner) = parent;
         record->menu = menu;
         record->instance = instance;
-        record->rect = PlaceWindow(style, x, y, width, height);
+        record->rect = placed;
         record->procedure = windowClass->procedure;
         record->bars[0].known = style & WS_HSCROLL;
         record->bars[1].known = style & WS_VSCROLL;
         windowClass->windowCount++;
         state.windows[window] = record;
     }
-    const RECT placed = PlaceWindow(style, x, y, width, height);
     CREATESTRUCTW create{param, instance, menu, parent, int(placed.bottom - placed.top),
                          int(placed.right - placed.left), int(placed.top), int(placed.left),
                          LONG(style), windowName, className, exStyle};
