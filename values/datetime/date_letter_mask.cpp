@@ -1,7 +1,7 @@
 #include "values/datetime/date_letter_mask.h"
 
-#include "frame/support/number_text.h"
 #include "frame/text/text_copy.h"
+#include "platform/text/number_text.h"
 #include "values/datetime/digit_fields.h"
 
 namespace datetime {
@@ -91,7 +91,7 @@ int bMaskedToDateText(const char16_t* text, const char16_t* mask, char16_t* date
                 ++t;
             } else {
                 bool monthFollows = HasRun(mask, m + 2, 2, u'M');
-                int64_t value = frame::nTextToInt64(text + t);
+                int32_t value = _wtol(text + t);
                 if (monthFollows || (value <= 99 && (value != 0 || text[t] == u'0'))) {
                     bool lastCentury = nReadDigits(text, t, 2, 0) > 50;
                     shortYear[0] = lastCentury ? u'1' : u'2';

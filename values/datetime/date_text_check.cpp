@@ -1,7 +1,7 @@
 #include "values/datetime/date_text_check.h"
 
-#include "frame/support/number_text.h"
 #include "frame/text/text_copy.h"
+#include "platform/text/number_text.h"
 #include "values/datetime/calendar.h"
 #include "values/datetime/digit_fields.h"
 
@@ -26,7 +26,7 @@ int bIsDigitText(const char16_t* text, int n, int minus) {
 
 int bReadNumberText(const char16_t* text, int32_t* number, int minus) {
     if (!bIsDigitChar(text[0], minus)) return 0;
-    *number = static_cast<int32_t>(frame::nTextToInt64(text));
+    *number = _wtol(text);
     return 1;
 }
 
