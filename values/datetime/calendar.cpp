@@ -47,6 +47,7 @@ bool IsValidDate(int day, int month, int year) {
 int bIsLeapYear(int year) { return IsLeap(year); }
 
 int nMonthLength(int month, int year) {
+    if (month < 1 || month > 12) return 0;
     return month == 2 && bIsLeapYear(year) ? 29 : kMonthLengths[month - 1];
 }
 

@@ -13,7 +13,7 @@ constexpr int32_t kMillisecondsPerHour = 3600000;
 constexpr int32_t kMillisecondsPerMinute = 60000;
 
 int bIsLeapYear(int year);
-int nMonthLength(int month, int year);
+int nMonthLength(int month, int year);  // 0 for a month outside 1-12
 // True for 5 to 14 October 1582, which the reform skipped.
 bool IsSkippedByReform(int day, int month, int year);
 
