@@ -69,6 +69,10 @@ def truncated(a):
     return str(-whole if a < 0 else whole)
 
 
+def checked_int32(text_value):
+    return text_value if -(2**31) <= int(text_value) < 2**31 else "null"
+
+
 def rounded(a):
     whole = int((Decimal(abs(a)) / SCALE).to_integral_value(rounding=decimal.ROUND_HALF_UP))
     return str(-whole if a < 0 else whole)
@@ -90,6 +94,8 @@ def cases(rng, count):
     for _ in range(count):
         a, b = random_raw(rng), random_raw(rng)
         n = rng.randint(0, 7)
+        small = rng.randint(-(2**32), 2**32) * 10**6 + rng.randint(-10**6, 10**6)
+        yield f"int32 {small}", checked_int32(truncated(small))
         yield f"add {a} {b}", add(a, b)
         yield f"sub {a} {b}", add(a, -b)
         yield f"mul {a} {b}", multiply(a, b)
@@ -101,6 +107,9 @@ def cases(rng, count):
         yield f"floor {a}", floor(a)
         yield f"fraction {a}", fraction(a)
         yield f"int64 {a}", truncated(a)
+        yield f"int32 {a}", checked_int32(truncated(a))
+        yield f"hex {a}", format(a & (2**80 - 1), "X")
+        yield f"octal {a}", format(a & (2**81 - 1), "o")
         yield f"rint64 {a}", rounded(a)
         yield f"cmp {a} {b}", str((a > b) - (a < b))
         line, expected = parse_case(rng)

@@ -73,6 +73,16 @@ std::string Run(const std::string& line) {
         for (int i = 0; i < 10; ++i) std::snprintf(hex + 2 * i, 3, "%02x", key[i]);
         return hex;
     }
+    if (op == "hex" || op == "octal") {
+        char16_t text[CXDecimal::kTextCapacity];
+        op == "hex" ? CXDecimal::GetHexText(&a, text) : CXDecimal::GetOctalText(&a, text);
+        return Narrow(text);
+    }
+    if (op == "int32") {
+        int32_t value;
+        int fits = CXDecimal::GetInt32(&a, &value);
+        return fits ? std::to_string(value) : "null";
+    }
     if (op == "floor") return Result(CXDecimal::Floor(&a), a);
     if (op == "fraction") return Result(CXDecimal::Fraction(&a), a);
     if (op == "int64") {
