@@ -47,6 +47,8 @@ private:
 int bDateTextToMasked(const char16_t* date, const char16_t* mask, char16_t* out, int size) {
     MaskedOutput output(out, size);
     if (size <= 0) return 0;
+    if (date == nullptr) date = u"";
+    if (mask == nullptr) mask = u"";
     int dateLength = frame::nTextLengthMax(date, 8);
     // Date characters [from, from + count) that the date text holds.
     auto part = [&](int from, int count) { output.Append(date + (from < dateLength ? from : dateLength), count); };
@@ -73,6 +75,7 @@ int bDateTextToMasked(const char16_t* date, const char16_t* mask, char16_t* out,
 
 int bMaskedToDateText(const char16_t* text, const char16_t* mask, char16_t* date) {
     date[0] = 0;
+    if (text == nullptr || mask == nullptr) return 0;
     int textLength = frame::TextLength(text);
     // The two-digit-year rule builds its year here, one buffer per call.
     char16_t shortYear[4];
