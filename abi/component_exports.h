@@ -10,6 +10,8 @@ using CommandeComposanteFn = void (*)(uint32_t code, uintptr_t arg);
 using GeneralParamFn = uint32_t (*)(uint32_t code, uintptr_t value);
 using ExecutionFn = uint32_t (*)(uint32_t code, void* record);
 using QueryProxyFn = void* (*)(uint32_t id);
+// pQueryProxyEx: an identifier and one more argument.
+using QueryProxyExFn = void* (*)(uint32_t id, uintptr_t arg);
 // Four out-parameters: identifier, name, identifier, name (UTF-16 buffers).
 using DeclareProxyFn = void (*)(uint32_t* id1, char16_t* name1, uint32_t* id2, char16_t* name2);
 // bInitQNConvFromVM and bInitQNCalcFromVM: VM module, version, subversion, spare.
@@ -25,6 +27,7 @@ inline constexpr const char* kCommandeComposante = "CommandeComposante";
 inline constexpr const char* kGeneralParam = "GeneralParam";
 inline constexpr const char* kExecution = "Execution";
 inline constexpr const char* kQueryProxy = "pQueryProxy";
+inline constexpr const char* kQueryProxyEx = "pQueryProxyEx";
 inline constexpr const char* kDeclareProxy = "DeclareProxy";
 inline constexpr const char* kInitConvFromVM = "bInitQNConvFromVM";
 inline constexpr const char* kInitCalcFromVM = "bInitQNCalcFromVM";

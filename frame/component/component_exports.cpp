@@ -1,12 +1,109 @@
-// The entry points the VM binds by name. Until the binding is built they
-// refuse every request.
+// The entry points the VM binds by name, and the library's attach (load)
+// and detach (unload). An attach that failed leaves every export refusing.
 #include "abi/component_exports.h"
+#include "abi/vm_link_records.h"
+#include "frame/component/component_descriptor.h"
+#include "frame/component/component_info.h"
+#include "frame/component/component_proxy_base.h"
+#include "frame/component/execution_link.h"
+#include "frame/component/module_state.h"
+#include "frame/component/named_object.h"
+#include "frame/memory/allocator_settings.h"
+#include "frame/messages/message_text.h"
+#include "platform/system/modules.h"
 
-RAZORA_EXPORT uintptr_t InfoComposante(uint32_t, uintptr_t) { return 0; }
-RAZORA_EXPORT void CommandeComposante(uint32_t, uintptr_t) {}
-RAZORA_EXPORT uint32_t GeneralParam(uint32_t, uintptr_t) { return 0; }
-RAZORA_EXPORT uint32_t Execution(uint32_t, void*) { return 0; }
-RAZORA_EXPORT void* pQueryProxy(uint32_t) { return nullptr; }
-RAZORA_EXPORT void DeclareProxy(uint32_t*, char16_t*, uint32_t*, char16_t*) {}
+namespace {
+
+enum Command : uint32_t { kCommandZero = 0, kCommandMessageCallback = 2, kCommandMessageText = 3 };
+enum Param : uint32_t { kParamThreadSlot = 2005, kParamThreadMode = 2006, kParamAllocator = 2008 };
+enum ExecutionCode : uint32_t { kOpen = 3985, kRelease = 4875, kLocale = 4876, kLocaleWithProvider = 4877 };
+constexpr uint32_t kUniqueIdSeed = 0x50000000;
+
+bool gAttached = false;
+
+const frame::ComponentObjects* Objects() { return ThisComponent().objects; }
+
+__attribute__((constructor)) void AttachComponent() {
+    frame::SetComponentModule(platform::modules::ModuleContaining(reinterpret_cast<const void*>(&AttachComponent)));
+    frame::SetLanguageIndex(0);
+    frame::ResetComponentObjectState();
+    frame::ResetVMSettings();
+    if (!frame::CreateDefaultAllocator()) return;
+    if (Objects() && Objects()->attach) Objects()->attach();
+    frame::SetUniqueIdSeed(kUniqueIdSeed);
+    gAttached = true;
+}
+
+__attribute__((destructor)) void DetachComponent() {
+    if (!gAttached) return;
+    frame::CloseExecutionLinkAtDetach();
+    if (Objects() && Objects()->detach) Objects()->detach();
+    frame::FreeDefaultAllocator();
+    frame::FreeComponentObjectState();
+    gAttached = false;
+}
+
+void ApplyCommandZero(uintptr_t arg) {
+    if (ThisComponent().commandZero == CommandZero::ContextRecord) {
+        frame::SetVMContextRecord(arg);
+        return;
+    }
+    frame::SetLanguageIndex(uint32_t(arg));
+}
+
+}  // namespace
+
+RAZORA_EXPORT uintptr_t InfoComposante(uint32_t code, uintptr_t arg) {
+    return gAttached ? frame::AnswerInfo(code, arg) : 0;
+}
+
+RAZORA_EXPORT void CommandeComposante(uint32_t code, uintptr_t arg) {
+    if (!gAttached) return;
+    switch (code) {
+        case kCommandZero: ApplyCommandZero(arg); return;
+        case kCommandMessageCallback:
+            frame::SetMessageTextCallback(reinterpret_cast<frame::MessageTextCallback>(arg));
+            return;
+        case kCommandMessageText: {
+            auto* request = reinterpret_cast<cabi::MessageRequest*>(arg);
+            if (request) request->result = uint32_t(frame::nGetMessageTextBuf(request->id, request->buffer, int32_t(request->size)));
+            return;
+        }
+        default: return;
+    }
+}
+
+RAZORA_EXPORT uint32_t GeneralParam(uint32_t code, uintptr_t value) {
+    if (!gAttached) return 0;
+    switch (code) {
+        case kParamThreadSlot: frame::SetThreadSlotIndex(uint32_t(value)); return 1;
+        case kParamThreadMode: frame::SetThreadModeFlag(reinterpret_cast<const uint32_t*>(value)); return 1;
+        case kParamAllocator: frame::InstallVMAllocator(reinterpret_cast<cabi::ComponentAllocator*>(value)); return 1;
+        default: return 0;
+    }
+}
+
+RAZORA_EXPORT uint32_t Execution(uint32_t code, void* record) {
+    if (!gAttached) return 0;
+    switch (code) {
+        case kOpen: return frame::OpenExecutionLink(static_cast<const cabi::LinkOpenRecord*>(record));
+        case kRelease: return frame::ReleaseExecutionLink();
+        case kLocale: return frame::PassLocale(static_cast<const cabi::LocaleRecord*>(record), false);
+        case kLocaleWithProvider: return frame::PassLocale(static_cast<const cabi::LocaleRecord*>(record), true);
+        default: return 0;
+    }
+}
+
+RAZORA_EXPORT void* pQueryProxy(uint32_t id) {
+    if (!gAttached || !Objects() || !Objects()->queryProxy) return nullptr;
+    return Objects()->queryProxy(id);
+}
+
+RAZORA_EXPORT void DeclareProxy(uint32_t* id1, char16_t* name1, uint32_t* id2, char16_t* name2) {
+    frame::DeclareNoProxies(id1, name1, id2, name2);
+}
+
+// The conversion and calculation bindings come with the script value
+// library; until then they refuse the VM.
 RAZORA_EXPORT uint32_t bInitQNConvFromVM(void*, int32_t, int32_t, uintptr_t) { return 0; }
 RAZORA_EXPORT uint32_t bInitQNCalcFromVM(void*, int32_t, int32_t, uintptr_t) { return 0; }

@@ -1,0 +1,16 @@
+#include "report/component/pending_operations.h"
+
+namespace report {
+
+const PendingOperation kPendingOperations[] = {
+    {"script-function handlers (all 26 syntaxes)", "report service"},
+    {"ReportProxy: DeleteThis, OnStart, OnStop, GetCallValue and its service operations", "report service"},
+    {"interface 80: report-building operations", "report-building interface"},
+    {"interface 90: print-job operations", "print-job interface"},
+    {"bInitQNConvFromVM", "conversions through the VM"},
+    {"bInitQNCalcFromVM", "calculations through the VM"},
+};
+
+const uint32_t kPendingOperationCount = sizeof kPendingOperations / sizeof kPendingOperations[0];
+
+}  // namespace report
