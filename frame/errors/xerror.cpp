@@ -120,14 +120,20 @@ void CXError::SetErrorList(uint32_t id, const Inserts& inserts) {
     AddErrorList(id, inserts);
 }
 
-void CXError::AddErrorList(uint32_t id, const Inserts& inserts) {
+// The identifier's definition; without one the status becomes 3 and a
+// debug line names the identifier.
+const frame::ErrorDefinition* CXError::DefinitionFor(uint32_t id) {
     SetModuleInfo(1);
     const frame::ErrorDefinition* definition = frame::FindErrorDefinition(id);
-    if (!definition) {
-        SetStatus(kStatusUndefined);
-        AddDebugLine(kNoDefinition, id);
-        return;
-    }
+    if (definition) return definition;
+    SetStatus(kStatusUndefined);
+    AddDebugLine(kNoDefinition, id);
+    return nullptr;
+}
+
+void CXError::AddErrorList(uint32_t id, const Inserts& inserts) {
+    const frame::ErrorDefinition* definition = DefinitionFor(id);
+    if (!definition) return;
     nErrorId = id;
     PutMessageInFront(definition->message, inserts);
     nDisplayCode = definition->displayCode;
@@ -140,13 +146,8 @@ void CXError::SetErrorText(uint32_t id, const char16_t* text) {
 }
 
 void CXError::AddErrorText(uint32_t id, const char16_t* text) {
-    SetModuleInfo(1);
-    const frame::ErrorDefinition* definition = frame::FindErrorDefinition(id);
-    if (!definition) {
-        SetStatus(kStatusUndefined);
-        AddDebugLine(kNoDefinition, id);
-        return;
-    }
+    const frame::ErrorDefinition* definition = DefinitionFor(id);
+    if (!definition) return;
     nErrorId = id;
     aMessageIds.InsertAt(&definition->message, 0);
     PrependMessageText(text);

@@ -16,6 +16,10 @@
 
 class CXString;
 
+namespace frame {
+struct ErrorDefinition;
+}
+
 // An item: its kind and its value (a text copy, a number, two words low
 // first, or a counted object).
 struct CXErrorItem {
@@ -166,6 +170,7 @@ protected:
 private:
     static const char16_t* Text(const char16_t* text) { return text ? text : u""; }
     void ResetFields();
+    const frame::ErrorDefinition* DefinitionFor(uint32_t id);
     void PutMessageInFront(uint32_t number, const Inserts& inserts);
     bool FetchMessage(uint32_t number, const Inserts& inserts, CXString& text);
     void AppendDebugLine(const char16_t* line);

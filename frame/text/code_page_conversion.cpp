@@ -18,6 +18,20 @@ int32_t Fail(T** out, int32_t* outLength) {
     return 0;
 }
 
+// Hands over a converted buffer, terminated, or releases it when nothing was
+// written.
+template <typename T>
+int32_t Finish(T* buffer, int written, T** out, int32_t* outLength) {
+    if (written <= 0) {
+        std::free(buffer);
+        return Fail(out, outLength);
+    }
+    buffer[written] = 0;
+    *out = buffer;
+    if (outLength) *outLength = written;
+    return 1;
+}
+
 uint32_t FlagsForCodePage(uint32_t codePage) {
     return codePage == CP_UTF8 ? MB_ERR_INVALID_CHARS : MB_PRECOMPOSED | MB_ERR_INVALID_CHARS;
 }
@@ -32,15 +46,8 @@ int32_t bMultiByteToWideAlloc(const char* text, int32_t length, uint32_t codePag
     if (size <= 0) return Fail(out, outLength);
     char16_t* buffer = pAllocText(size);
     if (!buffer) return Fail(out, outLength);
-    const int written = MultiByteToWideChar(codePage, flags, text, length, buffer, size);
-    if (written <= 0) {
-        std::free(buffer);
-        return Fail(out, outLength);
-    }
-    buffer[written] = 0;
-    *out = buffer;
-    if (outLength) *outLength = written;
-    return 1;
+    return Finish(buffer, MultiByteToWideChar(codePage, flags, text, length, buffer, size), out,
+                  outLength);
 }
 
 int32_t bWideToMultiByteAlloc(const char16_t* text, int32_t length, char** out,
@@ -49,16 +56,9 @@ int32_t bWideToMultiByteAlloc(const char16_t* text, int32_t length, char** out,
     if (size <= 0) return Fail(out, outLength);
     char* buffer = static_cast<char*>(std::malloc(size_t(size) + 1));
     if (!buffer) return Fail(out, outLength);
-    const int written =
-        WideCharToMultiByte(codePage, 0, text, length, buffer, size, nullptr, nullptr);
-    if (written <= 0) {
-        std::free(buffer);
-        return Fail(out, outLength);
-    }
-    buffer[written] = 0;
-    *out = buffer;
-    if (outLength) *outLength = written;
-    return 1;
+    return Finish(buffer,
+                  WideCharToMultiByte(codePage, 0, text, length, buffer, size, nullptr, nullptr),
+                  out, outLength);
 }
 
 int32_t bAnsiToWideAlloc1252(char16_t** out, const char* text) {

@@ -4,6 +4,9 @@
 #include <cstring>
 
 namespace frame {
+void CopyUnits(char16_t* to, const char16_t* from, int32_t count) {
+    if (count > 0) std::memmove(to, from, size_t(count) * sizeof(char16_t));
+}
 
 int32_t TextLength(const char16_t* text) {
     int32_t length = 0;
@@ -21,7 +24,7 @@ int32_t nCopyTextN(char16_t* out, int32_t size, const char16_t* text, int32_t n)
     if (size <= 0 || !out) return 0;
     int32_t count = n < 0 ? TextLength(text) : nTextLengthMax(text, n);
     if (count > size - 1) count = size - 1;
-    if (count) std::memmove(out, text, size_t(count) * sizeof(char16_t));
+    CopyUnits(out, text, count);
     out[count] = 0;
     return count;
 }
@@ -49,7 +52,7 @@ char16_t* pDupTextN(int32_t n, const char16_t* text) {
     char16_t* copy = pAllocText(n);
     if (!copy) return nullptr;
     const int32_t count = nTextLengthMax(text, n);
-    std::memcpy(copy, text, size_t(count) * sizeof(char16_t));
+    CopyUnits(copy, text, count);
     std::memset(copy + count, 0, size_t(n + 1 - count) * sizeof(char16_t));
     return copy;
 }
@@ -71,9 +74,9 @@ char16_t* pConcatText3(const char16_t* a, const char16_t* b, const char16_t* c) 
     const int32_t la = TextLength(a), lb = TextLength(b), lc = TextLength(c);
     char16_t* result = pAllocText(la + lb + lc);
     if (!result) return nullptr;
-    std::memcpy(result, a, size_t(la) * sizeof(char16_t));
-    std::memcpy(result + la, b, size_t(lb) * sizeof(char16_t));
-    std::memcpy(result + la + lb, c, size_t(lc) * sizeof(char16_t));
+    CopyUnits(result, a, la);
+    CopyUnits(result + la, b, lb);
+    CopyUnits(result + la + lb, c, lc);
     result[la + lb + lc] = 0;
     return result;
 }

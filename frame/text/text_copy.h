@@ -7,6 +7,8 @@
 namespace frame {
 
 int32_t TextLength(const char16_t* text);  // 0 for null
+// Copies count units (overlap allowed); nothing for a count of 0 or less.
+void CopyUnits(char16_t* to, const char16_t* from, int32_t count);
 
 int32_t nCopyText(char16_t* out, int32_t size, const char16_t* text);
 int32_t nCopyTextN(char16_t* out, int32_t size, const char16_t* text, int32_t n);

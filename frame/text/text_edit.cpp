@@ -1,7 +1,5 @@
 #include "frame/text/text_edit.h"
 
-#include <cstring>
-
 #include "frame/text/text_copy.h"
 #include "platform/text/char_case.h"
 
@@ -13,7 +11,7 @@ void TrimLeft(char16_t* text, Match match) {
     if (!text) return;
     int32_t skip = 0;
     while (text[skip] && match(text[skip])) ++skip;
-    if (skip) std::memmove(text, text + skip, size_t(TextLength(text + skip) + 1) * sizeof(char16_t));
+    if (skip) CopyUnits(text, text + skip, TextLength(text + skip) + 1);
 }
 
 template <typename Match>
@@ -95,9 +93,9 @@ void AbbreviateText(char16_t* out, const char16_t* text, int32_t max, int32_t mo
     if (mode == 0) head = k;
     if (mode == 1) head = k / 2, tail = (k + 1) / 2;
     if (mode == 2) tail = k;
-    std::memcpy(out, text, size_t(head) * sizeof(char16_t));
-    std::memcpy(out + head, u"...", 3 * sizeof(char16_t));
-    std::memcpy(out + head + 3, text + length - tail, size_t(tail) * sizeof(char16_t));
+    CopyUnits(out, text, head);
+    CopyUnits(out + head, u"...", 3);
+    CopyUnits(out + head + 3, text + length - tail, tail);
     out[head + 3 + tail] = 0;
 }
 
@@ -121,13 +119,13 @@ char16_t* pReplaceAllAlloc(const char16_t* text, const char16_t* before, const c
     char16_t* out = result;
     const char16_t* p = text;
     for (const char16_t* hit; (hit = FindText(p, before, beforeLength)); p = hit + beforeLength) {
-        std::memcpy(out, p, size_t(hit - p) * sizeof(char16_t));
+        CopyUnits(out, p, int32_t(hit - p));
         out += hit - p;
-        std::memcpy(out, after, size_t(afterLength) * sizeof(char16_t));
+        CopyUnits(out, after, afterLength);
         out += afterLength;
     }
     const int32_t rest = TextLength(p);
-    std::memcpy(out, p, size_t(rest + 1) * sizeof(char16_t));
+    CopyUnits(out, p, rest + 1);
     return result;
 }
 

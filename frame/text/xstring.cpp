@@ -10,13 +10,7 @@
 #include "platform/text/char_case.h"
 #include "platform/text/code_pages.h"
 
-namespace {
-
-void CopyUnits(char16_t* to, const char16_t* from, int32_t count) {
-    if (count > 0) std::memmove(to, from, size_t(count) * sizeof(char16_t));
-}
-
-}  // namespace
+using frame::CopyUnits;
 
 CXString::CXString(const CXString& other) { Assign(other.pszText); }
 CXString::CXString(const char16_t* text) { Assign(text); }
@@ -132,11 +126,16 @@ void CXString::Attach(char16_t* block) {
 }
 
 void CXString::Reserve(int32_t count) {
-    if (count >= 0) Resize(count);
+    if (count < 0) return;
+    const bool fresh = pszText == nullptr;
+    Resize(count);
+    // A new block holds no text yet: without a terminator every later
+    // length count would read past it.
+    if (fresh) pszText[0] = 0;
 }
 
 void CXString::SetAt(int32_t index, char16_t unit) {
-    if (pszText) pszText[index] = unit;
+    if (pszText && index >= 0) pszText[index] = unit;
 }
 
 void CXString::Append(const char16_t* text) {

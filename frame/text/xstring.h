@@ -39,7 +39,9 @@ public:
     int32_t GetLength() const;
     const char16_t* GetText() const { return pszText ? pszText : u""; }
     char16_t* GetBuffer() const { return pszText; }
-    char16_t GetAt(int32_t index) const { return pszText ? pszText[index] : 0; }
+    // The caller keeps the index within the buffer (a binary text may hold
+    // zeros before its end).
+    char16_t GetAt(int32_t index) const { return pszText && index >= 0 ? pszText[index] : 0; }
     void SetAt(int32_t index, char16_t unit);
 
     // Editing in place.

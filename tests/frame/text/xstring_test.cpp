@@ -168,3 +168,18 @@ TEST(XString, ParseInteger) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(XString, ReserveOnAnEmptyStringKeepsItEmpty) {
+    CXString s;
+    s.Reserve(10);
+    EXPECT_NE(s.GetBuffer(), nullptr);
+    EXPECT_EQ(s.GetLength(), 0);
+    s.Append(u"abc");
+    EXPECT_EQ(std::u16string(s.GetText()), u"abc");
+    s.Reserve(20);
+    EXPECT_EQ(std::u16string(s.GetText()), u"abc");
+}
+
+}  // namespace
