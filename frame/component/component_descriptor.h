@@ -4,6 +4,8 @@
 #include <cstdint>
 
 namespace frame {
+struct ComponentInfo;
+struct ComponentObjects;
 struct MessageBlock;
 struct ErrorDefinition;
 }  // namespace frame
@@ -21,8 +23,10 @@ struct ComponentDescriptor {
     const char* allocatorName = "";  // name text of the VM string allocator
     uint32_t freeListLimit = 10;     // blocks kept per free list
     CommandZero commandZero = CommandZero::LanguageIndex;
-    const frame::MessageBlock* messages = nullptr;   // the own message catalogue
-    const frame::ErrorDefinition* errors = nullptr;  // gstErrorDef, in table order
+    const frame::ComponentInfo* info = nullptr;        // tables for InfoComposante
+    const frame::ComponentObjects* objects = nullptr;  // pQueryProxy's objects
+    const frame::MessageBlock* messages = nullptr;      // the own message catalogue
+    const frame::ErrorDefinition* errors = nullptr;     // gstErrorDef, in table order
     uint32_t errorCount = 0;
 };
 
