@@ -15,6 +15,8 @@
 namespace {
 
 constexpr DWORD kMaxInserts = 99;
+// 128 KB of text, as the system allows.
+constexpr size_t kMaxMessageLength = 65536;
 constexpr size_t kMaxSpecLength = 32;
 constexpr DWORD kKnownFlags = FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_IGNORE_INSERTS |
                               FORMAT_MESSAGE_FROM_STRING | FORMAT_MESSAGE_FROM_HMODULE |
@@ -141,16 +143,19 @@ bool FetchValues(const ArgumentSupply& supply, const std::array<InsertKind, kMax
     return true;
 }
 
-void AppendInsert(std::u16string& out, const InsertRef& ref, const InsertValue* values) {
+// False when the message would outgrow its limit.
+bool AppendInsert(std::u16string& out, const InsertRef& ref, const InsertValue* values) {
     std::u16string format = u"%" + ref.spec;
     BoundedSink<char16_t> measure;
     InsertArguments measureArguments(values, ref.number);
     FormatPrint(measure, format.c_str(), measureArguments);
+    if (out.size() + measure.count > kMaxMessageLength) return false;
     size_t start = out.size();
     out.resize(start + measure.count);
     BoundedSink<char16_t> sink{out.data() + start, measure.count};
     InsertArguments arguments(values, ref.number);
     FormatPrint(sink, format.c_str(), arguments);
+    return true;
 }
 
 // The escape after "%" (not a digit 1-9); false for %0, which ends the text.
@@ -196,14 +201,17 @@ std::u16string WrapLines(const std::u16string& text, size_t width) {
     return out;
 }
 
-bool Render(const char16_t* text, DWORD flags, const ArgumentSupply& supply, std::u16string& out) {
+enum class RenderResult { Done, BadText, TooLong };
+
+RenderResult Render(const char16_t* text, DWORD flags, const ArgumentSupply& supply,
+                    std::u16string& out) {
     bool ignoreInserts = flags & FORMAT_MESSAGE_IGNORE_INSERTS;
     DWORD bound = ignoreInserts || (!supply.list && !supply.array) ? 0 : supply.count;
     std::array<InsertKind, kMaxInserts + 1> kinds{};
     std::array<InsertValue, kMaxInserts + 1> values{};
     DWORD highest = 0;
-    if (!CollectInsertKinds(text, bound, kinds, highest)) return false;
-    if (!FetchValues(supply, kinds, highest, values)) return false;
+    if (!CollectInsertKinds(text, bound, kinds, highest)) return RenderResult::BadText;
+    if (!FetchValues(supply, kinds, highest, values)) return RenderResult::BadText;
     DWORD width = flags & FORMAT_MESSAGE_MAX_WIDTH_MASK;
     for (const char16_t* at = text; *at; ++at) {
         if (*at != u'%') {
@@ -222,12 +230,13 @@ bool Render(const char16_t* text, DWORD flags, const ArgumentSupply& supply, std
         DWORD last = ref.number + DWORD(StarCount(ref.spec));
         if (last > bound || last > kMaxInserts)
             out.append(at, ref.end);
-        else
-            AppendInsert(out, ref, values.data());
+        else if (!AppendInsert(out, ref, values.data()))
+            return RenderResult::TooLong;
         at = ref.end - 1;
+        if (out.size() > kMaxMessageLength) return RenderResult::TooLong;
     }
     if (width != 0 && width != FORMAT_MESSAGE_MAX_WIDTH_MASK) out = WrapLines(out, width);
-    return true;
+    return out.size() > kMaxMessageLength ? RenderResult::TooLong : RenderResult::Done;
 }
 
 bool IsSystemLanguage(DWORD languageId) {
@@ -261,7 +270,6 @@ const char16_t* MessageSource(DWORD flags, LPCVOID source, DWORD messageId, DWOR
 DWORD Deliver(const std::u16string& text, DWORD flags, LPWSTR buffer, DWORD size) {
     if (flags & FORMAT_MESSAGE_ALLOCATE_BUFFER) {
         auto* target = reinterpret_cast<LPWSTR*>(buffer);
-        *target = nullptr;
         if (text.empty()) return 0;
         size_t units = text.size() + 1 > size ? text.size() + 1 : size;
         auto* block = static_cast<LPWSTR>(LocalAlloc(LMEM_FIXED, units * sizeof(char16_t)));
@@ -288,11 +296,13 @@ DWORD FormatWith(DWORD flags, LPCVOID source, DWORD messageId, DWORD languageId,
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
+    if (flags & FORMAT_MESSAGE_ALLOCATE_BUFFER) *reinterpret_cast<LPWSTR*>(buffer) = nullptr;
     const char16_t* text = MessageSource(flags, source, messageId, languageId);
     if (!text) return 0;
     std::u16string out;
-    if (!Render(text, flags, supply, out)) {
-        SetLastError(ERROR_INVALID_PARAMETER);
+    RenderResult result = Render(text, flags, supply, out);
+    if (result != RenderResult::Done) {
+        SetLastError(result == RenderResult::TooLong ? ERROR_MORE_DATA : ERROR_INVALID_PARAMETER);
         return 0;
     }
     return Deliver(out, flags, buffer, size);

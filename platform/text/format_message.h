@@ -14,8 +14,9 @@
 // FormatMessageArrayW. Array entries are integers or pointers (floating
 // conversions need the va_list form). With FORMAT_MESSAGE_ALLOCATE_BUFFER,
 // buffer is a LPWSTR* that receives a LocalAlloc block (release it with
-// LocalFree). The result is the length without terminator, 0 on failure or
-// for an empty text.
+// LocalFree). A result beyond 65536 units fails with ERROR_MORE_DATA, so
+// an insert width cannot make it grow without end. The result is the
+// length without terminator, 0 on failure or for an empty text.
 #pragma once
 #include "platform/win_types.h"
 

@@ -102,6 +102,15 @@ TEST(FormatMessage, BufferRulesAndFailures) {
     EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
     EXPECT_EQ(FormatMessageArrayW(FORMAT_MESSAGE_FROM_STRING, nullptr, 0, 0, small, 4, one, 1), 0u);
     EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
+
+    // An insert width taken from an argument cannot grow the text without end.
+    const uintptr_t huge[] = {0x40000000, 7};
+    SetLastError(0);
+    EXPECT_EQ(FormatMessageArrayW(FORMAT_MESSAGE_FROM_STRING | FORMAT_MESSAGE_ALLOCATE_BUFFER,
+                                  u"%1!*d!", 0, 0, reinterpret_cast<LPWSTR>(&block), 0, huge, 2),
+              0u);
+    EXPECT_EQ(GetLastError(), ERROR_MORE_DATA);
+    EXPECT_EQ(block, nullptr);
 }
 
 TEST(FormatMessage, SystemTextsInTheUserLanguage) {

@@ -154,7 +154,7 @@ TEST(FormatPrint, NeverWritesPastTheCount) {
                                 u"=" + spec(u"S") + u"." + spec(u"I64x") + u"~";
         std::u16string text(size_t(random() % 30), u'w');
         std::string narrow(size_t(random() % 30), 'n');
-        int integer = int(random()) - int(random());
+        int integer = int(uint32_t(random()));
         double real = std::ldexp(double(random()), int(random() % 200) - 100);
         int64_t wide = int64_t(random()) << 20;
         int needed = _scwprintf(format.c_str(), text.c_str(), integer, real, narrow.c_str(), wide);
