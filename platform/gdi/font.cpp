@@ -88,6 +88,46 @@ int Font::Advance(char16_t c) {
     return advance;
 }
 
+Turn TurnOf(int escapement) {
+    int tenths = ((escapement % 3600) + 3600) % 3600;
+    switch (tenths) {
+    case 0: return {1, 0};
+    case 900: return {0, 1};
+    case 1800: return {-1, 0};
+    case 2700: return {0, -1};
+    default: {
+        double a = tenths * M_PI / 1800.0;
+        return {std::cos(a), std::sin(a)};
+    }
+    }
+}
+
+const GlyphImage* Font::Glyph(char16_t c) {
+    if (auto it = glyphs_.find(c); it != glyphs_.end()) return &it->second;
+    Activate();
+    FT_Face f = face->face;
+    Turn t = TurnOf(logical.lfEscapement);
+    FT_Matrix m{FT_Fixed(std::lround(t.cosA * 65536)), FT_Fixed(std::lround(-t.sinA * 65536)),
+                FT_Fixed(std::lround(t.sinA * 65536)), FT_Fixed(std::lround(t.cosA * 65536))};
+    FT_Set_Transform(f, &m, nullptr);
+    bool ok = FT_Load_Glyph(f, FT_Get_Char_Index(f, c), FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_MONO) == 0 &&
+              FT_Render_Glyph(f->glyph, FT_RENDER_MODE_MONO) == 0;
+    FT_Set_Transform(f, nullptr, nullptr);
+    if (!ok) return nullptr;
+    const FT_Bitmap& bm = f->glyph->bitmap;
+    GlyphImage g;
+    g.left = f->glyph->bitmap_left;
+    g.top = f->glyph->bitmap_top;
+    g.width = int(bm.width);
+    g.rows = int(bm.rows);
+    g.pitch = (g.width + 7) / 8;
+    for (int row = 0; row < g.rows; ++row) {
+        const unsigned char* src = bm.buffer + int64_t(row) * bm.pitch;
+        g.bits.insert(g.bits.end(), src, src + g.pitch);
+    }
+    return &glyphs_.emplace(c, std::move(g)).first->second;
+}
+
 Font* MakeFont(const LOGFONTW& asked) {
     LOGFONTW lf = asked;
     lf.lfFaceName[LF_FACESIZE - 1] = 0;  // a full, unterminated name is cut to 31 characters

@@ -7,7 +7,9 @@
 // rounded to whole pixels, so measures depend on the font files alone.
 #pragma once
 #include <array>
+#include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/gdi/gdi_object.h"
 #include "platform/gdi/gdi_records.h"
@@ -15,6 +17,25 @@
 namespace platform::gdi {
 
 class FontFace;
+
+// A glyph rendered one bit per pixel at the font's angle; `left` and `top`
+// place its bitmap from the pen position (top counts upwards).
+struct GlyphImage {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int rows = 0;
+    int pitch = 0;
+    std::vector<uint8_t> bits;
+};
+
+// The direction of text turned by `escapement` tenths of a degree, exact
+// for the quarter turns so that turned text lands on whole pixels.
+struct Turn {
+    double cosA;
+    double sinA;
+};
+Turn TurnOf(int escapement);
 
 struct FontMetrics {
     int ascent = 0;
@@ -39,6 +60,8 @@ public:
     FontMetrics metrics;
 
     int Advance(char16_t c);   // pixels
+    // Null when the glyph cannot be rendered.
+    const GlyphImage* Glyph(char16_t c);
     // Makes this font's size the face's current one, for loading glyphs.
     void Activate();
     void* ftSize = nullptr;    // FT_Size
@@ -46,6 +69,7 @@ public:
 private:
     std::array<int, 256> latin_;
     std::unordered_map<char16_t, int> others_;
+    std::unordered_map<char16_t, GlyphImage> glyphs_;
 };
 
 // Builds the font a LOGFONTW asks for; null when no face file can be read.

@@ -57,4 +57,6 @@ void ClearJournal() {
 
 void EnableJournal(bool on) { TheJournal().on = on; }
 
+bool JournalOn() { return TheJournal().on.load(std::memory_order_relaxed); }
+
 }  // namespace platform::gdi

@@ -29,5 +29,6 @@ size_t JournalDropped();
 void ClearJournal();
 // On by default; a benchmark turns it off.
 void EnableJournal(bool on);
+bool JournalOn();
 
 }  // namespace platform::gdi

@@ -99,12 +99,16 @@ void RasterLine(Canvas& canvas, int64_t x0, int64_t y0, int64_t x1, int64_t y1, 
     a = std::max<int64_t>(a, 0);
     b = std::min<int64_t>(b, steps - 1);
     PenTip tip = style.width > 1 ? RoundTip(style.width) : PenTip{};
+    // Nearest minor coordinate, a tie staying on the starting side: m = floor(num / den)
+    // with num = 2 i minor + major - 1, kept as a quotient and a remainder from step a on.
+    int64_t den = 2 * major;
+    __int128 num = __int128(2) * a * minor + major - 1;
+    int64_t m = int64_t(num / den), rest = int64_t(num % den);
     for (int64_t i = a; i <= b; ++i) {
-        // Nearest minor coordinate; a tie stays on the starting side.
-        __int128 num = __int128(2) * i * minor + major - 1;
-        int64_t m = int64_t(num / (2 * major));
         int64_t x = xMajor ? x0 + sx * i : x0 + sx * m;
         int64_t y = xMajor ? y0 + sy * m : y0 + sy * i;
+        rest += 2 * minor;
+        if (rest >= den) rest -= den, ++m;  // 2 minor <= den
         uint32_t pixel = style.pixel;
         if (style.pattern && !OnDash(style, style.phase + i)) {
             if (!style.drawGaps) continue;

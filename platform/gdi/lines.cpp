@@ -51,12 +51,12 @@ BOOL Polyline(HDC handle, const POINT* points, int count) {
     }
     std::vector<int64_t> args;
     std::vector<POINT> device;
+    bool journal = JournalOn();
     for (int i = 0; i < count; ++i) {
-        args.push_back(points[i].x);
-        args.push_back(points[i].y);
+        if (journal) args.insert(args.end(), {points[i].x, points[i].y});
         device.push_back(dc->ToDevice(points[i].x, points[i].y));
     }
-    RecordCall("Polyline", handle, std::move(args));
+    if (journal) RecordCall("Polyline", handle, std::move(args));
     Stroke(*dc, device);
     return TRUE;
 }

@@ -21,12 +21,12 @@ BOOL Polygon(HDC handle, const POINT* points, int count) {
     }
     std::vector<int64_t> args;
     std::vector<POINT> device;
+    bool journal = JournalOn();
     for (int i = 0; i < count; ++i) {
-        args.push_back(points[i].x);
-        args.push_back(points[i].y);
+        if (journal) args.insert(args.end(), {points[i].x, points[i].y});
         device.push_back(dc->ToDevice(points[i].x, points[i].y));
     }
-    RecordCall("Polygon", handle, std::move(args));
+    if (journal) RecordCall("Polygon", handle, std::move(args));
     Canvas canvas(*dc);
     if (canvas.Empty()) return TRUE;
     uint32_t pixel;

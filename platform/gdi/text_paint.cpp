@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "platform/gdi/canvas.h"
-#include "platform/gdi/font_face.h"
 #include "platform/gdi/polygon_fill.h"
 #include "platform/gdi/text_out_flags.h"
 
@@ -19,21 +18,6 @@ struct Direction {
     double dy() const { return cosA; }
 };
 
-// Exact for the quarter turns, so turned text lands on whole pixels.
-Direction DirectionOf(int escapement) {
-    int tenths = ((escapement % 3600) + 3600) % 3600;
-    switch (tenths) {
-    case 0: return {1, 0};
-    case 900: return {0, 1};
-    case 1800: return {-1, 0};
-    case 2700: return {0, -1};
-    default: {
-        double a = tenths * M_PI / 1800.0;
-        return {std::cos(a), std::sin(a)};
-    }
-    }
-}
-
 // A band along the baseline: from `along0` to `along1`, `down0` to `down1` below it.
 void FillBand(Canvas& canvas, double ox, double oy, const Direction& d, double along0, double along1, double down0,
               double down1, uint32_t pixel) {
@@ -44,19 +28,15 @@ void FillBand(Canvas& canvas, double ox, double oy, const Direction& d, double a
     FillPolygon(canvas, corners, 4, 1, pixel);
 }
 
-void PaintGlyph(Canvas& canvas, FT_Face face, FT_UInt index, double px, double py, const Direction& d,
-                uint32_t pixel) {
-    FT_Matrix m{FT_Fixed(std::lround(d.cosA * 65536)), FT_Fixed(std::lround(-d.sinA * 65536)),
-                FT_Fixed(std::lround(d.sinA * 65536)), FT_Fixed(std::lround(d.cosA * 65536))};
-    FT_Set_Transform(face, &m, nullptr);
-    if (FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_MONO) != 0) return;
-    if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_MONO) != 0) return;
-    const FT_Bitmap& bm = face->glyph->bitmap;
-    int64_t left = std::lround(px) + face->glyph->bitmap_left;
-    int64_t top = std::lround(py) - face->glyph->bitmap_top;
-    for (unsigned row = 0; row < bm.rows; ++row) {
-        const unsigned char* bits = bm.buffer + int64_t(row) * bm.pitch;
-        for (unsigned col = 0; col < bm.width; ++col)
+void PaintGlyph(Canvas& canvas, const GlyphImage& g, double px, double py, uint32_t pixel) {
+    int64_t left = std::lround(px) + g.left;
+    int64_t top = std::lround(py) - g.top;
+    if (left >= canvas.clip.right || top >= canvas.clip.bottom || left + g.width <= canvas.clip.left ||
+        top + g.rows <= canvas.clip.top)
+        return;
+    for (int row = 0; row < g.rows; ++row) {
+        const uint8_t* bits = g.bits.data() + size_t(row) * size_t(g.pitch);
+        for (int col = 0; col < g.width; ++col)
             if (bits[col >> 3] & (0x80 >> (col & 7))) canvas.Plot(left + col, top + row, pixel);
     }
 }
@@ -82,7 +62,8 @@ int PaintText(DeviceContext& dc, const TextRun& run) {
         if (canvas.Empty()) return width;
     }
     const FontMetrics& m = font->metrics;
-    Direction d = DirectionOf(font->logical.lfEscapement);
+    Turn turn = TurnOf(font->logical.lfEscapement);
+    Direction d{turn.cosA, turn.sinA};
     UINT horizontal = run.align & TA_CENTER, vertical = run.align & TA_BASELINE;
     double along = horizontal == TA_CENTER ? -(width / 2) : horizontal == TA_RIGHT ? -width : 0;
     double down = vertical == TA_BASELINE ? 0 : vertical == TA_BOTTOM ? -m.descent : m.ascent;
@@ -92,15 +73,11 @@ int PaintText(DeviceContext& dc, const TextRun& run) {
     if (dc.state.bkMode == OPAQUE)
         FillBand(canvas, ox, oy, d, 0, width, -m.ascent, m.descent, bitmap.Encode(dc.state.bkColor));
     uint32_t pixel = bitmap.Encode(dc.state.textColor);
-    font->Activate();
-    FT_Face face = font->face->face;
     double pen = 0;
     for (int i = 0; i < run.count; ++i) {
-        PaintGlyph(canvas, face, FT_Get_Char_Index(face, run.text[i]), ox + d.ux() * pen, oy + d.uy() * pen, d, pixel);
+        if (const GlyphImage* g = font->Glyph(run.text[i])) PaintGlyph(canvas, *g, ox + d.ux() * pen, oy + d.uy() * pen, pixel);
         pen += run.dx ? run.dx[i] : font->Advance(run.text[i]);
-        font->Activate();
     }
-    FT_Set_Transform(face, nullptr, nullptr);
     if (font->logical.lfUnderline) {
         double top = m.underlinePosition - m.underlineThickness / 2;
         FillBand(canvas, ox, oy, d, 0, width, top, top + m.underlineThickness, pixel);
