@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "frame/errors/error_definition.h"
 #include "frame/errors/xerror.h"
 #include "frame/messages/message_text.h"
 #include "frame/text/xstring.h"
+#include "report/messages/report_errors.h"
 
 namespace {
 
@@ -264,6 +267,40 @@ TEST(XError, HeadingsCannotReadMissingValues) {
     error.DumpError(dump, 1);
     frame::SetMessageTextCallback(nullptr);
     EXPECT_EQ(std::u16string(dump.GetText()), u"%s %s %s %s %n\r\n");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(XError, GateMessagesTakeTheirSevenInserts) {
+    CXError error;
+    error.AddMessage(28567, u"Tabulon.DLL", "12.00Bw", u"\\lib\\Tabulon.DLL", u"VX120OBJ.DLL",
+                     u"\\Windows\\VX120OBJ.DLL", "11.00Aa", u"10.05");
+    EXPECT_EQ(std::u16string(error.GetMessage()),
+              u"Le module <Tabulon.DLL> version 12.00Bw (<\\lib\\Tabulon.DLL>) demande la "
+              u"biblioth\u00e8que d'objets <VX120OBJ.DLL> (<\\Windows\\VX120OBJ.DLL>) en version "
+              u"11.00Aa ou plus r\u00e9cente ; version connue : <10.05>.");
+    EXPECT_EQ(error.GetMessageNumberAt(0), 28567u);
+}
+
+// The definitions table: 210001 to 210080 without 210008, the display code
+// equal to the identifier, severity 2 for the five warnings.
+TEST(ErrorDefinitions, ReportTable) {
+    std::vector<uint32_t> ids;
+    for (const frame::ErrorDefinition& row : report::gstErrorDef) {
+        ids.push_back(row.id);
+        EXPECT_EQ(row.displayCode, row.id);
+        const bool warning = row.id == 210005 || row.id == 210015 || row.id == 210021 ||
+                             row.id == 210079 || row.id == 210080;
+        EXPECT_EQ(row.severity, warning ? 2u : 3u) << row.id;
+        EXPECT_EQ(frame::FindErrorDefinition(row.id), &row);
+    }
+    std::vector<uint32_t> expected;
+    for (uint32_t id = 210001; id <= 210080; ++id)
+        if (id != 210008) expected.push_back(id);
+    EXPECT_EQ(ids, expected);
+    EXPECT_EQ(frame::FindErrorDefinition(210008), nullptr);
 }
 
 }  // namespace
