@@ -269,10 +269,6 @@ TEST(XError, HeadingsCannotReadMissingValues) {
     EXPECT_EQ(std::u16string(dump.GetText()), u"%s %s %s %s %n\r\n");
 }
 
-}  // namespace
-
-namespace {
-
 TEST(XError, GateMessagesTakeTheirSevenInserts) {
     CXError error;
     error.AddMessage(28567, u"Tabulon.DLL", "12.00Bw", u"\\lib\\Tabulon.DLL", u"VX120OBJ.DLL",

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
+#include "frame/text/character_tables.h"
 #include "frame/text/collation.h"
+#include "frame/text/collation_settings.h"
+#include "frame/text/locale_compare.h"
+#include "platform/text/device_locale.h"
 
 namespace {
 
@@ -61,6 +66,27 @@ TEST(Collation, SortKeysAndWeights) {
     EXPECT_EQ(frame::nCompareCharSortForm(u'\u00e1', u'A'), 0);
     EXPECT_TRUE(frame::bIsIgnorableChar(u'-'));
     EXPECT_FALSE(frame::bIsIgnorableChar(u'Z'));
+}
+
+// A set installed at run time: reversed weights and its own locale.
+TEST(Collation, InstalledSetServesTheCurrentSetFlag) {
+    std::array<uint16_t, 256> reversed;
+    for (int c = 0; c < 256; ++c) reversed[c] = uint16_t(255 - frame::BuiltInCollationSet().weights[c]);
+    cabi::CollationSet set = frame::BuiltInCollationSet();
+    set.weights = reversed.data();
+    set.locale = 1049;
+    frame::SetCollationSettings(204, &set);
+    EXPECT_LT(frame::nCompareCharWeight(u'a', u'b', 0), 0);
+    EXPECT_GT(frame::nCompareCharWeight(u'a', u'b', frame::kUseCurrentSet), 0);
+    uint8_t key[2];
+    frame::SortKeyText(key, 1, u"a", -1, 1);
+    EXPECT_EQ(key[0], reversed['a']);
+    device_locale::SetLocaleFailing(1049, true);
+    device_locale::SetLocaleFailing(1024, true);
+    EXPECT_EQ(frame::nCompareText(u"a", u"b", frame::kUseCurrentSet), -2);
+    EXPECT_EQ(frame::nCompareText(u"a", u"b", 0), -1);  // 1036 still answers
+    device_locale::Reset();
+    frame::SetCollationSettings(0, nullptr);
 }
 
 }  // namespace

@@ -167,10 +167,6 @@ TEST(XString, ParseInteger) {
     EXPECT_EQ(CXString(u"18446744073709551617").ParseInteger(10, 0, -1), 1u);  // wraps
 }
 
-}  // namespace
-
-namespace {
-
 TEST(XString, ReserveOnAnEmptyStringKeepsItEmpty) {
     CXString s;
     s.Reserve(10);
