@@ -1,0 +1,144 @@
+#include "vm/binding/component_binding.h"
+
+#include "abi/vm_link_records.h"
+#include "platform/system/modules.h"
+#include "platform/system/threads.h"
+#include "vm/binding/vm_allocator.h"
+#include "vm/binding/vm_host.h"
+#include "vm/binding/vm_messages.h"
+#include "vm/binding/vm_settings.h"
+#include "vm/library/vm_module.h"
+
+namespace vm {
+namespace {
+
+enum : uint32_t {
+    kCommandLanguage = 0,
+    kCommandMessageCallback = 2,
+    kParamThreadSlot = 2005,
+    kParamThreadMode = 2006,
+    kParamAllocator = 2008,
+    kExecutionOpen = 3985,
+    kExecutionRelease = 4875,
+    kExecutionLocale = 4876,
+    kExecutionLocaleWithProvider = 4877,
+};
+
+enum : uint32_t {
+    kInfoNumber = 1,
+    kInfoPropertyKinds = 13,
+    kInfoKindCount = 14,
+    kInfoFunctions = 21,
+    kInfoFunctionCount = 22,
+    kInfoConstants = 23,
+    kInfoConstantCount = 24,
+    kInfoProperties = 27,
+    kInfoPropertyCount = 28,
+};
+
+// The VM's collation provider: the component's built-in set (no set of its
+// own) and character set 0.
+class BuiltInCollation final : public cabi::CollationProvider {
+public:
+    void Reserved0() override {}
+    uint32_t GetCharset() override { return 0; }
+    void Reserved2() override {}
+    const cabi::CollationSet* GetCollationSet() override { return nullptr; }
+};
+
+BuiltInCollation gCollation;
+
+template <typename Fn>
+Fn Bound(void* module, const char* name) {
+    return reinterpret_cast<Fn>(GetProcAddress(static_cast<HMODULE>(module), name));
+}
+
+}  // namespace
+
+std::unique_ptr<ComponentBinding> ComponentBinding::Load(std::u16string_view name, const BindOptions& options,
+                                                         std::string* error) {
+    std::u16string file(name);
+    HMODULE module = LoadLibraryW(file.c_str());
+    if (!module) {
+        if (error) *error = platform::modules::LastLoadError();
+        return nullptr;
+    }
+    std::unique_ptr<ComponentBinding> binding(new ComponentBinding());
+    binding->module_ = module;
+    binding->BindExports();
+    binding->RunProtocol(options);
+    binding->ReadTables();
+    if (binding->tables_.number && binding->exports_.queryProxy)
+        RegisterComponent(binding->tables_.number, binding->exports_.queryProxy);
+    return binding;
+}
+
+void ComponentBinding::BindExports() {
+    exports_.info = Bound<cabi::InfoComposanteFn>(module_, cabi::kInfoComposante);
+    exports_.command = Bound<cabi::CommandeComposanteFn>(module_, cabi::kCommandeComposante);
+    exports_.generalParam = Bound<cabi::GeneralParamFn>(module_, cabi::kGeneralParam);
+    exports_.execution = Bound<cabi::ExecutionFn>(module_, cabi::kExecution);
+    exports_.queryProxy = Bound<cabi::QueryProxyFn>(module_, cabi::kQueryProxy);
+    exports_.declareProxy = Bound<cabi::DeclareProxyFn>(module_, cabi::kDeclareProxy);
+    exports_.initConversion = Bound<cabi::InitFromVMFn>(module_, cabi::kInitConvFromVM);
+    exports_.initCalculation = Bound<cabi::InitFromVMFn>(module_, cabi::kInitCalcFromVM);
+}
+
+void ComponentBinding::RunProtocol(const BindOptions& options) {
+    if (exports_.command) {
+        exports_.command(kCommandLanguage, options.language);
+        if (options.messageCallback)
+            exports_.command(kCommandMessageCallback, reinterpret_cast<uintptr_t>(&VMMessageText));
+    }
+    if (exports_.generalParam) {
+        if (options.threadPools) {
+            exports_.generalParam(kParamThreadSlot, ThreadSlotIndex());
+            exports_.generalParam(kParamThreadMode, reinterpret_cast<uintptr_t>(ThreadModeFlag()));
+        }
+        if (options.allocator)
+            exports_.generalParam(kParamAllocator,
+                                  reinterpret_cast<uintptr_t>(static_cast<cabi::ComponentAllocator*>(&TheVMAllocator())));
+    }
+    void* vmModule = ThisModule();
+    if (exports_.initConversion)
+        conversionAnswer_ = exports_.initConversion(vmModule, options.version, options.subversion, 0);
+    if (exports_.initCalculation)
+        calculationAnswer_ = exports_.initCalculation(vmModule, options.version, options.subversion, 0);
+    if (!exports_.execution) return;
+    cabi::LinkOpenRecord open{sizeof(cabi::LinkOpenRecord), vmModule, 0, 0};
+    linkOpen_ = exports_.execution(kExecutionOpen, &open) != 0;
+    cabi::LocaleRecord locale{0, nullptr, nullptr};
+    exports_.execution(kExecutionLocale, &locale);
+    locale.provider = &gCollation;
+    exports_.execution(kExecutionLocaleWithProvider, &locale);
+}
+
+void ComponentBinding::ReadTables() {
+    if (!exports_.info) return;
+    auto info = [this](uint32_t code) { return exports_.info(code, 0); };
+    tables_.number = uint32_t(info(kInfoNumber));
+    tables_.functions = reinterpret_cast<const cabi::ScriptFunctionRecord*>(info(kInfoFunctions));
+    tables_.functionCount = tables_.functions ? uint32_t(info(kInfoFunctionCount)) : 0;
+    tables_.constants = reinterpret_cast<const cabi::ConstantRecord*>(info(kInfoConstants));
+    tables_.constantCount = tables_.constants ? uint32_t(info(kInfoConstantCount)) : 0;
+    tables_.properties = reinterpret_cast<const cabi::PropertyRecord*>(info(kInfoProperties));
+    tables_.propertyCount = tables_.properties ? uint32_t(info(kInfoPropertyCount)) : 0;
+    tables_.propertyKinds = reinterpret_cast<const uint8_t*>(info(kInfoPropertyKinds));
+    tables_.kindCount = tables_.propertyKinds ? uint32_t(info(kInfoKindCount)) : 0;
+}
+
+void ComponentBinding::Unload(bool releaseLink) {
+    if (!module_) return;
+    if (releaseLink && linkOpen_ && exports_.execution) exports_.execution(kExecutionRelease, nullptr);
+    linkOpen_ = false;
+    if (tables_.number) UnregisterComponent(tables_.number);
+    // Blocks of this component waiting in the calling thread's pool go
+    // before its allocator does.
+    if (auto* pool = static_cast<cabi::CXBlockPool*>(TlsGetValue(ThreadSlotIndex()))) pool->FreePooledBlocks();
+    FreeLibrary(static_cast<HMODULE>(module_));
+    module_ = nullptr;
+    exports_ = {};
+    tables_ = {};
+}
+
+}  // namespace vm

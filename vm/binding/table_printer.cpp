@@ -1,0 +1,87 @@
+#include "vm/binding/table_printer.h"
+
+#include <cstdio>
+#include <string>
+
+#include "platform/text/code_pages.h"
+
+namespace vm {
+namespace {
+
+// Names are code page 1252; the terminal gets UTF-8.
+std::string Utf8(const char* name) {
+    if (!name || !*name) return std::string();
+    int units = MultiByteToWideChar(1252, 0, name, -1, nullptr, 0);
+    std::u16string wide(size_t(units), u'\0');
+    MultiByteToWideChar(1252, 0, name, -1, wide.data(), units);
+    int bytes = WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), -1, nullptr, 0, nullptr, nullptr);
+    std::string out(size_t(bytes), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), -1, out.data(), bytes, nullptr, nullptr);
+    out.resize(out.size() - 1);
+    return out;
+}
+
+std::string Hex(uint32_t value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%X", value);
+    return text;
+}
+
+void PrintSyntax(std::ostream& out, const cabi::SyntaxRecord& syntax, uint32_t number) {
+    out << "      syntax " << number << ": (";
+    uint32_t count = syntax.count & 0x7F;
+    for (uint32_t i = 0; i < count && i < 11; ++i) out << (i ? ", " : "") << syntax.params[i];
+    if (syntax.count & cabi::kSyntaxVariadic) out << (count ? ", ..." : "...");
+    out << ") -> " << unsigned(syntax.result) << (syntax.handler ? "" : "  [no handler]") << '\n';
+}
+
+void PrintFunctions(std::ostream& out, const ComponentTables& tables) {
+    out << "Script functions (" << tables.functionCount << "):\n";
+    for (uint32_t i = 0; i < tables.functionCount; ++i) {
+        const cabi::ScriptFunctionRecord& f = tables.functions[i];
+        uint32_t syntaxes = f.id >> 24;
+        out << "  " << (f.id & 0xFFFF) << "  " << Utf8(f.french) << " / " << Utf8(f.english) << "  flags "
+            << Hex(f.flags) << "  component " << ((f.id >> 16) & 0xFF) << "  syntaxes " << syntaxes << '\n';
+        for (uint32_t s = 0; s < syntaxes && f.syntaxes; ++s) PrintSyntax(out, f.syntaxes[s], s + 1);
+    }
+}
+
+void PrintConstants(std::ostream& out, const ComponentTables& tables) {
+    out << "Constants (" << tables.constantCount << "):\n";
+    for (uint32_t i = 0; i < tables.constantCount; ++i) {
+        const cabi::ConstantRecord& c = tables.constants[i];
+        out << "  " << Utf8(c.french) << " / " << Utf8(c.english) << " = " << c.value << "  flags " << Hex(c.flags)
+            << "  kind " << Hex(c.kind) << '\n';
+    }
+}
+
+// One character per element kind: the cell in hexadecimal, "." for none.
+std::string KindRow(const ComponentTables& tables, uint32_t property) {
+    std::string row;
+    if (!tables.propertyKinds) return row;
+    for (uint32_t k = 0; k < tables.kindCount; ++k) {
+        uint8_t cell = tables.propertyKinds[property * tables.kindCount + k];
+        row += cell ? "0123456789abcdef"[cell & 0xF] : '.';
+    }
+    return row;
+}
+
+void PrintProperties(std::ostream& out, const ComponentTables& tables) {
+    out << "Properties (" << tables.propertyCount << ", kinds " << tables.kindCount << "):\n";
+    for (uint32_t i = 0; i < tables.propertyCount; ++i) {
+        const cabi::PropertyRecord& p = tables.properties[i];
+        out << "  " << i << "  " << Utf8(p.french) << " / " << Utf8(p.english) << "  number " << (p.id & 0xFFFF)
+            << "  type " << (p.id >> 24) << "  flags " << Hex(p.flags) << "  kinds " << KindRow(tables, i) << '\n';
+    }
+}
+
+}  // namespace
+
+void PrintComponentTables(std::ostream& out, const ComponentTables& tables) {
+    out << "Component " << tables.number << '\n';
+    PrintFunctions(out, tables);
+    PrintConstants(out, tables);
+    PrintProperties(out, tables);
+}
+
+}  // namespace vm

@@ -1,0 +1,43 @@
+// The stand-in for the platform's object library (VX120OBJ.DLL, built as
+// libVX120OBJ.so): the gate object "VarIvod", the exchange-rate table, and
+// the "PROPAVAIL" and "SOUSCHAMP" resources. The C entry points below are
+// its exports, looked up by name; the OBJ_Set* ones let tests and the host
+// choose what the library answers.
+#pragma once
+#include <cstdint>
+
+#include "abi/currency_table.h"
+#include "abi/object_gate.h"
+
+extern "C" {
+
+// The exchange-rate table (the library keeps it).
+cabi::CurrencyTableRecord* OBJ_pclGetTauxDeChange();
+// A new gate with one reference; its first slot releases it.
+cabi::ObjectGate* OBJ_pCreateGate();
+
+// Replaces the exchange-rate table: `names` holds `count` texts.
+void OBJ_SetExchangeRates(const int32_t* rates, const char16_t* const* names, uint16_t count, uint16_t first,
+                          uint16_t second);
+// The version text the gate reports and whether it accepts identification.
+void OBJ_SetGateVersion(const char16_t* version);
+void OBJ_SetGateAccepts(uint32_t accepts);
+// Gates made and gates released so far.
+uint32_t OBJ_GatesCreated();
+uint32_t OBJ_GatesReleased();
+void OBJ_ResetGate();
+}
+
+namespace objlib {
+
+using GetTableFn = decltype(&OBJ_pclGetTauxDeChange);
+using CreateGateFn = decltype(&OBJ_pCreateGate);
+using SetRatesFn = decltype(&OBJ_SetExchangeRates);
+using SetVersionFn = decltype(&OBJ_SetGateVersion);
+using SetAcceptsFn = decltype(&OBJ_SetGateAccepts);
+using CountFn = decltype(&OBJ_GatesCreated);
+using ResetFn = decltype(&OBJ_ResetGate);
+
+inline constexpr const char* kCreateGate = "OBJ_pCreateGate";
+
+}  // namespace objlib
