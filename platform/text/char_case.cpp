@@ -1,6 +1,7 @@
 #include "platform/text/char_case.h"
 
 #include <cstdint>
+#include <type_traits>
 
 namespace {
 
@@ -58,6 +59,19 @@ bool IsPairedLower(char16_t unit) {
     return false;
 }
 
+char AsciiLower(char byte) { return byte >= 'A' && byte <= 'Z' ? char(byte + 32) : byte; }
+
+template <class Unit, class Fold>
+int CompareFolded(const Unit* a, const Unit* b, size_t count, Fold fold) {
+    for (size_t i = 0; i < count; ++i) {
+        int x = int(std::make_unsigned_t<Unit>(fold(a[i])));
+        int y = int(std::make_unsigned_t<Unit>(fold(b[i])));
+        if (x != y) return x - y;
+        if (x == 0) return 0;
+    }
+    return 0;
+}
+
 template <class Map>
 DWORD MapBuffer(LPWSTR text, DWORD length, Map map) {
     if (!text) return 0;
@@ -108,3 +122,12 @@ LPWSTR CharUpperW(LPWSTR text) { return MapText(text, UpperChar16); }
 LPWSTR CharLowerW(LPWSTR text) { return MapText(text, LowerChar16); }
 DWORD CharUpperBuffW(LPWSTR text, DWORD length) { return MapBuffer(text, length, UpperChar16); }
 DWORD CharLowerBuffW(LPWSTR text, DWORD length) { return MapBuffer(text, length, LowerChar16); }
+
+int _wcsicmp(const char16_t* a, const char16_t* b) { return CompareFolded(a, b, SIZE_MAX, LowerChar16); }
+int _wcsnicmp(const char16_t* a, const char16_t* b, size_t count) {
+    return CompareFolded(a, b, count, LowerChar16);
+}
+int _stricmp(const char* a, const char* b) { return CompareFolded(a, b, SIZE_MAX, AsciiLower); }
+int _strnicmp(const char* a, const char* b, size_t count) {
+    return CompareFolded(a, b, count, AsciiLower);
+}

@@ -6,6 +6,8 @@
 #pragma once
 #include "platform/win_types.h"
 
+#include <cstddef>
+
 char16_t UpperChar16(char16_t unit);
 char16_t LowerChar16(char16_t unit);
 // The C run-time's wide white-space class (iswspace).
@@ -19,3 +21,11 @@ LPWSTR CharLowerW(LPWSTR text);
 // Maps length units in place; answers the count.
 DWORD CharUpperBuffW(LPWSTR text, DWORD length);
 DWORD CharLowerBuffW(LPWSTR text, DWORD length);
+
+// The C run-time's case-blind comparisons: negative, 0 or positive, from the
+// small-letter forms. Wide texts fold with the mapping above; 8-bit texts
+// (C locale) fold A-Z only.
+int _wcsicmp(const char16_t* a, const char16_t* b);
+int _wcsnicmp(const char16_t* a, const char16_t* b, size_t count);
+int _stricmp(const char* a, const char* b);
+int _strnicmp(const char* a, const char* b, size_t count);

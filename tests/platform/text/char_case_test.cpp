@@ -67,3 +67,13 @@ TEST(CharCase, SpaceClass) {
     for (char16_t unit : {u'a', u'0', u'_', char16_t(0), char16_t(0x1F), char16_t(0xAD)})
         EXPECT_FALSE(IsSpaceChar16(unit)) << unsigned(unit);
 }
+
+TEST(CharCase, CaseBlindComparisons) {
+    EXPECT_EQ(_wcsicmp(u"Élève", u"éLÈVE"), 0);
+    EXPECT_LT(_wcsicmp(u"abc", u"ABD"), 0);
+    EXPECT_GT(_wcsicmp(u"abcd", u"ABC"), 0);
+    EXPECT_EQ(_wcsnicmp(u"TRACE 1", u"trace 2", 5), 0);
+    EXPECT_EQ(_stricmp("Courier New", "COURIER NEW"), 0);
+    EXPECT_NE(_stricmp("\xC9", "\xE9"), 0);  // the C locale folds A-Z only
+    EXPECT_LT(_strnicmp("ab", "AC", 2), 0);
+}
