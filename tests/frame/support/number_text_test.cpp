@@ -22,6 +22,15 @@ TEST(NumberText, IntegersInRadix) {
     EXPECT_DOUBLE_EQ(frame::rTextToReal(u"3.25e2"), 325.0);
 }
 
+TEST(NumberText, RealsWithSignificantDigits) {
+    char16_t out[64];
+    struct Case { double value; int32_t digits; const char16_t* expected; };
+    const Case cases[] = {{1.5, 10, u"1.5"}, {100.0, 10, u"100."}, {-0.25, 3, u"-0.25"},
+                          {2.0 / 3.0, 4, u"0.6667"}, {1e20, 5, u"1.e+020"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(std::u16string(frame::TextFromReal(c.value, c.digits, out)), c.expected);
+}
+
 TEST(NumberText, NarrowAndWidenCopies) {
     char* narrow = frame::pWideToAnsiAlloc(u"caf\u00e9\u20ac", -1);
     EXPECT_STREQ(narrow, "caf\xE9\x80");
