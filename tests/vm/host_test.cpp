@@ -43,6 +43,17 @@ TEST(Host, MainJobListsTheExportsOfTheFiveComponents) {
     EXPECT_NE(run.output.find("  bInitQNCalcFromVM\n"), std::string::npos);
 }
 
+TEST(Host, MainJobPrintsTheReportTables) {
+    const HostRun run = RunHost(Lib() + std::getenv("RAZORA_SOURCE") + "/vm/samples/main.calls");
+    EXPECT_EQ(run.status, 0) << run.output;
+    for (const char* line : {"Tables of component 21\n", "Script functions (21):\n",
+                             "  4  iInitRequ\xC3\xAAteEtat / iInitReportQuery  flags 0x28400  component 21  syntaxes 1\n",
+                             "      syntax 1: (63, ...) -> 0  [no handler]\n", "Constants (6):\n",
+                             "  trtFiltre / trtFilter = 16  flags 0x210  kind 0x815\n", "Properties (80, kinds 16):\n",
+                             "  14  Nom / Name  number 16  type 18  flags 0x0  kinds 44444444444444c7\n"})
+        EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
+}
+
 TEST(Host, FailuresHaveTheirOwnStatus) {
     const HostRun usage = RunHost("");
     EXPECT_EQ(usage.status, 1);

@@ -78,10 +78,22 @@ void PrintProperties(std::ostream& out, const ComponentTables& tables) {
 }  // namespace
 
 void PrintComponentTables(std::ostream& out, const ComponentTables& tables) {
-    out << "Component " << tables.number << '\n';
+    out << "Tables of component " << tables.number << '\n';
     PrintFunctions(out, tables);
     PrintConstants(out, tables);
     PrintProperties(out, tables);
+}
+
+bool PrintBoundComponentTables(std::u16string_view name, std::ostream& out) {
+    std::string error;
+    std::unique_ptr<ComponentBinding> binding = ComponentBinding::Load(name, BindOptions{}, &error);
+    if (!binding) {
+        out << "cannot bind: " << error << '\n';
+        return false;
+    }
+    out << '\n';
+    PrintComponentTables(out, binding->Tables());
+    return true;
 }
 
 }  // namespace vm

@@ -3,11 +3,16 @@
 // with its French and English name.
 #pragma once
 #include <ostream>
+#include <string_view>
 
 #include "vm/binding/component_binding.h"
 
 namespace vm {
 
 void PrintComponentTables(std::ostream& out, const ComponentTables& tables);
+
+// Binds the component of that name, prints its tables and unloads it;
+// false, with the reason on `out`, when it does not load.
+bool PrintBoundComponentTables(std::u16string_view name, std::ostream& out);
 
 }  // namespace vm

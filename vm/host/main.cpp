@@ -9,6 +9,7 @@
 #include "vm/host/export_listing.h"
 #include "vm/host/host_options.h"
 #include "vm/host/script_runner.h"
+#include "vm/binding/table_printer.h"
 
 namespace {
 
@@ -49,5 +50,6 @@ int main(int argc, char** argv) {
     for (const auto& failure : failures) std::cerr << "razora-vm: cannot load " << failure << "\n";
     const bool listed = vm::PrintExports(components, std::cout);
     if (!loaded || !listed) return kLoadFailed;
+    if (!vm::PrintBoundComponentTables(u"Tabulon.DLL", std::cout)) return kLoadFailed;
     return vm::RunCalls(script, components, std::cout) == 0 ? kDone : kCallsNotRun;
 }
