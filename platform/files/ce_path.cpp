@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/error_codes.h"
+#include "platform/text/char_case.h"
 #include "platform/text/utf8_codec.h"
 
 namespace platform::files {
@@ -85,19 +86,7 @@ std::u16string FromHostName(std::string_view name) {
     return out;
 }
 
-char16_t FoldNameUnit(char16_t c) {
-    if (c >= u'a' && c <= u'z')
-        return char16_t(c - 0x20);
-    if (c >= 0xE0 && c <= 0xFE && c != 0xF7)
-        return char16_t(c - 0x20);
-    switch (c) {
-    case 0xFF: return 0x178;
-    case 0x153: return 0x152;
-    case 0x161: return 0x160;
-    case 0x17E: return 0x17D;
-    default: return c;
-    }
-}
+char16_t FoldNameUnit(char16_t c) { return UpperChar16(c); }
 
 bool SameName(std::u16string_view a, std::u16string_view b) {
     if (a.size() != b.size())
