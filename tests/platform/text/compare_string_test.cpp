@@ -6,6 +6,7 @@
 #include "platform/text/device_locale.h"
 #include "platform/text/locale_info.h"
 #include "tests/platform/text/python_judge.h"
+#include "tests/platform/text/utf8_text.h"
 
 #include <gtest/gtest.h>
 
@@ -25,16 +26,6 @@ std::u16string Map(DWORD flags, const std::u16string& text) {
     int n = LCMapStringW(LOCALE_SYSTEM_DEFAULT, flags, text.data(), int(text.size()), nullptr, 0);
     std::u16string out(size_t(n), u'\0');
     if (n) LCMapStringW(LOCALE_SYSTEM_DEFAULT, flags, text.data(), int(text.size()), out.data(), n);
-    return out;
-}
-
-std::string Utf8(const std::u16string& text) {
-    std::string out;
-    for (char16_t unit : text) {
-        if (unit < 0x80) out += char(unit);
-        else if (unit < 0x800) out += {char(0xC0 | (unit >> 6)), char(0x80 | (unit & 0x3F))};
-        else out += {char(0xE0 | (unit >> 12)), char(0x80 | ((unit >> 6) & 0x3F)), char(0x80 | (unit & 0x3F))};
-    }
     return out;
 }
 

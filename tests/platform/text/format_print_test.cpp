@@ -1,6 +1,7 @@
 #include "platform/text/format_print.h"
 
 #include "tests/platform/text/python_judge.h"
+#include "tests/platform/text/utf8_text.h"
 
 #include <gtest/gtest.h>
 
@@ -28,16 +29,6 @@ std::string Narrow(const char* format, Args... args) {
     int n = _snprintf(buffer, 512, format, args...);
     EXPECT_GE(n, 0);
     return n < 0 ? "<cut>" : std::string(buffer, size_t(n));
-}
-
-std::string ToUtf8(const std::u16string& text) {
-    std::string out;
-    for (char16_t unit : text) {
-        if (unit < 0x80) out += char(unit);
-        else if (unit < 0x800) out += {char(0xC0 | (unit >> 6)), char(0x80 | (unit & 0x3F))};
-        else out += {char(0xE0 | (unit >> 12)), char(0x80 | ((unit >> 6) & 0x3F)), char(0x80 | (unit & 0x3F))};
-    }
-    return out;
 }
 
 }  // namespace
@@ -186,9 +177,11 @@ TEST(FormatPrint, NeverWritesPastTheCount) {
         for (size_t i = 0; i < 8; ++i) ASSERT_EQ(frame[i], kCanary);
         for (size_t i = 8 + count; i < frame.size(); ++i) ASSERT_EQ(frame[i], kCanary);
         ASSERT_EQ(n, size_t(needed) < count ? needed : -1);
-        if (count) ASSERT_EQ(buffer[std::min(count - 1, size_t(needed))], 0);
+        if (count) {
+            ASSERT_EQ(buffer[std::min(count - 1, size_t(needed))], 0);
+        }
 
-        std::string narrowFormat = ToUtf8(format);
+        std::string narrowFormat = Utf8(format);
         std::vector<char> bytes(count + 16, char(0xA5));
         int m = _snprintf(bytes.data() + 8, count, narrowFormat.c_str(), narrow.c_str(), integer, real,
                           text.c_str(), wide);
