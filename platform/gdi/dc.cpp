@@ -71,6 +71,16 @@ POINT DeviceContext::ToDevice(int x, int y) const {
                  LONG(int64_t(y) - state.windowOrg.y + state.viewportOrg.y)};
 }
 
+std::vector<POINT> DeviceContext::ToDevice(const POINT* points, int count, std::vector<int64_t>* args) const {
+    std::vector<POINT> device;
+    device.reserve(size_t(count));
+    for (int i = 0; i < count; ++i) {
+        if (args) args->insert(args->end(), {points[i].x, points[i].y});
+        device.push_back(ToDevice(points[i].x, points[i].y));
+    }
+    return device;
+}
+
 RECT DeviceContext::DeviceClip() const {
     if (!bitmap) return RECT{0, 0, 0, 0};
     RECT bounds{0, 0, bitmap->width(), bitmap->height()};

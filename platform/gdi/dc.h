@@ -49,6 +49,8 @@ public:
     void SelectBitmap(Bitmap* next);
 
     POINT ToDevice(int x, int y) const;
+    // The points in device units; their logical x, y pairs go to `args` when given.
+    std::vector<POINT> ToDevice(const POINT* points, int count, std::vector<int64_t>* args) const;
     // The rectangle drawing may touch, in device units (empty without a bitmap).
     RECT DeviceClip() const;
 };

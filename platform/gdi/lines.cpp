@@ -50,13 +50,8 @@ BOOL Polyline(HDC handle, const POINT* points, int count) {
         return FALSE;
     }
     std::vector<int64_t> args;
-    std::vector<POINT> device;
-    bool journal = JournalOn();
-    for (int i = 0; i < count; ++i) {
-        if (journal) args.insert(args.end(), {points[i].x, points[i].y});
-        device.push_back(dc->ToDevice(points[i].x, points[i].y));
-    }
-    if (journal) RecordCall("Polyline", handle, std::move(args));
+    std::vector<POINT> device = dc->ToDevice(points, count, JournalOn() ? &args : nullptr);
+    if (!args.empty()) RecordCall("Polyline", handle, std::move(args));
     Stroke(*dc, device);
     return TRUE;
 }

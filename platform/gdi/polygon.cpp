@@ -20,13 +20,8 @@ BOOL Polygon(HDC handle, const POINT* points, int count) {
         return FALSE;
     }
     std::vector<int64_t> args;
-    std::vector<POINT> device;
-    bool journal = JournalOn();
-    for (int i = 0; i < count; ++i) {
-        if (journal) args.insert(args.end(), {points[i].x, points[i].y});
-        device.push_back(dc->ToDevice(points[i].x, points[i].y));
-    }
-    if (journal) RecordCall("Polygon", handle, std::move(args));
+    std::vector<POINT> device = dc->ToDevice(points, count, JournalOn() ? &args : nullptr);
+    if (!args.empty()) RecordCall("Polygon", handle, std::move(args));
     Canvas canvas(*dc);
     if (canvas.Empty()) return TRUE;
     uint32_t pixel;

@@ -14,9 +14,21 @@
 namespace platform::gdi {
 namespace {
 
-bool gFailures[5] = {false, false, false, false, false};
+struct PrinterCallInfo {
+    PrinterCall call;
+    const char* name;
+    DWORD injectedError;  // the last error of a failure a test asks for
+};
 
-bool Fails(PrinterCall call) { return gFailures[int(call)]; }
+constexpr PrinterCallInfo kPrinterCalls[] = {
+    {PrinterCall::StartDoc, "StartDocW", ERROR_NOT_ENOUGH_MEMORY},
+    {PrinterCall::StartPage, "StartPage", ERROR_NOT_ENOUGH_MEMORY},
+    {PrinterCall::EndPage, "EndPage", ERROR_DISK_FULL},
+    {PrinterCall::EndDoc, "EndDoc", ERROR_NOT_ENOUGH_MEMORY},
+    {PrinterCall::AbortDoc, "AbortDoc", ERROR_NOT_ENOUGH_MEMORY},
+};
+
+bool gFailures[5] = {false, false, false, false, false};
 
 DeviceContext* LookupPrinter(HDC handle) {
     DeviceContext* dc = LookupDc(handle);
@@ -27,9 +39,21 @@ DeviceContext* LookupPrinter(HDC handle) {
     return dc;
 }
 
-int Refuse(PrinterCall, DWORD error) {
+int Refuse(DWORD error) {
     SetLastError(error);
     return SP_ERROR;
+}
+
+// Looks up the printer, records the call and applies a failure a test
+// asked for; null when the call must answer SP_ERROR.
+DeviceContext* BeginPrinterCall(HDC handle, PrinterCall call, std::u16string_view text = {}) {
+    DeviceContext* dc = LookupPrinter(handle);
+    if (!dc) return nullptr;
+    const PrinterCallInfo& info = kPrinterCalls[int(call)];
+    RecordCall(info.name, handle, {}, text);
+    if (!gFailures[int(call)]) return dc;
+    SetLastError(info.injectedError);
+    return nullptr;
 }
 
 void ClearPage(Bitmap* page) { std::memset(page->bits(), 0xFF, page->byteSize()); }
@@ -88,13 +112,11 @@ using namespace platform::gdi;
 // The size field is not checked: callers fill in their own record's size.
 int StartDocW(HDC handle, const DOCINFOW* info) {
     GdiGuard guard(GdiLock());
-    DeviceContext* dc = LookupPrinter(handle);
+    std::u16string name = info && info->lpszDocName ? std::u16string(info->lpszDocName) : std::u16string();
+    DeviceContext* dc = BeginPrinterCall(handle, PrinterCall::StartDoc, name);
     if (!dc) return SP_ERROR;
     PrinterJob& job = *dc->printer;
-    std::u16string name = info && info->lpszDocName ? std::u16string(info->lpszDocName) : std::u16string();
-    RecordCall("StartDocW", handle, {}, name);
-    if (Fails(PrinterCall::StartDoc)) return Refuse(PrinterCall::StartDoc, ERROR_NOT_ENOUGH_MEMORY);
-    if (job.inDocument) return Refuse(PrinterCall::StartDoc, ERROR_INVALID_PARAMETER);
+    if (job.inDocument) return Refuse(ERROR_INVALID_PARAMETER);
     job.inDocument = true;
     job.documentName = name;
     return job.pagesWritten + 1;
@@ -102,12 +124,10 @@ int StartDocW(HDC handle, const DOCINFOW* info) {
 
 int StartPage(HDC handle) {
     GdiGuard guard(GdiLock());
-    DeviceContext* dc = LookupPrinter(handle);
+    DeviceContext* dc = BeginPrinterCall(handle, PrinterCall::StartPage);
     if (!dc) return SP_ERROR;
     PrinterJob& job = *dc->printer;
-    RecordCall("StartPage", handle, {});
-    if (Fails(PrinterCall::StartPage)) return Refuse(PrinterCall::StartPage, ERROR_NOT_ENOUGH_MEMORY);
-    if (!job.inDocument || job.inPage) return Refuse(PrinterCall::StartPage, ERROR_INVALID_PARAMETER);
+    if (!job.inDocument || job.inPage) return Refuse(ERROR_INVALID_PARAMETER);
     if (!job.page) {
         job.page = new Bitmap(job.settings.printableWidth, job.settings.printableHeight, PixelFormat{},
                               job.settings.printableWidth * 4, true, false);
@@ -122,26 +142,21 @@ int StartPage(HDC handle) {
 
 int EndPage(HDC handle) {
     GdiGuard guard(GdiLock());
-    DeviceContext* dc = LookupPrinter(handle);
+    DeviceContext* dc = BeginPrinterCall(handle, PrinterCall::EndPage);
     if (!dc) return SP_ERROR;
     PrinterJob& job = *dc->printer;
-    RecordCall("EndPage", handle, {});
-    if (Fails(PrinterCall::EndPage)) return Refuse(PrinterCall::EndPage, ERROR_DISK_FULL);
-    if (!job.inPage) return Refuse(PrinterCall::EndPage, ERROR_INVALID_PARAMETER);
+    if (!job.inPage) return Refuse(ERROR_INVALID_PARAMETER);
     job.inPage = false;
     dc->SelectBitmap(nullptr);
-    if (!WritePage(job)) return Refuse(PrinterCall::EndPage, ERROR_DISK_FULL);
-    return 1;
+    return WritePage(job) ? 1 : Refuse(ERROR_DISK_FULL);
 }
 
 int EndDoc(HDC handle) {
     GdiGuard guard(GdiLock());
-    DeviceContext* dc = LookupPrinter(handle);
+    DeviceContext* dc = BeginPrinterCall(handle, PrinterCall::EndDoc);
     if (!dc) return SP_ERROR;
     PrinterJob& job = *dc->printer;
-    RecordCall("EndDoc", handle, {});
-    if (Fails(PrinterCall::EndDoc)) return Refuse(PrinterCall::EndDoc, ERROR_NOT_ENOUGH_MEMORY);
-    if (!job.inDocument) return Refuse(PrinterCall::EndDoc, ERROR_INVALID_PARAMETER);
+    if (!job.inDocument) return Refuse(ERROR_INVALID_PARAMETER);
     if (job.inPage && EndPage(handle) <= 0) return SP_ERROR;
     job.inDocument = false;
     return 1;
@@ -149,12 +164,10 @@ int EndDoc(HDC handle) {
 
 int AbortDoc(HDC handle) {
     GdiGuard guard(GdiLock());
-    DeviceContext* dc = LookupPrinter(handle);
+    DeviceContext* dc = BeginPrinterCall(handle, PrinterCall::AbortDoc);
     if (!dc) return SP_ERROR;
     PrinterJob& job = *dc->printer;
-    RecordCall("AbortDoc", handle, {});
-    if (Fails(PrinterCall::AbortDoc)) return Refuse(PrinterCall::AbortDoc, ERROR_NOT_ENOUGH_MEMORY);
-    if (!job.inDocument) return Refuse(PrinterCall::AbortDoc, ERROR_INVALID_PARAMETER);
+    if (!job.inDocument) return Refuse(ERROR_INVALID_PARAMETER);
     job.inDocument = false;
     job.inPage = false;
     dc->SelectBitmap(nullptr);

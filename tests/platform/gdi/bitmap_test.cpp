@@ -9,6 +9,7 @@
 #include "platform/gdi/bitmap_files.h"
 #include "platform/gdi/raster_ops.h"
 #include "tests/platform/gdi/gdi_fixture.h"
+#include "tests/platform/text/python_judge.h"
 
 using gdi_test::DibCanvas;
 using gdi_test::DibInfo;
@@ -193,7 +194,7 @@ TEST(Bitmaps, BmpAndPngFilesReadBackWithPil) {
     std::string bmp = folder + "gdi_bitmap.bmp", png = folder + "gdi_bitmap.png";
     ASSERT_TRUE(platform::gdi::SaveBitmapBmp(c.bitmap, bmp));
     ASSERT_TRUE(platform::gdi::SaveBitmapPng(c.bitmap, png));
-    std::string out = gdi_test::RunPython(
+    std::string out = RunPythonJudge(
         "from PIL import Image\n"
         "for p in ['" + bmp + "', '" + png + "']:\n"
         "    im = Image.open(p).convert('RGB')\n"

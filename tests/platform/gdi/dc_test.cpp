@@ -18,6 +18,7 @@
 #include "platform/gdi/text_out_flags.h"
 #include "platform/gdi/window_surface.h"
 #include "tests/platform/gdi/gdi_fixture.h"
+#include "tests/platform/text/python_judge.h"
 
 namespace gdi = platform::gdi;
 
@@ -75,7 +76,7 @@ TEST(DeviceContexts, PrinterPagesAreWrittenAsPng) {
     EXPECT_GT(EndDoc(printer), 0);
     std::vector<std::string> files = gdi::PrinterPagesWritten(printer);
     ASSERT_EQ(files.size(), 2u);
-    std::string out = gdi_test::RunPython(
+    std::string out = RunPythonJudge(
         "from PIL import Image\n"
         "for p in ['" + files[0] + "', '" + files[1] + "']:\n"
         "    im = Image.open(p).convert('RGB')\n"

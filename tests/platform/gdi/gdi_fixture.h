@@ -99,7 +99,4 @@ private:
     int width_, height_, bits_;
 };
 
-// Runs a Python script on the judge interpreter and answers its output.
-std::string RunPython(const std::string& script);
-
 }  // namespace gdi_test

@@ -12,6 +12,7 @@
 #include "platform/gdi/stock_objects.h"
 #include "platform/gdi/text_out_flags.h"
 #include "tests/platform/gdi/gdi_fixture.h"
+#include "tests/platform/text/python_judge.h"
 
 using gdi_test::DibCanvas;
 
@@ -75,7 +76,7 @@ TEST(Text, AdvancesMatchPilOnTheSameFontFile) {
         for (int size : sizes)
             script += "f = ImageFont.truetype('" + kFontFolder + f.file + "', " + std::to_string(size) +
                       ")\nprint(' '.join(str(f.getlength(c)) for c in text))\n";
-    std::istringstream judged(gdi_test::RunPython(script));
+    std::istringstream judged(RunPythonJudge(script));
     DibCanvas c(8, 8, 32);
     for (const Face& f : faces)
         for (int size : sizes) {
@@ -121,7 +122,7 @@ TEST(Text, MetricsComeFromTheFontTables) {
         "    s = size / upem\n"
         "    a, d = rnd(asc * s), rnd(desc * s)\n"
         "    print(a + d, a, d, a + d - size, rnd(avg * s))\n";
-    std::istringstream judged(gdi_test::RunPython(script));
+    std::istringstream judged(RunPythonJudge(script));
     struct Case { const char16_t* face; int size; };
     const Case cases[] = {{u"Arial", 16}, {u"Times New Roman", 24}, {u"Courier New", 13}};
     DibCanvas c(8, 8, 32);
@@ -381,7 +382,7 @@ std::vector<std::u16string> JudgedWrap(const std::u16string& text, int size, int
         "        line = (line + ' ' + word) if line else word\n"
         "lines.append(line)\n"
         "for l in lines: print(' '.join(str(ord(c)) for c in l))\n";
-    std::istringstream in(gdi_test::RunPython(script));
+    std::istringstream in(RunPythonJudge(script));
     std::vector<std::u16string> lines;
     for (std::string line; std::getline(in, line);) {
         std::u16string l;
