@@ -6,6 +6,7 @@
 #include "platform/core/error_codes.h"
 #include "platform/core/last_error.h"
 #include "platform/gdi/font.h"
+#include "platform/gdi/gdi_journal.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/printer_job.h"
 #include "platform/gdi/screen.h"
@@ -90,6 +91,29 @@ RECT DeviceContext::DeviceClip() const {
     return out;
 }
 
+BOOL ExchangePoint(HDC handle, POINT DcState::*field, int x, int y, POINT* previous) {
+    GdiGuard guard(GdiLock());
+    DeviceContext* dc = LookupDc(handle);
+    if (!dc) return FALSE;
+    if (previous) *previous = dc->state.*field;
+    dc->state.*field = POINT{x, y};
+    return TRUE;
+}
+
+DeviceContext* BeginPointsCall(HDC handle, const char* call, const POINT* points, int count,
+                               std::vector<POINT>& device) {
+    DeviceContext* dc = LookupDc(handle);
+    if (!dc) return nullptr;
+    if (!points || count < 2) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    std::vector<int64_t> args;
+    device = dc->ToDevice(points, count, JournalOn() ? &args : nullptr);
+    if (!args.empty()) RecordCall(call, handle, std::move(args));
+    return dc;
+}
+
 HDC HandleOf(DeviceContext* dc) { return reinterpret_cast<HDC>(dc); }
 
 DeviceContext* LookupDc(HDC handle) {
@@ -162,22 +186,12 @@ BOOL RestoreDC(HDC handle, int level) {
     return TRUE;
 }
 
-BOOL SetViewportOrgEx(HDC handle, int x, int y, POINT* previous) {
-    GdiGuard guard(GdiLock());
-    DeviceContext* dc = LookupDc(handle);
-    if (!dc) return FALSE;
-    if (previous) *previous = dc->state.viewportOrg;
-    dc->state.viewportOrg = POINT{x, y};
-    return TRUE;
+BOOL SetViewportOrgEx(HDC dc, int x, int y, POINT* previous) {
+    return ExchangePoint(dc, &DcState::viewportOrg, x, y, previous);
 }
 
-BOOL SetWindowOrgEx(HDC handle, int x, int y, POINT* previous) {
-    GdiGuard guard(GdiLock());
-    DeviceContext* dc = LookupDc(handle);
-    if (!dc) return FALSE;
-    if (previous) *previous = dc->state.windowOrg;
-    dc->state.windowOrg = POINT{x, y};
-    return TRUE;
+BOOL SetWindowOrgEx(HDC dc, int x, int y, POINT* previous) {
+    return ExchangePoint(dc, &DcState::windowOrg, x, y, previous);
 }
 
 constexpr int NULLREGION = 1;

@@ -55,6 +55,13 @@ public:
     RECT DeviceClip() const;
 };
 
+// Replaces a point of a context's state, answering the old one in `previous`.
+BOOL ExchangePoint(HDC dc, POINT DcState::*field, int x, int y, POINT* previous);
+
+// The start of a call over a point list (at least two points): the context,
+// with the points in device units and the call journaled; null on bad input.
+DeviceContext* BeginPointsCall(HDC dc, const char* call, const POINT* points, int count, std::vector<POINT>& device);
+
 HDC HandleOf(DeviceContext* dc);
 // The context behind a live handle, or null (last error ERROR_INVALID_HANDLE).
 DeviceContext* LookupDc(HDC dc);

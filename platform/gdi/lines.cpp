@@ -1,8 +1,6 @@
 // MoveToEx, LineTo and Polyline.
 #include <vector>
 
-#include "platform/core/error_codes.h"
-#include "platform/core/last_error.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/gdi_journal.h"
 #include "platform/gdi/line_raster.h"
@@ -21,11 +19,7 @@ void Stroke(DeviceContext& dc, const std::vector<POINT>& devicePoints) {
 }  // namespace
 
 BOOL MoveToEx(HDC handle, int x, int y, POINT* previous) {
-    GdiGuard guard(GdiLock());
-    DeviceContext* dc = LookupDc(handle);
-    if (!dc) return FALSE;
-    if (previous) *previous = dc->state.position;
-    dc->state.position = POINT{x, y};
+    if (!ExchangePoint(handle, &DcState::position, x, y, previous)) return FALSE;
     RecordCall("MoveToEx", handle, {x, y});
     return TRUE;
 }
@@ -43,15 +37,9 @@ BOOL LineTo(HDC handle, int x, int y) {
 
 BOOL Polyline(HDC handle, const POINT* points, int count) {
     GdiGuard guard(GdiLock());
-    DeviceContext* dc = LookupDc(handle);
+    std::vector<POINT> device;
+    DeviceContext* dc = BeginPointsCall(handle, "Polyline", points, count, device);
     if (!dc) return FALSE;
-    if (!points || count < 2) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return FALSE;
-    }
-    std::vector<int64_t> args;
-    std::vector<POINT> device = dc->ToDevice(points, count, JournalOn() ? &args : nullptr);
-    if (!args.empty()) RecordCall("Polyline", handle, std::move(args));
     Stroke(*dc, device);
     return TRUE;
 }
