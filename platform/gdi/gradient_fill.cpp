@@ -1,5 +1,6 @@
 // GradientFill over rectangles: each channel runs linearly from the first
-// vertex's colour to the second's, across (H) or down (V) the rectangle.
+// vertex's colour, across (H) or down (V) the rectangle, towards the
+// second's: pixel k of n has c0 + (c1 - c0) k / n.
 #include <algorithm>
 
 #include "platform/core/error_codes.h"
@@ -15,7 +16,7 @@ namespace {
 
 BYTE Channel(COLOR16 from, COLOR16 to, int64_t step, int64_t steps) {
     int64_t a = from >> 8, b = to >> 8;
-    return BYTE(steps <= 1 ? a : a + (b - a) * step / (steps - 1));
+    return BYTE(steps <= 0 ? a : a + (b - a) * step / steps);
 }
 
 void FillGradientRect(DeviceContext& dc, const TRIVERTEX& p, const TRIVERTEX& q, bool vertical) {

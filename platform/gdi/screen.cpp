@@ -1,5 +1,6 @@
 #include "platform/gdi/screen.h"
 
+#include <atomic>
 #include <cstring>
 #include <memory>
 
@@ -14,8 +15,8 @@ namespace platform::gdi {
 namespace {
 
 struct Screen {
-    int dpiX = 96;
-    int dpiY = 96;
+    std::atomic<int> dpiX{96};  // read without the lock by every new context
+    std::atomic<int> dpiY{96};
     int width = 240;
     int height = 320;
     Bitmap* bitmap = nullptr;

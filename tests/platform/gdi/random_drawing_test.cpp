@@ -95,8 +95,8 @@ public:
 
 TEST(RandomDrawing, OneChecksumPerBitDepth) {
     const Golden golden[] = {
-        {1, 0x10c0553dda120affull},  {4, 0xb72f918c5deb1da0ull},  {8, 0x8b96c134610acad2ull},
-        {16, 0xfb3cbebe374effbaull}, {24, 0x0f7e7e0081c1c78cull}, {32, 0xc3fb85006700256eull},
+        {1, 0x10c0553dda120affull},  {4, 0xb72f918c5deb1da0ull},  {8, 0x3817355dfc3c218aull},
+        {16, 0x8ce2f4f0a131970bull}, {24, 0x15255de01f796653ull}, {32, 0x3361ca8053e147c7ull},
     };
     Source source;
     for (const Golden& g : golden) {

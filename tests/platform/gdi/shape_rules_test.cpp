@@ -226,6 +226,44 @@ TEST(ShapeRules, PatBltOperations) {
     DeleteObject(red);
 }
 
+TEST(ShapeRules, GradientsRunFromTheFirstColourToTheSecond) {
+    DibCanvas c(4, 256, 32);
+    TRIVERTEX v[2] = {{0, 0, 0, 0, 0xFF00, 0}, {4, 256, 0xFF00, 0, 0, 0}};
+    GRADIENT_RECT g{0, 1};
+    ASSERT_TRUE(GradientFill(c.dc, v, 2, &g, 1, GRADIENT_FILL_RECT_V));
+    for (int y : {0, 1, 100, 254, 255}) EXPECT_EQ(GetPixel(c.dc, 2, y), RGB(y * 255 / 256, 0, 255 - y * 255 / 256)) << y;
+    DibCanvas h(8, 2, 24);
+    h.Clear(kWhite);
+    ASSERT_TRUE(GradientFill(h.dc, v, 2, &g, 1, GRADIENT_FILL_RECT_H));
+    EXPECT_EQ(GetPixel(h.dc, 0, 1), RGB(0, 0, 255));
+    EXPECT_EQ(GetPixel(h.dc, 3, 1), RGB(191, 0, 64));  // 3 of 4 steps
+    EXPECT_EQ(GetPixel(h.dc, 4, 1), RGB(255, 255, 255));
+    GRADIENT_RECT bad{0, 2};
+    EXPECT_FALSE(GradientFill(c.dc, v, 2, &bad, 1, GRADIENT_FILL_RECT_V));
+    EXPECT_FALSE(GradientFill(c.dc, v, 2, &g, 1, 7));
+}
+
+TEST(ShapeRules, StretchBltPicksTheNearestSourcePixel) {
+    DibCanvas source(2, 2, 32), out(4, 4, 32);
+    SetPixel(source.dc, 0, 0, RGB(255, 0, 0));
+    SetPixel(source.dc, 1, 0, RGB(0, 255, 0));
+    SetPixel(source.dc, 0, 1, RGB(0, 0, 255));
+    SetPixel(source.dc, 1, 1, RGB(255, 255, 255));
+    ASSERT_TRUE(StretchBlt(out.dc, 0, 0, 4, 4, source.dc, 0, 0, 2, 2, SRCCOPY));
+    EXPECT_EQ(GetPixel(out.dc, 1, 1), RGB(255, 0, 0));
+    EXPECT_EQ(GetPixel(out.dc, 2, 1), RGB(0, 255, 0));
+    EXPECT_EQ(GetPixel(out.dc, 1, 2), RGB(0, 0, 255));
+    EXPECT_EQ(GetPixel(out.dc, 3, 3), RGB(255, 255, 255));
+    // A negative width mirrors.
+    ASSERT_TRUE(StretchBlt(out.dc, 4, 0, -4, 4, source.dc, 0, 0, 2, 2, SRCCOPY));
+    EXPECT_EQ(GetPixel(out.dc, 0, 0), RGB(0, 255, 0));
+    EXPECT_EQ(GetPixel(out.dc, 3, 0), RGB(255, 0, 0));
+    // Raster operations combine source and destination.
+    ASSERT_TRUE(BitBlt(out.dc, 0, 0, 2, 2, source.dc, 0, 0, SRCINVERT));
+    EXPECT_EQ(GetPixel(out.dc, 0, 0), RGB(255, 255, 0));
+    EXPECT_FALSE(StretchBlt(out.dc, 0, 0, 4, 4, source.dc, 0, 0, 0, 2, SRCCOPY));
+}
+
 TEST(ShapeRules, FarCoordinatesAreClippedQuickly) {
     DibCanvas c(16, 16, 8);
     c.Clear(kWhite);

@@ -441,6 +441,7 @@ TEST(Text, DrawTextFlags) {
         {u"AB\r\nAB\nAB", DT_CALCRECT, ab.cx, 3 * tm.tmHeight},
         {u"AB\r\nAB", DT_CALCRECT | DT_SINGLELINE, -1, tm.tmHeight},
         {u"AB", DT_CALCRECT | DT_EXTERNALLEADING, ab.cx, tm.tmHeight + tm.tmExternalLeading},
+        {u"A\tAB", DT_CALCRECT | DT_EXPANDTABS, 8 * tm.tmAveCharWidth + ab.cx, tm.tmHeight},
     };
     for (const Case& k : cases) {
         RECT r{0, 0, 10000, 10000};
