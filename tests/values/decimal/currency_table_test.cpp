@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/system/modules.h"
+#include "vm/objlib/object_library.h"
 #include "values/decimal/currency_table.h"
 
 namespace {
@@ -90,6 +91,27 @@ TEST(CurrencyConversion, FailuresGiveTheInvalidAmount) {
     EXPECT_EQ(1, nCurrencyFromText(&parsed, u"12.5"));
     EXPECT_EQ(1, nCurrencyToText(&parsed, text));
     EXPECT_EQ(std::u16string(u"12.5"), text);
+}
+
+TEST(CurrencyTableFromObjectLibrary, ConvertsWithTheLibrarysRates) {
+    HMODULE library = LoadLibraryW(u"VX120OBJ.DLL");
+    ASSERT_NE(nullptr, library);
+    auto setRates = reinterpret_cast<objlib::SetRatesFn>(GetProcAddress(library, "OBJ_SetExchangeRates"));
+    ASSERT_NE(nullptr, setRates);
+    const int32_t rates[] = {1000000, 2000000, 500000};
+    const char16_t* names[] = {u"EUR", u"AAA", u"BBB"};
+    setRates(rates, names, 3, 0, 1);
+    const cabi::CurrencyTableRecord* table = nGetCurrencyTable(library);
+    ASSERT_NE(nullptr, table);
+    EXPECT_EQ(1, CXCurrencyTable::Find(table, u"aaa"));
+    EXPECT_EQ(2000000, CXCurrencyTable::GetRate(table, 0xFFFF, 0));
+    CXDecimal amount = Amount(u"10"), out;
+    ASSERT_EQ(1, nCurrencyConvert(&amount, &out, CXCurrencyTable::GetRate(table, 1, 1),
+                                  CXCurrencyTable::GetRate(table, 2, 1)));
+    EXPECT_EQ(u"2.5", Text(out));
+    setRates(nullptr, nullptr, 0, 0, 0);
+    EXPECT_EQ(-2, CXCurrencyTable::GetRate(table, 0, 1));
+    FreeLibrary(library);
 }
 
 }  // namespace
