@@ -1,9 +1,11 @@
-// Message texts and code-page input from the fuzzer: FormatMessageArrayW
-// with a bounded argument array into small buffers, and both code-page
-// conversions into outputs of every small size. The sanitizers catch any
-// write past an output.
+// Message texts, printf formats and code-page input from the fuzzer:
+// FormatMessageArrayW with a bounded argument array into small buffers, the
+// printf engine with arguments that are always of the kind it asks for, and
+// both code-page conversions into outputs of every small size. The
+// sanitizers catch any write past an output.
 #include "platform/text/code_pages.h"
 #include "platform/text/format_message.h"
+#include "platform/text/print_formatter.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -28,6 +30,48 @@ void FormatMessageInput(const uint8_t* data, size_t size) {
         std::vector<char16_t> buffer(space + 1, 0);
         FormatMessageArrayW(FORMAT_MESSAGE_FROM_STRING | width, text.data(), 0, 0, buffer.data(),
                             space, arguments, count);
+    }
+}
+
+// Integers and reals come from the input; texts are always kInsertText.
+class FuzzArguments final : public PrintArgumentSource {
+public:
+    FuzzArguments(const uint8_t* data, size_t size) : data_(data), size_(size) {}
+    int32_t Int32() override { return int32_t(Next()); }
+    int64_t Int64() override { return int64_t(Next()); }
+    double Real() override {
+        uint64_t bits = Next();
+        double value;
+        std::memcpy(&value, &bits, sizeof value);
+        return value;
+    }
+    const void* Pointer() override { return kInsertText; }
+
+private:
+    uint64_t Next() {
+        uint64_t value = 0;
+        for (int i = 0; i < 8 && size_ > 0; ++i, ++data_, --size_) value = (value << 8) | *data_;
+        return value;
+    }
+    const uint8_t* data_;
+    size_t size_;
+};
+
+void PrintInput(const uint8_t* data, size_t size) {
+    size_t split = size / 2;
+    std::vector<char16_t> format(split / 2 + 1, 0);
+    std::memcpy(format.data(), data, split / 2 * 2);
+    std::vector<char> narrow(data, data + split);
+    narrow.push_back(0);
+    for (size_t space : {size_t(0), size_t(5), size_t(40)}) {
+        std::vector<char16_t> wide(space + 1);
+        BoundedSink<char16_t> wideSink{wide.data(), space};
+        FuzzArguments wideArguments(data + split, size - split);
+        FormatPrint(wideSink, format.data(), wideArguments);
+        std::vector<char> bytes(space + 1);
+        BoundedSink<char> narrowSink{bytes.data(), space};
+        FuzzArguments narrowArguments(data + split, size - split);
+        FormatPrint(narrowSink, narrow.data(), narrowArguments);
     }
 }
 
@@ -58,9 +102,10 @@ void CodePageInput(const uint8_t* data, size_t size) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
-    if (data[0] & 0x80)
-        CodePageInput(data + 1, size - 1);
-    else
-        FormatMessageInput(data + 1, size - 1);
+    switch (data[0] % 3) {
+    case 0: FormatMessageInput(data + 1, size - 1); break;
+    case 1: PrintInput(data + 1, size - 1); break;
+    default: CodePageInput(data + 1, size - 1); break;
+    }
     return 0;
 }

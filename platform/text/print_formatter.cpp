@@ -382,11 +382,11 @@ private:
     }
 
     static int DecimalExponent(double magnitude, int significant) {
-        char text[64];
-        auto result = std::to_chars(text, text + sizeof text, magnitude,
+        std::string text(size_t(significant) + 16, '\0');
+        auto result = std::to_chars(text.data(), text.data() + text.size(), magnitude,
                                     std::chars_format::scientific, significant - 1);
-        *result.ptr = 0;
-        return std::atoi(std::strchr(text, 'e') + 1);
+        text.resize(size_t(result.ptr - text.data()));
+        return std::atoi(text.c_str() + text.find('e') + 1);
     }
 
     // Precisions are capped here, so no padding zeros are left over.

@@ -102,7 +102,7 @@ TEST(FormatPrint, RandomRealsMatchPythonFormatting) {
         }
         default: value = double(random() % 100000) / 1000.0; break;
         }
-        int precision = int(random() % 18);
+        int precision = i % 50 == 0 ? 300 + int(random() % 500) : int(random() % 18);
         const char* conversion = conversions[random() % 5];
         if (conversion[0] == 'f' && std::fabs(value) > 1e30) conversion = "e";
         char format[32];
@@ -110,7 +110,7 @@ TEST(FormatPrint, RandomRealsMatchPythonFormatting) {
         char spec[96];
         std::snprintf(spec, sizeof spec, "%s %a\n", format, value);
         input += spec;
-        char out[2048];
+        char out[4096];
         ASSERT_GE(_snprintf(out, sizeof out, format, value), 0);
         ours += std::string(out) + "\n";
     }
