@@ -3,6 +3,18 @@
 if(RAZORA_SANITIZE)
   add_compile_options(-fsanitize=${RAZORA_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=${RAZORA_SANITIZE})
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # Clang puts its sanitizer runtime in programs only, so shared libraries
+    # leave the runtime's names undefined: lift --no-undefined for them (the
+    # last of the two on the link line holds).
+    string(APPEND CMAKE_CXX_CREATE_SHARED_LIBRARY " -Wl,-z,undefs")
+  endif()
+endif()
+
+if(RAZORA_FUZZ)
+  # Coverage for the fuzzers in every library they drive, not only in the
+  # fuzz targets' own files.
+  add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 find_package(GTest REQUIRED)

@@ -8,9 +8,11 @@
 #include "platform/core/error_codes.h"
 #include "platform/core/kernel_object.h"
 #include "platform/core/last_error.h"
+#include "platform/files/file_api.h"
 #include "platform/system/module_control.h"
 #include "platform/system/process_status.h"
 #include "platform/system/resources.h"
+#include "platform/text/locale_info.h"
 
 namespace {
 
@@ -109,6 +111,15 @@ TEST_F(Modules, PseudoModulesAreSwitchable) {
     ASSERT_TRUE(control::SetPseudoModulePresent(u"KERNEL32.DLL", false));
     EXPECT_EQ(GetModuleHandleW(u"KERNEL32.DLL"), nullptr);
     EXPECT_FALSE(control::SetPseudoModulePresent(u"Tabulon.DLL", false));
+}
+
+// Entries that other areas implement: a declaration that drifts from their
+// definition would leave the entry missing.
+TEST_F(Modules, PseudoModuleEntriesReachTheirImplementations) {
+    EXPECT_EQ(GetProcAddress(GetModuleHandleW(u"KERNEL32.DLL"), "SetThreadLocale"),
+              reinterpret_cast<FARPROC>(&SetThreadLocale));
+    EXPECT_EQ(GetProcAddress(GetModuleHandleW(u"coredll.DLL"), "GetDiskFreeSpaceExW"),
+              reinterpret_cast<FARPROC>(&GetDiskFreeSpaceExW));
 }
 
 TEST_F(Modules, FileNamesAreDevicePaths) {
