@@ -19,6 +19,7 @@ namespace platform::gdi {
 namespace {
 
 constexpr long kMaxPixelSize = 4096;
+constexpr size_t kMaxCachedGlyphs = 512;
 
 int Round(double v) { return int(std::lround(v)); }
 
@@ -114,6 +115,7 @@ const GlyphImage* Font::Glyph(char16_t c) {
               FT_Render_Glyph(f->glyph, FT_RENDER_MODE_MONO) == 0;
     FT_Set_Transform(f, nullptr, nullptr);
     if (!ok) return nullptr;
+    if (glyphs_.size() >= kMaxCachedGlyphs) glyphs_.clear();  // bounds the memory of huge fonts
     const FT_Bitmap& bm = f->glyph->bitmap;
     GlyphImage g;
     g.left = f->glyph->bitmap_left;

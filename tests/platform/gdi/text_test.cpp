@@ -3,6 +3,7 @@
 // where drawn text lands.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -203,6 +204,25 @@ TEST(Text, LongAndUnterminatedFaceNamesAreCut) {
     EXPECT_EQ(back.lfFaceName[31], 0);
     EXPECT_EQ(sizeof(LOGFONTW), 92u);
     DeleteObject(font);
+}
+
+TEST(Text, WildSizesAreBoundedAndDrawSafely) {
+    DibCanvas c(16, 16, 8);
+    struct Case { int height, width, escapement; };
+    const Case cases[] = {{INT_MIN, 0, 0}, {INT_MAX, 0, 0}, {-12, INT_MAX, 0}, {-12, INT_MIN, 0}, {-3000, 0, INT_MIN}, {-1, 0, 450}};
+    for (const Case& k : cases) {
+        LOGFONTW lf = Logical(u"Arial", k.height);
+        lf.lfWidth = k.width;
+        lf.lfEscapement = k.escapement;
+        Selected s(c.dc, lf);
+        ASSERT_NE(s.font(), nullptr);
+        TEXTMETRICW tm;
+        EXPECT_TRUE(GetTextMetricsW(c.dc, &tm));
+        EXPECT_GT(tm.tmHeight, 0);
+        EXPECT_LE(tm.tmHeight, 2 * 4096);
+        EXPECT_TRUE(TextOutW(c.dc, -5, 8, u"Wé", 2));
+    }
+    EXPECT_EQ(CreateFontIndirectW(nullptr), nullptr);
 }
 
 TEST(Text, FitCountAndPartialExtents) {
