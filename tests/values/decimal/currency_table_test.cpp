@@ -111,7 +111,7 @@ TEST(CurrencyTableFromObjectLibrary, ConvertsWithTheLibrarysRates) {
     EXPECT_EQ(u"2.5", Text(out));
     setRates(nullptr, nullptr, 0, 0, 0);
     EXPECT_EQ(-2, CXCurrencyTable::GetRate(table, 0, 1));
-    FreeLibrary(library);
+    // The library stays loaded: its table lives as long as it does.
 }
 
 }  // namespace
