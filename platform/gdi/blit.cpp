@@ -34,6 +34,8 @@ bool SameDirectFormat(const Bitmap& a, const Bitmap& b) {
     return fa.masks[0] == fb.masks[0] && fa.masks[1] == fb.masks[1] && fa.masks[2] == fb.masks[2];
 }
 
+bool IsMonoDevice(const Bitmap& b) { return b.bitsPerPixel() == 1 && !b.isDib(); }
+
 struct Blit {
     DeviceContext* dst;
     DeviceContext* src;  // null without a source
@@ -41,6 +43,18 @@ struct Blit {
     int64_t sx, sy, sw, sh;
     DWORD rop;
 };
+
+// Monochrome device bitmaps follow the contexts' colours: into colour, 0
+// gives the destination's text colour and 1 its background colour; from
+// colour into monochrome, the source's background colour gives white and
+// every other colour black.
+uint32_t SourceColour(const Blit& b, const Bitmap& in, const Bitmap& out, uint32_t raw) {
+    bool monoIn = IsMonoDevice(in), monoOut = IsMonoDevice(out);
+    if (monoIn && !monoOut) return raw ? b.dst->state.bkColor : b.dst->state.textColor;
+    COLORREF colour = in.Decode(raw);
+    if (monoOut && !monoIn) return colour == b.src->state.bkColor ? 0xFFFFFF : 0;
+    return colour;
+}
 
 void RunBlit(const Blit& b) {
     Canvas canvas(*b.dst);
@@ -79,7 +93,7 @@ void RunBlit(const Blit& b) {
                     out.Put(int(x), int(y), in->Get(int(sx), int(sy)));
                     continue;
                 }
-                s = in->Decode(in->Get(int(sx), int(sy)));
+                s = SourceColour(b, *in, out, in->Get(int(sx), int(sy)));
             }
             uint32_t d = out.Decode(out.Get(int(x), int(y)));
             out.Put(int(x), int(y), out.Encode(ApplyRop(rop, pattern, s, d)));

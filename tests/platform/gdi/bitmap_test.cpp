@@ -128,6 +128,28 @@ TEST(Bitmaps, DeviceBitmapsAndBlitsFromCallerBits) {
     ReleaseDC(nullptr, screen);
 }
 
+TEST(Bitmaps, MonochromeBlitsFollowTheContextColours) {
+    HDC mem = CreateCompatibleDC(nullptr);
+    HBITMAP mono = CreateCompatibleBitmap(mem, 2, 1);
+    HGDIOBJ old = SelectObject(mem, mono);
+    SetPixel(mem, 0, 0, RGB(0, 0, 0));  // 0 bit
+    SetPixel(mem, 1, 0, RGB(255, 255, 255));  // 1 bit
+    DibCanvas out(2, 1, 32);
+    SetTextColor(out.dc, RGB(200, 0, 0));
+    SetBkColor(out.dc, RGB(0, 0, 200));
+    BitBlt(out.dc, 0, 0, 2, 1, mem, 0, 0, SRCCOPY);
+    EXPECT_EQ(GetPixel(out.dc, 0, 0), RGB(200, 0, 0));
+    EXPECT_EQ(GetPixel(out.dc, 1, 0), RGB(0, 0, 200));
+    // Into monochrome: the source's background colour is white, the rest black.
+    SetBkColor(out.dc, RGB(0, 0, 200));
+    BitBlt(mem, 0, 0, 2, 1, out.dc, 0, 0, SRCCOPY);
+    EXPECT_EQ(GetPixel(mem, 0, 0), RGB(0, 0, 0));
+    EXPECT_EQ(GetPixel(mem, 1, 0), RGB(255, 255, 255));
+    SelectObject(mem, old);
+    DeleteObject(mono);
+    DeleteDC(mem);
+}
+
 TEST(Bitmaps, GetDIBitsConvertsToTheAskedFormat) {
     HDC screen = GetDC(nullptr);
     HBITMAP device = CreateCompatibleBitmap(screen, 3, 2);
