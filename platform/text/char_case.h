@@ -1,8 +1,8 @@
 // Case mapping of UTF-16 text as the system does it, from built-in tables
 // (ASCII, Latin-1, Latin Extended-A and Additional, Greek, Cyrillic, full
-// width forms); no process locale is involved. Letters whose other case is
-// not one unit (sharp s) or lies outside code page 1252's repertoire for a
-// 1252 letter (micro sign) keep their form.
+// width forms); no process locale is involved. Each unit maps to one unit:
+// the sharp s keeps its form, the micro sign stays the code page 1252
+// letter and the long s has no capital of its own.
 #pragma once
 #include "platform/win_types.h"
 

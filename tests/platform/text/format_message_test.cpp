@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdarg>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -141,4 +143,47 @@ TEST(FormatMessage, SystemTextsInTheUserLanguage) {
     EXPECT_EQ(GetLastError(), ERROR_MR_MID_NOT_FOUND);
     EXPECT_EQ(FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM, nullptr, 2, 0x0407, buffer, 128, nullptr), 0u);
     EXPECT_EQ(GetLastError(), ERROR_RESOURCE_LANG_NOT_FOUND);
+}
+
+// Seeded random messages built from pieces whose output is known, formatted
+// with a random count of arguments into small buffers framed by canaries.
+TEST(FormatMessage, RandomMessagesStayInTheirBuffers) {
+    struct Piece {
+        const char16_t* text;
+        DWORD insert;  // 0: plain text
+        const char16_t* rendered;
+    };
+    const Piece pieces[] = {
+        {u"Erreur ", 0, u"Erreur "}, {u"%%", 0, u"%"},          {u"%n", 0, u"\r\n"},
+        {u"%1", 1, u"un"},           {u"%1!-4s!", 1, u"un  "},  {u"%2!d!", 2, u"42"},
+        {u"%2!5x!", 2, u"   2a"},    {u"%3!s!", 3, u"trois"},   {u"%4!u!", 4, u"4294967295"},
+        {u"%4!d!", 4, u"-1"},        {u"%5!.2s!", 5, u"ci"},    {u"%12!d!", 12, nullptr},
+    };
+    const uintptr_t arguments[] = {Text(u"un"), 42, Text(u"trois"), 0xFFFFFFFF, Text(u"cinq")};
+    constexpr char16_t kCanary = 0xBEEF;
+    std::mt19937 random(1103);
+    for (int round = 0; round < 2000; ++round) {
+        DWORD count = DWORD(random() % 6);
+        std::u16string text, expected;
+        for (int n = int(random() % 8); n >= 0; --n) {
+            const Piece& piece = pieces[random() % (sizeof pieces / sizeof pieces[0])];
+            text += piece.text;
+            bool given = piece.insert == 0 || piece.insert <= count;
+            expected += given ? piece.rendered : piece.text;
+        }
+        DWORD size = DWORD(random() % 40);
+        std::vector<char16_t> frame(size + 16, kCanary);
+        SetLastError(0);
+        DWORD n = FormatMessageArrayW(FORMAT_MESSAGE_FROM_STRING, text.c_str(), 0, 0,
+                                      frame.data() + 8, size, arguments, count);
+        for (size_t i = 0; i < 8; ++i) ASSERT_EQ(frame[i], kCanary);
+        for (size_t i = 8 + size; i < frame.size(); ++i) ASSERT_EQ(frame[i], kCanary);
+        if (expected.size() < size) {
+            ASSERT_EQ(n, expected.size());
+            ASSERT_EQ(std::u16string(frame.data() + 8), expected) << round;
+        } else if (!expected.empty()) {
+            ASSERT_EQ(n, 0u);
+            ASSERT_EQ(GetLastError(), ERROR_INSUFFICIENT_BUFFER);
+        }
+    }
 }
