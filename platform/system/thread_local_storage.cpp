@@ -1,4 +1,5 @@
 #include <array>
+#include <atomic>
 #include <mutex>
 
 #include "platform/core/error_codes.h"
@@ -7,12 +8,14 @@
 
 namespace {
 
-// Each allocation of a slot gets a new generation; a thread's value counts
-// only while its generation matches, so a reused slot reads 0 everywhere.
+// Each allocation of a slot gets a new generation (0: the slot is free); a
+// thread's value counts only while its generation matches, so a reused slot
+// reads 0 everywhere. Reads take no lock: the frame's allocators read their
+// slot on every allocation.
 struct Slots {
-    std::mutex lock;
-    std::array<bool, TLS_MINIMUM_AVAILABLE> used{};
-    std::array<uint64_t, TLS_MINIMUM_AVAILABLE> generation{};
+    std::mutex allocation;  // serialises TlsAlloc and TlsFree
+    uint64_t lastGeneration = 0;
+    std::array<std::atomic<uint64_t>, TLS_MINIMUM_AVAILABLE> generation{};
 };
 
 Slots& Table() {
@@ -26,23 +29,19 @@ struct ThreadValue {
 };
 thread_local std::array<ThreadValue, TLS_MINIMUM_AVAILABLE> tValues;
 
-// The live generation of a slot, or 0 when it is not allocated.
 uint64_t LiveGeneration(DWORD index) {
     if (index >= TLS_MINIMUM_AVAILABLE) return 0;
-    auto& slots = Table();
-    std::lock_guard guard(slots.lock);
-    return slots.used[index] ? slots.generation[index] : 0;
+    return Table().generation[index].load(std::memory_order_acquire);
 }
 
 }  // namespace
 
 DWORD TlsAlloc() {
     auto& slots = Table();
-    std::lock_guard guard(slots.lock);
+    std::lock_guard guard(slots.allocation);
     for (DWORD i = 0; i < TLS_MINIMUM_AVAILABLE; ++i) {
-        if (slots.used[i]) continue;
-        slots.used[i] = true;
-        ++slots.generation[i];
+        if (slots.generation[i].load(std::memory_order_relaxed) != 0) continue;
+        slots.generation[i].store(++slots.lastGeneration, std::memory_order_release);
         return i;
     }
     SetLastError(ERROR_NOT_ENOUGH_MEMORY);
@@ -51,12 +50,12 @@ DWORD TlsAlloc() {
 
 BOOL TlsFree(DWORD index) {
     auto& slots = Table();
-    std::lock_guard guard(slots.lock);
-    if (index >= TLS_MINIMUM_AVAILABLE || !slots.used[index]) {
+    std::lock_guard guard(slots.allocation);
+    if (LiveGeneration(index) == 0) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
-    slots.used[index] = false;
+    slots.generation[index].store(0, std::memory_order_release);
     return TRUE;
 }
 
