@@ -3,7 +3,6 @@
 #include "platform/core/error_codes.h"
 #include "platform/core/last_error.h"
 #include "platform/core/local_memory.h"
-#include "platform/text/device_locale.h"
 #include "platform/text/locale_info.h"
 #include "platform/text/print_formatter.h"
 #include "platform/text/system_messages.h"
@@ -49,7 +48,8 @@ InsertRef ParseInsert(const char16_t* at) {
     ref.spec = u"s";
     if (*at != u'!') return ref;
     const char16_t* close = at + 1;
-    while (*close && *close != u'!' && size_t(close - at) <= kMaxSpecLength) ++close;
+    while (*close && *close != u'!' && *close != u'%' && size_t(close - at) <= kMaxSpecLength)
+        ++close;
     if (*close != u'!' || close == at + 1) {
         ref.wellFormed = false;
         return ref;
@@ -102,17 +102,18 @@ bool CollectInsertKinds(const char16_t* text, DWORD bound,
     return true;
 }
 
+// The values of one insert and those after it; zero past the last one.
 class InsertArguments final : public PrintArgumentSource {
 public:
     InsertArguments(const InsertValue* values, size_t first) : values_(values), next_(first) {}
-    int32_t Int32() override { return int32_t(values_[next_++].bits); }
-    int64_t Int64() override { return int64_t(values_[next_++].bits); }
-    double Real() override { return values_[next_++].real; }
-    const void* Pointer() override {
-        return reinterpret_cast<const void*>(uintptr_t(values_[next_++].bits));
-    }
+    int32_t Int32() override { return int32_t(Next().bits); }
+    int64_t Int64() override { return int64_t(Next().bits); }
+    double Real() override { return Next().real; }
+    const void* Pointer() override { return reinterpret_cast<const void*>(uintptr_t(Next().bits)); }
 
 private:
+    InsertValue Next() { return next_ <= kMaxInserts ? values_[next_++] : InsertValue{}; }
+
     const InsertValue* values_;
     size_t next_;
 };
@@ -239,11 +240,11 @@ RenderResult Render(const char16_t* text, DWORD flags, const ArgumentSupply& sup
     return out.size() > kMaxMessageLength ? RenderResult::TooLong : RenderResult::Done;
 }
 
+// The system's texts are French.
 bool IsSystemLanguage(DWORD languageId) {
     LANGID lang = LANGID(languageId);
     return languageId == 0 || lang == MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT) ||
-           lang == MAKELANGID(LANG_NEUTRAL, SUBLANG_SYS_DEFAULT) ||
-           PRIMARYLANGID(lang) == PRIMARYLANGID(GetUserDefaultLangID());
+           lang == MAKELANGID(LANG_NEUTRAL, SUBLANG_SYS_DEFAULT) || PRIMARYLANGID(lang) == LANG_FRENCH;
 }
 
 const char16_t* MessageSource(DWORD flags, LPCVOID source, DWORD messageId, DWORD languageId) {

@@ -1,7 +1,6 @@
 #include "platform/text/iconv_codec.h"
 
 #include <cerrno>
-#include <cstring>
 #include <iconv.h>
 #include <map>
 #include <utility>

@@ -2,7 +2,6 @@
 
 #include "platform/text/format_print.h"
 
-#include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>

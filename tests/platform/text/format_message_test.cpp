@@ -100,6 +100,8 @@ TEST(FormatMessage, BufferRulesAndFailures) {
     SetLastError(0);
     EXPECT_EQ(FormatMessageArrayW(FORMAT_MESSAGE_FROM_STRING, u"%1!d", 0, 0, small, 4, one, 1), 0u);
     EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
+    EXPECT_EQ(FormatMessageArrayW(FORMAT_MESSAGE_FROM_STRING, u"%1!d%s!", 0, 0, small, 4, one, 1), 0u);
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
     EXPECT_EQ(FormatMessageArrayW(FORMAT_MESSAGE_FROM_STRING, u"%1!f!", 0, 0, small, 4, one, 1), 0u);
     EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
     EXPECT_EQ(FormatMessageArrayW(FORMAT_MESSAGE_FROM_STRING, nullptr, 0, 0, small, 4, one, 1), 0u);
