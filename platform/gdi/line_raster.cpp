@@ -1,6 +1,7 @@
 #include "platform/gdi/line_raster.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "platform/gdi/pen_brush_styles.h"
@@ -63,6 +64,54 @@ void Stamp(Canvas& canvas, const PenTip& tip, int64_t x, int64_t y, uint32_t pix
     }
 }
 
+// The minor step of step i: nearest, a tie staying on the starting side.
+int64_t MinorAt(int64_t i, int64_t major, int64_t minor) {
+    return int64_t((__int128(2) * i * minor + major - 1) / (2 * major));
+}
+
+// The last step in [a, b] whose minor coordinate, start + sign * MinorAt,
+// is still on the near side of `limit` (binary search: MinorAt grows with i).
+int64_t LastStepWithin(int64_t a, int64_t b, int64_t major, int64_t minor, int64_t start, int64_t sign,
+                       int64_t limit) {
+    auto ok = [&](int64_t i) { return sign > 0 ? start + MinorAt(i, major, minor) <= limit : start - MinorAt(i, major, minor) >= limit; };
+    if (a > b || !ok(a)) return a - 1;
+    while (a < b) {
+        int64_t mid = a + (b - a + 1) / 2;
+        if (ok(mid)) a = mid; else b = mid - 1;
+    }
+    return a;
+}
+
+// A solid one-pixel line over steps [a, b]: the steps whose minor
+// coordinate leaves the clip are cut off first, so no pixel is tested.
+void SolidLine(Canvas& canvas, int64_t x0, int64_t y0, int64_t sx, int64_t sy, bool xMajor, int64_t major,
+               int64_t minor, int64_t a, int64_t b, uint32_t pixel) {
+    int64_t start = xMajor ? y0 : x0, sign = xMajor ? sy : sx;
+    int64_t lo = xMajor ? canvas.clip.top : canvas.clip.left, hi = (xMajor ? canvas.clip.bottom : canvas.clip.right) - 1;
+    // Steps before the minor coordinate enters the clip, and the last one inside it.
+    int64_t enter = LastStepWithin(a, b, major, minor, start, sign, sign > 0 ? lo - 1 : hi + 1) + 1;
+    int64_t leave = LastStepWithin(enter, b, major, minor, start, sign, sign > 0 ? hi : lo);
+    if (enter > leave) return;
+    Bitmap& bitmap = *canvas.bitmap;
+    int64_t den = 2 * major;
+    __int128 num = __int128(2) * enter * minor + major - 1;
+    int64_t m = int64_t(num / den), rest = int64_t(num % den);
+    // Walks the pixels as (major, minor) steps; 32-bit rows are written directly.
+    bool direct = bitmap.bitsPerPixel() == 32;
+    uint8_t* top = bitmap.Row(0);
+    ptrdiff_t rowStep = bitmap.topDown() ? bitmap.stride() : -ptrdiff_t(bitmap.stride());
+    for (int64_t i = enter; i <= leave; ++i) {
+        int64_t x = xMajor ? x0 + sx * i : x0 + sx * m;
+        int64_t y = xMajor ? y0 + sy * m : y0 + sy * i;
+        if (direct)
+            std::memcpy(top + y * rowStep + x * 4, &pixel, 4);
+        else
+            bitmap.Put(int(x), int(y), pixel);
+        rest += 2 * minor;
+        if (rest >= den) rest -= den, ++m;
+    }
+}
+
 }  // namespace
 
 bool MakeLineStyle(const DeviceContext& dc, const Bitmap& bitmap, LineStyle& style) {
@@ -98,6 +147,13 @@ void RasterLine(Canvas& canvas, int64_t x0, int64_t y0, int64_t x1, int64_t y1, 
     int64_t b = step > 0 ? hi + margin - start : start - lo + margin;
     a = std::max<int64_t>(a, 0);
     b = std::min<int64_t>(b, steps - 1);
+    if (style.width <= 1 && !style.pattern) {
+        // Steps a..b already keep the major coordinate inside the clip (margin 1 aside).
+        a = std::max<int64_t>(a, step > 0 ? lo - start : start - hi);
+        b = std::min<int64_t>(b, step > 0 ? hi - start : start - lo);
+        if (a <= b) SolidLine(canvas, x0, y0, sx, sy, xMajor, major, minor, a, b, style.pixel);
+        return;
+    }
     PenTip tip = style.width > 1 ? RoundTip(style.width) : PenTip{};
     // Nearest minor coordinate, a tie staying on the starting side: m = floor(num / den)
     // with num = 2 i minor + major - 1, kept as a quotient and a remainder from step a on.
