@@ -19,7 +19,7 @@ struct Geometry {
 Geometry GeometryOf(const DeviceContext& dc) {
     if (dc.printer) {
         const PrinterSettings& s = dc.printer->settings;
-        return {s.printableWidth, s.printableHeight, s.paperWidth, s.paperHeight, s.offsetX, s.offsetY, 24};
+        return {s.printableWidth, s.printableHeight, s.paperWidth, s.paperHeight, s.offsetX, s.offsetY, 32};
     }
     // Memory and surface contexts answer for the screen they are compatible with.
     Bitmap* screen = ScreenBitmap();

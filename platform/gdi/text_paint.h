@@ -1,4 +1,6 @@
-// Measuring and painting one run of text in a context's font.
+// Measuring and painting one run of text in a context's font. Glyphs are
+// drawn one bit per pixel (no antialiasing, whatever lfQuality asks), turned
+// by the font's escapement.
 #pragma once
 #include <vector>
 
