@@ -19,6 +19,7 @@
 #include "frame/object/ref_counted.h"
 
 class CXCodecHolder;
+class CXFile;
 class CXStreamScrambler;
 class CXString;
 
@@ -129,7 +130,17 @@ public:
     int32_t WriteStream(CXMemoryStream& inner);
     int32_t ReadStream(CXMemoryStream& inner);
 
+    // Files: the stream's stored (encoded) form.
+    int32_t SaveTo(CXFile& file, uint32_t* written);
+    int32_t SaveToAt(CXFile& file, uint64_t offset, uint32_t* written);
+    int32_t LoadFrom(CXFile& file, uint32_t n, uint32_t* read);
+    int32_t LoadFromAt(CXFile& file, uint32_t n, uint64_t offset, uint32_t* read);
+    int32_t ReadFromFile(CXFile& file, uint32_t n, uint32_t* read);
+    int32_t ReadFromFileAt(CXFile& file, uint32_t n, uint64_t offset, uint32_t* read);
+
 private:
+    int32_t LoadBytes(CXFile& file, uint32_t n, const uint64_t* offset, uint32_t* read);
+    int32_t AppendBytes(CXFile& file, uint32_t n, const uint64_t* offset, uint32_t* read);
     void Init(uint32_t keyed, uint32_t compression, uint32_t initialSize, uint32_t growthStep,
               const char16_t* keyText, const uint8_t* key);
     void SetUpKey(const char16_t* keyText, const uint8_t* key);
