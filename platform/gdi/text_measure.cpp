@@ -6,6 +6,7 @@
 #include "platform/gdi/font_constants.h"
 #include "platform/gdi/font_face.h"
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/text_faults.h"
 #include "platform/gdi/text_paint.h"
 
 using namespace platform::gdi;
@@ -19,6 +20,8 @@ Font* FontOf(HDC handle) {
     return dc->state.font;
 }
 
+HDC gFailingExtents = nullptr;
+
 bool BadText(LPCWSTR text, int count) {
     if (count >= 0 && (text || count == 0)) return false;
     SetLastError(ERROR_INVALID_PARAMETER);
@@ -26,6 +29,11 @@ bool BadText(LPCWSTR text, int count) {
 }
 
 }  // namespace
+
+void platform::gdi::FailTextExtentsOn(HDC dc) {
+    GdiGuard guard(GdiLock());
+    gFailingExtents = dc;
+}
 
 BOOL GetTextMetricsW(HDC handle, TEXTMETRICW* tm) {
     GdiGuard guard(GdiLock());
@@ -70,6 +78,10 @@ BOOL GetTextExtentExPointW(HDC handle, LPCWSTR text, int count, int maxExtent, i
     GdiGuard guard(GdiLock());
     Font* font = FontOf(handle);
     if (!font || BadText(text, count)) return FALSE;
+    if (handle == gFailingExtents) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
     int width = 0, fitted = 0;
     bool fitting = true;
     for (int i = 0; i < count; ++i) {

@@ -11,6 +11,7 @@
 #include "platform/gdi/draw_text_flags.h"
 #include "platform/gdi/font_constants.h"
 #include "platform/gdi/stock_objects.h"
+#include "platform/gdi/text_faults.h"
 #include "platform/gdi/text_out_flags.h"
 #include "tests/platform/gdi/gdi_fixture.h"
 #include "tests/platform/text/python_judge.h"
@@ -246,6 +247,12 @@ TEST(Text, FitCountAndPartialExtents) {
     EXPECT_FALSE(GetTextExtentExPointW(c.dc, nullptr, 3, 0, nullptr, nullptr, &size));
     EXPECT_TRUE(GetTextExtentPoint32W(c.dc, nullptr, 0, &size));
     EXPECT_EQ(size.cx, 0);
+    // A test can make measuring fail on one context.
+    platform::gdi::FailTextExtentsOn(c.dc);
+    EXPECT_FALSE(GetTextExtentExPointW(c.dc, text, 6, 0, nullptr, nullptr, &size));
+    EXPECT_FALSE(GetTextExtentPoint32W(c.dc, text, 6, &size));
+    platform::gdi::FailTextExtentsOn(nullptr);
+    EXPECT_TRUE(GetTextExtentPoint32W(c.dc, text, 6, &size));
 }
 
 TEST(Text, WidthWeightAndStyles) {
