@@ -11,6 +11,9 @@
 BOOL SetThreadLocale(LCID locale) __attribute__((weak));
 BOOL GetDiskFreeSpaceExW(LPCWSTR folder, ULONGLONG* freeToCaller, ULONGLONG* total, ULONGLONG* totalFree)
     __attribute__((weak));
+struct TRIVERTEX;
+BOOL GradientFill(HDC dc, TRIVERTEX* vertices, ULONG vertexCount, void* meshes, ULONG meshCount, ULONG mode)
+    __attribute__((weak));
 
 namespace platform::pseudo_modules {
 namespace {
@@ -48,6 +51,7 @@ const Entry kEntries[] = {
     {&kKernel32, "Process32First", Address(&Process32First)},
     {&kKernel32, "Process32Next", Address(&Process32Next)},
     {&kCoredll, "GetDiskFreeSpaceExW", Address(&GetDiskFreeSpaceExW)},
+    {&kCoredll, "GradientFill", Address(&GradientFill)},
     {&kPsapi, "EnumProcesses", Address(&EnumProcesses)},
     {&kPsapi, "EnumProcessModules", Address(&EnumProcessModules)},
     {&kPsapi, "GetModuleBaseNameW", Address(&GetModuleBaseNameW)},

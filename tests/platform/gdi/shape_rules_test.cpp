@@ -8,6 +8,7 @@
 #include "platform/gdi/raster_ops.h"
 #include "platform/gdi/stock_objects.h"
 #include "platform/gdi/text_out_flags.h"
+#include "platform/system/modules.h"
 #include "tests/platform/gdi/gdi_fixture.h"
 
 using gdi_test::DibCanvas;
@@ -238,6 +239,11 @@ TEST(ShapeRules, GradientsRunFromTheFirstColourToTheSecond) {
     EXPECT_EQ(GetPixel(h.dc, 0, 1), RGB(0, 0, 255));
     EXPECT_EQ(GetPixel(h.dc, 3, 1), RGB(191, 0, 64));  // 3 of 4 steps
     EXPECT_EQ(GetPixel(h.dc, 4, 1), RGB(255, 255, 255));
+    // Charts look the call up by name in the system's library.
+    HMODULE core = LoadLibraryW(u"CoreDll.dll");
+    ASSERT_NE(core, nullptr);
+    EXPECT_EQ(reinterpret_cast<void*>(GetProcAddress(core, "GradientFill")), reinterpret_cast<void*>(&GradientFill));
+    FreeLibrary(core);
     GRADIENT_RECT bad{0, 2};
     EXPECT_FALSE(GradientFill(c.dc, v, 2, &bad, 1, GRADIENT_FILL_RECT_V));
     EXPECT_FALSE(GradientFill(c.dc, v, 2, &g, 1, 7));
