@@ -1,0 +1,130 @@
+#include "compiler/codegen/code_buffer.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+namespace compiler {
+
+CodeBuffer* CodeBuffer::Create(uint32_t capacity, bool growable) {
+    auto* buffer = new (std::nothrow) CodeBuffer;
+    if (!buffer) return nullptr;
+    buffer->data_ = static_cast<uint8_t*>(std::malloc(capacity ? capacity : 1));
+    if (!buffer->data_) {
+        delete buffer;
+        return nullptr;
+    }
+    buffer->capacity_ = capacity;
+    buffer->growable_ = growable;
+    return buffer;
+}
+
+CodeBuffer::~CodeBuffer() { std::free(data_); }
+
+void CodeBuffer::Release() {
+    if (--refs_ == 0) delete this;
+}
+
+void CodeBuffer::Empty() {
+    used_ = 0;
+    failed_ = false;
+}
+
+int32_t CodeBuffer::Reserve(uint32_t n) {
+    if (uint64_t(used_) + n < capacity_) return 1;
+    if (uint64_t(used_) + n > UINT32_MAX) {
+        failed_ = true;
+        return 0;
+    }
+    return Grow(used_ + n);
+}
+
+int32_t CodeBuffer::Grow(uint32_t needed) {
+    if (!growable_) {
+        failed_ = true;
+        return 0;
+    }
+    uint64_t capacity = capacity_ ? capacity_ : 1;
+    while (capacity < needed) capacity *= 2;
+    if (capacity > UINT32_MAX) capacity = UINT32_MAX;
+    auto* data = static_cast<uint8_t*>(std::realloc(data_, size_t(capacity)));
+    if (!data) {
+        failed_ = true;
+        return 0;
+    }
+    data_ = data;
+    capacity_ = uint32_t(capacity);
+    return 1;
+}
+
+uint8_t* CodeBuffer::ReserveSpace(uint32_t n) {
+    if (!Reserve(n)) return nullptr;
+    uint8_t* at = data_ + used_;
+    used_ += n;
+    return at;
+}
+
+int64_t CodeBuffer::ReserveSlots(uint32_t n) {
+    const uint32_t offset = used_;
+    uint8_t* at = ReserveSpace(n * 4);
+    if (!at) return -1;
+    std::memset(at, 0, size_t(n) * 4);
+    return offset;
+}
+
+void CodeBuffer::PatchAt(uint32_t offset, uint32_t value) {
+    if (uint64_t(offset) + 4 > used_) return;
+    for (int i = 0; i < 4; ++i) data_[offset + i] = uint8_t(value >> (8 * i));
+}
+
+uint32_t CodeBuffer::ReadAt(uint32_t offset) const {
+    if (uint64_t(offset) + 4 > used_) return 0;
+    uint32_t value = 0;
+    for (int i = 0; i < 4; ++i) value |= uint32_t(data_[offset + i]) << (8 * i);
+    return value;
+}
+
+namespace {
+
+int32_t EmitLittleEndian(CodeBuffer& buffer, uint64_t value, uint32_t width) {
+    uint8_t* at = buffer.ReserveSpace(width);
+    if (!at) return 0;
+    for (uint32_t i = 0; i < width; ++i) at[i] = uint8_t(value >> (8 * i));
+    return 1;
+}
+
+}  // namespace
+
+int32_t EmitU8(CodeBuffer& buffer, uint32_t value) { return EmitLittleEndian(buffer, value, 1); }
+int32_t EmitU16(CodeBuffer& buffer, uint32_t value) { return EmitLittleEndian(buffer, value, 2); }
+int32_t EmitU32(CodeBuffer& buffer, uint32_t value) { return EmitLittleEndian(buffer, value, 4); }
+
+int32_t EmitU32Pair(CodeBuffer& buffer, uint32_t low, uint32_t high) {
+    return EmitLittleEndian(buffer, uint64_t(high) << 32 | low, 8);
+}
+
+int32_t EmitBytes(CodeBuffer& buffer, const void* bytes, uint32_t count) {
+    if (count == 0) return 1;
+    uint8_t* at = buffer.ReserveSpace(count);
+    if (!at) return 0;
+    std::memcpy(at, bytes, count);
+    return 1;
+}
+
+int32_t AppendBuffer(CodeBuffer& buffer, const CodeBuffer& other) {
+    return EmitBytes(buffer, other.Data(), other.Used());
+}
+
+void PatchSlotDistance(CodeBuffer& buffer, uint32_t tableOffset, uint32_t i) {
+    buffer.PatchAt(tableOffset + 4 * i, buffer.Used() - tableOffset);
+}
+
+void PatchSlot(CodeBuffer& buffer, uint32_t tableOffset, uint32_t i, uint32_t value) {
+    buffer.PatchAt(tableOffset + 4 * i, value);
+}
+
+void PatchU32(CodeBuffer& buffer, const uint32_t& offsetHolder, uint32_t base, uint32_t value) {
+    buffer.PatchAt(base + offsetHolder, value);
+}
+
+}  // namespace compiler

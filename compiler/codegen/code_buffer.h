@@ -1,0 +1,74 @@
+// CodeBuffer: a growable little-endian byte buffer into which the compiler
+// writes its code blocks, counted by references.
+//
+// Appends answer 1, or 0 when the buffer cannot grow. A failed growth is
+// remembered (GrowthFailed) until the buffer is emptied, so that a block
+// with lost bytes is never handed out as a success.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+namespace compiler {
+
+class CodeBuffer {
+public:
+    // Null when the first allocation fails.
+    static CodeBuffer* Create(uint32_t capacity, bool growable);
+    CodeBuffer(const CodeBuffer&) = delete;
+    CodeBuffer& operator=(const CodeBuffer&) = delete;
+
+    void AddRef() { ++refs_; }
+    // Frees the buffer at 0.
+    void Release();
+
+    uint8_t* Data() const { return data_; }
+    uint32_t Used() const { return used_; }
+    uint32_t Capacity() const { return capacity_; }
+    bool Growable() const { return growable_; }
+    bool GrowthFailed() const { return failed_; }
+    // Used size 0, capacity kept.
+    void Empty();
+
+    // Room for n more bytes: at once when used + n stays below the capacity.
+    int32_t Reserve(uint32_t n);
+    // Doubles the capacity until it is at least `needed`.
+    int32_t Grow(uint32_t needed);
+    // Address of n reserved bytes after advancing the used size; null when
+    // the buffer cannot grow (the size then stays).
+    uint8_t* ReserveSpace(uint32_t n);
+    // The offset of n reserved 32-bit slots, or -1.
+    int64_t ReserveSlots(uint32_t n);
+    uint8_t* CurrentEnd() const { return data_ + used_; }
+    void Advance(uint32_t n) { used_ += n; }
+
+    // Writes value at offset (within the used bytes).
+    void PatchAt(uint32_t offset, uint32_t value);
+    uint32_t ReadAt(uint32_t offset) const;
+
+private:
+    CodeBuffer() = default;
+    ~CodeBuffer();
+
+    uint8_t* data_ = nullptr;
+    uint32_t used_ = 0;
+    uint32_t capacity_ = 0;
+    bool growable_ = false;
+    bool failed_ = false;
+    int32_t refs_ = 1;
+};
+
+int32_t EmitU8(CodeBuffer& buffer, uint32_t value);
+int32_t EmitU16(CodeBuffer& buffer, uint32_t value);
+int32_t EmitU32(CodeBuffer& buffer, uint32_t value);
+// A 64-bit value is written low word first.
+int32_t EmitU32Pair(CodeBuffer& buffer, uint32_t low, uint32_t high);
+int32_t EmitBytes(CodeBuffer& buffer, const void* bytes, uint32_t count);
+int32_t AppendBuffer(CodeBuffer& buffer, const CodeBuffer& other);
+
+// Slot i of the 32-bit slot table at tableOffset.
+void PatchSlotDistance(CodeBuffer& buffer, uint32_t tableOffset, uint32_t i);
+void PatchSlot(CodeBuffer& buffer, uint32_t tableOffset, uint32_t i, uint32_t value);
+// Writes value at base + the offset the holder keeps.
+void PatchU32(CodeBuffer& buffer, const uint32_t& offsetHolder, uint32_t base, uint32_t value);
+
+}  // namespace compiler

@@ -1,0 +1,163 @@
+#include "compiler/front/ast_node.h"
+
+#include <new>
+#include <string>
+#include <vector>
+
+#include "compiler/front/counted_value.h"
+#include "compiler/front/string_literal.h"
+#include "frame/object/ref_counted.h"
+
+namespace compiler {
+namespace {
+
+AstNode* gOrphans = nullptr;
+uint32_t gOrphanCount = 0;
+
+void TakeChild(AstNode* child) {
+    if (child) UntrackOrphan(child);
+}
+
+}  // namespace
+
+AstLeaf::AstLeaf(CountedValue* v) : value(v) {
+    if (value) value->AddRef();
+}
+
+AstLeaf::~AstLeaf() {
+    if (value) value->Release();
+}
+
+void AstLeaf::SetPayload(CountedValue* v) {
+    if (!v) return;
+    v->AddRef();
+    if (value) value->Release();
+    value = v;
+}
+
+AstLeaf* AstLeaf::AstLeafText(uint32_t code, const char* text) {
+    auto* leaf = new (std::nothrow) AstLeaf;
+    if (!leaf) return nullptr;
+    leaf->span.code = code;
+    if (text) leaf->span.SetText(text);
+    return leaf;
+}
+
+AstLeaf* AstLeaf::AstLeafSpanValue(const SourceSpan& span, CountedValue* v) {
+    auto* leaf = new (std::nothrow) AstLeaf(v);
+    if (leaf) leaf->span.Copy(span);
+    return leaf;
+}
+
+AstLeaf* AstLeaf::AstLeafSpanText(const SourceSpan& span, const char* text, bool unquote, int32_t maxLength) {
+    auto* leaf = new (std::nothrow) AstLeaf;
+    if (!leaf) return nullptr;
+    leaf->span.Copy(span);
+    if (!text) return leaf;
+    char16_t* wide = NewWideFrom1252(text);
+    std::u16string converted(wide);
+    delete[] wide;
+    if (unquote) converted = UnquoteStringLiteral(converted.empty() ? converted : converted.substr(1));
+    if (maxLength >= 0 && static_cast<size_t>(maxLength) <= converted.size()) converted.resize(maxLength);
+    leaf->span.SetWideText(converted.c_str());
+    return leaf;
+}
+
+AstNode::AstNode(AstNode* c1, AstNode* c2, AstNode* c3, AstNode* c4)
+    : child1(c1), child2(c2), child3(c3), child4(c4) {
+    TakeChild(c1);
+    TakeChild(c2);
+    TakeChild(c3);
+    TakeChild(c4);
+}
+
+// Statement and argument lists are long child2 chains: the subtree is taken
+// apart with an explicit stack instead of one destructor call per level.
+AstNode::~AstNode() {
+    UntrackOrphan(this);
+    delete leaf;
+    if (attachment) attachment->Release();
+    std::vector<AstNode*> pending;
+    auto detach = [&pending](AstNode* n) {
+        AstNode* children[] = {n->child4, n->child3, n->child2, n->child1};
+        for (AstNode* c : children)
+            if (c) pending.push_back(c);
+        n->child1 = n->child2 = n->child3 = n->child4 = nullptr;
+    };
+    detach(this);
+    while (!pending.empty()) {
+        AstNode* n = pending.back();
+        pending.pop_back();
+        detach(n);
+        delete n;
+    }
+}
+
+void AstNode::SetValue(CountedValue* v) {
+    if (!v) return;
+    if (!leaf) leaf = new (std::nothrow) AstLeaf(v);
+    else leaf->SetPayload(v);
+}
+
+void AstNode::SetAttachment(CXRefCounted* path) {
+    if (path) path->AddRef();
+    if (attachment) attachment->Release();
+    attachment = path;
+}
+
+AstLeaf* AstNode::GetLeaf() {
+    if (!leaf) leaf = new (std::nothrow) AstLeaf;
+    return leaf;
+}
+
+const char16_t* AstNode::GetText() const {
+    if (!leaf || !leaf->span.text) return u"";
+    return leaf->span.text;
+}
+
+uint32_t AstNode::FormCode() const { return child1 ? child1->LeafCode() : 0; }
+
+AstNode* AstNode::SetPosition(AstNode* node, int32_t firstLine, int32_t firstColumn, int32_t lastLine,
+                              int32_t lastColumn) {
+    if (!node || !node->GetLeaf()) return node;
+    node->leaf->span.Set(static_cast<uint16_t>(firstLine), static_cast<uint16_t>(firstColumn),
+                         static_cast<uint16_t>(lastLine), static_cast<uint16_t>(lastColumn));
+    return node;
+}
+
+// The node "after" another is the rest of its list (child2).
+AstNode* AstNode::IsIndirection(AstNode* node) {
+    if (node && node->FormCode() == 408) node = node->child2;
+    if (!node || node->FormCode() != 406 || node->child3) return nullptr;
+    AstNode* identifier = node->child2;
+    if (!identifier || identifier->FormCode() != 264) return nullptr;
+    return identifier->child2;
+}
+
+void TrackOrphan(AstNode* node) {
+    if (!node || node->orphan) return;
+    node->orphan = true;
+    node->orphanPrevious = nullptr;
+    node->orphanNext = gOrphans;
+    if (gOrphans) gOrphans->orphanPrevious = node;
+    gOrphans = node;
+    ++gOrphanCount;
+}
+
+void UntrackOrphan(AstNode* node) {
+    if (!node || !node->orphan) return;
+    if (node->orphanPrevious) node->orphanPrevious->orphanNext = node->orphanNext;
+    else gOrphans = node->orphanNext;
+    if (node->orphanNext) node->orphanNext->orphanPrevious = node->orphanPrevious;
+    node->orphanNext = node->orphanPrevious = nullptr;
+    node->orphan = false;
+    --gOrphanCount;
+}
+
+void DeleteOrphanNodes() {
+    while (gOrphans) delete gOrphans;  // the destructor takes it off the list
+}
+
+uint32_t OrphanCount() { return gOrphanCount; }
+
+}  // namespace compiler

@@ -1,0 +1,85 @@
+// The syntax tree: AstNode (up to four children, a leaf, an attachment) and
+// AstLeaf (span, text, code, value). Nodes without a parent yet sit on one
+// global orphan list, so that whatever a failed parse leaves is deleted in
+// one sweep. Only one parse runs at a time (the compile lock).
+//
+// Shapes: a token node's leaf has code n and no text; the code of a form is
+// the code of child1's leaf; a list holds its element in child1 and the rest
+// in child2.
+#pragma once
+#include <cstdint>
+
+#include "compiler/symbols/source_span.h"
+
+class CXRefCounted;
+
+namespace compiler {
+
+class CountedValue;
+
+class AstLeaf {
+public:
+    AstLeaf() = default;
+    explicit AstLeaf(CountedValue* value);
+    AstLeaf(const AstLeaf&) = delete;
+    AstLeaf& operator=(const AstLeaf&) = delete;
+    virtual ~AstLeaf();
+
+    // Null value is refused.
+    virtual void SetValue(CountedValue* value) { SetPayload(value); }
+    void SetPayload(CountedValue* value);
+
+    static AstLeaf* AstLeafText(uint32_t code, const char* text);
+    static AstLeaf* AstLeafSpanValue(const SourceSpan& span, CountedValue* value);
+    // unquote: the text from its second byte, without its last, unquoted as a
+    // string literal. maxLength >= 0 cuts the text at that many characters.
+    static AstLeaf* AstLeafSpanText(const SourceSpan& span, const char* text, bool unquote, int32_t maxLength);
+
+    SourceSpan span;
+    CountedValue* value = nullptr;
+};
+
+class AstNode {
+public:
+    explicit AstNode(AstLeaf* leaf = nullptr) : leaf(leaf) {}
+    AstNode(AstNode* c1, AstNode* c2, AstNode* c3 = nullptr, AstNode* c4 = nullptr);
+    AstNode(const AstNode&) = delete;
+    AstNode& operator=(const AstNode&) = delete;
+    // Deletes the whole subtree without recursion.
+    virtual ~AstNode();
+
+    virtual void SetValue(CountedValue* value);
+    virtual void SetAttachment(CXRefCounted* path);
+
+    AstLeaf* GetLeafRaw() const { return leaf; }
+    // A node without a leaf gets an empty one; null when it cannot be made.
+    AstLeaf* GetLeaf();
+    // The leaf's text, or the shared empty text.
+    const char16_t* GetText() const;
+    // The code of the node as a form: child1's leaf code (0 when none).
+    uint32_t FormCode() const;
+    // The code of its own leaf (0 when none).
+    uint32_t LeafCode() const { return leaf ? leaf->span.code : 0; }
+
+    static AstNode* SetPosition(AstNode* node, int32_t firstLine, int32_t firstColumn, int32_t lastLine,
+                                int32_t lastColumn);
+    // The node after an identifier step when the node is an indirection, else null.
+    static AstNode* IsIndirection(AstNode* node);
+
+    AstNode* child1 = nullptr;
+    AstNode* child2 = nullptr;
+    AstNode* child3 = nullptr;
+    AstNode* child4 = nullptr;
+    AstLeaf* leaf = nullptr;
+    CXRefCounted* attachment = nullptr;
+    AstNode* orphanNext = nullptr;
+    AstNode* orphanPrevious = nullptr;  // makes leaving the list constant time
+    bool orphan = false;
+};
+
+void TrackOrphan(AstNode* node);
+void UntrackOrphan(AstNode* node);
+void DeleteOrphanNodes();
+uint32_t OrphanCount();
+
+}  // namespace compiler

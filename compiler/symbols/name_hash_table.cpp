@@ -1,0 +1,117 @@
+#include "compiler/symbols/name_hash_table.h"
+
+#include <cstring>
+
+#include "compiler/symbols/name_folding.h"
+
+namespace compiler {
+namespace {
+
+size_t NameLength(const char16_t* name) {
+    size_t n = 0;
+    while (name[n]) ++n;
+    return n;
+}
+
+char16_t* CopyName(const char16_t* name) {
+    const size_t n = NameLength(name);
+    auto* copy = new char16_t[n + 1];
+    std::memcpy(copy, name, (n + 1) * sizeof(char16_t));
+    return copy;
+}
+
+void FreeItem(NameItem* item) {
+    delete[] item->name;
+    delete item;
+}
+
+}  // namespace
+
+NameHashTable::NameHashTable(uint16_t bucketCount)
+    : bucketCount_(bucketCount ? bucketCount : 1), buckets_(new NameItem*[bucketCount_]()) {}
+
+NameHashTable::~NameHashTable() {
+    Clear();
+    delete[] buckets_;
+}
+
+NameItem* NameHashTable::MakeItem(const char16_t*) { return new NameItem; }
+
+void NameHashTable::Clear() {
+    for (uint32_t b = 0; b < bucketCount_; ++b) {
+        for (NameItem* item = buckets_[b]; item;) {
+            NameItem* next = item->next;
+            FreeItem(item);
+            item = next;
+        }
+        buckets_[b] = nullptr;
+    }
+    itemCount_ = 0;
+    lastHit_ = nullptr;
+    iterationItem_ = nullptr;
+    iterationBucket_ = 0;
+}
+
+// Only the low byte of each character takes part, as the stored hash demands.
+uint16_t NameHashTable::Hash(const char16_t* name) {
+    if (!name || !*name) name = u"#unnamed#";
+    uint32_t h = 0;
+    for (; *name; ++name) h = (kNameFoldTable[*name & 0xFF] + 63 * h) & 0xFFFF;
+    return static_cast<uint16_t>(h);
+}
+
+uint32_t NameHashTable::BucketOf(const char16_t* name) const { return Hash(name) % bucketCount_; }
+
+NameItem* NameHashTable::Insert(const char16_t* name, int32_t bucket) {
+    NameItem* item = MakeItem(name);
+    if (!item) return nullptr;
+    item->name = CopyName(name ? name : u"");
+    const uint32_t b = bucket >= 0 ? static_cast<uint32_t>(bucket) % bucketCount_ : BucketOf(name);
+    item->next = buckets_[b];
+    buckets_[b] = item;
+    ++itemCount_;
+    return item;
+}
+
+NameItem* NameHashTable::FindFrom(NameItem** link, const char16_t* name, NameItem*** out) {
+    const size_t length = NameLength(name);
+    for (; *link; link = &(*link)->next) {
+        NameItem* item = *link;
+        if (NameLength(item->name) == length && bFoldedNameEquals(item->name, name)) {
+            lastHit_ = item;
+            if (out) *out = link;
+            return item;
+        }
+    }
+    return nullptr;
+}
+
+NameItem* NameHashTable::Find(const char16_t* name, NameItem*** link) {
+    if (!name || !*name) return nullptr;
+    return FindFrom(&buckets_[BucketOf(name)], name, link);
+}
+
+uint32_t NameHashTable::FindValue(const char16_t* name) {
+    const NameItem* item = Find(name);
+    return item ? item->value : 0;
+}
+
+NameItem* NameHashTable::NextMatch(NameItem** link) {
+    NameItem* after = link ? *link : lastHit_;
+    if (!after) return nullptr;
+    return FindFrom(&after->next, after->name, nullptr);
+}
+
+NameItem* NameHashTable::First() {
+    iterationBucket_ = 0;
+    iterationItem_ = nullptr;
+    return Next();
+}
+
+NameItem* NameHashTable::Next() {
+    if (iterationItem_) iterationItem_ = iterationItem_->next;
+    while (!iterationItem_ && iterationBucket_ < bucketCount_) iterationItem_ = buckets_[iterationBucket_++];
+    return iterationItem_;
+}
+
+}  // namespace compiler

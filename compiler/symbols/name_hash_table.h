@@ -1,0 +1,58 @@
+// NameHashTable: a chained hash table keyed by UTF-16 names compared folded
+// (case and accents ignored). Items are pushed at the head of their bucket
+// and never checked for duplicates, so the newest of equal names is found
+// first and NextMatch reaches the older ones.
+#pragma once
+#include <cstdint>
+
+namespace compiler {
+
+// A table item. Derived kinds (keywords and the like) keep their data in the
+// two spare words.
+struct NameItem {
+    NameItem* next = nullptr;
+    char16_t* name = nullptr;  // owned
+    uintptr_t spareA = 0;
+    uint32_t value = 0;
+    uintptr_t spareB = 0;
+};
+
+class NameHashTable {
+public:
+    explicit NameHashTable(uint16_t bucketCount);
+    NameHashTable(const NameHashTable&) = delete;
+    NameHashTable& operator=(const NameHashTable&) = delete;
+    virtual ~NameHashTable();
+
+    // Makes the item for a name; the table stores the name itself.
+    virtual NameItem* MakeItem(const char16_t* name);
+
+    void Clear();
+    // bucket < 0: the name's own bucket. Null when no item could be made.
+    NameItem* Insert(const char16_t* name, int32_t bucket = -1);
+    // Null for a null or empty name. `link`, when given, receives the link that points to the item.
+    NameItem* Find(const char16_t* name, NameItem*** link = nullptr);
+    uint32_t FindValue(const char16_t* name);
+    // The next item of the last hit's name after the last hit (or after `link`).
+    NameItem* NextMatch(NameItem** link = nullptr);
+    NameItem* First();
+    NameItem* Next();
+
+    uint16_t BucketCount() const { return bucketCount_; }
+    uint16_t ItemCount() const { return itemCount_; }
+    uint32_t BucketOf(const char16_t* name) const;
+
+    static uint16_t Hash(const char16_t* name);
+
+private:
+    NameItem* FindFrom(NameItem** link, const char16_t* name, NameItem*** out);
+
+    uint16_t bucketCount_;
+    uint16_t itemCount_ = 0;
+    NameItem* lastHit_ = nullptr;
+    NameItem* iterationItem_ = nullptr;
+    uint16_t iterationBucket_ = 0;
+    NameItem** buckets_;
+};
+
+}  // namespace compiler

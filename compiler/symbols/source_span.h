@@ -1,0 +1,61 @@
+// SourceSpan: the lines and columns a token, node or error covers, with an
+// owned UTF-16 text and the token or node code. Columns are 0-based, the end
+// column inclusive.
+#pragma once
+#include <cstdint>
+
+namespace compiler {
+
+// The widened form of error reports.
+struct Position {
+    int32_t column = 0;
+    int32_t line = 0;
+    int32_t endColumn = 0;
+    int32_t endLine = 0;
+};
+
+// The parser's location record.
+struct Location {
+    int32_t firstLine = 0;
+    int32_t firstColumn = 0;
+    int32_t lastLine = 0;
+    int32_t lastColumn = 0;
+};
+
+class SourceSpan {
+public:
+    SourceSpan() = default;
+    SourceSpan(const SourceSpan&) = delete;
+    SourceSpan& operator=(const SourceSpan&) = delete;
+    ~SourceSpan() { ClearText(); }
+
+    void Clear();
+    void Set(uint16_t line, uint16_t column, uint16_t endLine, uint16_t endColumn);
+    void SetEnd(const SourceSpan& other);
+    Position ToPosition() const;
+    Location ToLocation() const;
+    void Copy(const SourceSpan& other);
+    // Null leaves this span as it is; otherwise the text is dropped and the position copied.
+    void CopyPosition(const SourceSpan* other);
+    // Code page 1252 text, converted; null leaves no text.
+    void SetText(const char* text);
+    void SetText(const char* text, int32_t length);
+    void SetWideText(const char16_t* text);
+    // Takes a text made with new[].
+    void AdoptText(char16_t* text);
+    void ClearText();
+    const char16_t* Text() const { return text; }
+
+    uint16_t line = 0;
+    uint16_t endLine = 0;
+    uint16_t column = 0;
+    uint16_t endColumn = 0;
+    char16_t* text = nullptr;
+    uint32_t code = 0;
+};
+
+// A new[] UTF-16 copy of code page 1252 bytes (length -1: up to the NUL).
+char16_t* NewWideFrom1252(const char* text, int32_t length = -1);
+char16_t* NewWideCopy(const char16_t* text);
+
+}  // namespace compiler
