@@ -1,1 +1,0 @@
-#include "abi/value_cell.h"
