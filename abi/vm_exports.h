@@ -26,6 +26,10 @@ using TypeRuleFn = uint32_t (*)(uint32_t leftType, uint32_t rightType);
 // Two-operand arithmetic: the VM writes the result's payload and type.
 using BinaryCalcFn = uint32_t (*)(const void* left, uint32_t leftType, const void* right, uint32_t rightType,
                                   void* result, uint32_t* resultType, uint32_t spare);
+// The optional addition variant takes two further last words (0, 0).
+using AdditionExFn = uint32_t (*)(const void* left, uint32_t leftType, const void* right, uint32_t rightType,
+                                  void* result, uint32_t* resultType, uint32_t spare, uint32_t extra1,
+                                  uint32_t extra2);
 // One-operand arithmetic.
 using UnaryCalcFn = uint32_t (*)(const void* value, uint32_t type, void* result, uint32_t* resultType,
                                  uint32_t spare);

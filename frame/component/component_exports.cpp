@@ -11,6 +11,7 @@
 #include "frame/memory/allocator_settings.h"
 #include "frame/messages/message_text.h"
 #include "platform/system/modules.h"
+#include "values/vm_binding.h"
 
 namespace {
 
@@ -103,7 +104,10 @@ RAZORA_EXPORT void DeclareProxy(uint32_t* id1, char16_t* name1, uint32_t* id2, c
     frame::DeclareNoProxies(id1, name1, id2, name2);
 }
 
-// The conversion and calculation bindings come with the script value
-// library; until then they refuse the VM.
-RAZORA_EXPORT uint32_t bInitQNConvFromVM(void*, int32_t, int32_t, uintptr_t) { return 0; }
-RAZORA_EXPORT uint32_t bInitQNCalcFromVM(void*, int32_t, int32_t, uintptr_t) { return 0; }
+// The conversion and calculation bindings of the script value library.
+RAZORA_EXPORT uint32_t bInitQNConvFromVM(void* vmModule, int32_t version, int32_t subversion, uintptr_t) {
+    return gAttached ? values::bInitQNConvFromVM(vmModule, version, subversion) : 0;
+}
+RAZORA_EXPORT uint32_t bInitQNCalcFromVM(void* vmModule, int32_t version, int32_t subversion, uintptr_t) {
+    return gAttached ? values::bInitQNCalcFromVM(vmModule, version, subversion) : 0;
+}

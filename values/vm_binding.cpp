@@ -1,0 +1,91 @@
+#include "values/vm_binding.h"
+
+#include "abi/component_exports.h"
+#include "frame/component/module_state.h"
+#include "platform/system/modules.h"
+
+namespace values {
+namespace {
+
+ConversionBinding gConversions;
+CalcBinding gCalculations;
+
+constexpr int32_t kLowestVersion = 2;
+constexpr int32_t kHighestSubversion = 2;
+
+bool VersionAccepted(int32_t version, int32_t subversion) {
+    return version >= kLowestVersion && subversion <= kHighestSubversion;
+}
+
+template <typename Fn>
+Fn Entry(void* module, const char* name) {
+    return reinterpret_cast<Fn>(GetProcAddress(static_cast<HMODULE>(module), name));
+}
+
+uint32_t PassOn(void* componentModule, const char* exportName, void* vmModule, int32_t version, int32_t subversion) {
+    auto init = Entry<cabi::InitFromVMFn>(componentModule, exportName);
+    if (!init) return 1;
+    return init(vmModule, version, subversion, 0);
+}
+
+}  // namespace
+
+const ConversionBinding& Conversions() { return gConversions; }
+const CalcBinding& Calculations() { return gCalculations; }
+
+uint32_t bInitQNConvFromVM(void* vmModule, int32_t version, int32_t subversion, BindingVariant variant) {
+    if (!VersionAccepted(version, subversion)) return 0;
+    gConversions.convert = Entry<cabi::ConversionFn>(vmModule, cabi::kConversion);
+    if (!gConversions.convert) return 0;
+    gConversions.finish = Entry<cabi::FinConversionFn>(vmModule, cabi::kFinConversion);
+    if (!gConversions.finish) return 0;
+    gConversions.convertEx =
+        variant == BindingVariant::WithOptional ? Entry<cabi::ConversionExFn>(vmModule, cabi::kConversionEx) : nullptr;
+    gConversions.vmModule = vmModule;
+    gConversions.version = version;
+    gConversions.subversion = subversion;
+    return frame::bInitQueryProxyFromVM(vmModule);
+}
+
+uint32_t bInitQNCalcFromVM(void* vmModule, int32_t version, int32_t subversion, BindingVariant variant) {
+    if (!VersionAccepted(version, subversion)) return 0;
+    size_t index = 0;
+    for (const cabi::CalcProcedure& procedure : cabi::kCalcProcedures) {
+        void* entry = reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(vmModule), procedure.name));
+        if (!entry) return 0;
+        gCalculations.procedures[index++] = entry;
+    }
+    gCalculations.additionEx =
+        variant == BindingVariant::WithOptional ? Entry<cabi::AdditionExFn>(vmModule, cabi::kAdditionEx) : nullptr;
+    gCalculations.vmModule = vmModule;
+    gCalculations.version = version;
+    gCalculations.subversion = subversion;
+    return 1;
+}
+
+uint32_t PassConversionBinding(void* componentModule) {
+    return PassOn(componentModule, cabi::kInitConvFromVM, gConversions.vmModule, gConversions.version,
+                  gConversions.subversion);
+}
+
+uint32_t PassCalcBinding(void* componentModule) {
+    return PassOn(componentModule, cabi::kInitCalcFromVM, gCalculations.vmModule, gCalculations.version,
+                  gCalculations.subversion);
+}
+
+void ResetBindings() {
+    gConversions = {};
+    gCalculations = {};
+}
+
+uint32_t Convert(const void* source, uint32_t sourceType, void* buffer, uint32_t wantedCode) {
+    if (gConversions.convertEx) return gConversions.convertEx(source, sourceType, buffer, wantedCode, 1);
+    if (!gConversions.convert) return kStatusNotBound;
+    return gConversions.convert(source, sourceType, buffer, wantedCode);
+}
+
+void FinishConversion(void* buffer, uint32_t wantedCode) {
+    if (gConversions.finish) gConversions.finish(buffer, wantedCode);
+}
+
+}  // namespace values

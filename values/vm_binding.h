@@ -1,0 +1,59 @@
+// The VM's conversion and calculation procedures, bound by name in the VM's
+// module when the VM calls bInitQNConvFromVM and bInitQNCalcFromVM, and kept
+// until the library is unloaded. A component whose variant also takes the
+// optional entry points (nConversionDepassementEx, nAdditionEx) binds them
+// when the VM offers them and calls them in place of the plain ones.
+#pragma once
+#include <cstdint>
+
+#include "abi/vm_exports.h"
+
+namespace values {
+
+enum class BindingVariant : uint32_t {
+    Plain,          // the 2 conversion and 25 calculation names
+    WithOptional,   // also the optional Ex entry points
+};
+
+struct ConversionBinding {
+    cabi::ConversionFn convert = nullptr;
+    cabi::ConversionExFn convertEx = nullptr;
+    cabi::FinConversionFn finish = nullptr;
+    void* vmModule = nullptr;
+    int32_t version = 0;
+    int32_t subversion = 0;
+};
+
+struct CalcBinding {
+    // In the order of cabi::kCalcProcedures.
+    void* procedures[25] = {};
+    cabi::AdditionExFn additionEx = nullptr;
+    void* vmModule = nullptr;
+    int32_t version = 0;
+    int32_t subversion = 0;
+};
+
+const ConversionBinding& Conversions();
+const CalcBinding& Calculations();
+
+// 1 when bound; 0 for a VM outside version 2 and above, subversion 2 and
+// below, or a missing entry point.
+uint32_t bInitQNConvFromVM(void* vmModule, int32_t version, int32_t subversion,
+                           BindingVariant variant = BindingVariant::Plain);
+uint32_t bInitQNCalcFromVM(void* vmModule, int32_t version, int32_t subversion,
+                           BindingVariant variant = BindingVariant::Plain);
+// Hands the stored binding on to a component this one loaded: its own
+// export's answer, or 1 when it has none.
+uint32_t PassConversionBinding(void* componentModule);
+uint32_t PassCalcBinding(void* componentModule);
+// Forgets both bindings (tests).
+void ResetBindings();
+
+// The VM's conversion of a payload: through the Ex entry point (extra 1)
+// when bound, else the plain one; 150 when nothing is bound.
+uint32_t Convert(const void* source, uint32_t sourceType, void* buffer, uint32_t wantedCode);
+void FinishConversion(void* buffer, uint32_t wantedCode);
+
+constexpr uint32_t kStatusNotBound = 150;
+
+}  // namespace values
