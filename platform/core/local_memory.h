@@ -14,6 +14,7 @@ constexpr UINT LPTR = LMEM_FIXED | LMEM_ZEROINIT;
 HLOCAL LocalAlloc(UINT flags, size_t bytes);
 // Returns null on success, the block when it is not a local block.
 HLOCAL LocalFree(HLOCAL block);
-// Keeps the block on failure (null result, last error 8).
+// The block may move, as with LMEM_MOVEABLE; on failure (null result, last
+// error 8) the old block stays valid.
 HLOCAL LocalReAlloc(HLOCAL block, size_t bytes, UINT flags);
 size_t LocalSize(HLOCAL block);
