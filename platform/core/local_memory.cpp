@@ -12,6 +12,8 @@ namespace {
 
 constexpr uint64_t kLiveMagic = 0x4C4F43414C424C4BULL;
 constexpr uint64_t kFreedMagic = 0x46524545444C4F43ULL;
+// Larger requests fail as the system's would, before they reach malloc.
+constexpr size_t kMaxBlock = size_t(1) << 40;
 
 struct alignas(16) BlockHeader {
     uint64_t magic;
@@ -28,7 +30,7 @@ BlockHeader* HeaderOf(HLOCAL block) {
 }  // namespace
 
 HLOCAL LocalAlloc(UINT flags, size_t bytes) {
-    if (bytes > (size_t{1} << 40)) {
+    if (bytes > kMaxBlock) {
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return nullptr;
     }
@@ -59,6 +61,10 @@ HLOCAL LocalReAlloc(HLOCAL block, size_t bytes, UINT flags) {
     BlockHeader* header = HeaderOf(block);
     if (!header) {
         SetLastError(ERROR_INVALID_HANDLE);
+        return nullptr;
+    }
+    if (bytes > kMaxBlock) {
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return nullptr;
     }
     size_t oldSize = header->size;
