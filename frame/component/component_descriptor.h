@@ -28,6 +28,7 @@ struct ComponentDescriptor {
     const frame::MessageBlock* messages = nullptr;      // the own message catalogue
     const frame::ErrorDefinition* errors = nullptr;     // gstErrorDef, in table order
     uint32_t errorCount = 0;
+    const char16_t* lowestGateVersion = u"11.00Aa";  // the object library gate's oldest accepted version
 };
 
 const ComponentDescriptor& ThisComponent();

@@ -15,7 +15,6 @@ namespace {
 constexpr uint32_t kGateKind = 18;
 const char16_t kGateName[] = u"VarIvod";
 const char16_t kObjectLibrary[] = u"VX120OBJ.DLL";
-const char16_t kLowestGateVersion[] = u"11.00Aa";
 constexpr uint32_t kMessageRefused = 28117;
 constexpr uint32_t kMessageTooOld = 28567;
 constexpr uint32_t kRefusedStatus = 3;
@@ -43,7 +42,8 @@ void ReportRefusal(CXError* error, uint32_t message, cabi::ObjectGate* gate) {
     ModulePath(GetModuleHandleW(kObjectLibrary), libraryPath);
     gate->GetModuleVersionInfo(self.moduleName, versionInfo);
     std::string version8(self.version, self.version + std::char_traits<char16_t>::length(self.version));
-    std::string lowest8(kLowestGateVersion, kLowestGateVersion + std::char_traits<char16_t>::length(kLowestGateVersion));
+    const char16_t* lowest = self.lowestGateVersion;
+    std::string lowest8(lowest, lowest + std::char_traits<char16_t>::length(lowest));
     error->AddMessage(message, self.moduleName, version8.c_str(), ownPath, kObjectLibrary, libraryPath, lowest8.c_str(),
                       versionInfo);
     error->SetStatus(kRefusedStatus);
@@ -74,7 +74,7 @@ uint32_t bOpenObjectGate(cabi::IXVMHost* host, CXError* error) {
     gObjectLibrary = host->GetObjectLibrary(1, error);
     const ComponentDescriptor& self = ThisComponent();
     bool accepted = gate->Identify(self.moduleName, self.version) != 0;
-    if (accepted && !bVersionLess(gate->GetVersion(), kLowestGateVersion)) {
+    if (accepted && !bVersionLess(gate->GetVersion(), self.lowestGateVersion)) {
         gate->Connect(host);
         gGate = gate;
         ++gUseCount;

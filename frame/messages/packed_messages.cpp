@@ -25,6 +25,30 @@ struct IndexEntry {
 
 uint16_t ReadWord(const uint8_t* p) { return uint16_t(p[0] | (p[1] << 8)); }
 
+// The identified record form: offsets from the directory, the start and
+// stop records left out; a record that runs past the block's end ends the
+// index.
+std::vector<IndexEntry> RecordIndex(const MessageBlock& block) {
+    constexpr uint32_t kStartId = 0;
+    constexpr uint32_t kStopId = 255 * 255 + 255 - 256;
+    std::vector<IndexEntry> entries;
+    size_t at = 0;
+    for (size_t i = 0; i < block.directoryCount; ++i) {
+        if (i) at += size_t(block.directory[i]) + 3;
+        const size_t length = i + 1 < block.directoryCount ? block.directory[i + 1] : 0;
+        if (at + 2 > block.size) break;
+        const uint32_t id = 255u * block.data[at] + block.data[at + 1] - 256u;
+        if (id == kStopId) break;
+        if (id == kStartId) continue;
+        if (at + 2 + length + 1 > block.size) break;
+        entries.push_back({uint16_t(id), {block.data + at + 2, uint32_t(length / 2)}});
+    }
+    // Lookups search by number, whatever order the block was written in.
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const IndexEntry& a, const IndexEntry& b) { return a.number < b.number; });
+    return entries;
+}
+
 // Built on the first lookup and kept for the life of the module; records
 // that run past the block's end are left out.
 const std::vector<IndexEntry>& Index() {
@@ -32,6 +56,7 @@ const std::vector<IndexEntry>& Index() {
         std::vector<IndexEntry> entries;
         const MessageBlock* block = ThisComponent().messages;
         if (!block) return entries;
+        if (block->directory) return RecordIndex(*block);
         size_t at = 0;
         while (at + 4 <= block->size) {
             const uint16_t number = ReadWord(block->data + at);

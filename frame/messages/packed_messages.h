@@ -20,9 +20,17 @@
 
 namespace frame {
 
+// With a directory the block is the identified record form instead: a
+// start record, the records in ascending order, a stop record; each record
+// is two identifier bytes b0 b1 (identifier 255 * b0 + b1 - 256), its text
+// (packed as above, the start and stop texts plain) and a NUL. The directory
+// holds 0, then the text length of each record but the last, so that a
+// record starts 3 bytes plus its text length after the one before it.
 struct MessageBlock {
     const uint8_t* data;
     size_t size;
+    const uint16_t* directory = nullptr;
+    size_t directoryCount = 0;
 };
 
 inline constexpr char kMessageSymbols[] = "0123456789.,'%!<>:;-()#/?\xE9\xE8\xE0\xEA\xE7=";

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "platform/text/code_pages.h"
 
@@ -84,15 +85,20 @@ void PrintComponentTables(std::ostream& out, const ComponentTables& tables) {
     PrintProperties(out, tables);
 }
 
-bool PrintBoundComponentTables(std::u16string_view name, std::ostream& out) {
-    std::string error;
-    std::unique_ptr<ComponentBinding> binding = ComponentBinding::Load(name, BindOptions{}, &error);
-    if (!binding) {
-        out << "cannot bind: " << error << '\n';
-        return false;
+bool PrintBoundComponentTables(std::initializer_list<std::u16string_view> names, std::ostream& out) {
+    std::vector<std::unique_ptr<ComponentBinding>> bindings;
+    for (std::u16string_view name : names) {
+        std::string error;
+        bindings.push_back(ComponentBinding::Load(name, BindOptions{}, &error));
+        if (!bindings.back()) {
+            out << "cannot bind: " << error << '\n';
+            return false;
+        }
     }
-    out << '\n';
-    PrintComponentTables(out, binding->Tables());
+    for (const auto& binding : bindings) {
+        out << '\n';
+        PrintComponentTables(out, binding->Tables());
+    }
     return true;
 }
 

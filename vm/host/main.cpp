@@ -50,6 +50,6 @@ int main(int argc, char** argv) {
     for (const auto& failure : failures) std::cerr << "razora-vm: cannot load " << failure << "\n";
     const bool listed = vm::PrintExports(components, std::cout);
     if (!loaded || !listed) return kLoadFailed;
-    if (!vm::PrintBoundComponentTables(u"Tabulon.DLL", std::cout)) return kLoadFailed;
+    if (!vm::PrintBoundComponentTables({u"Tabulon.DLL", u"Pressoy.DLL"}, std::cout)) return kLoadFailed;
     return vm::RunCalls(script, components, std::cout) == 0 ? kDone : kCallsNotRun;
 }

@@ -1,0 +1,18 @@
+// The print component's one list of operations that exist only as
+// declarations so far. Each answers failure (0, false, null) until it is
+// built; script syntaxes whose stubs are pending have a null handler, which
+// the VM answers as not available on this platform.
+#pragma once
+#include <cstdint>
+
+namespace print {
+
+struct PendingOperation {
+    const char* name;
+    const char* waitsFor;
+};
+
+extern const PendingOperation kPendingOperations[];
+extern const uint32_t kPendingOperationCount;
+
+}  // namespace print
