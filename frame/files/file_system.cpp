@@ -463,27 +463,38 @@ int32_t bIsDirectory(const char16_t* path) {
     return bGetFileAttributes(&attributes, path) && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-int32_t CreateFolderTree(const char16_t* path) {
+int32_t CreateFolderTree(const char16_t* path, char16_t* failedFolder) {
     Text p = Of(path).substr(0, kMaxPath);
     while (!p.empty() && IsSeparator(p.back()))
         p.pop_back();
-    if (p.empty())
+    auto fail = [failedFolder](const Text& folder) {
+        if (failedFolder)
+            Put(failedFolder, kPathCapacity, folder);
         return 0;
+    };
+    if (p.empty())
+        return fail(p);
     if (p.find(u'\\') != Text::npos) {
         size_t from = 1;
         if (IsDriveLetter(p.c_str()))
             from = 3;
-        else if (p.rfind(u"\\\\", 0) == 0)
+        else if (p.rfind(u"\\\\", 0) == 0) {
+            // A network name needs a server and a share.
+            if (p.find(u'\\', 2) == Text::npos)
+                return fail(p);
             from = RootLength(p) + 1;
+        }
         for (size_t at = p.find(u'\\', from); at != Text::npos; at = p.find(u'\\', at + 1)) {
             Text part = p.substr(0, at);
             if (!bIsDirectory(part.c_str()) && !CreateDirectoryW(part.c_str(), nullptr))
-                return 0;
+                return fail(part);
         }
     }
     if (CreateDirectoryW(p.c_str(), nullptr))
         return 1;
-    return GetLastError() == ERROR_ALREADY_EXISTS && bIsDirectory(p.c_str());
+    if (GetLastError() == ERROR_ALREADY_EXISTS && bIsDirectory(p.c_str()))
+        return 1;
+    return fail(p);
 }
 
 int32_t RemoveFolder(const char16_t* path) { return RemoveDirectoryW(path); }

@@ -58,7 +58,9 @@ int32_t SetFileAttributesOf(const char16_t* path, uint32_t attributes);
 int32_t bPathExists(const char16_t* path);
 int32_t bIsExistingFile(const char16_t* path);
 int32_t bIsDirectory(const char16_t* path);
-int32_t CreateFolderTree(const char16_t* path);
+// On failure `failedFolder` (kPathCapacity units, may be null) names the
+// folder that could not be made.
+int32_t CreateFolderTree(const char16_t* path, char16_t* failedFolder = nullptr);
 int32_t RemoveFolder(const char16_t* path);
 int32_t RemoveFolderTree(const char16_t* path);
 int32_t DeleteFolderContent(const char16_t* path);

@@ -64,6 +64,7 @@ public:
                          const CXFileTimeFields* lastWrite);
     int32_t GetFileTimes(CXFileTimeFields* creation, CXFileTimeFields* lastAccess, CXFileTimeFields* lastWrite);
     const char16_t* GetName() const { return name_ ? name_ : path_; }
+    HANDLE GetHandle() const { return handle_; }
 
 private:
     int32_t ReadLineChunked(char16_t* buffer, uint32_t capacity, int32_t* truncated, uint32_t flags, bool byteSearch);
