@@ -1,0 +1,124 @@
+// Values of literal tokens, read from the current token text.
+#include <charconv>
+#include <cstdlib>
+
+#include "compiler/front/counted_value.h"
+#include "compiler/front/scanner_session.h"
+#include "compiler/front/string_literal.h"
+#include "compiler/front/token_codes.h"
+
+namespace compiler {
+namespace {
+
+std::u16string Widen(const std::string& text) {
+    char16_t* wide = NewWideFrom1252(text.c_str(), static_cast<int32_t>(text.size()));
+    std::u16string out(wide);
+    delete[] wide;
+    return out;
+}
+
+CountedValue* MakeValue(ValueType type, auto assign) {
+    ConstantValue value;
+    value.type = type;
+    assign(value);
+    return NewCountedValue(std::move(value));
+}
+
+CountedValue* StringOf(std::u16string text) {
+    return MakeValue(ValueType::String, [&](ConstantValue& v) { v.text = std::move(text); });
+}
+
+int HexDigitValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+// The hexadecimal digits from `from` on; digits beyond 16 shift the high bits out.
+uint64_t ReadHex(const std::string& text, size_t from, size_t* count) {
+    uint64_t value = 0;
+    size_t n = 0;
+    for (size_t i = from; i < text.size() && HexDigitValue(text[i]) >= 0; ++i, ++n)
+        value = (value << 4) | static_cast<uint64_t>(HexDigitValue(text[i]));
+    *count = n;
+    return value;
+}
+
+}  // namespace
+
+CountedValue* ScannerSession::IntegerOrLong(int64_t value, bool small) {
+    return MakeValue(small ? ValueType::Integer4 : ValueType::Integer8, [&](ConstantValue& v) { v.integer = value; });
+}
+
+void ScannerSession::ReportLiteralError() {
+    DeliverError({1, 2, span_.ToPosition(), Widen(text_)});
+}
+
+CountedValue* ScannerSession::StringValue() {
+    if (emptyStrings_ || text_.empty()) return StringOf({});
+    return StringOf(UnquoteStringLiteral(Widen(text_.substr(1))));
+}
+
+CountedValue* ScannerSession::MultiLineValue() {
+    std::u16string line;
+    if (!emptyStrings_) {
+        line = Widen(text_);
+        size_t tabs = 0;
+        while (tabs < line.size() && tabs < static_cast<size_t>(leadingTabs_) && line[tabs] == u'\t') ++tabs;
+        line.erase(0, tabs);
+        if (!line.empty() && line.back() == u'\n') line.pop_back();
+        if (!line.empty() && line.back() == u'\r') line.pop_back();
+    }
+    leadingTabs_ = 0;
+    tabCounting_ = true;
+    return StringOf(std::move(line));
+}
+
+CountedValue* ScannerSession::IntegerValue() {
+    return IntegerOrLong(std::strtoll(text_.c_str(), nullptr, 10), text_.size() <= 9);
+}
+
+CountedValue* ScannerSession::HexValue() {
+    size_t digits = 0;
+    const auto value = static_cast<int64_t>(ReadHex(text_, 2, &digits));
+    return IntegerOrLong(value, value >= -2147483647 && value <= 2147483646);
+}
+
+CountedValue* ScannerSession::ByteValue() {
+    const std::string digits = text_.size() > 2 ? text_.substr(2) : std::string();
+    const long value = digits.size() <= 3 ? std::strtol(digits.c_str(), nullptr, 10) : 256;
+    if (digits.empty() || value > 255) {
+        ReportLiteralError();
+        return IntegerOrLong(0, true);
+    }
+    return MakeValue(ValueType::BinaryString, [&](ConstantValue& v) { v.bytes.assign(1, static_cast<char>(value)); });
+}
+
+CountedValue* ScannerSession::HexByteValue() {
+    size_t digits = 0;
+    const uint64_t value = ReadHex(text_, 3, &digits);
+    if (digits == 0 || digits > 2) {
+        ReportLiteralError();
+        return IntegerOrLong(0, true);
+    }
+    return MakeValue(ValueType::BinaryString, [&](ConstantValue& v) { v.bytes.assign(1, static_cast<char>(value)); });
+}
+
+// A long text with a point and at most six decimals is a currency amount when it reads as one.
+CountedValue* ScannerSession::RealValue() {
+    const size_t point = text_.find('.');
+    if (text_.size() > 10 && point != std::string::npos && text_.size() - point - 1 <= 6) {
+        CXDecimal amount{};
+        if (CXDecimal::SetText(&amount, Widen(text_).c_str()))
+            return MakeValue(ValueType::Currency, [&](ConstantValue& v) { v.currency = amount; });
+    }
+    double real = 0;
+    std::from_chars(text_.data(), text_.data() + text_.size(), real);
+    return MakeValue(ValueType::Real8, [&](ConstantValue& v) { v.real = real; });
+}
+
+// Numeric literals are converted by the VM's numeric service, which is not bound yet.
+CountedValue* ScannerSession::NumericValue() { return nullptr; }
+
+}  // namespace compiler

@@ -1,0 +1,567 @@
+// The scanner's rules: the longest match in the current state wins, the
+// rule listed first on a tie. Each match runs the per-token step (counters
+// and position) before its action.
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <new>
+
+#include "compiler/front/ast_node.h"
+#include "compiler/front/counted_value.h"
+#include "compiler/front/scanner_session.h"
+#include "compiler/front/token_codes.h"
+#include "compiler/symbols/name_folding.h"
+#include "compiler/symbols/name_hash_table.h"
+
+namespace compiler {
+namespace {
+
+enum CharClass : uint8_t { kNameChar = 1, kDigit = 2, kBlank = 4, kHexDigit = 8 };
+
+constexpr std::array<uint8_t, 256> MakeClasses() {
+    std::array<uint8_t, 256> c{};
+    for (int i = 'A'; i <= 'Z'; ++i) c[i] |= kNameChar;
+    for (int i = 'a'; i <= 'z'; ++i) c[i] |= kNameChar;
+    for (int i : {int{'_'}, int{'!'}, int{'#'}, int{'$'}, int{'@'}, 0xB0}) c[i] |= kNameChar;
+    for (int i : {0xC0, 0xC2, 0xC4, 0xC7, 0xC8, 0xC9, 0xCA, 0xCB, 0xCE, 0xCF, 0xD4, 0xD6, 0xD9, 0xDB, 0xDC,
+                  0xE0, 0xE2, 0xE4, 0xE7, 0xE8, 0xE9, 0xEA, 0xEB, 0xEE, 0xEF, 0xF4, 0xF6, 0xF9, 0xFB, 0xFC})
+        c[i] |= kNameChar;
+    for (int i = '0'; i <= '9'; ++i) c[i] |= kDigit | kHexDigit;
+    for (int i = 'A'; i <= 'F'; ++i) c[i] |= kHexDigit;
+    for (int i = 'a'; i <= 'f'; ++i) c[i] |= kHexDigit;
+    for (int i : {int{' '}, int{'\t'}, 0xA0}) c[i] |= kBlank;
+    return c;
+}
+
+constexpr std::array<uint8_t, 256> kClasses = MakeClasses();
+
+bool Is(int c, uint8_t cls) { return c >= 0 && (kClasses[c] & cls) != 0; }
+bool IsNameOrDigit(int c) { return Is(c, kNameChar | kDigit); }
+bool IsDigit(int c) { return Is(c, kDigit); }
+bool IsHex(int c) { return Is(c, kHexDigit); }
+
+// Operators and punctuation, longest first so that the first hit is the longest match.
+struct Operator {
+    const char* text;
+    int32_t code;
+};
+constexpr Operator kOperators[] = {
+    {"<=>", token::kCompare}, {"...", -1},
+    {"[[", token::kDoubleLeftBracket}, {"+=", token::kPlusAssign}, {"-=", token::kMinusAssign},
+    {"++", token::kIncrement}, {"--", token::kDecrement}, {"~=", token::kTildeEqual},
+    {"~~", token::kDoubleTilde}, {"[=", token::kBracketEqual}, {">>", token::kShiftRight},
+    {"<>", token::kNotEqual}, {"<=", token::kLessEqual}, {">=", token::kGreaterEqual},
+    {"::", token::kDoubleColon}, {"..", token::kDoubleDot},
+    {"(", token::kLeftParen}, {")", token::kRightParen}, {"[", token::kLeftBracket},
+    {"]", token::kRightBracket}, {"{", token::kLeftBrace}, {"}", token::kRightBrace},
+    {"<", token::kLess}, {">", token::kGreater}, {"=", token::kEqual}, {"?", token::kQuestion},
+    {"+", token::kPlus}, {"-", token::kMinus}, {"/", token::kSlash}, {"*", token::kStar},
+    {"&", token::kAmpersand}, {":", token::kColon}, {",", token::kComma}, {";", token::kSemicolon},
+    {".", token::kDot},
+};
+
+enum Context : uint8_t { kTypeContext, kTargetContext, kErrorContext, kEachContext, kForContext };
+
+// Words that are keywords only in a context the parser announces.
+struct ContextWord {
+    Context context;
+    const char16_t* word;
+    bool accentFolded;
+    int32_t code;
+};
+constexpr ContextWord kContextualWords[] = {
+    {kTypeContext, u"syst\u00E8me", true, token::kSystemFr},
+    {kTypeContext, u"system", false, token::kSystem},
+    {kTypeContext, u"associatif", false, token::kAssociative},
+    {kTypeContext, u"associatifs", false, token::kAssociative},
+    {kTypeContext, u"associative", false, token::kAssociativeFeminine},
+    {kTargetContext, u"cible", false, token::kTarget},
+    {kTargetContext, u"target", false, token::kTarget},
+    {kErrorContext, u"erreur", false, token::kError},
+    {kErrorContext, u"error", false, token::kError},
+    {kEachContext, u"ELEMENT", true, token::kElement},
+    {kEachContext, u"LIGNE", false, token::kLine},
+    {kEachContext, u"ROW", false, token::kRow},
+    {kEachContext, u"SELECTIONNEE", true, token::kSelectedFr},
+    {kEachContext, u"SELECTED", false, token::kSelected},
+    {kEachContext, u"SEPAREE", true, token::kSeparatedFr},
+    {kEachContext, u"SEPARATED", false, token::kSeparated},
+    {kEachContext, u"POSITION", false, token::kPosition},
+    {kEachContext, u"FROM", false, token::kOf},
+    {kForContext, u"CHAQUE", false, token::kEachFr},
+    {kForContext, u"EACH", false, token::kEach},
+};
+
+char16_t UpperAscii(char16_t c) { return c >= 'a' && c <= 'z' ? static_cast<char16_t>(c - 32) : c; }
+
+bool WordEquals(const std::u16string& word, const char16_t* expected, bool accentFolded) {
+    if (accentFolded) return word.size() == std::char_traits<char16_t>::length(expected) &&
+                             bFoldedNameEquals(word.c_str(), expected);
+    size_t i = 0;
+    for (; i < word.size() && expected[i]; ++i)
+        if (UpperAscii(word[i]) != UpperAscii(expected[i])) return false;
+    return i == word.size() && !expected[i];
+}
+
+}  // namespace
+
+int ScannerSession::Peek(size_t offset) {
+    while (read_ + offset >= input_.size()) {
+        if (inputEnded_ || !source_) return -1;
+        if (read_ > 2 * kReadChunk) {
+            input_.erase(0, read_);
+            read_ = 0;
+        }
+        char chunk[kReadChunk];
+        const int32_t n = source_->Read(chunk, kReadChunk);
+        if (n <= 0) {
+            inputEnded_ = true;
+            return -1;
+        }
+        input_.append(chunk, static_cast<size_t>(n));
+    }
+    return static_cast<unsigned char>(input_[read_ + offset]);
+}
+
+size_t ScannerSession::Run(size_t from, bool (*keep)(int c)) {
+    size_t k = from;
+    while (keep(Peek(k))) ++k;
+    return k;
+}
+
+size_t ScannerSession::LineEndLength(size_t offset) {
+    const int c = Peek(offset);
+    if (c == '\n') return 1;
+    return c == '\r' && Peek(offset + 1) == '\n' ? 2 : 0;
+}
+
+void ScannerSession::Match(size_t length) {
+    const bool kept = keepText_ && !freshText_;
+    if (!kept) text_.assign(pendingPrefix_);
+    text_.append(input_, read_, length);
+    pendingPrefix_.clear();
+    freshText_ = false;
+    read_ += length;
+    PerTokenStep(kept, length);
+}
+
+// Counters first, then the position: a token on a new line starts at column
+// 0, kept text stretches the current span, and any other token follows the
+// previous one. An unknown character kept in front of a token is covered by
+// the token's span without moving it.
+void ScannerSession::PerTokenStep(bool kept, size_t newBytes) {
+    if (afterReal_ > 0) --afterReal_;
+    if (afterPlus_ > 0) --afterPlus_;
+    if (afterString_ > 0) --afterString_;
+    const auto length = static_cast<uint16_t>(text_.size());
+    if (afterMultiLine_) {
+        span_.line = span_.endLine;
+        span_.column = 0;
+        span_.endColumn = 1;
+        afterMultiLine_ = false;
+    } else if (newLine_) {
+        span_.line = span_.endLine = static_cast<uint16_t>(lineCounter_ - 1);
+        span_.column = 0;
+        span_.endColumn = static_cast<uint16_t>(length - 1);
+        newLine_ = false;
+    } else if (kept) {
+        span_.endColumn = static_cast<uint16_t>(span_.column + length - 1);
+    } else {
+        span_.endColumn = static_cast<uint16_t>(span_.endColumn + newBytes);
+        span_.column = static_cast<uint16_t>(span_.endColumn + 1 - length);
+    }
+    span_.code = 0;
+}
+
+// The token that ends a line keeps its own position; the next token starts the new line.
+void ScannerSession::CountLines(int32_t n) {
+    lineCounter_ += n;
+    newLine_ = true;
+}
+
+void ScannerSession::ResetLineCounter() {
+    lineCounter_ = 1;
+    span_.Set(1, 0, 1, 0);
+    newLine_ = true;
+    afterMultiLine_ = false;
+}
+
+int32_t ScannerSession::NextToken() {
+    tokenNode_ = nullptr;
+    if (endOfInput_) return Finish(token::kEnd);
+    for (;;) {
+        int32_t code = kContinue;
+        switch (Top()) {
+            case State::Normal: code = ScanNormal(); break;
+            case State::String: code = ScanString(); break;
+            case State::MultiLine: code = ScanMultiLine(); break;
+            case State::Marker: code = ScanMarker(); break;
+        }
+        if (code != kContinue) return Finish(code);
+    }
+}
+
+int32_t ScannerSession::Finish(int32_t code) {
+    span_.code = static_cast<uint32_t>(code);
+    if (locationSlot_) *locationSlot_ = span_.ToLocation();
+    return code;
+}
+
+void ScannerSession::Push(State state) { states_.push_back(state); }
+
+void ScannerSession::Pop() {
+    if (states_.size() > 1) states_.pop_back();
+}
+
+void ScannerSession::LeaveInnerState() {
+    Pop();
+    keepText_ = false;
+}
+
+void ScannerSession::SetLeafNode(AstNode* node) {
+    tokenNode_ = node;
+    if (valueSlot_) *valueSlot_ = node;
+}
+
+void ScannerSession::StartMultiLine(int32_t lines) {
+    Push(State::MultiLine);
+    keepText_ = true;
+    freshText_ = true;
+    tabCounting_ = true;
+    leadingTabs_ = 0;
+    atLineStart_ = false;
+    multiLineStart_.CopyPosition(&span_);
+    afterFor = false;
+    CountLines(lines);
+}
+
+int32_t ScannerSession::ScanNormal() {
+    const int c = Peek(0);
+    if (c < 0) {
+        endOfInput_ = true;
+        return token::kEnd;
+    }
+    if (Is(c, kBlank)) {
+        Match(1);
+        if (afterString_ > 0) ++afterString_;
+        if (afterPlus_ > 0) ++afterPlus_;
+        return kContinue;
+    }
+    if (c == '\b') {
+        Match(1);
+        Push(State::Marker);
+        keepText_ = true;
+        markerStart_ = text_.size() - 1;
+        return kContinue;
+    }
+    if (c == '[') {
+        if (const size_t end = LineEndLength(1)) {
+            Match(1 + end);
+            StartMultiLine(1);
+            return token::kMultiLineStart;
+        }
+    }
+    if (const size_t end = LineEndLength(0)) {
+        // A line end, blanks and "[" with the same line end open a multi-line string at once.
+        const size_t bracket = Run(end, [](int b) { return Is(b, kBlank); });
+        if (Peek(bracket) == '[' && LineEndLength(bracket + 1) == end) {
+            Match(bracket + 1 + end);
+            StartMultiLine(2);
+            return token::kMultiLineStart;
+        }
+        Match(end);
+        CountLines(1);
+        afterFor = inEachClause = false;
+        return token::kLineEnd;
+    }
+    if (c == '/' && Peek(1) == '/') return ScanComment();
+    if (Is(c, kNameChar)) return ScanName();
+    if (IsDigit(c)) return ScanNumber();
+    if (c == '"') {
+        Match(1);
+        Push(State::String);
+        keepText_ = true;
+        return kContinue;
+    }
+    if (c == ':') {
+        if (Peek(1) == ':' && IsNameOrDigit(Peek(2))) return ScanColonName(2);
+        if (IsNameOrDigit(Peek(1))) return ScanColonName(1);
+    }
+    const int32_t code = ScanOperator();
+    if (code != kNoMatch) return code;
+    Match(1);
+    pendingPrefix_ = text_;
+    SyntaxError("CARACTERE INCONNU");
+    return kContinue;
+}
+
+int32_t ScannerSession::ScanComment() {
+    Match(2);
+    const size_t length = Run(0, [](int b) { return b >= 0 && b != '\r' && b != '\n'; });
+    const size_t kept = std::min<size_t>(length, kCommentCapacity - 1);
+    std::memcpy(comment_, input_.data() + read_, kept);
+    comment_[kept] = 0;
+    read_ += length;
+    span_.code = token::kComment;
+    SetLeafNode(MakeTextNode(comment_));
+    return token::kComment;
+}
+
+int32_t ScannerSession::ScanColonName(size_t colons) {
+    Match(Run(colons, IsNameOrDigit));
+    span_.column = static_cast<uint16_t>(span_.column + colons);
+    const int32_t code = colons == 1 ? token::kColonName : token::kDoubleColonName;
+    span_.code = static_cast<uint32_t>(code);
+    SetLeafNode(MakeTextNode(text_.c_str() + colons));
+    return code;
+}
+
+int32_t ScannerSession::ScanName() {
+    const size_t length = Run(1, IsNameOrDigit);
+    const int c = Peek(0);
+    if (length == 1 && (c == 'D' || c == 'd') && Peek(1) == '\'') {
+        Match(2);
+        afterFor = false;
+        return token::kOf;
+    }
+    Match(length);
+    char16_t* wide = NewWideFrom1252(text_.c_str(), static_cast<int32_t>(text_.size()));
+    const std::u16string word(wide);
+    delete[] wide;
+    if (keywordsOn && keywords_) {
+        const auto code = static_cast<int32_t>(keywords_->FindValue(word.c_str()));
+        if (code > 0) {
+            afterFor = code == token::kFor;
+            return code;
+        }
+        if (typeContext && WordEquals(word, u"an", false)) {
+            typeContext = afterFor = false;
+            return token::kAn;
+        }
+    }
+    if (const int32_t code = ContextualWord(word)) {
+        afterFor = false;
+        return code;
+    }
+    afterFor = false;
+    span_.code = token::kName;
+    SetLeafNode(MakeTextNode(text_.c_str()));
+    return token::kName;
+}
+
+int32_t ScannerSession::ContextualWord(const std::u16string& word) {
+    const bool active[] = {typeContext, targetContext, errorContext, inEachClause, afterFor};
+    for (const ContextWord& w : kContextualWords) {
+        if (!active[w.context] || !WordEquals(word, w.word, w.accentFolded)) continue;
+        if (w.context == kForContext) inEachClause = true;
+        return w.code;
+    }
+    return 0;
+}
+
+int32_t ScannerSession::ScanNumber() {
+    size_t best = 0;
+    int32_t code = 0;
+    auto candidate = [&](size_t length, int32_t c) {
+        if (length > best) best = length, code = c;
+    };
+    auto exponent = [this](size_t at) -> size_t {
+        if (Peek(at) != 'e' && Peek(at) != 'E') return 0;
+        const size_t sign = Peek(at + 1) == '+' || Peek(at + 1) == '-' ? 1 : 0;
+        const size_t end = Run(at + 1 + sign, IsDigit);
+        return end > at + 1 + sign ? end - at : 0;
+    };
+    const size_t digits = Run(0, IsDigit);
+    candidate(digits, token::kInteger);
+    if (Peek(0) == '0') {
+        const int p = Peek(1);
+        if (p == 'x' || p == 'X') {
+            if (const size_t end = Run(2, IsHex); end > 2) candidate(end, token::kHexInteger);
+        }
+        if (p == 'c' || p == 'C') {
+            if (const size_t end = Run(2, IsDigit); end > 2) candidate(end, token::kByte);
+            if (Peek(2) == 'x' || Peek(2) == 'X') {
+                if (const size_t end = Run(3, IsHex); end > 3) candidate(end, token::kHexByte);
+            }
+        }
+        if (p == 'n' || p == 'N') {
+            if (const size_t end = Run(2, IsDigit); end > 2) {
+                candidate(end, token::kNumeric);
+                if (Peek(end) == '.') candidate(Run(end + 1, IsDigit), token::kNumeric);
+            }
+        }
+    }
+    if (Peek(digits) == '.') {
+        const size_t end = Run(digits + 1, IsDigit);
+        candidate(end, token::kReal);
+        if (const size_t e = exponent(end)) candidate(end + e, token::kReal);
+    }
+    if (const size_t e = exponent(digits)) candidate(digits + e, token::kReal);
+    Match(best);
+    afterFor = false;
+    if (code == token::kReal) afterReal_ = 2;
+    return code;
+}
+
+int32_t ScannerSession::ScanOperator() {
+    for (const Operator& op : kOperators) {
+        const size_t length = std::strlen(op.text);
+        size_t i = 0;
+        while (i < length && Peek(i) == static_cast<unsigned char>(op.text[i])) ++i;
+        if (i < length) continue;
+        Match(length);
+        if (op.code < 0 || (op.code == token::kDoubleDot && afterReal_ > 0)) return Continuation();
+        afterFor = false;
+        if (op.code == token::kPlus) {
+            if (continuedPlus_) ++plusNesting_;
+            else afterPlus_ = 2;
+        }
+        return op.code;
+    }
+    return kNoMatch;
+}
+
+// The rest of the line is ignored, then every following line that holds only
+// spaces, tabs and CRs, optionally ending in a comment.
+int32_t ScannerSession::Continuation() {
+    const size_t rest = Run(0, [](int b) { return b >= 0 && b != '\n'; });
+    if (Peek(rest) < 0) {
+        read_ += rest;
+        endOfInput_ = true;
+        return token::kEnd;
+    }
+    read_ += rest + 1;
+    CountLines(1);
+    span_.code = token::kLineEnd;
+    if (afterPlus_ > 0) continuedPlus_ = true;
+    for (;;) {
+        const size_t blanks = Run(0, [](int b) { return b == ' ' || b == '\t' || b == '\r'; });
+        size_t end = blanks;
+        if (Peek(blanks) == '/' && Peek(blanks + 1) == '/') end = Run(blanks + 2, [](int b) { return b >= 0 && b != '\n'; });
+        if (Peek(end) < 0) {
+            read_ += end;
+            endOfInput_ = true;
+            return token::kEnd;
+        }
+        if (Peek(end) != '\n') return kContinue;
+        read_ += end + 1;
+        CountLines(1);
+    }
+}
+
+int32_t ScannerSession::ScanString() {
+    const int c = Peek(0);
+    if (c < 0) {
+        LeaveInnerState();
+        return kContinue;
+    }
+    if (c == '"') {
+        if (Peek(1) == '"') {
+            Match(2);
+            return kContinue;
+        }
+        Match(1);
+        LeaveInnerState();
+        afterString_ = 2;
+        stringSpan_.CopyPosition(&span_);
+        afterFor = false;
+        return token::kString;
+    }
+    if (const size_t end = LineEndLength(0)) {
+        if (stringsMaySpanLines) {
+            Match(end);
+            ++lineCounter_;
+            return kContinue;
+        }
+        SyntaxError("CHAINE SANS FIN");
+        LeaveInnerState();
+        afterFor = false;
+        return token::kString;
+    }
+    size_t k = 1;
+    for (int b = Peek(k); b >= 0 && b != '"' && b != '\n' && !(b == '\r' && Peek(k + 1) == '\n'); b = Peek(k)) ++k;
+    Match(k);
+    return kContinue;
+}
+
+int32_t ScannerSession::ScanMultiLine() {
+    const int c = Peek(0);
+    if (c < 0) {
+        SyntaxError("CHAINE MULTI SANS FIN");
+        LeaveInnerState();
+        return token::kUnterminatedMultiLine;
+    }
+    if (const size_t end = LineEndLength(0)) {
+        Match(end);
+        atLineStart_ = true;
+        CountLines(1);
+        freshText_ = true;
+        return token::kMultiLineLine;
+    }
+    if (c == ']' && atLineStart_) {
+        Match(1);
+        LeaveInnerState();
+        span_.line = multiLineStart_.line;
+        afterMultiLine_ = true;
+        return token::kMultiLineEnd;
+    }
+    if (c == '\t') {
+        Match(1);
+        if (tabCounting_) ++leadingTabs_;
+        return kContinue;
+    }
+    if (c == ' ' || c == 0xA0) {
+        Match(1);
+        tabCounting_ = false;
+        return kContinue;
+    }
+    Match(Run(1, [](int b) { return b >= 0 && b != '\t' && b != ' ' && b != 0xA0 && b != '\n' && b != '\r' && b != ']'; }));
+    atLineStart_ = tabCounting_ = false;
+    return kContinue;
+}
+
+int32_t ScannerSession::ScanMarker() {
+    const int c = Peek(0);
+    if (c < 0 || c == '\n') {
+        // A line end is no part of a marker name: the text is dropped.
+        LeaveInnerState();
+        return kContinue;
+    }
+    if (c == '\b') {
+        Match(1);
+        LeaveInnerState();
+        return MarkerEnd();
+    }
+    Match(Run(1, [](int b) { return b >= 0 && b != '\b' && b != '\n'; }));
+    return kContinue;
+}
+
+int32_t ScannerSession::MarkerEnd() {
+    const std::string marker = text_.substr(markerStart_);
+    const char first = marker.size() > 2 ? marker[1] : 0;
+    uint32_t kind = 0;
+    if (first == '$') kind = token::kMarkerDollar;
+    if (first == '?') kind = token::kMarkerQuestion;
+    if (first == '@') kind = token::kMarkerAt;
+    if (kind) {
+        ConstantValue value;
+        value.type = ValueType::String;
+        char16_t* wide = NewWideFrom1252(marker.c_str() + 1);
+        value.text = wide;
+        delete[] wide;
+        CountedValue* counted = NewCountedValue(std::move(value));
+        span_.code = kind;
+        AstLeaf* leaf = counted ? AstLeaf::AstLeafSpanValue(span_, counted) : nullptr;
+        SetLeafNode(leaf ? Track(new (std::nothrow) AstNode(leaf)) : nullptr);
+        return token::kMarkerValue;
+    }
+    if (first == 'v') {
+        span_.code = token::kName;
+        SetLeafNode(MakeTextNode(text_.substr(0, text_.size() - 1).c_str()));
+        return token::kName;
+    }
+    if (first == '>') markedLine_ = span_.line;
+    return kContinue;
+}
+
+}  // namespace compiler

@@ -1,0 +1,201 @@
+// ScannerSession: one compile of one text or file. It holds the scanner's
+// state, reads its input source, builds the leaves of names and comments,
+// turns literal tokens into values and reports the first syntax error.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "compiler/front/input_source.h"
+#include "compiler/symbols/record_stack.h"
+#include "compiler/symbols/source_span.h"
+
+namespace compiler {
+
+class AstNode;
+class CountedValue;
+class NameHashTable;
+
+// A syntax error ready for the compile's error list.
+struct SyntaxErrorReport {
+    uint32_t code = 0;
+    uint32_t positionKind = 2;  // 2 lines and columns, 1 lines only
+    Position position;
+    std::u16string insert;  // %1, may be empty
+};
+
+// What the session needs of the compile services that own it.
+class ScannerOwner {
+public:
+    // Builds the error object of the report, gives it the target value and lists it.
+    virtual void AddSyntaxError(const SyntaxErrorReport& report, uint32_t targetValue) = 0;
+
+protected:
+    ~ScannerOwner() = default;
+};
+
+// Pushed by the parser when a block opens.
+struct BlockRecord {
+    int32_t word0 = 0;
+    int32_t firstLine = 0;
+    int32_t firstColumn = 0;
+    int32_t lastLine = 0;
+    int32_t lastColumn = 0;
+    int32_t word5 = 0;
+    int32_t kind = 0;
+};
+static_assert(sizeof(BlockRecord) == 28);
+
+class ScannerSession {
+public:
+    static constexpr uint32_t kCommentCapacity = 1004;  // 1003 characters and a NUL
+    static constexpr uint32_t kReadChunk = 8192;
+
+    ScannerSession(NameHashTable* keywords, ScannerOwner* owner);
+    ScannerSession(const ScannerSession&) = delete;
+    ScannerSession& operator=(const ScannerSession&) = delete;
+    ~ScannerSession();
+
+    void OpenStringSource(const char16_t* text, int32_t length, const char16_t* marker);
+    bool OpenFileSource(const char16_t* name, const char16_t* firstDirectory, const char16_t* secondDirectory,
+                        const char16_t* marker);
+
+    int32_t NextToken();
+    bool ContinuedAfterPlus();
+
+    // Current token.
+    int32_t TokenCode() const { return static_cast<int32_t>(span_.code); }
+    const std::string& TokenText() const { return text_; }
+    const SourceSpan& TokenSpan() const { return span_; }
+    // The leaf-bearing node the last token left (names, comments, marker values), or null.
+    AstNode* TokenNode() const { return tokenNode_; }
+    void SetParserSlots(AstNode** valueSlot, Location* locationSlot);
+
+    // Literal values of the token just read; null when no value could be made.
+    CountedValue* StringValue();
+    CountedValue* MultiLineValue();
+    CountedValue* IntegerValue();
+    CountedValue* HexValue();
+    CountedValue* ByteValue();
+    CountedValue* HexByteValue();
+    CountedValue* RealValue();
+    CountedValue* NumericValue();
+
+    // Only the first syntax error of a session is reported.
+    void SyntaxError(const char* word);
+    bool ReportSyntaxError(const char* word, SyntaxErrorReport& out);
+    void DeliverError(const SyntaxErrorReport& report);
+    bool ErrorReported() const { return errorReported_; }
+
+    // Syntax-tree builders; every new node starts on the orphan list.
+    static AstNode* Track(AstNode* node);
+    AstNode* MakeTokenNode(uint32_t code);
+    AstNode* MakeTextNode(const char* text);
+    AstNode* MakeNamePath(const char* text);
+    AstNode* MakeNameValue(const char* text);
+    void SetAstRoot(AstNode* node);
+    AstNode* TakeAstRoot();
+    static void DeleteAst(AstNode* node);
+
+    // Flags and fields the parser and the compile entry set.
+    RecordStack& BlockRecords() { return blocks_; }
+    void SetLinePair(int32_t previous, int32_t current) { previousLine_ = previous, currentLine_ = current; }
+    void SetLineCounter(int32_t line) { lineCounter_ = line; }
+    // Run right after the marker keyword, so that the user's text starts at line 1.
+    void ResetLineCounter();
+    int32_t LineCounter() const { return lineCounter_; }
+    int32_t MarkedLine() const { return markedLine_; }
+    bool EndOfInput() const { return endOfInput_; }
+
+    bool keywordsOn = true;
+    bool afterFor = false;
+    bool inEachClause = false;
+    bool typeContext = false;
+    bool targetContext = false;
+    bool errorContext = false;
+    bool stringsMaySpanLines = false;
+    bool colonCheck = false;
+    uint32_t targetValue = 0;
+
+private:
+    enum class State : uint8_t { Normal, String, MultiLine, Marker };
+    static constexpr int32_t kContinue = -1;
+    static constexpr int32_t kNoMatch = -2;
+
+    int Peek(size_t offset);
+    void Match(size_t length);
+    void PerTokenStep(bool kept, size_t newBytes);
+    void CountLines(int32_t n);
+    int32_t Finish(int32_t code);
+
+    int32_t ScanNormal();
+    int32_t ScanString();
+    int32_t ScanMultiLine();
+    int32_t ScanMarker();
+    int32_t ScanName();
+    int32_t ScanNumber();
+    int32_t ScanOperator();
+    int32_t ScanComment();
+    int32_t ScanColonName(size_t colons);
+    int32_t Continuation();
+    int32_t ContextualWord(const std::u16string& word);
+    size_t LineEndLength(size_t offset);
+    void Push(State state);
+    void Pop();
+    State Top() const { return states_.back(); }
+    void SetLeafNode(AstNode* node);
+    void StartMultiLine(int32_t lines);
+    void LeaveInnerState();
+    int32_t MarkerEnd();
+    size_t Run(size_t from, bool (*keep)(int c));
+
+    CountedValue* IntegerOrLong(int64_t value, bool small);
+    void ReportLiteralError();
+
+    NameHashTable* keywords_;
+    ScannerOwner* owner_;
+    std::unique_ptr<InputSource> source_;
+
+    // Input: the unread bytes are input_[read_..].
+    std::string input_;
+    size_t read_ = 0;
+    bool inputEnded_ = false;
+
+    std::vector<State> states_;
+    std::string text_;          // current token text
+    std::string pendingPrefix_;  // an unknown character kept for the next token
+    bool keepText_ = false;
+    bool freshText_ = false;  // the next kept match starts a new text
+    size_t markerStart_ = 0;  // the opening backspace in text_
+    SourceSpan span_;
+    SourceSpan multiLineStart_;
+    SourceSpan stringSpan_;
+    int32_t lineCounter_ = 1;
+    bool newLine_ = true;
+    bool afterMultiLine_ = false;
+    bool atLineStart_ = false;
+    int32_t leadingTabs_ = 0;
+    bool tabCounting_ = false;
+    char comment_[kCommentCapacity] = {};
+
+    AstNode* root_ = nullptr;
+    AstNode* tokenNode_ = nullptr;
+    AstNode** valueSlot_ = nullptr;
+    Location* locationSlot_ = nullptr;
+
+    RecordStack blocks_{sizeof(BlockRecord)};
+    int32_t previousLine_ = 0;
+    int32_t currentLine_ = 1;
+    bool endOfInput_ = false;
+    bool errorReported_ = false;
+    bool emptyStrings_ = false;
+    int32_t afterReal_ = 0;
+    int32_t afterString_ = 0;
+    int32_t afterPlus_ = 0;
+    bool continuedPlus_ = false;
+    int32_t plusNesting_ = 0;
+    int32_t markedLine_ = -1;
+};
+
+}  // namespace compiler

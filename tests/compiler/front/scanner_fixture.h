@@ -1,0 +1,90 @@
+// The keyword dictionary, an owner that records syntax errors, and a
+// readable dump of a token stream.
+#pragma once
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "compiler/front/ast_node.h"
+#include "compiler/front/counted_value.h"
+#include "compiler/front/keyword_table.h"
+#include "compiler/front/scanner_session.h"
+#include "compiler/symbols/name_hash_table.h"
+
+namespace scanner_test {
+
+inline constexpr const char16_t* kMarker = compiler::marker_keyword::kDynamic;
+
+// The language's keyword dictionary.
+class KeywordTable : public compiler::NameHashTable {
+public:
+    KeywordTable() : NameHashTable(109) { compiler::RegisterKeywords(*this); }
+};
+
+class RecordingOwner : public compiler::ScannerOwner {
+public:
+    void AddSyntaxError(const compiler::SyntaxErrorReport& report, uint32_t targetValue) override {
+        errors.push_back(report);
+        targets.push_back(targetValue);
+    }
+    std::vector<compiler::SyntaxErrorReport> errors;
+    std::vector<uint32_t> targets;
+};
+
+inline std::string Escape(const std::string& bytes) {
+    std::string out;
+    for (unsigned char c : bytes) {
+        if (c == '\n') out += "\\n";
+        else if (c == '\r') out += "\\r";
+        else if (c == '\t') out += "\\t";
+        else if (c == '\\') out += "\\\\";
+        else if (c == '"') out += "\\\"";
+        else if (c < 0x20 || c >= 0x7F) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02X", c);
+            out += hex;
+        } else out.push_back(static_cast<char>(c));
+    }
+    return out;
+}
+
+inline std::string EscapeWide(const char16_t* text) {
+    std::string bytes;
+    for (; text && *text; ++text) {
+        if (*text < 0x100) {
+            bytes.push_back(static_cast<char>(*text));
+            continue;
+        }
+        char hex[12];
+        std::snprintf(hex, sizeof hex, "\\u%04X", *text);
+        bytes += hex;
+    }
+    return Escape(bytes);
+}
+
+// One line per token: code, span, text, and the leaf the token left.
+inline std::string DumpToken(const compiler::ScannerSession& session) {
+    const compiler::SourceSpan& s = session.TokenSpan();
+    char head[64];
+    std::snprintf(head, sizeof head, "%d %u:%u-%u:%u", session.TokenCode(), s.line, s.column, s.endLine, s.endColumn);
+    std::string line = std::string(head) + " \"" + Escape(session.TokenText()) + "\"";
+    if (const compiler::AstNode* node = session.TokenNode()) {
+        const compiler::AstLeaf* leaf = node->GetLeafRaw();
+        line += " leaf " + std::to_string(leaf ? leaf->span.code : 0) + " \"" + EscapeWide(node->GetText()) + "\"";
+        if (leaf && leaf->value) line += " holding \"" + EscapeWide(compiler::ValueToText(leaf->value->value).c_str()) + "\"";
+    }
+    return line;
+}
+
+// Scans until the end of input or `limit` tokens.
+inline std::vector<std::string> Scan(compiler::ScannerSession& session, size_t limit = 100000) {
+    std::vector<std::string> lines;
+    for (size_t i = 0; i < limit; ++i) {
+        const int32_t code = session.NextToken();
+        lines.push_back(DumpToken(session));
+        if (code == 0) break;
+    }
+    return lines;
+}
+
+}  // namespace scanner_test
