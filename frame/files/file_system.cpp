@@ -248,6 +248,32 @@ int32_t IsDriveLetter(const char16_t* path) { return path && IsLetter(path[0]) &
 
 int32_t IsHiddenName(const char16_t* name) { return name && name[0] == u'.'; }
 
+int32_t ExpandShortNames(char16_t* out, uint32_t capacity, const char16_t* path) {
+    Text p = Of(path);
+    size_t rootEnd = RootLength(p);
+    Text result = p.substr(0, rootEnd);
+    for (char16_t& c : result)
+        c = (c >= u'a' && c <= u'z') ? char16_t(c - 0x20) : c;
+    if (p.find(u'~') == Text::npos)
+        return Put(out, capacity, result + p.substr(rootEnd));
+    for (size_t at = rootEnd; at < p.size();) {
+        size_t start = p.find_first_not_of(u"\\/", at);
+        if (start == Text::npos)
+            break;
+        size_t end = p.find_first_of(u"\\/", start);
+        Text sofar = result + u"\\" + p.substr(start, end == Text::npos ? Text::npos : end - start);
+        WIN32_FIND_DATAW data;
+        HANDLE find = FindFirstFileW(sofar.c_str(), &data);
+        if (find == INVALID_HANDLE_VALUE)
+            break;
+        ::FindClose(find);
+        result += u"\\";
+        result += data.cFileName;
+        at = end == Text::npos ? p.size() : end;
+    }
+    return Put(out, capacity, result);
+}
+
 int32_t MakeRelativePath(CXString& out, const char16_t* path, const char16_t* base, int32_t strict) {
     if (!base || !*base) {
         out.Assign(path ? path : u"");

@@ -33,6 +33,9 @@ int32_t IsRelativePath(const char16_t* path);
 int32_t IsUncPath(const char16_t* path);
 int32_t IsDriveLetter(const char16_t* path);
 int32_t IsHiddenName(const char16_t* name);
+// The root in upper case, then each component as the folder listing spells
+// it; a path without "~" is copied. Stops at the first component not found.
+int32_t ExpandShortNames(char16_t* out, uint32_t capacity, const char16_t* path);
 int32_t MakeRelativePath(CXString& out, const char16_t* path, const char16_t* base, int32_t strict);
 int32_t MakeAbsolutePath(CXString& out, const char16_t* relative, const char16_t* base);
 int32_t bGetModuleDirectory(char16_t* out);

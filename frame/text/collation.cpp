@@ -91,6 +91,10 @@ int32_t nCompareTextMode(uint32_t mode, const char16_t* a, int32_t lengthA, cons
     return Ended(b, j, lengthB) ? 2 : 1;
 }
 
+int32_t nCompareTextSigned(const char16_t* a, const char16_t* b, uint32_t flags) {
+    return nCompareTextMode(flags & 7, a, -1, b, -1) - 2;
+}
+
 int32_t bIsIgnorableChar(char16_t unit) {
     return (ClassOf(BuiltInCollationSet(), unit) & kClassIgnorable) != 0;
 }

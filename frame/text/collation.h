@@ -21,6 +21,10 @@ int32_t nCompareCharSortForm(char16_t a, char16_t b);
 int32_t nCompareTextMode(uint32_t mode, const char16_t* a, int32_t lengthA, const char16_t* b,
                          int32_t lengthB);
 
+// The three-argument form: NUL-terminated texts, the mode taken from the
+// flags' bits 1, 2 and 4 (the other bits are ignored); -1, 0 or 1.
+int32_t nCompareTextSigned(const char16_t* a, const char16_t* b, uint32_t flags);
+
 // Flag of nCompareNatural: compare non-digit units by weight.
 constexpr uint32_t kNaturalByWeight = 0x20000000;
 

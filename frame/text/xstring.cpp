@@ -236,6 +236,20 @@ void CXString::ReplaceAll(const char16_t* before, const char16_t* after) {
     Attach(frame::pReplaceAllAlloc(pszText, before, after ? after : u""));
 }
 
+void CXString::ReplaceAllEx(const char16_t* before, const char16_t* after, int32_t ignoreCase) {
+    if (!ignoreCase) return ReplaceAll(before, after);
+    const int32_t findLength = frame::TextLength(before);
+    if (IsEmpty() || findLength == 0 || FindNoCase(before) < 0) return;
+    CXString result;
+    int32_t from = 0;
+    for (int32_t at; (at = FindNoCase(before, from)) >= 0; from = at + findLength) {
+        result.AppendN(pszText + from, at - from);
+        result.Append(after);
+    }
+    result.Append(pszText + from);
+    *this = result;
+}
+
 void CXString::ReplaceChar(char16_t before, char16_t after) {
     for (char16_t* p = pszText; p && *p; ++p)
         if (*p == before) *p = after;

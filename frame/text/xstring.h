@@ -62,6 +62,8 @@ public:
     void MapInPlace(uint32_t mode);
     void Reverse();
     void ReplaceAll(const char16_t* before, const char16_t* after);
+    // ReplaceAll, finding `before` regardless of case when ignoreCase is set.
+    void ReplaceAllEx(const char16_t* before, const char16_t* after, int32_t ignoreCase);
     void ReplaceChar(char16_t before, char16_t after);
     void ReplaceRange(int32_t start, int32_t count, const char16_t* text);
     void SpacesToNonBreaking();
