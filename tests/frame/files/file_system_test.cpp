@@ -99,6 +99,9 @@ TEST_F(FileSystemOnDiskTest, FoldersFilesAndWalks) {
     EXPECT_TRUE(frame::RemoveFolderTree(u"\\x\\y"));
     EXPECT_FALSE(frame::bPathExists(u"\\x\\y"));
     EXPECT_TRUE(frame::bIsExistingFile(u"\\x\\file"));
+    char16_t expanded[frame::kPathCapacity];
+    EXPECT_TRUE(frame::ExpandShortNames(expanded, frame::kPathCapacity, u"\\X\\FI~1"));
+    EXPECT_EQ(std::u16string(expanded), u"\\x"); // spelled as stored; FI~1 is not found
 }
 
 TEST_F(FileSystemOnDiskTest, CopiesAppendsTempFilesAndFreeSpace) {
