@@ -19,32 +19,33 @@ void WriteLe32(uint8_t* p, uint32_t v) {
 
 using namespace codec;
 
-uint32_t CXCodec::BlockSize(const uint8_t* header, uint32_t available) const {
+namespace {
+
+// A length field of the header: `storedAt` for method 0, `codedAt` for
+// methods 2 and 4; `addStored` and `addCoded` are added to it.
+uint32_t HeaderField(const uint8_t* header, uint32_t available, uint32_t storedAt, uint32_t codedAt,
+                     uint32_t addStored, uint32_t addCoded) {
     if (available < 1)
         return 0;
     switch (header[0]) {
     case kMethodStored:
-        return available < kStoredHeaderSize ? 0 : ReadLe32(header + 1) + kStoredHeaderSize;
+        return available < kStoredHeaderSize ? 0 : ReadLe32(header + storedAt) + addStored;
     case kMethodNull:
     case kMethodLzw:
-        return available < kLzwHeaderSize ? 0 : ReadLe32(header + 1) + kLzwHeaderSize;
+        return available < kLzwHeaderSize ? 0 : ReadLe32(header + codedAt) + addCoded;
     default:
         return 0;
     }
 }
 
+} // namespace
+
+uint32_t CXCodec::BlockSize(const uint8_t* header, uint32_t available) const {
+    return HeaderField(header, available, 1, 1, kStoredHeaderSize, kLzwHeaderSize);
+}
+
 uint32_t CXCodec::UnpackedSize(const uint8_t* header, uint32_t available) const {
-    if (available < 1)
-        return 0;
-    switch (header[0]) {
-    case kMethodStored:
-        return available < kStoredHeaderSize ? 0 : ReadLe32(header + 1);
-    case kMethodNull:
-    case kMethodLzw:
-        return available < kLzwHeaderSize ? 0 : ReadLe32(header + 5);
-    default:
-        return 0;
-    }
+    return HeaderField(header, available, 1, 5, 0, 0);
 }
 
 void CXCodec::WriteHeader(uint8_t method, uint32_t length) {

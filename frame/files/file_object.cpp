@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/files/range_copy.h"
 #include "platform/files/file_api.h"
 
 CXFile::CXFile(CXOsFile* shared) : inner_(shared) {
@@ -103,31 +104,8 @@ int32_t CXFile::ReadLineCrLf(char16_t* buffer, uint32_t capacity, int32_t* trunc
     return inner_ ? inner_->ReadLineCrLf(buffer, capacity, truncated, 0) : 0;
 }
 
-// The copy of CXOsFile, run on this object's own reads and seeks.
 int32_t CXFile::CopyTo(CXFile& target, int64_t count) {
-    if (count == -1) {
-        int64_t size = GetSize();
-        if (size < 0)
-            return 0;
-        count = size - int64_t(GetPosition());
-    }
-    if (count <= 0)
-        return 1;
-    std::vector<uint8_t> block(CXOsFile::kCopyBytes);
-    for (uint64_t left = uint64_t(count); left > 0;) {
-        uint32_t want = left < block.size() ? uint32_t(left) : uint32_t(block.size());
-        uint32_t got = 0, put = 0;
-        if (!Read(block.data(), want, &got))
-            return 0;
-        if (got == 0)
-            return 1;
-        if (!target.Write(block.data(), got, &put) || put != got)
-            return 0;
-        left -= got;
-        if (got < want)
-            break;
-    }
-    return 1;
+    return CopyFileRange(*this, target, count, CXOsFile::kCopyBytes);
 }
 
 const char16_t* CXFile::GetPath() const { return inner_ ? inner_->GetPath() : nullptr; }

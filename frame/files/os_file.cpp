@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "frame/files/file_system.h"
+#include "frame/files/range_copy.h"
 #include "frame/text/xstring.h"
 #include "platform/core/error_codes.h"
 #include "platform/core/last_error.h"
@@ -310,35 +311,7 @@ const char16_t* CXOsFile::ReadLineBuffered(char16_t* buffer, uint32_t capacity, 
 }
 
 int32_t CXOsFile::CopyTo(CXOsFile& target, int64_t count) {
-    if (count == -1) {
-        int64_t size = GetSize();
-        if (size < 0)
-            return 0;
-        count = size - int64_t(position_);
-    }
-    if (count <= 0)
-        return 1;
-    std::vector<uint8_t> block;
-    try {
-        block.resize(kCopyBytes);
-    } catch (...) {
-        return 0;
-    }
-    uint64_t left = uint64_t(count);
-    while (left > 0) {
-        uint32_t want = left < kCopyBytes ? uint32_t(left) : kCopyBytes;
-        uint32_t got = 0, put = 0;
-        if (!Read(block.data(), want, &got))
-            return 0;
-        if (got == 0)
-            return 1;
-        if (!target.Write(block.data(), got, &put) || put != got)
-            return 0;
-        left -= got;
-        if (got < want)
-            break;
-    }
-    return 1;
+    return CopyFileRange(*this, target, count, kCopyBytes);
 }
 
 int32_t CXOsFile::SetName(const char16_t* name) {

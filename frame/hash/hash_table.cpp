@@ -240,20 +240,18 @@ void CXHashTable::RemoveAll() {
         Init(7, 1);
 }
 
-int32_t CXHashTable::SetValueAt(uint32_t link, uintptr_t value, uintptr_t* old) {
+// Replaces one word of the entry at a link; the chains stay as they are.
+int32_t CXHashTable::SetWordAt(uint32_t link, uintptr_t Entry::*word, uintptr_t value, uintptr_t* old) {
     if (link == 0 || link > capacity_)
         return 0;
     if (old)
-        *old = entries_[link - 1].value;
-    entries_[link - 1].value = value;
+        *old = entries_[link - 1].*word;
+    entries_[link - 1].*word = value;
     return 1;
 }
 
-int32_t CXHashTable::SetKeyAt(uint32_t link, uintptr_t key, uintptr_t* old) {
-    if (link == 0 || link > capacity_)
-        return 0;
-    if (old)
-        *old = entries_[link - 1].key;
-    entries_[link - 1].key = key;
-    return 1;
+int32_t CXHashTable::SetValueAt(uint32_t link, uintptr_t value, uintptr_t* old) {
+    return SetWordAt(link, &Entry::value, value, old);
 }
+
+int32_t CXHashTable::SetKeyAt(uint32_t link, uintptr_t key, uintptr_t* old) { return SetWordAt(link, &Entry::key, key, old); }

@@ -59,6 +59,7 @@ private:
     void Unlink(uint32_t link);
     void ChainFree(uint32_t from, uint32_t to);
     bool ResizeBuckets(uint32_t count);
+    int32_t SetWordAt(uint32_t link, uintptr_t Entry::*word, uintptr_t value, uintptr_t* old);
 
     Entry* entries_ = nullptr;
     uint32_t capacity_ = 0;

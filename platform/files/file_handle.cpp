@@ -101,6 +101,24 @@ platform::KernelRef<FileObject> File(HANDLE handle) {
     return platform::ReferenceHandleAs<FileObject>(handle);
 }
 
+// The file behind a handle when it may be read (or written) and no fault is
+// injected into `call`; else empty, with the last error set.
+platform::KernelRef<FileObject> Usable(HANDLE handle, bool write, FileCall call) {
+    auto file = File(handle);
+    if (!file)
+        return {};
+    if (!(write ? file->CanWrite() : file->CanRead())) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return {};
+    }
+    DWORD error = 0;
+    if (call != FileCall::Count && faults::TakeFailure(call, error)) {
+        SetLastError(error);
+        return {};
+    }
+    return file;
+}
+
 } // namespace
 
 HANDLE CreateFileW(LPCWSTR path, DWORD access, DWORD share, SECURITY_ATTRIBUTES*, DWORD creation, DWORD flags,
@@ -145,14 +163,10 @@ HANDLE CreateFileW(LPCWSTR path, DWORD access, DWORD share, SECURITY_ATTRIBUTES*
 BOOL ReadFile(HANDLE handle, LPVOID buffer, DWORD toRead, DWORD* read, OVERLAPPED*) {
     if (read)
         *read = 0;
-    auto file = File(handle);
+    auto file = Usable(handle, false, FileCall::ReadFile);
     if (!file)
         return FALSE;
-    if (!file->CanRead())
-        return Fail(ERROR_ACCESS_DENIED);
     DWORD error = 0;
-    if (faults::TakeFailure(FileCall::ReadFile, error))
-        return Fail(error);
     uint32_t limit = toRead;
     bool shortened = faults::TakeShortRead(limit, error);
     if (limit > toRead)
@@ -171,14 +185,9 @@ BOOL ReadFile(HANDLE handle, LPVOID buffer, DWORD toRead, DWORD* read, OVERLAPPE
 BOOL WriteFile(HANDLE handle, LPCVOID buffer, DWORD toWrite, DWORD* written, OVERLAPPED*) {
     if (written)
         *written = 0;
-    auto file = File(handle);
+    auto file = Usable(handle, true, FileCall::WriteFile);
     if (!file)
         return FALSE;
-    if (!file->CanWrite())
-        return Fail(ERROR_ACCESS_DENIED);
-    DWORD error = 0;
-    if (faults::TakeFailure(FileCall::WriteFile, error))
-        return Fail(error);
     uint64_t size = 0;
     if (!FileSize(file->fd(), size))
         return FALSE;
@@ -235,14 +244,9 @@ DWORD SetFilePointer(HANDLE handle, LONG distance, LONG* distanceHigh, DWORD met
 }
 
 BOOL SetEndOfFile(HANDLE handle) {
-    auto file = File(handle);
+    auto file = Usable(handle, true, FileCall::SetEndOfFile);
     if (!file)
         return FALSE;
-    if (!file->CanWrite())
-        return Fail(ERROR_ACCESS_DENIED);
-    DWORD error = 0;
-    if (faults::TakeFailure(FileCall::SetEndOfFile, error))
-        return Fail(error);
     uint64_t size = 0;
     if (!FileSize(file->fd(), size))
         return FALSE;
@@ -256,17 +260,7 @@ BOOL SetEndOfFile(HANDLE handle) {
     return TRUE;
 }
 
-BOOL FlushFileBuffers(HANDLE handle) {
-    auto file = File(handle);
-    if (!file)
-        return FALSE;
-    if (!file->CanWrite())
-        return Fail(ERROR_ACCESS_DENIED);
-    DWORD error = 0;
-    if (faults::TakeFailure(FileCall::FlushFileBuffers, error))
-        return Fail(error);
-    return TRUE;
-}
+BOOL FlushFileBuffers(HANDLE handle) { return bool(Usable(handle, true, FileCall::FlushFileBuffers)); }
 
 DWORD GetFileSize(HANDLE handle, DWORD* sizeHigh) {
     auto file = File(handle);
@@ -297,11 +291,9 @@ BOOL GetFileTime(HANDLE handle, FILETIME* creation, FILETIME* lastAccess, FILETI
 }
 
 BOOL SetFileTime(HANDLE handle, const FILETIME*, const FILETIME* lastAccess, const FILETIME* lastWrite) {
-    auto file = File(handle);
+    auto file = Usable(handle, true, FileCall::Count);
     if (!file)
         return FALSE;
-    if (!file->CanWrite())
-        return Fail(ERROR_ACCESS_DENIED);
     timespec times[2];
     times[0].tv_nsec = UTIME_OMIT;
     times[1].tv_nsec = UTIME_OMIT;
