@@ -4,15 +4,12 @@
 
 #include "frame/component/component_descriptor.h"
 #include "frame/memory/component_allocator.h"
-#include "platform/system/threads.h"
 
 namespace frame {
 namespace {
 
 cabi::ComponentAllocator* gCurrent = nullptr;
 bool gFromVM = false;
-uint32_t gThreadSlot = 0;
-const uint32_t* gThreadModeFlag = nullptr;
 
 }  // namespace
 
@@ -37,13 +34,5 @@ void InstallVMAllocator(cabi::ComponentAllocator* allocator) {
 cabi::ComponentAllocator* CurrentAllocator() { return gCurrent; }
 bool AllocatorFromVM() { return gFromVM; }
 
-void SetThreadSlotIndex(uint32_t index) { gThreadSlot = index; }
-void SetThreadModeFlag(const uint32_t* flag) { gThreadModeFlag = flag; }
-
-cabi::CXBlockPool* PoolInUse(cabi::CXBlockPool* self) {
-    if (!gThreadModeFlag) return nullptr;
-    if (*gThreadModeFlag) return static_cast<cabi::CXBlockPool*>(TlsGetValue(gThreadSlot));
-    return self;
-}
 
 }  // namespace frame

@@ -7,6 +7,7 @@
 #include "frame/memory/allocator_settings.h"
 #include "frame/memory/block_header.h"
 #include "frame/memory/block_heap.h"
+#include "platform/system/threads.h"
 
 namespace frame {
 namespace {
@@ -40,7 +41,20 @@ void Initialise(void* data) {
 
 constexpr uint64_t kLargestCapacity = 0xFFFFFFFFull - kBlockOverhead;
 
+uint32_t gThreadSlot = 0;
+const uint32_t* gThreadModeFlag = nullptr;
+
 }  // namespace
+
+// Here, beside the allocator, so that every allocation inlines it.
+cabi::CXBlockPool* PoolInUse(cabi::CXBlockPool* self) {
+    if (!gThreadModeFlag) return nullptr;
+    if (*gThreadModeFlag) return static_cast<cabi::CXBlockPool*>(TlsGetValue(gThreadSlot));
+    return self;
+}
+
+void SetThreadSlotIndex(uint32_t index) { gThreadSlot = index; }
+void SetThreadModeFlag(const uint32_t* flag) { gThreadModeFlag = flag; }
 
 uint64_t GrowCapacity(uint32_t request, uint32_t capacity) {
     uint32_t d = request - capacity;
@@ -147,7 +161,7 @@ uint32_t ComponentAllocatorBase::ReallocateBlock(void* handle, uint32_t newSize)
         // Never past either block: a smaller new block takes what fits.
         uint64_t bytes = std::min<uint64_t>({uint64_t(oldHeader->length) * 2, oldHeader->capacity, capacity});
         std::memcpy(data, old, bytes);
-        ReleaseBlock(old);
+        ReleaseInto(pool, old);
     } else {
         auto* header = static_cast<cabi::VMBlockHeader*>(HeapResize(oldHeader, capacity + kBlockOverhead));
         if (!header) return cabi::kBlockNoMemory;
@@ -159,8 +173,9 @@ uint32_t ComponentAllocatorBase::ReallocateBlock(void* handle, uint32_t newSize)
     return cabi::kBlockOk;
 }
 
-void ComponentAllocatorBase::ReleaseBlock(void* data) {
-    cabi::CXBlockPool* pool = PoolInUse();
+void ComponentAllocatorBase::ReleaseBlock(void* data) { ReleaseInto(PoolInUse(), data); }
+
+void ComponentAllocatorBase::ReleaseInto(cabi::CXBlockPool* pool, void* data) {
     if (pool && pool->GiveBackBlock(data)) return;
     OwnerOf(data)->FreeBlockMemory(data);
 }

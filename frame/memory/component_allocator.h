@@ -36,6 +36,7 @@ public:
 private:
     ~ComponentAllocatorBase() = default;
     cabi::CXBlockPool* PoolInUse();
+    void ReleaseInto(cabi::CXBlockPool* pool, void* data);
     void** ListFor(uint32_t capacity, uint32_t** count);
 
     void* smallHead_ = nullptr;

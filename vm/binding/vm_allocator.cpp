@@ -13,7 +13,6 @@ namespace {
 
 constexpr uint32_t kSmall = 104;
 constexpr uint32_t kLarge = 1000;
-constexpr uint32_t kPoolLimit = 64;
 constexpr uint64_t kOverhead = sizeof(cabi::VMBlockHeader) + 4;
 constexpr uint64_t kLargest = 0xFFFFFFFFull - kOverhead;
 
@@ -51,35 +50,30 @@ cabi::CXBlockPool* CurrentPool() {
 
 }  // namespace
 
-std::vector<void*>* ThreadBlockPool::ListFor(uint32_t capacity) {
-    if (capacity == kSmall) return &small_;
-    if (capacity == kLarge) return &large_;
-    return nullptr;
-}
-
 size_t ThreadBlockPool::Count(uint32_t capacity) const {
-    return capacity == kSmall ? small_.size() : capacity == kLarge ? large_.size() : 0;
+    return capacity == kSmall ? small_.count : capacity == kLarge ? large_.count : 0;
 }
 
 void* ThreadBlockPool::TakeBlock(uint32_t capacity) {
-    std::vector<void*>* list = ListFor(capacity);
-    if (!list || list->empty()) return nullptr;
-    void* data = list->back();
-    list->pop_back();
-    return data;
+    List* list = capacity == kSmall ? &small_ : capacity == kLarge ? &large_ : nullptr;
+    if (!list || list->count == 0) return nullptr;
+    return list->blocks[--list->count];
 }
 
 uint32_t ThreadBlockPool::GiveBackBlock(void* data) {
-    std::vector<void*>* list = ListFor(Header(data)->capacity);
-    if (!list || list->size() >= limit_) return 0;
-    list->push_back(data);
+    uint32_t capacity = Header(data)->capacity;
+    List* list = capacity == kSmall ? &small_ : capacity == kLarge ? &large_ : nullptr;
+    if (!list || list->count >= kLimit) return 0;
+    list->blocks[list->count++] = data;
     return 1;
 }
 
 void ThreadBlockPool::FreePooledBlocks() {
-    for (std::vector<void*>* list : {&small_, &large_}) {
-        for (void* data : *list) static_cast<cabi::ComponentAllocator*>(Header(data)->allocator)->FreeBlockMemory(data);
-        list->clear();
+    for (List* list : {&small_, &large_}) {
+        while (list->count) {
+            void* data = list->blocks[--list->count];
+            static_cast<cabi::ComponentAllocator*>(Header(data)->allocator)->FreeBlockMemory(data);
+        }
     }
 }
 
@@ -170,7 +164,7 @@ uint32_t* ThreadModeFlag() { return &gThreadMode; }
 
 cabi::CXBlockPool* AttachThreadPool() {
     if (auto* pool = static_cast<cabi::CXBlockPool*>(TlsGetValue(ThreadSlotIndex()))) return pool;
-    auto* pool = new ThreadBlockPool(kPoolLimit);
+    auto* pool = new ThreadBlockPool();
     TlsSetValue(ThreadSlotIndex(), static_cast<cabi::CXBlockPool*>(pool));
     return pool;
 }

@@ -4,16 +4,17 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 #include "abi/component_allocator.h"
 
 namespace vm {
 
-// A thread's pool: free blocks of 104 and 1000 bytes, last in first out.
+// A thread's pool: free blocks of 104 and 1000 bytes, last in first out,
+// at most kLimit of each.
 class ThreadBlockPool final : public cabi::CXBlockPool {
 public:
-    explicit ThreadBlockPool(uint32_t limit) : limit_(limit) {}
+    static constexpr uint32_t kLimit = 64;
+
     void* TakeBlock(uint32_t capacity) override;
     uint32_t GiveBackBlock(void* data) override;
     void FreePooledBlocks() override;
@@ -22,11 +23,12 @@ public:
     size_t Count(uint32_t capacity) const;
 
 private:
-    std::vector<void*>* ListFor(uint32_t capacity);
-
-    std::vector<void*> small_;
-    std::vector<void*> large_;
-    uint32_t limit_;
+    struct List {
+        void* blocks[kLimit];
+        uint32_t count = 0;
+    };
+    List small_;
+    List large_;
 };
 
 class VMAllocator final : public cabi::ComponentAllocator {
