@@ -134,6 +134,25 @@ AstNode* AstNode::IsIndirection(AstNode* node) {
     return identifier->child2;
 }
 
+void sJoinLines(const AstNode* list, std::u16string& out) {
+    std::vector<std::u16string> lines;
+    size_t total = 0;
+    for (; list; list = list->child2) {
+        const AstNode* element = list->child1;
+        if (!element) continue;
+        const AstLeaf* leaf = element->GetLeafRaw();
+        lines.push_back(leaf && leaf->value ? ValueToText(leaf->value->value) : std::u16string());
+        total += lines.back().size();
+    }
+    if (lines.empty() || total == 0) return;
+    std::u16string joined;
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+        if (line != lines.rbegin()) joined += u"\r\n";
+        joined += *line;
+    }
+    out = std::move(joined);
+}
+
 void TrackOrphan(AstNode* node) {
     if (!node || node->orphan) return;
     node->orphan = true;

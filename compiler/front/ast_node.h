@@ -8,6 +8,7 @@
 // in child2.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "compiler/symbols/source_span.h"
 
@@ -76,6 +77,11 @@ public:
     AstNode* orphanPrevious = nullptr;  // makes leaving the list constant time
     bool orphan = false;
 };
+
+// The values of a list's elements as text, joined by CR LF, the last element
+// first (multi-line strings list their lines in reverse). An empty list or
+// an empty total leaves `out` unchanged.
+void sJoinLines(const AstNode* list, std::u16string& out);
 
 void TrackOrphan(AstNode* node);
 void UntrackOrphan(AstNode* node);

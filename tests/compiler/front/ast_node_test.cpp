@@ -1,0 +1,173 @@
+#include "compiler/front/ast_node.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "compiler/front/counted_value.h"
+#include "compiler/front/scanner_session.h"
+#include "frame/object/ref_counted.h"
+
+namespace {
+
+using compiler::AstLeaf;
+using compiler::AstNode;
+using compiler::OrphanCount;
+using compiler::ScannerSession;
+
+class Attachment : public CXRefCounted {
+public:
+    explicit Attachment(int* deleted) : deleted_(deleted) {}
+    ~Attachment() override { ++*deleted_; }
+
+private:
+    int* deleted_;
+};
+
+class SyntaxTree : public ::testing::Test {
+protected:
+    void TearDown() override {
+        compiler::DeleteOrphanNodes();
+        EXPECT_EQ(OrphanCount(), 0u);
+    }
+    static AstNode* Tracked(AstNode* node) { return ScannerSession::Track(node); }
+};
+
+TEST_F(SyntaxTree, ParentsTakeNonNullChildrenOffTheOrphanList) {
+    AstNode* a = Tracked(new AstNode);
+    AstNode* b = Tracked(new AstNode);
+    EXPECT_EQ(OrphanCount(), 2u);
+    AstNode* parent = Tracked(new AstNode(a, nullptr, b));
+    EXPECT_EQ(OrphanCount(), 1u);
+    EXPECT_EQ(parent->child2, nullptr);
+    EXPECT_EQ(parent->child3, b);
+    AstNode loose;
+    compiler::UntrackOrphan(&loose);  // not on the list: nothing changes
+    EXPECT_EQ(OrphanCount(), 1u);
+}
+
+TEST_F(SyntaxTree, SweepFreesWhatAFailedParseLeft) {
+    for (int i = 0; i < 50; ++i) Tracked(new AstNode(Tracked(new AstNode), Tracked(new AstNode)));
+    EXPECT_EQ(OrphanCount(), 50u);
+    compiler::DeleteOrphanNodes();
+    EXPECT_EQ(OrphanCount(), 0u);
+}
+
+TEST_F(SyntaxTree, PositionWithoutLeafMakesAnEmptyLeaf) {
+    AstNode* token = Tracked(new AstNode(AstLeaf::AstLeafText(406, nullptr)));
+    AstNode* form = Tracked(new AstNode(token, nullptr));
+    AstNode::SetPosition(form, 3, 4, 5, 6);
+    ASSERT_NE(form->GetLeafRaw(), nullptr);
+    EXPECT_EQ(form->LeafCode(), 0u);
+    EXPECT_EQ(form->GetLeafRaw()->span.Text(), nullptr);
+    EXPECT_EQ(form->GetLeafRaw()->span.endColumn, 6);
+    EXPECT_EQ(form->FormCode(), 406u);
+    EXPECT_EQ(std::u16string(form->GetText()), u"");
+    EXPECT_EQ(AstNode::SetPosition(nullptr, 1, 1, 1, 1), nullptr);
+}
+
+TEST_F(SyntaxTree, AttachmentReleasedOnceWithTheTree) {
+    int deleted = 0;
+    auto* path = new Attachment(&deleted);
+    path->AddRef();  // another holder
+    AstNode* node = new AstNode;
+    node->SetAttachment(path);
+    delete node;
+    EXPECT_EQ(deleted, 0);
+    EXPECT_EQ(path->Release(), 0);
+    EXPECT_EQ(deleted, 1);
+}
+
+TEST_F(SyntaxTree, ValuesAreCountedByTheirLeaves) {
+    compiler::ConstantValue v;
+    v.type = compiler::ValueType::Integer4;
+    v.integer = 5;
+    compiler::CountedValue* value = compiler::NewCountedValue(v);
+    value->AddRef();
+    AstNode* node = new AstNode;
+    node->SetValue(value);
+    ASSERT_NE(node->GetLeafRaw(), nullptr);
+    EXPECT_EQ(value->RefCount(), 2);
+    delete node;
+    EXPECT_EQ(value->RefCount(), 1);
+    value->Release();
+}
+
+TEST_F(SyntaxTree, LeafTextsCutAndUnquoted) {
+    compiler::SourceSpan span;
+    span.Set(1, 2, 1, 9);
+    span.code = 270;
+    struct Case {
+        const char* text;
+        bool unquote;
+        int32_t max;
+        const char16_t* expected;
+    };
+    const Case cases[] = {
+        {"abc", false, 10, u"abc"}, {"abc", false, 0, u""}, {"abc", false, 2, u"ab"},
+        {"\"a\"\"b\"", true, -1, u"a\"b"}, {"\xE9t\xE9", false, -1, u"\u00E9t\u00E9"},
+    };
+    for (const Case& c : cases) {
+        AstLeaf* leaf = AstLeaf::AstLeafSpanText(span, c.text, c.unquote, c.max);
+        EXPECT_EQ(std::u16string(leaf->span.Text()), c.expected) << c.text;
+        EXPECT_EQ(leaf->span.code, 270u);
+        delete leaf;
+    }
+}
+
+// A program of many statements is a long child2 chain.
+TEST_F(SyntaxTree, HundredThousandStatementsFreedWithoutRecursion) {
+    AstNode* list = Tracked(new AstNode);
+    for (int i = 0; i < 100000; ++i) {
+        AstNode* statement = Tracked(new AstNode(Tracked(new AstNode(AstLeaf::AstLeafText(264, "x"))), nullptr));
+        list = Tracked(new AstNode(statement, list));
+    }
+    EXPECT_EQ(OrphanCount(), 1u);
+    delete list;
+    EXPECT_EQ(OrphanCount(), 0u);
+}
+
+TEST_F(SyntaxTree, NamePathShapes) {
+    ScannerSession session(nullptr, nullptr);
+    AstNode* value = session.MakeNameValue("nom");
+    EXPECT_EQ(OrphanCount(), 1u);
+    EXPECT_EQ(value->FormCode(), 408u);
+    AstNode* path = value->child2;
+    ASSERT_NE(path, nullptr);
+    EXPECT_EQ(path->FormCode(), 406u);
+    AstNode* namePath = path->child2;
+    EXPECT_EQ(namePath->FormCode(), 406u);
+    AstNode* name = namePath->child2;
+    EXPECT_EQ(name->FormCode(), 264u);
+    EXPECT_EQ(std::u16string(name->child2->GetText()), u"nom");
+    EXPECT_EQ(name->child3->GetLeafRaw(), nullptr);
+    session.SetAstRoot(value);
+    EXPECT_EQ(OrphanCount(), 0u);
+    AstNode* taken = session.TakeAstRoot();
+    EXPECT_EQ(taken, value);
+    ScannerSession::DeleteAst(taken);
+}
+
+TEST_F(SyntaxTree, JoinLinesLastElementFirst) {
+    auto line = [](const char16_t* text) {
+        compiler::ConstantValue v;
+        v.type = compiler::ValueType::String;
+        v.text = text;
+        auto* node = new AstNode;
+        node->SetValue(compiler::NewCountedValue(v));
+        return node;
+    };
+    // Lines are listed in reverse: the list holds "three", "two", "one".
+    AstNode* list = new AstNode(line(u"three"), new AstNode(line(u"two"), new AstNode(line(u"one"), new AstNode)));
+    std::u16string out = u"unchanged";
+    compiler::sJoinLines(list, out);
+    EXPECT_EQ(out, u"one\r\ntwo\r\nthree");
+    AstNode* empty = new AstNode(line(u""), nullptr);
+    out = u"unchanged";
+    compiler::sJoinLines(empty, out);
+    EXPECT_EQ(out, u"unchanged");
+    delete list;
+    delete empty;
+}
+
+}  // namespace
