@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "frame/files/os_file.h"
 #include "frame/text/xstring.h"
@@ -22,17 +23,18 @@ std::string Utf16(const std::u16string& text) {
 class OsFileTest : public FileRootTest {
 protected:
     CXOsFile& Opened(const char16_t* path, uint32_t creation = OPEN_EXISTING) {
-        file_ = new CXOsFile;
-        file_->AddRef();
-        EXPECT_TRUE(file_->Open(path, GENERIC_READ | GENERIC_WRITE, kShare, creation, 0, nullptr));
-        return *file_;
+        CXOsFile* file = new CXOsFile;
+        file->AddRef();
+        files_.push_back(file);
+        EXPECT_TRUE(file->Open(path, GENERIC_READ | GENERIC_WRITE, kShare, creation, 0, nullptr));
+        return *file;
     }
     void TearDown() override {
-        if (file_)
-            file_->Release();
+        for (CXOsFile* file : files_)
+            file->Release();
         FileRootTest::TearDown();
     }
-    CXOsFile* file_ = nullptr;
+    std::vector<CXOsFile*> files_;
 };
 
 TEST_F(OsFileTest, OpenAlwaysReportsCreationAndExistence) {
