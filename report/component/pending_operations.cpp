@@ -7,8 +7,6 @@ const PendingOperation kPendingOperations[] = {
     {"ReportProxy: DeleteThis, OnStart, OnStop, GetCallValue and its service operations", "report service"},
     {"interface 80: report-building operations", "report-building interface"},
     {"interface 90: print-job operations", "print-job interface"},
-    {"bInitQNConvFromVM", "conversions through the VM"},
-    {"bInitQNCalcFromVM", "calculations through the VM"},
 };
 
 const uint32_t kPendingOperationCount = sizeof kPendingOperations / sizeof kPendingOperations[0];
