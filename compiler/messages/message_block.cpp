@@ -69,3 +69,9 @@ int32_t sGetMessageText(uint32_t id, CXString& out) {
 }
 
 }  // namespace compiler
+
+namespace compiler {
+
+const frame::MessageSource kCompilerMessageSource{CopyMessageTextW, sGetMessageText};
+
+}  // namespace compiler

@@ -26,3 +26,12 @@ int32_t CopyMessageTextW(uint32_t id, char16_t* buffer, int32_t size);
 int32_t sGetMessageText(uint32_t id, CXString& out);
 
 }  // namespace compiler
+
+namespace frame {
+struct MessageSource;
+}
+
+namespace compiler {
+// The lookups the frame forwards to (the component descriptor's messageSource).
+extern const frame::MessageSource kCompilerMessageSource;
+}  // namespace compiler

@@ -8,6 +8,7 @@ struct ComponentInfo;
 struct ComponentObjects;
 struct MessageBlock;
 struct ErrorDefinition;
+struct MessageSource;
 }  // namespace frame
 
 // What CommandeComposante code 0 hands over.
@@ -29,6 +30,8 @@ struct ComponentDescriptor {
     const frame::ErrorDefinition* errors = nullptr;     // gstErrorDef, in table order
     uint32_t errorCount = 0;
     const char16_t* lowestGateVersion = u"11.00Aa";  // the object library gate's oldest accepted version
+    bool optionalVMEntries = false;  // also bind nConversionDepassementEx and nAdditionEx when offered
+    const frame::MessageSource* messageSource = nullptr;  // texts from the component's own lookup
 };
 
 const ComponentDescriptor& ThisComponent();

@@ -44,6 +44,10 @@ __attribute__((destructor)) void DetachComponent() {
     gAttached = false;
 }
 
+values::BindingVariant BindingVariant() {
+    return ThisComponent().optionalVMEntries ? values::BindingVariant::WithOptional : values::BindingVariant::Plain;
+}
+
 void ApplyCommandZero(uintptr_t arg) {
     if (ThisComponent().commandZero == CommandZero::ContextRecord) {
         frame::SetVMContextRecord(arg);
@@ -106,8 +110,8 @@ RAZORA_EXPORT void DeclareProxy(uint32_t* id1, char16_t* name1, uint32_t* id2, c
 
 // The conversion and calculation bindings of the script value library.
 RAZORA_EXPORT uint32_t bInitQNConvFromVM(void* vmModule, int32_t version, int32_t subversion, uintptr_t) {
-    return gAttached ? values::bInitQNConvFromVM(vmModule, version, subversion) : 0;
+    return gAttached ? values::bInitQNConvFromVM(vmModule, version, subversion, BindingVariant()) : 0;
 }
 RAZORA_EXPORT uint32_t bInitQNCalcFromVM(void* vmModule, int32_t version, int32_t subversion, uintptr_t) {
-    return gAttached ? values::bInitQNCalcFromVM(vmModule, version, subversion) : 0;
+    return gAttached ? values::bInitQNCalcFromVM(vmModule, version, subversion, BindingVariant()) : 0;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "frame/component/component_descriptor.h"
 #include "frame/messages/packed_messages.h"
 #include "frame/text/xstring.h"
 
@@ -11,6 +12,8 @@ namespace {
 MessageTextCallback gCallback = nullptr;
 
 constexpr int32_t kFirstRequest = 256;
+
+const MessageSource* OwnSource() { return ThisComponent().messageSource; }
 
 }  // namespace
 
@@ -24,6 +27,7 @@ int32_t nCallVMMessageText(uint32_t number, char16_t* buffer, int32_t size) {
 
 int32_t nGetMessageTextBuf(uint32_t number, char16_t* buffer, int32_t size) {
     if (size <= 0 || !buffer) return 0;
+    if (const MessageSource* source = OwnSource()) return source->copyText(number, buffer, size);
     const int32_t answer = nCallVMMessageText(number, buffer, size);
     if (answer > 0) return answer;
     PackedMessage entry;
@@ -56,6 +60,7 @@ int32_t bGetVMMessageText(uint32_t number, CXString& out) {
 
 int32_t bGetMessageString(uint32_t number, CXString& out) {
     out.Empty();
+    if (const MessageSource* source = OwnSource()) return source->getString(number, out);
     if (bGetVMMessageText(number, out)) return 1;
     PackedMessage entry;
     if (!LookupMessageEntry(number, &entry)) return 0;

@@ -11,6 +11,13 @@ namespace frame {
 // buffer of `size` characters; answers its length, 0 when it has none.
 using MessageTextCallback = uint32_t (*)(uint32_t number, char16_t* buffer, uint32_t size);
 
+// A component whose texts are not a packed catalogue answers them itself
+// (its descriptor's messageSource); the lookups below then forward to it.
+struct MessageSource {
+    int32_t (*copyText)(uint32_t number, char16_t* buffer, int32_t size);
+    int32_t (*getString)(uint32_t number, CXString& out);
+};
+
 void SetMessageTextCallback(MessageTextCallback callback);
 MessageTextCallback GetMessageTextCallback();
 

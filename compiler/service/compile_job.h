@@ -1,0 +1,56 @@
+// CompileJob: scans and parses a file or a text into a syntax tree for
+// callers that want the tree rather than code. The file job and the text
+// job differ only in how their input is set.
+#pragma once
+#include <cstdint>
+#include <memory>
+
+#include "abi/compile_service.h"
+
+namespace compiler {
+
+class InputSource;
+
+class CompileJob final : public cabi::ICompileJob {
+public:
+    enum class Kind { File, Text };
+    // Text kinds of SetInput.
+    static constexpr uintptr_t kEditorText = 0;
+    static constexpr uintptr_t kWatchText = 1;
+
+    // Null when memory is short.
+    static CompileJob* Create(Kind kind);
+
+    uint32_t GetObjectKind() override { return 3; }
+    uint32_t GetObjectLevel() override { return 1; }
+    uint32_t GetComponentNumber() override { return 26; }
+    void SpareA() override {}
+    void SpareB() override {}
+    void SpareC() override {}
+    void Release() override;
+    // File job: OpenFile(name, first directory, second directory);
+    // text job: SetText(text, kind) with the directory argument unused.
+    uint32_t SetInput(const char16_t* first, uintptr_t second, const char16_t* third) override;
+    uint32_t Parse(uint32_t options) override;
+    void* SyntaxTree() override { return root_; }
+    CXValue* NewValue() override;
+    void SetNodeValue(void* node, const CXValue* value) override;
+    const CXValue* GetNodeValue(void* node) override;
+
+    Kind JobKind() const { return kind_; }
+    InputSource* Input() const { return input_.get(); }
+    uint32_t Options() const { return options_; }
+
+private:
+    explicit CompileJob(Kind kind);
+    ~CompileJob();
+    uint32_t OpenFile(const char16_t* name, const char16_t* firstDirectory, const char16_t* secondDirectory);
+    uint32_t SetText(const char16_t* text, uintptr_t kind);
+
+    Kind kind_;
+    std::unique_ptr<InputSource> input_;
+    uint32_t options_ = 0;
+    void* root_ = nullptr;
+};
+
+}  // namespace compiler

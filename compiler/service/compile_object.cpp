@@ -1,0 +1,62 @@
+#include "compiler/service/compile_object.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "compiler/service/compile_lock.h"
+
+namespace compiler {
+
+cabi::CodeHolder* CopyCodeBlock(const uint8_t* data, uint32_t size) {
+    auto* holder = static_cast<cabi::CodeHolder*>(std::malloc(sizeof(cabi::CodeHolder)));
+    if (!holder) return nullptr;
+    holder->data = static_cast<uint8_t*>(std::malloc(size ? size : 1));
+    if (!holder->data) {
+        std::free(holder);
+        return nullptr;
+    }
+    if (size) std::memcpy(holder->data, data, size);
+    holder->size = size;
+    return holder;
+}
+
+void CompileObject::SetNameSource(void* source) {
+    CompileGuard guard(CompileLock());
+    nameSource_ = source;
+}
+
+uint32_t CompileObject::CompileText(uint32_t first, uint32_t second, const char16_t* text, uint32_t mode,
+                                    cabi::CodeHolder** code) {
+    CompileGuard guard(CompileLock());
+    cabi::CompileRequest request{};
+    request.size = sizeof request;
+    request.words[0] = first;
+    request.words[1] = second;
+    request.text = text;
+    request.mode = mode;
+    const uint32_t result = Compile(&request);
+    if (code) *code = request.result;
+    return result;
+}
+
+void CompileObject::FreeCode(cabi::CodeHolder* code) {
+    if (!code) return;
+    std::free(code->data);
+    std::free(code);
+}
+
+// Pending: the compile entry that parses the text and the statement
+// compiler that writes its code.
+uint32_t CompileObject::Compile(cabi::CompileRequest* request) {
+    CompileGuard guard(CompileLock());
+    if (request) request->result = nullptr;
+    return 0;
+}
+
+const char16_t* CompileObject::CurrentElementText() { return nullptr; }
+
+uint32_t CompileObject::ElementInfo(void*) { return 0; }
+
+void CompileObject::FreeText(char16_t* text) { std::free(text); }
+
+}  // namespace compiler

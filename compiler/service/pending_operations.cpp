@@ -1,0 +1,19 @@
+#include "compiler/service/pending_operations.h"
+
+namespace compiler {
+
+const PendingOperation kPendingOperations[] = {
+    {"CompileObject::Compile, CompileText", "the compile entry and the statement compiler"},
+    {"CompileObject::CurrentElementText, ElementInfo", "the compile entry"},
+    {"CompileJob::Parse", "the parser"},
+    {"CompileProxy::SetNodeValue, GetNodeValue, CompileJob::SetNodeValue, GetNodeValue",
+     "constant folding on syntax-tree nodes"},
+    {"CompileProxy::BindToVM from the property catalogue on, InitForTarget's property catalogue",
+     "the property catalogue"},
+    {"CompileProxy::GetInfo catalogue and catalogue tables", "the property catalogue"},
+    {"CompileServiceInfo::PropertyCatalogue", "the property catalogue"},
+};
+
+const uint32_t kPendingOperationCount = sizeof(kPendingOperations) / sizeof(kPendingOperations[0]);
+
+}  // namespace compiler

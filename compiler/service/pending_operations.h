@@ -1,0 +1,16 @@
+// The compiler's one list of operations that exist only as declarations so
+// far. Each answers failure (0 or null) until it is built.
+#pragma once
+#include <cstdint>
+
+namespace compiler {
+
+struct PendingOperation {
+    const char* name;
+    const char* waitsFor;
+};
+
+extern const PendingOperation kPendingOperations[];
+extern const uint32_t kPendingOperationCount;
+
+}  // namespace compiler
