@@ -116,6 +116,10 @@ TEST_F(FileSystemOnDiskTest, CopiesAppendsTempFilesAndFreeSpace) {
     uint64_t total = 0, free = 0;
     EXPECT_TRUE(frame::GetDiskFreeSpace(u"\\a", &total, &free));
     EXPECT_EQ(free, 1000u);
+    platform::module_control::SetPseudoModulePresent(u"coredll.DLL", false);
+    EXPECT_FALSE(frame::GetDiskFreeSpace(u"\\a", &total, &free));
+    EXPECT_EQ(free, 0u);
+    platform::module_control::ResetPseudoModules();
     platform::files::ClearFreeSpaceLimit();
     EXPECT_TRUE(frame::MoveFileReplace(u"\\c", u"\\b"));
     EXPECT_EQ(HostFile("c"), "de");

@@ -20,7 +20,7 @@ protected:
 };
 
 TEST_F(IniFileTest, ReadingIgnoresCaseAndKeepsTrailingBlanks) {
-    PutHostFile("p.ini", "; comment\r\n[Opt]\r\nColor = blue \r\n  Size=12abc\r\nEmpty =\r\n[Two]\r\nLast = x");
+    PutHostFile("p.ini", "; comment\r\n[Opt]\r\nno equals sign here\r\nColor = blue \r\n  Size=12abc\r\nEmpty =\r\n[Two]\r\nLast = x");
     EXPECT_EQ(Get8("opt", "COLOR"), "blue ");
     EXPECT_EQ(Get8("Opt", "Col"), "none");
     EXPECT_EQ(Get8("Two", "last"), "x"); // last line without CR LF
