@@ -27,6 +27,11 @@ uint32_t AnsiTextAsNative(CXValue* cell, const char* text);
 uint32_t WideDataAsText(CXValue* cell, const char16_t* text, uint32_t);
 uint32_t WideTextAsNative(CXValue* cell, const char16_t* text);
 
+inline uint32_t SizeOf(uint32_t* size, uint32_t bytes) {
+    *size = bytes;
+    return kStatusOk;
+}
+
 // The payload's address for the descriptors that hold their value inline.
 inline uint32_t PayloadAddress(const CXValue* cell, const void** address) {
     *address = cell->payload;

@@ -16,11 +16,6 @@ namespace {
 using namespace defaults;
 using frame::CXScriptBuffer;
 
-uint32_t SizeOf(uint32_t* size, uint32_t bytes) {
-    *size = bytes;
-    return kStatusOk;
-}
-
 template <typename T>
 T& Field(CXValue* cell, size_t offset = 0) {
     return *reinterpret_cast<T*>(cell->payload + offset);

@@ -18,11 +18,6 @@ using frame::CXScriptString;
 constexpr uint32_t kCodePage1252 = 1252;
 const char16_t kEmptyText[1] = {0};
 
-uint32_t SizeOf(uint32_t* size, uint32_t bytes) {
-    *size = bytes;
-    return kStatusOk;
-}
-
 // 8-bit code page 1252 text into a new heap text; null when empty.
 char16_t* WideFrom1252(const char* text, uint32_t length) {
     if (!text || length == 0) return nullptr;

@@ -74,8 +74,10 @@ TEST_F(ValueBinding, VariantTakesTheOptionalEntries) {
     EXPECT_EQ(values::Conversions().convertEx, nullptr);
     ASSERT_EQ(values::bInitQNConvFromVM(vm::ThisModule(), 2, 2, values::BindingVariant::WithOptional), 1u);
     ASSERT_EQ(values::bInitQNCalcFromVM(vm::ThisModule(), 2, 2, values::BindingVariant::WithOptional), 1u);
-    EXPECT_NE(values::Conversions().convertEx, nullptr);
-    EXPECT_NE(values::Calculations().additionEx, nullptr);
+    // A VM built without the optional entries leaves the plain ones in use.
+    bool offered = GetProcAddress(vm::ThisModule(), cabi::kConversionEx) != nullptr;
+    EXPECT_EQ(values::Conversions().convertEx != nullptr, offered);
+    EXPECT_EQ(values::Calculations().additionEx != nullptr, offered);
     CXValue a, b, sum;
     CXValue::SetType8(&a, 2);
     CXValue::SetType8(&b, 3);
