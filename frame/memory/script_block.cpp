@@ -105,10 +105,14 @@ uint32_t ScriptBlock<Unit>::AllocateUnits(uint32_t units) {
     return allocator->AllocateBlock(handle_, units * uint32_t(sizeof(Unit)));
 }
 
+// A block the owner moved holds the content only: the terminator is
+// written again at the length.
 template <typename Unit>
 uint32_t ScriptBlock<Unit>::Resize(uint32_t units) {
     if (units >= kScriptLengthLimit) return kScriptTooLong;
-    return OwnerOf(Data())->ReallocateBlock(handle_, units * uint32_t(sizeof(Unit)));
+    uint32_t code = OwnerOf(Data())->ReallocateBlock(handle_, units * uint32_t(sizeof(Unit)));
+    if (code == kScriptOk) SetLengthRaw(std::min<uint32_t>(Length(), Capacity() / uint32_t(sizeof(Unit))));
+    return code;
 }
 
 template <typename Unit>

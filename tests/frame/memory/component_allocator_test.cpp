@@ -109,7 +109,7 @@ TEST_F(AllocatorTest, GrowingAPooledStringMovesItToALargeBlock) {
     EXPECT_EQ(text.Capacity(), 1000u);
     EXPECT_EQ(text.Length(), 50u);
     EXPECT_EQ(text.Flags(), 1u);
-    EXPECT_EQ(std::u16string(text.Text()), fifty);
+    EXPECT_EQ(std::u16string(text.Units(), 50), fifty);
     EXPECT_EQ(Allocator().ListCount(104), 1u);
     EXPECT_EQ(Allocator().ListCount(1000), 0u);
 }

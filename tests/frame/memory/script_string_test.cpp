@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "frame/memory/block_header.h"
@@ -42,6 +43,17 @@ TEST_F(ScriptStringTest, CopyOnWriteKeepsTheOtherHolder) {
     EXPECT_EQ(Of(first), marked);
     EXPECT_EQ(third.Length(), 5u);
     EXPECT_EQ(third.Flags(), 0u);
+}
+
+TEST_F(ScriptStringTest, GrowingThroughThePoolKeepsTheTerminator) {
+    void* spare = nullptr;  // a used 1000-byte block waiting in the pool
+    ASSERT_EQ(Allocator().AllocateBlock(&spare, 1000), 0u);
+    std::memset(spare, 0xBE, 1000);
+    Allocator().ReleaseBlock(spare);
+    CXScriptString text(u"pooled");
+    ASSERT_EQ(text.Reserve(300), 0u);
+    EXPECT_EQ(text.Data(), spare);
+    EXPECT_EQ(std::u16string(text.Text()), u"pooled");
 }
 
 TEST_F(ScriptStringTest, EndMarkerFollowsAppends) {
