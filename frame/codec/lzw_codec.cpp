@@ -23,6 +23,21 @@ uint32_t NextSlot(uint32_t slot, uint32_t probe) {
     return ((slot + probe + 1019) & 0xffff) * 2;
 }
 
+// Copies an earlier run of the output to its end. Short runs move as two
+// 8-byte words when the output has room for them: both are loaded before
+// either is stored, and the source run ends before the destination starts.
+inline void CopyRun(uint8_t* out, uint32_t from, uint32_t to, uint32_t length, uint32_t end) {
+    if (length <= 16 && uint64_t(to) + 16 <= end) {
+        uint64_t first, second;
+        std::memcpy(&first, out + from, 8);
+        std::memcpy(&second, out + from + 8, 8);
+        std::memcpy(out + to, &first, 8);
+        std::memcpy(out + to + 8, &second, 8);
+        return;
+    }
+    std::memcpy(out + to, out + from, length);
+}
+
 } // namespace
 
 uint64_t CXLzwCodec::MaxUnpackedFor(uint32_t codeBytes) {
@@ -233,7 +248,7 @@ uint32_t CXLzwCodec::DecodeCodes() {
                 status_ = CodecStatus::Damaged;
                 return decoded_;
             }
-            std::memcpy(out + decoded_, out + dictionary_[code].start, length);
+            CopyRun(out, dictionary_[code].start, decoded_, length, unpacked);
         } else if (code == nextCode_ && nextCode_ < kMaxCodes) {
             // The code being defined: the previous string and its own first byte.
             length = previousLength + 1;
