@@ -14,6 +14,7 @@ const ComponentDescriptor& ThisComponent() {
                                                 &print::kPrintMessages,
                                                 print::gstErrorDef,
                                                 print::kErrorDefinitionCount,
-                                                u"10.00A"};
+                                                u"10.00A",
+                                                true};
     return descriptor;
 }

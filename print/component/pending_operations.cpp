@@ -10,7 +10,6 @@ const PendingOperation kPendingOperations[] = {
     {"PrintServiceBase::GetJobError (the print job's error object)", "the print job"},
     {"PrintComponentProxy::OnStop: the \"MainIMG\" and \"CodeBarre\" objects the print job keeps", "the print job"},
     {"TryRuntimeRecord::errorHook", "the try/catch run time"},
-    {"bInitQNConvFromVM", "conversions through the VM"},
 };
 
 const uint32_t kPendingOperationCount = sizeof kPendingOperations / sizeof kPendingOperations[0];

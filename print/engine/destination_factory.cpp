@@ -1,0 +1,51 @@
+#include "print/engine/destination_factory.h"
+
+#include <atomic>
+#include <cstring>
+
+namespace print {
+namespace {
+
+constexpr int32_t kKindLimit = 12;
+
+struct DestinationClass {
+    const char* name;
+    int32_t kind;
+};
+
+constexpr DestinationClass kClasses[] = {
+    {"GenericPrinterDestination", kGenericPrinterKind},
+    {"TextFileDestination", kTextFileKind},
+    {"HtmlDestination", kHtmlKind},
+    {"PdfDestination", kPdfKind},
+    {"PclDestination", kPclKind},
+};
+
+std::atomic<DestinationConstructor> gConstructors[kKindLimit];
+
+}  // namespace
+
+void RegisterDestinationConstructor(int32_t kind, DestinationConstructor constructor) {
+    if (kind > 0 && kind < kKindLimit) gConstructors[kind].store(constructor);
+}
+
+cabi::OutputDestination* CreateDestination(int32_t kind, const DestinationRequest& request) {
+    if (kind <= 0 || kind >= kKindLimit) return nullptr;
+    DestinationConstructor constructor = gConstructors[kind].load();
+    return constructor ? constructor(kind, request) : nullptr;
+}
+
+int32_t DestinationKindOfClass(const char* className, uint32_t withCss) {
+    if (!className) return 0;
+    for (const DestinationClass& entry : kClasses) {
+        if (std::strcmp(entry.name, className) != 0) continue;
+        return entry.kind == kHtmlKind && withCss ? kHtmlCssKind : entry.kind;
+    }
+    return 0;
+}
+
+cabi::OutputDestination* CreateDestinationByClass(const char* className, const DestinationRequest& request) {
+    return CreateDestination(DestinationKindOfClass(className, request.withCss), request);
+}
+
+}  // namespace print

@@ -1,0 +1,231 @@
+// PrintController: the print job behind the print service. It owns the
+// output destinations and picks the current one by destination code, keeps
+// the queue of page commands that the recording operations append and the
+// print thread replays, opens and closes documents, keeps the recorded
+// pages, shows print errors and waits for the print thread while pumping
+// the caller's messages. Fields shared with the print thread are read and
+// written under the job lock; the print thread takes the replay lock around
+// one command, always before the job lock.
+#pragma once
+#include <cstdint>
+
+#include "frame/containers/xarray.h"
+#include "frame/errors/xerror.h"
+#include "frame/text/xstring.h"
+#include "platform/system/synchronization.h"
+#include "platform/window/window_types.h"
+
+namespace cabi {
+class IXVMHost;
+class OutputDestination;
+class VMReleasedObject;
+class VMWindowObject;
+struct PolygonPoint;
+}  // namespace cabi
+
+namespace print {
+
+class PageCommand;
+class PrintThread;
+struct RecordedPage;
+
+class PrintController {
+public:
+    // The record GetDocumentInfo answers: the HTML image directory.
+    struct DocumentInfo {
+        uint32_t mode;
+        CXString name;
+        CXString webPath;
+        CXString diskFolder;
+    };
+
+    PrintController(void* hostModule, cabi::IXVMHost* vmInterface);
+    PrintController(const PrintController&) = delete;
+    PrintController& operator=(const PrintController&) = delete;
+
+    virtual DocumentInfo* GetDocumentInfo() { return &documentInfo_; }
+    virtual ~PrintController();
+
+    // Deletes the job now, or when its print thread ends.
+    void RequestDelete();
+
+    // Locking and queries.
+    void Lock() { EnterCriticalSection(&jobLock_); }
+    void Unlock() { LeaveCriticalSection(&jobLock_); }
+    uint32_t IsStopped(uint32_t* outWord = nullptr);
+    uint32_t HasError();
+    PageCommand* GetCommand(int32_t index);
+    int32_t GetCommandCount();
+    int32_t GetPageCount();
+    int32_t GetState();
+    double GetPagePosition();
+    void SetDocumentPrinted();
+    uint32_t IsDocumentPrinted();
+    void SetFlowLimit(uint32_t value);
+    HWND GetOwnerWindow() const { return ownerWindow_; }
+    void SetHtmlBackground(uint32_t colour) { htmlBackground_ = colour; }
+    void SetOptionWord508(uint32_t value) { optionWord508_ = value; }
+    void SetOptionWord868(uint32_t value) { optionWord868_ = value; }
+    uint32_t SetPreviewOptions(uint32_t value, uint32_t combine);
+    void SetSettingsWord1(uint32_t value) { settingsWord1_ = value; }
+    void SetOpenParameter(uint32_t value) { openParameter_ = value; }
+    void SetPageFlowMode() { pageFlowMode_ = 1; }
+    void SetReportOutput() { reportOutput_ = 1; }
+    void SetFlowPositions(double y, double x);
+    void SetFlowPositionY(double y) { flowPositionY_ = y; }
+    void SetFlowPositionX(double x) { flowPositionX_ = x; }
+    void SetThreaded(uint32_t threaded) { threaded_ = threaded; }
+    int32_t GetDestinationCode() const { return destinationCode_; }
+    const CXString& GetLastFileName() const { return lastFileName_; }
+    CXError& ErrorInfo() { return errorInfo_; }
+    void* HostModule() const { return hostModule_; }
+
+    // Destinations.
+    cabi::OutputDestination* FindDestination(const char16_t* name);
+    uint32_t SelectDestination(const char16_t* name);
+    cabi::OutputDestination* CurrentDestination();
+    cabi::OutputDestination* MeasuringDestination() const { return measuringDestination_; }
+    uint32_t GetCurrentOrDefaultDestination(cabi::OutputDestination** out);
+    uint32_t CreatePrinterDestination(const char16_t* name);
+    uint32_t CreateMeasuringDestination();
+    uint32_t CreateGenericDestination();
+    uint32_t CreateTextDestination(uint32_t withGeneric);
+    uint32_t CreateHtmlDestination(uint32_t withCss, uint32_t code, uint32_t withGeneric);
+    uint32_t CreatePclDestination();
+    // A destination by class name, appended and made current.
+    uint32_t CreateDestinationOfClass(const char* className, const char16_t* name);
+    uint32_t SwitchDestination(int32_t code);
+    uint32_t SyncMeasuringDestination(cabi::OutputDestination* source, uint32_t keepSize);
+    uint32_t CheckDestination(uint32_t showMessage);
+    void DestroyDestinations();
+    uint32_t RecordPageFonts() { return 1; }
+    void ResetDestinations();
+    HWND GetDestinationWindow();
+    uint32_t FocusWaitWindow();
+    void SetPageMargins(double left, double top, double right, double bottom, double* outWidth, double* outHeight);
+
+    // Documents.
+    void EnsureDocumentOpen(const char16_t* name, uint32_t noFirstPage);
+    uint32_t OpenDocument(uint32_t useStoredCode, int32_t code, const char16_t* name, uint32_t noFirstPage);
+    uint32_t StartFirstPage(uint32_t checkSize);
+    uint32_t NewRecordedPage();
+    uint32_t NextPage(uint32_t wait);
+    uint32_t CheckPageSize();
+    void CloseJob();
+    DWORD Abort(uint32_t wait);
+    void Flush();
+    int ShowPrintError(const CXString& message, uint32_t ask);
+    void SetDestination(int32_t code, const char16_t* name);
+
+    // The caller's context.
+    void BindCaller(HWND window, cabi::VMWindowObject* callerObject, uint32_t pin);
+    void SetCallerObject(cabi::VMWindowObject* object);
+    cabi::VMWindowObject* GetVmWindowObject();
+    void LinkReportImages(void* reportObject, double a, double b, double c, double d);
+
+    // Waiting.
+    void WaitPrintThread();
+    DWORD WaitWithMessages(HANDLE handle, DWORD timeoutMs, uint32_t filtered);
+    void PumpMessages(uint32_t filtered, uint32_t* outCancel);
+
+    // Recording: a command of `opcode` with `cellCount` cells queued, and
+    // the job lock held for the caller to fill it; null (lock released) when
+    // the job records nothing now. FinishRecording releases the lock, starts
+    // the print thread and pumps the caller's messages.
+    PageCommand* BeginRecording(uint32_t opcode, uint32_t cellCount);
+    void FinishRecording();
+    // The end of the document, waited for (iFinImprime).
+    uint32_t EndPrinting();
+    // OpPolygon: 0 when stopped or `count` is out of range.
+    uint32_t DrawPolygon(const cabi::PolygonPoint* points, int32_t count, double thickness, int32_t shade,
+                         uint32_t colour, int32_t style, int32_t brush);
+    void StartPrintThread();
+
+private:
+    friend class PrintThread;
+
+    void DeleteQueue();
+    void DeletePages();
+    void ResetCopies(cabi::OutputDestination* destination);
+    bool WindowIsTrace(HWND window);
+    void ResetSettingsRecord();
+
+    CRITICAL_SECTION jobLock_{};
+    CRITICAL_SECTION replayLock_{};
+    void* hostModule_;
+    CXArray destinations_{sizeof(void*), 1, 30};
+    cabi::OutputDestination* destination_ = nullptr;
+    cabi::OutputDestination* measuringDestination_ = nullptr;
+    CXArray* pages_ = nullptr;
+    RecordedPage* currentPage_ = nullptr;
+    int32_t pageCount_ = 0;
+    CXArray queue_{sizeof(void*), 100, 30};
+    uint32_t threadRunning_ = 0;
+    int32_t replayIndex_ = 0;
+    uint32_t deleteWhenIdle_ = 0;
+    HANDLE threadIdleEvent_ = nullptr;
+    HANDLE documentDoneEvent_ = nullptr;
+    uint32_t documentOpen_ = 0;
+    uint32_t pageStarted_ = 0;
+    HANDLE openedEvent_ = nullptr;
+    uint32_t stopRequested_ = 0;
+    uint32_t errorFlag_ = 0;
+    int32_t destinationCode_ = 11;
+    CXString documentName_;
+    uint32_t waitBeforeOpen_ = 0;
+    HANDLE replayIdleEvent_ = nullptr;
+    uint32_t checkDestination_ = 1;
+    uint32_t previewOptions_ = 2047;
+    uint32_t savedPreviewOptions_ = 2047;
+    struct {
+        uint32_t showWaitWindow;
+        CXString caption;
+        CXString text;
+    } settingsRecord_{};
+    double flowMargins_[2] = {0.0, 0.0};
+    uint32_t pageFlowMode_ = 0;
+    uint32_t documentPrinted_ = 0;
+    uint32_t closedForInput_ = 0;
+    uint32_t pageFlowEnded_ = 0;
+    cabi::VMReleasedObject* mainImageResult_ = nullptr;
+    double imageRect_[4] = {-1.0, -1.0, -1.0, -1.0};
+    uint32_t pageFlowBusy_ = 0;
+    uint32_t settingsWord1_ = 0;
+    uint32_t settingsWord2_ = 0;
+    uint32_t htmlBackground_ = 0xFFFFFF;
+    uint32_t documentNameSet_ = 0;
+    HWND ownerWindow_ = nullptr;
+    cabi::VMWindowObject* callerObject_ = nullptr;
+    uint32_t optionWord508_ = 0;
+    uint32_t settingsChanged_ = 0;
+    CXString lastFileName_;
+    uint32_t reportOutput_ = 0;
+    int32_t fontNumber_ = 0;
+    double pageWidth_ = 0.0;
+    double pageHeight_ = 0.0;
+    double positionY_ = 0.0;
+    double positionX_ = 0.0;
+    int32_t pageIndex_ = 0;
+    double flowPositionY_ = 0.0;
+    double flowPositionX_ = 0.0;
+    uint32_t callerPinned_ = 0;
+    int32_t copies_ = 1;
+    uint32_t printFlags_ = 0;
+    CXString printText1_;
+    CXString printText2_;
+    int32_t lineHeightDefault_ = 18;
+    uint32_t openParameter_ = 0;
+    int32_t firstPage_ = 0;
+    int32_t lastPage_ = 0;
+    CXError errorInfo_;
+    uint32_t genericCreated_ = 0;
+    uint32_t optionWord868_ = 0;
+    uint32_t transparentMagenta_ = 0;
+    DocumentInfo documentInfo_{1, {}, {}, {}};
+    uint32_t flowLimit_ = 1000;
+    uint32_t pendingPageMode_ = 0;
+    CXArray flowItems_{4, 1, 30};
+    uint32_t threaded_ = 1;
+};
+
+}  // namespace print
