@@ -10,6 +10,7 @@
 #include <string>
 
 #include "abi/component_proxy.h"
+#include "abi/object_gate.h"
 #include "abi/vm_link_records.h"
 #include "vm/binding/vm_host.h"
 #include "vm/binding/vm_messages.h"
@@ -94,7 +95,9 @@ TEST_F(BindingTest, HostReachesTheComponentsObjects) {
     EXPECT_EQ(service->Start(), 0u);
     host.RefuseDeclarations(false);
     service->Destroy();
-    EXPECT_NE(host.CreateVMObject(18, 1, u"VarIvod", nullptr), nullptr);
+    auto* gate = static_cast<cabi::ObjectGate*>(host.CreateVMObject(18, 1, u"VarIvod", nullptr));
+    ASSERT_NE(gate, nullptr);
+    gate->Release();
     EXPECT_EQ(host.CreateVMObject(18, 1, u"Autre", nullptr), nullptr);
 }
 
