@@ -36,7 +36,7 @@ std::string Lib() { return std::string("--lib ") + std::getenv("RAZORA_BUILD") +
 TEST(Host, MainJobListsTheExportsOfTheFiveComponents) {
     const HostRun run = RunHost(Lib() + std::getenv("RAZORA_SOURCE") + "/vm/samples/main.calls");
     EXPECT_EQ(run.status, 0) << run.output;
-    for (const char* heading : {"Tabulon.DLL (libTabulon.so): 8 exports\n", "Verbix.DLL (libVerbix.so): 6 exports\n",
+    for (const char* heading : {"Tabulon.DLL (libTabulon.so): 8 exports\n", "Verbix.DLL (libVerbix.so): 7 exports\n",
                                 "Pressoy.DLL (libPressoy.so): 6 exports\n", "Plotara.DLL (libPlotara.so): 6 exports\n",
                                 "Lumisnap.DLL (libLumisnap.so): "})
         EXPECT_NE(run.output.find(heading), std::string::npos) << heading << "\n" << run.output;
@@ -51,6 +51,15 @@ TEST(Host, MainJobPrintsTheReportTables) {
                              "      syntax 1: (63, ...) -> 0  [no handler]\n", "Constants (6):\n",
                              "  trtFiltre / trtFilter = 16  flags 0x210  kind 0x815\n", "Properties (80, kinds 16):\n",
                              "  14  Nom / Name  number 16  type 18  flags 0x0  kinds 44444444444444c7\n"})
+        EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
+}
+
+TEST(Host, MainJobBindsTheCompiler) {
+    const HostRun run = RunHost(Lib() + std::getenv("RAZORA_SOURCE") + "/vm/samples/main.calls");
+    EXPECT_EQ(run.status, 0) << run.output;
+    for (const char* line : {"Compiler Verbix.DLL: conversion binding 1, calculation binding 1, link open\n",
+                             "  compile service: kind 0x90006, level 0x20004, family 26, code format 400, "
+                             "\"SI\" reserved 1\n"})
         EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
 }
 

@@ -9,6 +9,7 @@
 #include "vm/host/export_listing.h"
 #include "vm/host/host_options.h"
 #include "vm/host/script_runner.h"
+#include "vm/binding/compiler_report.h"
 #include "vm/binding/table_printer.h"
 
 namespace {
@@ -51,5 +52,6 @@ int main(int argc, char** argv) {
     const bool listed = vm::PrintExports(components, std::cout);
     if (!loaded || !listed) return kLoadFailed;
     if (!vm::PrintBoundComponentTables({u"Tabulon.DLL", u"Pressoy.DLL"}, std::cout)) return kLoadFailed;
+    if (!vm::PrintBoundCompiler(std::cout)) return kLoadFailed;
     return vm::RunCalls(script, components, std::cout) == 0 ? kDone : kCallsNotRun;
 }
