@@ -186,7 +186,7 @@ int32_t CXOsFile::VPrintf(const char16_t* format, va_list arguments) {
 
 // Chunked line reading (160 bytes at a time). A line ends at CR LF; without
 // flag bit 0 also at a lone LF or at a CR, whose next unit is taken as its LF.
-int32_t CXOsFile::ReadLineChunked(char16_t* buffer, uint32_t capacity, int32_t* truncated, uint32_t flags, bool) {
+int32_t CXOsFile::ReadLineChunked(char16_t* buffer, uint32_t capacity, int32_t* truncated, uint32_t flags) {
     if (truncated)
         *truncated = 0;
     if (capacity == 0)
@@ -242,11 +242,11 @@ int32_t CXOsFile::ReadLineChunked(char16_t* buffer, uint32_t capacity, int32_t* 
 }
 
 int32_t CXOsFile::ReadLine(char16_t* buffer, uint32_t capacity, int32_t* truncated, uint32_t flags) {
-    return ReadLineChunked(buffer, capacity, truncated, flags, true);
+    return ReadLineChunked(buffer, capacity, truncated, flags);
 }
 
 int32_t CXOsFile::ReadLineCrLf(char16_t* buffer, uint32_t capacity, int32_t* truncated, uint32_t flags) {
-    return ReadLineChunked(buffer, capacity, truncated, flags, false);
+    return ReadLineChunked(buffer, capacity, truncated, flags);
 }
 
 const char16_t* CXOsFile::ReadLineBuffered(char16_t* buffer, uint32_t capacity, CXString& overflow,

@@ -67,7 +67,9 @@ public:
     HANDLE GetHandle() const { return handle_; }
 
 private:
-    int32_t ReadLineChunked(char16_t* buffer, uint32_t capacity, int32_t* truncated, uint32_t flags, bool byteSearch);
+    // Both chunked readers search units; a CR found as a lone byte of a
+    // unit is no line end.
+    int32_t ReadLineChunked(char16_t* buffer, uint32_t capacity, int32_t* truncated, uint32_t flags);
     int32_t OpenHandle(uint32_t access, uint32_t share, uint32_t creation, uint32_t flags);
 
     char16_t path_[kPathUnits] = {};
