@@ -1,5 +1,6 @@
 #include "values/value_stream.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "frame/streams/memory_stream.h"
@@ -49,10 +50,12 @@ int32_t ReadValue(CXMemoryStream& stream, CXValue& value) {
         CXValue::Clear(&value);
         return 0;
     }
-    // Two zero bytes after the payload terminate a text that lacks them.
-    std::vector<uint8_t> bytes(size + 2, 0);
+    // Zeros after the payload terminate a text that lacks its terminator and
+    // fill a stored size shorter than the type's fixed native size.
+    std::vector<uint8_t> bytes(std::max<uint32_t>(size, sizeof(value.payload)) + 2, 0);
     stream.ReadExact(bytes.data(), size);
-    if (size || !WrittenWithoutPayload(value.Type()))
+    // Stored bytes never become a reference or an object.
+    if (!WrittenWithoutPayload(value.Type()))
         value.type->SetData(&value, bytes.data(), IsText(value.Type()) ? size / 2 : size);
     value.code &= uint16_t(~kCopiedFlags);
     return 1;

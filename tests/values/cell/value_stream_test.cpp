@@ -104,3 +104,46 @@ TEST_F(ValueStream, ValueTextsBecomeStrings) {
 }
 
 }  // namespace
+
+namespace {
+
+using ValueStreamInput = AllocatorTest;
+
+// A stored size shorter than the type's own reads as zeros after the data.
+TEST_F(ValueStreamInput, ShortStoredSizesStayInsideTheData) {
+    const struct {
+        uint16_t type;
+        uint8_t byte;
+    } cases[] = {{26, 7}, {10, 1}, {12, 2}, {24, '2'}};
+    for (const auto& c : cases) {
+        CXMemoryStream stream;
+        stream.WriteUInt16(c.type);
+        stream.WriteUInt32(1);
+        stream.WriteByte(c.byte);
+        stream.Seek(0, 0);
+        CXValue value;
+        ASSERT_EQ(values::ReadValue(stream, value), 1) << c.type;
+        EXPECT_EQ(value.code, c.type);
+        EXPECT_EQ(value.payload[0], c.byte);
+        EXPECT_EQ(value.payload[1], 0);
+    }
+}
+
+TEST_F(ValueStreamInput, StoredBytesNeverBecomeReferences) {
+    for (uint16_t type : {13, 29, 30, 50, 65, 83}) {
+        CXMemoryStream stream;
+        stream.WriteUInt16(type);
+        stream.WriteUInt32(8);
+        stream.WriteUInt64(0x4141414141414141ull);
+        stream.Seek(0, 0);
+        CXValue value;
+        ASSERT_EQ(values::ReadValue(stream, value), 1) << type;
+        EXPECT_EQ(value.code, type);
+        void* pointer = &value;
+        std::memcpy(&pointer, value.payload, sizeof pointer);
+        EXPECT_EQ(pointer, nullptr) << type;
+        EXPECT_EQ(stream.GetPosition(), 14u);
+    }
+}
+
+}  // namespace
