@@ -214,6 +214,42 @@ uint32_t ScriptBlock<Unit>::MidUnits(ScriptBlock& target, uint32_t start, uint32
 }
 
 template <typename Unit>
+uint32_t ScriptBlock<Unit>::CopyUnits(const Unit* source, uint32_t count, uint32_t index) {
+    if (uint64_t(index) + count >= kScriptLengthLimit) return kScriptTooLong;
+    uint32_t code = MakePrivate(index + count);
+    if (code != kScriptOk || !Data()) return code;
+    std::memmove(Mutable() + index, source, size_t(count) * sizeof(Unit));
+    SetLengthRaw(index + count);
+    return kScriptOk;
+}
+
+template <typename Unit>
+void ScriptBlock<Unit>::SetLengthWithin(uint32_t n) {
+    if (Data()) SetLengthRaw(std::min<uint32_t>(n, Capacity() / uint32_t(sizeof(Unit))));
+}
+
+template <typename Unit>
+uint32_t ScriptBlock<Unit>::AppendSeparated(const Unit* separator, uint32_t separatorCount, const Unit* piece,
+                                            uint32_t pieceCount, bool noSeparatorWhenEmpty, bool clearsMarker) {
+    if (!separator) separatorCount = 0;
+    if (!piece) pieceCount = 0;
+    uint32_t length = Length();
+    bool endsWithSeparator =
+        separatorCount == 0 ||
+        (length >= separatorCount &&
+         CompareUnits(Units() + length - separatorCount, separatorCount, separator, separatorCount) == 0);
+    bool pieceStartsWithSeparator =
+        pieceCount >= separatorCount && CompareUnits(piece, separatorCount, separator, separatorCount) == 0;
+    bool pieceAlone = (IsEmpty() && noSeparatorWhenEmpty) || endsWithSeparator || pieceCount == 0 ||
+                      pieceStartsWithSeparator;
+    uint32_t flags = Flags();
+    uint32_t code = pieceAlone ? kScriptOk : AppendUnits(separator, separatorCount);
+    if (code == kScriptOk) code = AppendUnits(piece, pieceCount);
+    if (Data() && clearsMarker && Length() != length) SetFlagsRaw(flags & ~kEndMarkerFlag);
+    return code;
+}
+
+template <typename Unit>
 int32_t ScriptBlock<Unit>::FindUnits(const Unit* units, uint32_t count, uint32_t from) const {
     uint32_t length = Length();
     if (!units || count == 0 || from > length || count > length - from) return -1;

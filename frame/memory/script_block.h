@@ -69,6 +69,15 @@ protected:
     uint32_t SetUnits(const Unit* units, uint32_t count);
     uint32_t AppendUnits(const Unit* units, uint32_t count);
     uint32_t MidUnits(ScriptBlock& target, uint32_t start, uint32_t count) const;
+    // count units at index; the length becomes index + count.
+    uint32_t CopyUnits(const Unit* source, uint32_t count, uint32_t index);
+    // The length without a check beyond the capacity.
+    void SetLengthWithin(uint32_t n);
+    // The piece, after the separator unless this is empty (and the flag
+    // set), already ends with it or the piece begins with it. Appended
+    // units clear the end marker when `clearsMarker`.
+    uint32_t AppendSeparated(const Unit* separator, uint32_t separatorCount, const Unit* piece, uint32_t pieceCount,
+                             bool noSeparatorWhenEmpty, bool clearsMarker);
     int32_t FindUnits(const Unit* units, uint32_t count, uint32_t from) const;
     bool Aliases(const Unit* units) const;
 

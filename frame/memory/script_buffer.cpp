@@ -26,22 +26,8 @@ uint32_t CXScriptBuffer::AppendBytes(const void* bytes, uint32_t count) {
 
 uint32_t CXScriptBuffer::AppendWithSeparator(const void* separator, uint32_t separatorCount, const void* piece,
                                              uint32_t pieceCount, bool noSeparatorWhenEmpty) {
-    auto* sep = static_cast<const uint8_t*>(separator);
-    auto* bytes = static_cast<const uint8_t*>(piece);
-    if (!sep) separatorCount = 0;
-    if (!bytes) pieceCount = 0;
-    uint32_t length = Length();
-    bool endsWithSeparator =
-        separatorCount == 0 ||
-        (length >= separatorCount && std::memcmp(Bytes() + length - separatorCount, sep, separatorCount) == 0);
-    bool pieceStartsWithSeparator = pieceCount >= separatorCount && std::memcmp(bytes, sep, separatorCount) == 0;
-    bool pieceAlone = (IsEmpty() && noSeparatorWhenEmpty) || endsWithSeparator || pieceCount == 0 ||
-                      pieceStartsWithSeparator;
-    if (!pieceAlone) {
-        uint32_t code = AppendBytes(sep, separatorCount);
-        if (code != kScriptOk) return code;
-    }
-    return AppendBytes(bytes, pieceCount);
+    return AppendSeparated(static_cast<const uint8_t*>(separator), separatorCount, static_cast<const uint8_t*>(piece),
+                           pieceCount, noSeparatorWhenEmpty, false);
 }
 
 uint32_t CXScriptBuffer::Truncate(uint32_t n) {
@@ -60,18 +46,10 @@ uint32_t CXScriptBuffer::Reserve(uint32_t n) {
     return Resize(std::max(n, Length()));
 }
 
-void CXScriptBuffer::SetLength(uint32_t n) {
-    if (!Data()) return;
-    SetLengthRaw(std::min(n, Capacity()));
-}
+void CXScriptBuffer::SetLength(uint32_t n) { SetLengthWithin(n); }
 
 uint32_t CXScriptBuffer::CopyBytes(const void* source, uint32_t count, uint32_t offset) {
-    if (uint64_t(offset) + count >= kScriptLengthLimit) return kScriptTooLong;
-    uint32_t code = MakePrivate(offset + count);
-    if (code != kScriptOk || !Data()) return code;
-    std::memmove(Mutable() + offset, source, count);
-    SetLengthRaw(offset + count);
-    return kScriptOk;
+    return CopyUnits(static_cast<const uint8_t*>(source), count, offset);
 }
 
 uint32_t CXScriptBuffer::MidInto(CXScriptBuffer& target, uint32_t start, uint32_t count) const {

@@ -59,22 +59,7 @@ uint32_t CXScriptString::AppendChars(const char16_t* text, uint32_t count) {
 
 uint32_t CXScriptString::AppendWithSeparator(const char16_t* separator, const char16_t* piece,
                                              bool noSeparatorWhenEmpty) {
-    uint32_t separatorLength = TextLength(separator);
-    uint32_t pieceLength = TextLength(piece);
-    uint32_t length = Length();
-    bool endsWithSeparator =
-        separatorLength == 0 ||
-        (length >= separatorLength &&
-         CompareUnits(Units() + length - separatorLength, separatorLength, separator, separatorLength) == 0);
-    bool pieceStartsWithSeparator =
-        pieceLength >= separatorLength && CompareUnits(piece, separatorLength, separator, separatorLength) == 0;
-    bool pieceAlone = (IsEmpty() && noSeparatorWhenEmpty) || endsWithSeparator || pieceLength == 0 ||
-                      pieceStartsWithSeparator;
-    if (!pieceAlone) {
-        uint32_t code = AppendChars(separator, separatorLength);
-        if (code != kScriptOk) return code;
-    }
-    return AppendChars(piece, pieceLength);
+    return AppendSeparated(separator, TextLength(separator), piece, TextLength(piece), noSeparatorWhenEmpty, true);
 }
 
 uint32_t CXScriptString::Truncate(uint32_t n) {
@@ -131,17 +116,11 @@ void CXScriptString::SetLength(uint32_t n, bool releaseWhenZero) {
         Release();
         return;
     }
-    if (!Data()) return;
-    SetLengthRaw(std::min(n, Capacity() / 2));
+    SetLengthWithin(n);
 }
 
 uint32_t CXScriptString::CopyChars(const char16_t* source, uint32_t count, uint32_t index) {
-    if (uint64_t(index) + count >= kScriptLengthLimit) return kScriptTooLong;
-    uint32_t code = MakePrivate(index + count);
-    if (code != kScriptOk || !Data()) return code;
-    std::copy(source, source + count, Mutable() + index);
-    SetLengthRaw(index + count);
-    return kScriptOk;
+    return CopyUnits(source, count, index);
 }
 
 uint32_t CXScriptString::MidInto(CXScriptString& target, uint32_t start, uint32_t count) const {
