@@ -54,6 +54,10 @@ AstLeaf* AstLeaf::AstLeafSpanText(const SourceSpan& span, const char* text, bool
     if (!leaf) return nullptr;
     leaf->span.Copy(span);
     if (!text) return leaf;
+    if (!unquote && maxLength < 0) {
+        leaf->span.SetText(text);
+        return leaf;
+    }
     char16_t* wide = NewWideFrom1252(text);
     std::u16string converted(wide);
     delete[] wide;

@@ -24,9 +24,17 @@ std::u16string JoinPath(const char16_t* directory, const char16_t* name) {
 std::string To1252(const char16_t* text, int32_t length) {
     std::string out;
     if (!text) return out;
-    for (int32_t i = 0; length < 0 ? text[i] != 0 : i < length; ++i) {
-        const int byte = UnicodeToCp1252(text[i]);
-        out.push_back(byte < 0 ? kDefaultChar : static_cast<char>(byte));
+    const size_t n = length < 0 ? std::char_traits<char16_t>::length(text) : static_cast<size_t>(length);
+    out.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        const char16_t c = text[i];
+        // Below 0x80 and from 0xA0 to 0xFF the code page is Latin-1.
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+            out[i] = static_cast<char>(c);
+            continue;
+        }
+        const int byte = UnicodeToCp1252(c);
+        out[i] = byte < 0 ? kDefaultChar : static_cast<char>(byte);
     }
     return out;
 }

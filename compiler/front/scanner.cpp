@@ -12,6 +12,7 @@
 #include "compiler/front/token_codes.h"
 #include "compiler/symbols/name_folding.h"
 #include "compiler/symbols/name_hash_table.h"
+#include "platform/text/code_page_1252.h"
 
 namespace compiler {
 namespace {
@@ -105,7 +106,7 @@ bool WordEquals(const std::u16string& word, const char16_t* expected, bool accen
 
 }  // namespace
 
-int ScannerSession::Peek(size_t offset) {
+int ScannerSession::Fill(size_t offset) {
     while (read_ + offset >= input_.size()) {
         if (inputEnded_ || !source_) return -1;
         if (read_ > 2 * kReadChunk) {
@@ -325,9 +326,9 @@ int32_t ScannerSession::ScanName() {
         return token::kOf;
     }
     Match(length);
-    char16_t* wide = NewWideFrom1252(text_.c_str(), static_cast<int32_t>(text_.size()));
-    const std::u16string word(wide);
-    delete[] wide;
+    std::u16string& word = word_;
+    word.resize(text_.size());
+    for (size_t i = 0; i < text_.size(); ++i) word[i] = Cp1252ToUnicode(static_cast<uint8_t>(text_[i]));
     if (keywordsOn && keywords_) {
         const auto code = static_cast<int32_t>(keywords_->FindValue(word.c_str()));
         if (code > 0) {
@@ -404,7 +405,9 @@ int32_t ScannerSession::ScanNumber() {
 }
 
 int32_t ScannerSession::ScanOperator() {
+    const int first = Peek(0);
     for (const Operator& op : kOperators) {
+        if (static_cast<unsigned char>(op.text[0]) != first) continue;
         const size_t length = std::strlen(op.text);
         size_t i = 0;
         while (i < length && Peek(i) == static_cast<unsigned char>(op.text[i])) ++i;

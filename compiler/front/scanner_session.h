@@ -123,7 +123,12 @@ private:
     static constexpr int32_t kContinue = -1;
     static constexpr int32_t kNoMatch = -2;
 
-    int Peek(size_t offset);
+    // The byte `offset` places ahead, or -1 at the end of input.
+    int Peek(size_t offset) {
+        const size_t at = read_ + offset;
+        return at < input_.size() ? static_cast<unsigned char>(input_[at]) : Fill(offset);
+    }
+    int Fill(size_t offset);
     void Match(size_t length);
     void PerTokenStep(bool kept, size_t newBytes);
     void CountLines(int32_t n);
@@ -164,6 +169,7 @@ private:
 
     std::vector<State> states_;
     std::string text_;          // current token text
+    std::u16string word_;       // a name in UTF-16, for the keyword lookup
     std::string pendingPrefix_;  // an unknown character kept for the next token
     bool keepText_ = false;
     bool freshText_ = false;  // the next kept match starts a new text

@@ -1,0 +1,56 @@
+#!/usr/bin/env python3
+"""Writes a Quenlo source and a Lua program of the same line count and shape:
+procedures with declarations, a loop, a condition, a switch, a dotted path,
+strings, a multi-line string, a comment and a continued line.
+
+    bench/compiler/generate_sources.py OUT_DIR [LINES]
+"""
+import os
+import sys
+
+# One block, line for line: (Quenlo, Lua).
+BLOCK = [
+    ("PROCEDURE Calcul{n}(a, b)", "function Calcul{n}(a, b)"),
+    ("// calcule le total {n}", "-- calcule le total {n}"),
+    ("x{n} est un entier = 0", "local x{n} = 0"),
+    ('s{n} est une cha\xeene = "valeur ""{n}"""', 'local s{n} = "valeur \\"{n}\\""'),
+    ("POUR i = 1 A 100", "for i = 1, 100 do"),
+    ("    x{n} = x{n} + i * 2 - (a / 3)", "    x{n} = x{n} + i * 2 - (a / 3)"),
+    ("    SI x{n} > 1000 ALORS", "    if x{n} > 1000 then"),
+    ("        Client.Facture[i].Montant = 12345678.123456", "        Client.Facture[i].Montant = 12345678.123456"),
+    ("    FIN", "    end"),
+    ("FIN", "end"),
+    ("SELON a", "local choix = a"),
+    ("    CAS 1 : b = 0x7FFF", "if choix == 1 then b = 0x7FFF"),
+    ("    CAS 2 : b = 2", "elseif choix == 2 then b = 2"),
+    ("    AUTRE CAS : b = 1.5e3", "else b = 1.5e3"),
+    ("FIN", "end"),
+    ("t{n} = [", "local t{n} = [["),
+    ("\ttexte sur deux", "\ttexte sur deux"),
+    ("\tlignes", "\tlignes"),
+    ("]", "]]"),
+    ("RENVOYER x{n} + ...", "return x{n} +"),
+    ("    b", "    b"),
+    ("FIN", "end"),
+]
+
+
+def write(out_dir, lines):
+    quenlo, lua = [], []
+    n = 0
+    while len(quenlo) + len(BLOCK) <= lines:
+        for q, l in BLOCK:
+            quenlo.append(q.format(n=n))
+            lua.append(l.format(n=n))
+        n += 1
+    while len(quenlo) < lines:
+        quenlo.append("// fin")
+        lua.append("-- fin")
+    with open(os.path.join(out_dir, "source.quenlo"), "wb") as f:
+        f.write(("\r\n".join(quenlo) + "\r\n").encode("cp1252"))
+    with open(os.path.join(out_dir, "source.lua"), "wb") as f:
+        f.write(("\n".join(lua) + "\n").encode("latin-1"))
+
+
+if __name__ == "__main__":
+    write(sys.argv[1], int(sys.argv[2]) if len(sys.argv) > 2 else 300000)
