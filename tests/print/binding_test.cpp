@@ -14,6 +14,7 @@
 
 #include "abi/component_proxy.h"
 #include "vm/binding/component_binding.h"
+#include "vm/binding/script_dispatch.h"
 #include "vm/binding/vm_host.h"
 
 namespace {
@@ -210,6 +211,49 @@ TEST(PrintBinding, MainJobPrintsBothComponentsTables) {
     for (const char* line : {"Script functions (57):\n", "Constants (161):\n",
                              "  51  iCadreArrondi / iRoundBorder  flags 0x28200  component 9  syntaxes 6\n"})
         EXPECT_NE(output.find(line, print), std::string::npos) << line;
+}
+
+TEST(PrintBinding, ScriptCallsChooseTheirSyntax) {
+    auto binding = Bind(u"Pressoy.DLL");
+    ASSERT_TRUE(binding);
+    const struct {
+        const char* name;
+        vm::ArgumentTypes arguments;
+        vm::DispatchAnswer answer;
+        uint32_t syntax;
+    } cases[] = {
+        {"iTraitH", {12, 12, 12, 8, 18}, vm::DispatchAnswer::NotAvailable, 5},
+        {"ITRAITH", {12, 12}, vm::DispatchAnswer::NotAvailable, 1},
+        {"iHLine", {12, 12, 12, 8, 8}, vm::DispatchAnswer::NotAvailable, 4},
+        {"iCr\xC3\xA9" "ePolice", {8, 8, 8, 8}, vm::DispatchAnswer::NotAvailable, 2},
+        {"iCreateFont", {8, 8, 8, 18}, vm::DispatchAnswer::NotAvailable, 1},
+        {"iParam\xC3\xA8tre", {8, 18}, vm::DispatchAnswer::NotAvailable, 5},
+        {"iImprime", {18, 8, 8}, vm::DispatchAnswer::NoSyntax, 0},
+        {"iPasDeTelleFonction", {}, vm::DispatchAnswer::UnknownFunction, 0},
+    };
+    for (const auto& c : cases) {
+        const vm::Dispatch d = vm::ChooseSyntax(binding->Tables(), c.name, c.arguments);
+        EXPECT_EQ(d.answer, c.answer) << c.name;
+        EXPECT_EQ(d.syntaxNumber, c.syntax) << c.name;
+    }
+}
+
+TEST(PrintBinding, APendingCallIsNotAvailableOnThisPlatform) {
+    const std::string build = std::getenv("RAZORA_BUILD");
+    const std::string script = ::testing::TempDir() + "print.calls";
+    FILE* file = std::fopen(script.c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    std::fputs("iImprime(\"Bonjour\")\niCadre(1, 2, 3, 4, 0.5, 1, 2, \"x\", \"y\")\n", file);
+    std::fclose(file);
+    FILE* pipe = popen((build + "/bin/razora-vm --lib " + build + "/lib " + script + " 2>&1").c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    char buffer[512];
+    while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
+    EXPECT_EQ(WEXITSTATUS(pclose(pipe)), 4);
+    for (const char* line : {"line 1: iImprime(\"Bonjour\"): not available on this platform\n",
+                             "line 2: iCadre(1, 2, 3, 4, 0.5, 1, 2, \"x\", \"y\"): not available on this platform\n"})
+        EXPECT_NE(output.find(line), std::string::npos) << line << output;
 }
 
 }  // namespace

@@ -82,7 +82,8 @@ TEST(Host, FailuresHaveTheirOwnStatus) {
 
     const HostRun calls = RunHost(Lib() + Script("calls.calls", "iImprimeEtat(\"X\", 2)\n"));
     EXPECT_EQ(calls.status, 4);
-    EXPECT_NE(calls.output.find("line 1: iImprimeEtat(\"X\", 2): not run"), std::string::npos) << calls.output;
+    EXPECT_NE(calls.output.find("line 1: iImprimeEtat(\"X\", 2): not available on this platform"), std::string::npos)
+        << calls.output;
 }
 
 }  // namespace

@@ -4,23 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/text/code_pages.h"
+#include "vm/binding/table_names.h"
 
 namespace vm {
 namespace {
-
-// Names are code page 1252; the terminal gets UTF-8.
-std::string Utf8(const char* name) {
-    if (!name || !*name) return std::string();
-    int units = MultiByteToWideChar(1252, 0, name, -1, nullptr, 0);
-    std::u16string wide(size_t(units), u'\0');
-    MultiByteToWideChar(1252, 0, name, -1, wide.data(), units);
-    int bytes = WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), -1, nullptr, 0, nullptr, nullptr);
-    std::string out(size_t(bytes), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), -1, out.data(), bytes, nullptr, nullptr);
-    out.resize(out.size() - 1);
-    return out;
-}
 
 std::string Hex(uint32_t value) {
     char text[16];
@@ -41,7 +28,7 @@ void PrintFunctions(std::ostream& out, const ComponentTables& tables) {
     for (uint32_t i = 0; i < tables.functionCount; ++i) {
         const cabi::ScriptFunctionRecord& f = tables.functions[i];
         uint32_t syntaxes = f.id >> 24;
-        out << "  " << (f.id & 0xFFFF) << "  " << Utf8(f.french) << " / " << Utf8(f.english) << "  flags "
+        out << "  " << (f.id & 0xFFFF) << "  " << TableNameUtf8(f.french) << " / " << TableNameUtf8(f.english) << "  flags "
             << Hex(f.flags) << "  component " << ((f.id >> 16) & 0xFF) << "  syntaxes " << syntaxes << '\n';
         for (uint32_t s = 0; s < syntaxes && f.syntaxes; ++s) PrintSyntax(out, f.syntaxes[s], s + 1);
     }
@@ -51,7 +38,7 @@ void PrintConstants(std::ostream& out, const ComponentTables& tables) {
     out << "Constants (" << tables.constantCount << "):\n";
     for (uint32_t i = 0; i < tables.constantCount; ++i) {
         const cabi::ConstantRecord& c = tables.constants[i];
-        out << "  " << Utf8(c.french) << " / " << Utf8(c.english) << " = " << c.value << "  flags " << Hex(c.flags)
+        out << "  " << TableNameUtf8(c.french) << " / " << TableNameUtf8(c.english) << " = " << c.value << "  flags " << Hex(c.flags)
             << "  kind " << Hex(c.kind) << '\n';
     }
 }
@@ -71,7 +58,7 @@ void PrintProperties(std::ostream& out, const ComponentTables& tables) {
     out << "Properties (" << tables.propertyCount << ", kinds " << tables.kindCount << "):\n";
     for (uint32_t i = 0; i < tables.propertyCount; ++i) {
         const cabi::PropertyRecord& p = tables.properties[i];
-        out << "  " << i << "  " << Utf8(p.french) << " / " << Utf8(p.english) << "  number " << (p.id & 0xFFFF)
+        out << "  " << i << "  " << TableNameUtf8(p.french) << " / " << TableNameUtf8(p.english) << "  number " << (p.id & 0xFFFF)
             << "  type " << (p.id >> 24) << "  flags " << Hex(p.flags) << "  kinds " << KindRow(tables, i) << '\n';
     }
 }

@@ -1,6 +1,8 @@
-// Runs the calls of a script against the loaded components. The binding
-// and the dispatch of script calls are not built yet: each call is reported
-// as not run, and the run fails.
+// Runs the calls of a script against the loaded components, bound for the
+// run: each call is looked up in their tables and its syntax chosen. The VM
+// does not call handlers yet, so each call is reported as not run (or
+// answered "not available on this platform" when its syntax has no
+// handler), and the run fails.
 #pragma once
 #include <ostream>
 
@@ -9,7 +11,7 @@
 
 namespace vm {
 
-// Answers the number of calls that did not run.
+// Answers the number of calls that did not run or were refused.
 int RunCalls(const CallScript& script, const ComponentSet& components, std::ostream& out);
 
 }  // namespace vm
