@@ -65,6 +65,15 @@ public:
     // A new error object, not listed; null for an unknown code or a code without text.
     cabi::IProgramElement* BuildErrorObject(uint32_t code, const char16_t* insert, uint32_t positionKind,
                                             const SourceSpan* position, const frame::MessageInserts& inserts);
+    cabi::IProgramElement* ReportError(uint32_t code, uint32_t positionKind, const SourceSpan* position,
+                                       const frame::MessageInserts& inserts = frame::MessageInserts()) {
+        return BuildErrorObject(code, nullptr, positionKind, position, inserts);
+    }
+    cabi::IProgramElement* ReportErrorEx(uint32_t code, const char16_t* insert, uint32_t positionKind,
+                                         const SourceSpan* position,
+                                         const frame::MessageInserts& inserts = frame::MessageInserts()) {
+        return BuildErrorObject(code, insert, positionKind, position, inserts);
+    }
     cabi::IProgramElement* ReportAndList(uint32_t code, const char16_t* insert, uint32_t positionKind,
                                          const SourceSpan* position, const frame::MessageInserts& inserts);
     // Hands the object out unlisted through `out` when given, else lists it;

@@ -35,48 +35,22 @@ uint32_t CategoryOfKind(uint32_t kind);
 // The kind word of a level byte: 0x20000001, 0x40000001, else 0x80000001.
 uint32_t KindOfLevel(uint32_t level);
 
-class ProgramElement final : public cabi::IProgramElement, public RingNode {
+// The slots every element answers alike.
+class ElementSlots : public cabi::IProgramElement {
 public:
-    static constexpr uint32_t kInitialWordI = 2;
-
-    explicit ProgramElement(uint32_t ownerKind);
-
     uint32_t GetObjectKind() override { return 11; }
     uint32_t GetObjectLevel() override { return 11; }
     uint32_t GetComponentNumber() override { return 26; }
     void SpareA() override {}
     void SpareB() override {}
     void SpareC() override {}
-    int32_t AddRef() override { return refs_++; }
-    int32_t Release() override;
-    uint32_t GetWordP() override { return wordP_; }
-    const char16_t* GetName() override { return name_.GetText(); }
-    void GetPosition(cabi::ElementPosition* out) override;
-    const char16_t* GetOwnerName() override { return ownerName_.GetText(); }
-    uint32_t GetWordF() override { return wordF_; }
     uint32_t Query14() override { return 0; }
-    uint32_t GetCategory() override { return CategoryOfKind(kind_); }
-    uint32_t GetWordE() override { return wordE_; }
-    int64_t GetPair() override { return int64_t(uint64_t(pairHigh_) << 32 | pairLow_); }
-    uint32_t GetWordG() override { return wordG_; }
-    uint32_t GetWordH() override { return wordH_; }
-    const char16_t* GetTextM() override { return textM_.GetText(); }
-    uint32_t GetWordK() override { return wordK_; }
-    uint32_t RefreshOwnerName() override;
-    uint32_t GetKindWord() override { return kind_; }
     uint32_t Query24() override { return 0; }
     uint32_t Query25() override { return 0; }
     uint32_t Query26() override { return 0; }
     uint32_t Query27() override { return 0; }
-    void SetWordQ(uint32_t value) override;
-    uint32_t GetWordQ() override { return wordQ_; }
-    int32_t PlaceLines(int32_t line) override;
     void Spare31() override {}
-    void SetPairA(uint32_t low, uint32_t high) override { SetPairB(low, high); }
-    const char16_t* GetTextL() override { return textL_; }
-    const char16_t* GetTextN() override { return textN_.GetText(); }
     uint32_t Query35() override { return 0; }
-    uint32_t GetWordI() override { return wordI_; }
     uint32_t Query37() override { return 0; }
     void Spare38() override {}
     void Spare39() override {}
@@ -87,7 +61,44 @@ public:
     void Spare44() override {}
     void Spare45() override {}
     void Spare46() override {}
+    void Spare60() override {}
+    void Spare62() override {}
+    void Spare67() override {}
     const char16_t* OwnerText(uint32_t) override { return nullptr; }
+
+protected:
+    ~ElementSlots() = default;
+};
+
+class ProgramElement final : public ElementSlots, public RingNode {
+public:
+    static constexpr uint32_t kInitialWordI = 2;
+
+    explicit ProgramElement(uint32_t ownerKind);
+
+    int32_t AddRef() override { return refs_++; }
+    int32_t Release() override;
+    uint32_t GetWordP() override { return wordP_; }
+    const char16_t* GetName() override { return name_.GetText(); }
+    void GetPosition(cabi::ElementPosition* out) override;
+    const char16_t* GetOwnerName() override { return ownerName_.GetText(); }
+    uint32_t GetWordF() override { return wordF_; }
+    uint32_t GetCategory() override { return CategoryOfKind(kind_); }
+    uint32_t GetWordE() override { return wordE_; }
+    int64_t GetPair() override { return int64_t(uint64_t(pairHigh_) << 32 | pairLow_); }
+    uint32_t GetWordG() override { return wordG_; }
+    uint32_t GetWordH() override { return wordH_; }
+    const char16_t* GetTextM() override { return textM_.GetText(); }
+    uint32_t GetWordK() override { return wordK_; }
+    uint32_t RefreshOwnerName() override;
+    uint32_t GetKindWord() override { return kind_; }
+    void SetWordQ(uint32_t value) override;
+    uint32_t GetWordQ() override { return wordQ_; }
+    int32_t PlaceLines(int32_t line) override;
+    void SetPairA(uint32_t low, uint32_t high) override { SetPairB(low, high); }
+    const char16_t* GetTextL() override { return textL_; }
+    const char16_t* GetTextN() override { return textN_.GetText(); }
+    uint32_t GetWordI() override { return wordI_; }
     void SetNameJoined(const char16_t* a, const char16_t* b) override;
     void SetName(const char16_t* text) override { name_.Assign(text); }
     void SetKindFromLevel(uint32_t level) override { kind_ = KindOfLevel(level & 0xFF); }
@@ -103,14 +114,11 @@ public:
     void SetWordE(uint32_t value) override { wordE_ = value; }
     void SetTextM(const char16_t* text) override { textM_.Assign(text); }
     void SetWordK(uint32_t value) override { wordK_ = value; }
-    void Spare60() override {}
     void SetTextN(const char16_t* text) override { textN_.Assign(text); }
-    void Spare62() override {}
     void SetMarkedPosition(const cabi::MarkedPosition* position) override;
     void TakeTextL(char16_t* text) override;
     void SetKindWord(uint32_t kind) override { kind_ = kind; }
     uint32_t IsCategory2() override { return GetCategory() == 2; }
-    void Spare67() override {}
     void AppendToName(const char16_t* a, const char16_t* b) override;
     void PrependToName(const char16_t* a, const char16_t* b) override;
     void SetWordI(uint32_t value) override { wordI_ = value; }
@@ -141,7 +149,7 @@ private:
     uint32_t flagR_ = 0;
 };
 
-class ElementList final : public cabi::IProgramElement {
+class ElementList final : public ElementSlots {
 public:
     ElementList();
 
@@ -153,12 +161,6 @@ public:
     cabi::IProgramElement* At(int32_t i) const { return *static_cast<cabi::IProgramElement**>(elements_.At(i)); }
     uint32_t HighestCategory() const { return highestCategory_; }
 
-    uint32_t GetObjectKind() override { return 11; }
-    uint32_t GetObjectLevel() override { return 11; }
-    uint32_t GetComponentNumber() override { return 26; }
-    void SpareA() override {}
-    void SpareB() override {}
-    void SpareC() override {}
     int32_t AddRef() override { return refs_++; }
     int32_t Release() override;
     uint32_t GetWordP() override { return 0; }
@@ -168,7 +170,6 @@ public:
     }
     const char16_t* GetOwnerName() override { return u""; }
     uint32_t GetWordF() override { return 0; }
-    uint32_t Query14() override { return 0; }
     uint32_t GetCategory() override { return highestCategory_; }
     uint32_t GetWordE() override { return 0; }
     int64_t GetPair() override { return -1; }
@@ -178,30 +179,13 @@ public:
     uint32_t GetWordK() override { return uint32_t(-1); }
     uint32_t RefreshOwnerName() override { return 0; }
     uint32_t GetKindWord() override { return 0x10000000; }
-    uint32_t Query24() override { return 0; }
-    uint32_t Query25() override { return 0; }
-    uint32_t Query26() override { return 0; }
-    uint32_t Query27() override { return 0; }
     void SetWordQ(uint32_t) override {}
     uint32_t GetWordQ() override { return 0; }
     int32_t PlaceLines(int32_t) override { return 0; }
-    void Spare31() override {}
     void SetPairA(uint32_t, uint32_t) override {}
     const char16_t* GetTextL() override { return nullptr; }
     const char16_t* GetTextN() override { return u""; }
-    uint32_t Query35() override { return 0; }
     uint32_t GetWordI() override { return ProgramElement::kInitialWordI; }
-    uint32_t Query37() override { return 0; }
-    void Spare38() override {}
-    void Spare39() override {}
-    void Spare40() override {}
-    void Spare41() override {}
-    void Spare42() override {}
-    void Spare43() override {}
-    void Spare44() override {}
-    void Spare45() override {}
-    void Spare46() override {}
-    const char16_t* OwnerText(uint32_t) override { return nullptr; }
     void SetNameJoined(const char16_t*, const char16_t*) override {}
     void SetName(const char16_t*) override {}
     void SetKindFromLevel(uint32_t) override {}
@@ -214,14 +198,11 @@ public:
     void SetWordE(uint32_t value) override;
     void SetTextM(const char16_t*) override {}
     void SetWordK(uint32_t) override {}
-    void Spare60() override {}
     void SetTextN(const char16_t*) override {}
-    void Spare62() override {}
     void SetMarkedPosition(const cabi::MarkedPosition*) override {}
     void TakeTextL(char16_t*) override {}
     void SetKindWord(uint32_t) override {}
     uint32_t IsCategory2() override { return hasCategory2_; }
-    void Spare67() override {}
     void AppendToName(const char16_t*, const char16_t*) override {}
     void PrependToName(const char16_t*, const char16_t*) override {}
     void SetWordI(uint32_t) override {}

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Decodes a compiled-code block and checks its frame.
 
-  decode_code_block.py BLOCK
+  decode_code_block.py [BLOCK]   (standard input without a file)
 
 Prints one line per fact (header, code, trailer, sections, names with the
 offsets of their uses) and exits with status 1 and a message on the first
@@ -43,8 +43,8 @@ class Reader:
                 raise Fault('%s: padding byte is not AA at %d' % (what, self.pos - 1))
 
 
-def main(path):
-    data = open(path, 'rb').read()
+def main(path=None):
+    data = open(path, 'rb').read() if path else sys.stdin.buffer.read()
     r = Reader(data)
     out = []
     refs = []  # offsets of name references read from the frame
@@ -198,7 +198,7 @@ def main(path):
 
 if __name__ == '__main__':
     try:
-        main(sys.argv[1])
+        main(*sys.argv[1:2])
     except Fault as fault:
         print('fault: %s' % fault)
         sys.exit(1)
