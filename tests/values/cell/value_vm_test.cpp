@@ -8,6 +8,8 @@
 
 #include "frame/memory/script_buffer.h"
 #include "platform/system/modules.h"
+#include "platform/text/device_locale.h"
+#include "platform/text/locale_info.h"
 #include "values/value.h"
 #include "values/value_calc.h"
 #include "values/value_type.h"
@@ -143,6 +145,19 @@ TEST_F(ValueVM, ConversionsFollowTheMatrix) {
         EXPECT_EQ(Text(cell), c.text) << label << " -> " << c.to;
     }
     EXPECT_EQ(vm::values::LiveValueObjects(), 0);
+}
+
+TEST_F(ValueVM, TextsReadWithTheDevicesSeparators) {
+    CXValue french;
+    CXValue::SetType18(&french, u"1,234.5");
+    EXPECT_EQ(CXValue::ConvertTo(&french, 12), 101u);
+    device_locale::SetValue(LOCALE_SDECIMAL, u".");
+    device_locale::SetValue(LOCALE_STHOUSAND, u",");
+    CXValue english;
+    CXValue::SetType18(&english, u"1,234.5");
+    EXPECT_EQ(CXValue::ConvertTo(&english, 12), 0u);
+    EXPECT_EQ(Text(english), u"1234.5");
+    device_locale::Reset();
 }
 
 TEST_F(ValueVM, NullAndCarriedFlagsSurviveConversion) {
