@@ -14,7 +14,7 @@
 namespace {
 
 const std::u16string kText(200, u'r');
-constexpr int kBatch = 16;
+constexpr int kBatch = 32;
 
 void Configure(bool pooled) {
     static const bool ready = [] {
