@@ -12,6 +12,7 @@ const PendingOperation kPendingOperations[] = {
      "the property catalogue"},
     {"CompileProxy::GetInfo catalogue and catalogue tables", "the property catalogue"},
     {"CompileServiceInfo::PropertyCatalogue", "the property catalogue"},
+    {"ScannerSession::NumericValue", "the VM's numeric service"},
 };
 
 const uint32_t kPendingOperationCount = sizeof(kPendingOperations) / sizeof(kPendingOperations[0]);

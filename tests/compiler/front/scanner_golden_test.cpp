@@ -161,3 +161,18 @@ TEST(ScannerGolden, DumpsMatch) {
 }
 
 }  // namespace
+
+namespace {
+
+// The literal values of the number dumps, judged by Python's int and Decimal.
+TEST(ScannerGolden, LiteralValuesAgreeWithPython) {
+    const char* python = std::getenv("RAZORA_PYTHON");
+    const char* source = std::getenv("RAZORA_SOURCE");
+    ASSERT_TRUE(python && source);
+    const std::string folder = std::string(source) + "/tests/compiler/front/";
+    const std::string command =
+        std::string(python) + " " + folder + "judge_literal_values.py " + folder + "golden/numbers.tokens";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+}
+
+}  // namespace
