@@ -97,6 +97,26 @@ void ApplyDecimals(Text& number, int32_t decimals) {
     if (decimals == 0) number.erase(number.find(u'.'));
 }
 
+// "0" stays; otherwise a leading "-" is set aside and the digits on both
+// sides of the point go through `move`.
+template <typename Move>
+void PercentMove(const char16_t* text, CXString& out, Move move) {
+    Text number(text ? text : u"");
+    if (number == u"0") {
+        out = u"0";
+        return;
+    }
+    Text sign;
+    if (!number.empty() && number[0] == u'-') {
+        sign = u"-";
+        number.erase(0, 1);
+    }
+    size_t point = number.find(u'.');
+    Text integer = number.substr(0, point);
+    Text fraction = point == Text::npos ? Text() : number.substr(point + 1);
+    out = (sign + move(integer, fraction, point != Text::npos)).c_str();
+}
+
 }  // namespace
 
 void nFormatNumberText(CXString& text, int32_t width, int32_t decimals, int32_t significant, int32_t alignment,
@@ -131,52 +151,30 @@ void nFormatNumberText(CXString& text, int32_t width, int32_t decimals, int32_t 
 }
 
 void nPercentTimes100(const char16_t* text, CXString& out) {
-    Text number(text ? text : u"");
-    if (number == u"0") {
-        out = u"0";
-        return;
-    }
-    Text sign;
-    if (!number.empty() && number[0] == u'-') {
-        sign = u"-";
-        number.erase(0, 1);
-    }
-    size_t point = number.find(u'.');
-    Text result;
-    if (point == Text::npos) {
-        result = number + u"00";
-    } else {
-        Text integer = number.substr(0, point);
-        Text fraction = number.substr(point + 1);
-        if (integer == u"0") integer.clear();
-        result = integer + (fraction.size() >= 2 ? fraction.substr(0, 2) : fraction.size() == 1 ? fraction + u"0" : u"00");
+    PercentMove(text, out, [](const Text& integerPart, const Text& fraction, bool hasPoint) {
+        if (!hasPoint) return integerPart + u"00";
+        Text integer = integerPart == u"0" ? Text() : integerPart;
+        Text result = integer + (fraction.size() >= 2   ? fraction.substr(0, 2)
+                                 : fraction.size() == 1 ? fraction + u"0"
+                                                        : u"00");
         if (fraction.size() > 2) result += u"." + fraction.substr(2);
-    }
-    size_t firstKept = 0;
-    while (firstKept + 1 < result.size() && result[firstKept] == u'0' && result[firstKept + 1] != u'.') ++firstKept;
-    result.erase(0, firstKept);
-    out = (sign + result).c_str();
+        size_t firstKept = 0;
+        while (firstKept + 1 < result.size() && result[firstKept] == u'0' && result[firstKept + 1] != u'.')
+            ++firstKept;
+        return result.substr(firstKept);
+    });
 }
 
 void nPercentDiv100(const char16_t* text, CXString& out) {
-    Text number(text ? text : u"");
-    if (number == u"0") {
-        out = u"0";
-        return;
-    }
-    Text sign;
-    if (!number.empty() && number[0] == u'-') {
-        sign = u"-";
-        number.erase(0, 1);
-    }
-    size_t point = number.find(u'.');
-    Text integer = number.substr(0, point);
-    Text fraction = point == Text::npos ? Text() : number.substr(point + 1);
-    Text head = integer.size() > 2 ? integer.substr(0, integer.size() - 2) : u"0";
-    Text tail = integer.size() >= 2 ? integer.substr(integer.size() - 2) : integer.size() == 1 ? u"0" + integer : u"00";
-    Text result = head + u"." + tail + fraction;
-    RemoveTrailingZeros(result);
-    out = (sign + result).c_str();
+    PercentMove(text, out, [](const Text& integer, const Text& fraction, bool) {
+        Text head = integer.size() > 2 ? integer.substr(0, integer.size() - 2) : u"0";
+        Text tail = integer.size() >= 2   ? integer.substr(integer.size() - 2)
+                    : integer.size() == 1 ? u"0" + integer
+                                          : u"00";
+        Text result = head + u"." + tail + fraction;
+        RemoveTrailingZeros(result);
+        return result;
+    });
 }
 
 void nRoundValueText(const CXValue* cell, CXValue* out, int32_t decimals) {

@@ -103,41 +103,61 @@ TEST_F(NumericMaskTest, SeparatorsFollowTheDeviceAndTheOverrides) {
     EXPECT_FALSE(values::bDecimalOverrideSet());
 }
 
-TEST_F(NumericMaskTest, ProjectSettingsGiveSeparatorsSymbolAndSystemMask) {
+TEST_F(NumericMaskTest, ProjectCurrencyFormsBuildTheSystemMask) {
+    struct Case {
+        uint32_t positiveFormat, negativeFormat;
+        const char16_t *decimal, *thousands, *symbol;
+        const char* mask;
+        const char* negative;
+        const char* positive;
+    } cases[] = {
+        // Forms alike but for the sign: one mask with "+" for the sign.
+        {3, 8, u".", u",", u"$", "+99 999 999 999 999 999,99 $", "-1,234.50 $", "1,234.50 $"},
+        {0, 0, u",", u" ", u"USD", "($99 999 999 999 999 999,99)", "(USD1 234,50)", "USD1 234,50"},
+        // Different forms: positive and negative sub-masks.
+        {3, 1, u",", u" ", u"USD", "99 999 999 999 999 999,99 $;-$99 999 999 999 999 999,99", "-USD1 234,50",
+         "1 234,50 USD"},
+    };
+    for (const Case& c : cases) {
+        auto* settings = new vm::RegionalSettingsObject;
+        settings->SetNumber(3, u".", u",", 0);
+        settings->SetCurrency(2, c.decimal, c.thousands, c.positiveFormat, c.negativeFormat, c.symbol);
+        CXNumericMask money(u"MoneySystemMask$");
+        money.SetSettings(settings, 0, 1);
+        EXPECT_EQ(settings->count, 2u);
+        settings->Release();
+        EXPECT_EQ(Text(money.GetMaskText()), c.mask);
+        CXString out;
+        money.Format(u"-1234.5", out);
+        EXPECT_EQ(Text(out), c.negative) << c.mask;
+        money.Format(u"1234.5", out);
+        EXPECT_EQ(Text(out), c.positive) << c.mask;
+    }
+}
+
+TEST_F(NumericMaskTest, ProjectNumberFormatAndFollowingTheDevice) {
     auto* settings = new vm::RegionalSettingsObject;
     settings->SetNumber(3, u".", u",", 0);
-    settings->SetCurrency(2, u".", u",", 3, 8, u"$");
-    CXNumericMask money(u"MoneySystemMask$");
-    money.SetSettings(settings, 0, 1);
-    EXPECT_EQ(settings->count, 2u);
-    EXPECT_EQ(Text(money.GetMaskText()), "+99 999 999 999 999 999,99 $");
-    CXString out;
-    money.Format(u"-1234.5", out);
-    EXPECT_EQ(Text(out), "-1,234.50 $");
-
-    settings->SetCurrency(2, u",", u" ", 0, 0, u"USD");
-    CXNumericMask bracketed(u"MoneySystemMask$");
-    bracketed.SetSettings(settings, 0, 1);
-    EXPECT_EQ(Text(bracketed.GetMaskText()), "($99 999 999 999 999 999,99)");
-    bracketed.Format(u"-7", out);
-    EXPECT_EQ(Text(out), "(USD7,00)");
-    bracketed.Format(u"7", out);
-    EXPECT_EQ(Text(out), "USD7,00");
-
-    settings->SetCurrency(2, u",", u" ", 3, 1, u"USD");
-    CXNumericMask split(u"MoneySystemMask$");
-    split.SetSettings(settings, 0, 1);
-    EXPECT_EQ(Text(split.GetMaskText()), "99 999 999 999 999 999,99 $;-$99 999 999 999 999 999,99");
-    split.Format(u"-7", out);
-    EXPECT_EQ(Text(out), "-USD7,00");
-    split.Format(u"7", out);
-    EXPECT_EQ(Text(out), "7,00 USD");
-
     CXNumericMask number(u"MoneySystemMask");
     number.SetSettings(settings, 0, 0);
     EXPECT_EQ(Text(number.GetMaskText()), "(99 999 999 999 999 999,999)");
-    number.Format(u"1234.5", out);
-    EXPECT_EQ(Text(out), "1,234.500");
+    CXString out;
+    number.Format(u"-1234.5", out);
+    EXPECT_EQ(Text(out), "(1,234.500)");
+
+    settings->SetNumbersFollowSystem(true);
+    CXNumericMask device(u"9 999,99");
+    device.SetSettings(settings, 0, 0);
+    device.Format(u"1234.5", out);
+    EXPECT_EQ(Text(out), "1 234,50");
+
+    device_locale::SetValue(LOCALE_SCURRENCY, u"CHF");
+    settings->SetCurrency(2, u".", u",", 3, 8, u"USD");
+    settings->SetCurrencyFollowsSystem(true);
+    CXNumericMask price(u"9 999,99 $");
+    price.SetSettings(settings, 0, 1);
+    price.Format(u"1234.5", out);
+    EXPECT_EQ(Text(out), "1 234,50 CHF");
     settings->Release();
 }
 
