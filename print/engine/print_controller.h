@@ -75,6 +75,7 @@ public:
     void SetFlowPositionY(double y) { flowPositionY_ = y; }
     void SetFlowPositionX(double x) { flowPositionX_ = x; }
     void SetThreaded(uint32_t threaded) { threaded_ = threaded; }
+    void SetDestinationCode(int32_t code) { destinationCode_ = code; }
     int32_t GetDestinationCode() const { return destinationCode_; }
     const CXString& GetLastFileName() const { return lastFileName_; }
     CXError& ErrorInfo() { return errorInfo_; }
@@ -115,7 +116,6 @@ public:
     DWORD Abort(uint32_t wait);
     void Flush();
     int ShowPrintError(const CXString& message, uint32_t ask);
-    void SetDestination(int32_t code, const char16_t* name);
 
     // The caller's context.
     void BindCaller(HWND window, cabi::VMWindowObject* callerObject, uint32_t pin);
@@ -143,6 +143,7 @@ public:
 
 private:
     friend class PrintThread;
+    friend class JobHandlers;
 
     void DeleteQueue();
     void DeletePages();

@@ -72,7 +72,7 @@ void FreeContextWhenEmpty(ExceptionContext* context) {
 PrintException::PrintException(int32_t code, uint32_t messageId, bool appendSystemError, bool continuable)
     : code_(code), continuable_(continuable) {
     const CXString system = appendSystemError ? SystemTextOfLastError() : CXString();
-    if (messageId) bGetMessageString(messageId, message_);
+    if (messageId) frame::bGetMessageString(messageId, message_);
     if (!appendSystemError) return;
     message_.Append(kLineBreak);
     message_.Append(system.GetText());

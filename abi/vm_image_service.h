@@ -1,0 +1,20 @@
+// VMImageService: the image result of the VM's "MainIMG" object, which a
+// component keeps for its life; called by slot.
+#pragma once
+#include <cstdint>
+
+#include "abi/vm_image_list.h"
+#include "abi/vm_released_object.h"
+
+namespace cabi {
+
+class VMImageService {
+public:
+    virtual void Release() = 0;
+    virtual VMImageList* CreateList() = 0;
+    // Links the images of a report object into `list`, for `caller` when
+    // given; the link is released by its holder. Null on failure.
+    virtual VMReleasedObject* LinkReport(VMImageList* list, void* reportObject, void* caller) = 0;
+};
+
+}  // namespace cabi

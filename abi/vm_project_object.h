@@ -1,0 +1,15 @@
+// VMProjectObject: the VM's project object ("VMProjet", proxy 3,
+// component 0, kind 12), called by slot.
+#pragma once
+#include <cstdint>
+
+namespace cabi {
+
+class VMProjectObject {
+public:
+    virtual void Release() = 0;
+    // Non-zero on a VGA screen.
+    virtual uintptr_t GetProjectValue() = 0;
+};
+
+}  // namespace cabi
