@@ -8,6 +8,8 @@
 #include "platform/text/locale_info.h"
 #include "tests/values/masks/mask_test_support.h"
 #include "values/masks/date_time_mask.h"
+#include "values/masks/locale_text.h"
+#include "values/value.h"
 #include "vm/regional/regional_settings_object.h"
 
 using masks_test::MaskTest;
@@ -209,6 +211,45 @@ TEST_F(DateTimeMaskTest, KeystrokeRules) {
     EXPECT_EQ(clock.nKeyHour(u'0', 1, range, false), 3);  // "00" is below "01" but within the rule
     EXPECT_EQ(CXDateTimeMask::nKeyInRange(u'5', 0, field, u"0100", u"0400"), 2);
     EXPECT_EQ(Utf8(field), "05__");
+}
+
+TEST_F(DateTimeMaskTest, RangeCellsSetTheYearsForTyping) {
+    CXDateTimeMask mask(u"JJ/MM/AAAA", 1, nullptr);
+    CXValue low, high;
+    CXValue::SetType18(&low, u"19500101");
+    CXValue::SetType18(&high, u"20201231");
+    mask.SetRange(&low, &high);
+    EXPECT_EQ(mask.GetMinYear(), 1950);
+    EXPECT_EQ(mask.GetMaxYear(), 2020);
+    EXPECT_EQ(low.code, 0);  // both cells are destroyed
+    CXValue none, noYear;
+    CXValue::SetType18(&noYear, u"");
+    mask.SetRange(&none, &noYear);
+    EXPECT_EQ(mask.GetMinYear(), 1950);
+    EXPECT_EQ(mask.GetMaxYear(), 2020);
+
+    CXValue::SetType18(&low, u"00010101");
+    CXValue::SetType18(&high, u"99991231");
+    mask.SetRange(&low, &high);
+    char16_t field[5] = u"____";
+    EXPECT_EQ(mask.nKeyYear(u'0', 0, field), 1);  // the range rule over "0001"-"9999"
+    EXPECT_EQ(Utf8(field), "0___");
+}
+
+TEST_F(DateTimeMaskTest, LocaleTextsByKey) {
+    CXString out;
+    values::GetLocaleText(u"sDecimal", u"?", out);
+    EXPECT_EQ(Text(out), ",");
+    values::GetLocaleText(u"sdecimal", u"?", out);
+    EXPECT_EQ(Text(out), "?");
+    values::GetLocaleText(u"sLongDate", u"default", out);
+    EXPECT_EQ(Text(out), "default");
+    device_locale::SetValue(LOCALE_SCURRENCY, u"CHF");
+    values::GetLocaleText(u"sCurrency", u"?", out);
+    EXPECT_EQ(Text(out), "CHF");
+    device_locale::SetLocaleFailing(LOCALE_SYSTEM_DEFAULT, true);
+    values::GetLocaleText(u"sCurrency", u"?", out);
+    EXPECT_EQ(Text(out), "?");
 }
 
 TEST_F(DateTimeMaskTest, BadInputGivesAStatusNeverAnOverrun) {
