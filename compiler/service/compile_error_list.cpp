@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 
+#include "compiler/service/compile_lock.h"
 #include "compiler/symbols/program_element.h"
 
 namespace compiler {
@@ -14,7 +15,18 @@ constexpr uint32_t kErrorSeverity = 2;
 
 CompileErrorList::~CompileErrorList() { ClearErrors(); }
 
+uint32_t CompileErrorList::HasErrors() {
+    CompileGuard guard(CompileLock());
+    return first_ != nullptr;
+}
+
+const char16_t* CompileErrorList::FirstErrorText() {
+    CompileGuard guard(CompileLock());
+    return first_ ? first_->GetName() : nullptr;
+}
+
 cabi::IProgramElement* CompileErrorList::NewError() {
+    CompileGuard guard(CompileLock());
     auto* error = new (std::nothrow) ProgramElement(0);
     if (!error) return nullptr;
     error->AddRef();
@@ -23,6 +35,7 @@ cabi::IProgramElement* CompileErrorList::NewError() {
 }
 
 int32_t CompileErrorList::AddError(cabi::IProgramElement* error) {
+    CompileGuard guard(CompileLock());
     if (!error) return 0;
     const uint32_t severity = error->GetCategory() & 0xFF;
     if (severity != kErrorSeverity) return int32_t(severity);
@@ -33,6 +46,7 @@ int32_t CompileErrorList::AddError(cabi::IProgramElement* error) {
 }
 
 void CompileErrorList::ClearErrors() {
+    CompileGuard guard(CompileLock());
     for (cabi::IProgramElement* error : listed_) error->Release();
     for (cabi::IProgramElement* error : made_) error->Release();
     listed_.clear();
@@ -41,6 +55,7 @@ void CompileErrorList::ClearErrors() {
 }
 
 void CompileErrorList::DeleteObject(cabi::IProgramElement* object) {
+    CompileGuard guard(CompileLock());
     auto drop = [object](std::vector<cabi::IProgramElement*>& objects) {
         auto at = std::find(objects.begin(), objects.end(), object);
         if (at == objects.end()) return;

@@ -1,7 +1,8 @@
 // CompileErrorList: the compile service's own error sink. Its inner
 // interface is the error list; only errors (severity 2) are listed, so
 // warnings and information never fail a compilation. Every object it makes
-// stays owned by the list until ClearErrors, listed or not.
+// stays owned by the list until ClearErrors, listed or not. Its operations
+// hold the compile lock.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -58,7 +59,7 @@ public:
     void Spare16() override {}
     uint32_t Query17() override { return 0; }
 
-    uint32_t HasErrors() override { return first_ != nullptr; }
+    uint32_t HasErrors() override;
     uint32_t HasErrorsAlso() override { return HasErrors(); }
     cabi::IProgramElement* NewError() override;
     int32_t AddError(cabi::IProgramElement* error) override;
@@ -71,7 +72,7 @@ public:
     }
     void DeleteObject(cabi::IProgramElement* object) override;
     void Spare18() override {}
-    const char16_t* FirstErrorText() override { return first_ ? first_->GetName() : nullptr; }
+    const char16_t* FirstErrorText() override;
 
 private:
     std::vector<cabi::IProgramElement*> made_;    // one reference each

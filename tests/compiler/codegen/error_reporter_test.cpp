@@ -272,6 +272,51 @@ TEST_F(ErrorReporterTest, IncludedFilesPrefixTheMessage) {
     EXPECT_FALSE(reporter_.InInclude());
 }
 
+TEST_F(ErrorReporterTest, ErrorObjectsListedLaterKeepTheirClass) {
+    CompileBuffers buffers;
+    buffers.code = CodeBuffer::Create(64, true);
+    buffers.names = CodeBuffer::Create(64, true);
+    reporter_.buffers = &buffers;
+    reporter_.runTimeErrors = true;
+    reporter_.wordA = 9;
+    const ReportRequest request{3, 4, 5, 6, 7, nullptr};
+    cabi::IProgramElement* plain = reporter_.ReportError(2, kNoPosition, nullptr);
+    cabi::IProgramElement* raised = reporter_.ReportError(2, kNoPosition, nullptr);
+    cabi::IProgramElement* warning = reporter_.ReportError(12, kNoPosition, nullptr, frame::MessageInserts(u"L"));
+    ASSERT_TRUE(plain && raised && warning);
+    raised->SetKindWord(kRunTimeErrorClass);
+    EXPECT_EQ(list_.HasErrors(), 0u);
+    reporter_.ReportErrorObjectAsRuntime(plain);
+    reporter_.request = &request;
+    reporter_.ReportErrorObjectWithRequest(raised);
+    reporter_.ReportErrorObjectAsRuntime(warning);
+    EXPECT_EQ(list_.ListedCount(), 2u);
+    EXPECT_EQ(plain->GetWordE(), 9u);
+    EXPECT_EQ(raised->GetWordK(), 6u);
+    // Two raise operations of 10 bytes, the second of the run-time class; none for the warning.
+    ASSERT_EQ(buffers.code->Used(), 20u);
+    EXPECT_EQ(buffers.code->Data()[1], 34);
+    EXPECT_EQ(buffers.code->Data()[11], 35);
+    buffers.code->Release();
+    buffers.names->Release();
+}
+
+TEST_F(ErrorReporterTest, IncludeContextAttachedToAnExistingObject) {
+    SourceSpan span;
+    Fill(span, 2, 2, 0, 4);
+    cabi::IProgramElement* error = reporter_.ReportError(2, kLinesAndColumns, &span);
+    ASSERT_NE(error, nullptr);
+    reporter_.AttachIncludeContext(error);
+    EXPECT_EQ(std::u16string(error->GetName()), u"Ligne incompl\u00e8te");
+    reporter_.PushIncludeContext({u"lib.wl", {1, 9, 5, 9}});
+    reporter_.AttachIncludeContext(error);
+    EXPECT_EQ(std::u16string(error->GetName()), u"Fichier externe 'lib.wl', ligne 3 :\u00a0Ligne incompl\u00e8te");
+    cabi::ElementPosition position;
+    error->GetPosition(&position);
+    EXPECT_EQ(position.startLine, 9);
+    EXPECT_EQ(error->PlaceLines(0), 2);
+}
+
 TEST(MessageBlockTest, MarkersAndLowSixteenBits) {
     frame::SetMessageTextCallback(nullptr);
     const uint8_t* start = LookupMessageText(kStartMarkerId);
