@@ -104,6 +104,23 @@ TEST_F(ObjectGateTest, ResourceTablesAndObjects) {
     frame::CloseObjectGate();
 }
 
+TEST_F(ObjectGateTest, ExchangeRatesAsTheTestSetsThem) {
+    const int32_t rates[] = {1000000, 6559570, 1955830};
+    const char16_t* names[] = {u"EUR", u"FRF", u"DEMARKLONG"};
+    ObjectLibraryEntry<objlib::SetRatesFn>("OBJ_SetExchangeRates")(rates, names, 3, 0, 1);
+    cabi::CurrencyTableRecord* table = ObjectLibraryEntry<objlib::GetTableFn>(cabi::kGetCurrencyTable)();
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->count, 3u);
+    EXPECT_EQ(table->firstReference, 0u);
+    EXPECT_EQ(table->secondReference, 1u);
+    EXPECT_EQ(table->rates[1], 6559570);
+    EXPECT_EQ(std::u16string(table->names[1]), u"FRF");
+    EXPECT_EQ(std::u16string(table->names[2]), u"DEMARKL");  // seven units and a zero
+    ObjectLibraryEntry<objlib::SetRatesFn>("OBJ_SetExchangeRates")(nullptr, nullptr, 0, 0, 0);
+    EXPECT_EQ(table->count, 0u);
+    EXPECT_EQ(table->rates, nullptr);
+}
+
 class ComponentPathTest : public ::testing::Test {
 protected:
     void SetUp() override {
