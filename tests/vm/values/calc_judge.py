@@ -1,0 +1,105 @@
+"""Judges the VM's integer and real conversions and arithmetic.
+
+Seeded random cases go through the driver given as argument; Python
+computes each answer from the rules of vm/README.md (exact integers wrapped
+to the result's width with warning 1, the number rule for result types,
+reals in IEEE double) and compares; exits non-zero on a mismatch."""
+import random
+import struct
+import subprocess
+import sys
+
+WIDTHS = {2: (8, False), 3: (16, False), 4: (32, False), 5: (64, False),
+          6: (8, True), 7: (16, True), 8: (32, True), 9: (64, True)}
+INTEGERS = list(WIDTHS)
+
+
+def in_range(value, code):
+    bits, signed = WIDTHS[code]
+    low, high = (-(1 << (bits - 1)), (1 << (bits - 1)) - 1) if signed else (0, (1 << bits) - 1)
+    return low <= value <= high
+
+
+def wrap(value, code):
+    bits, signed = WIDTHS[code]
+    value &= (1 << bits) - 1
+    if signed and value >> (bits - 1):
+        value -= 1 << bits
+    return value
+
+
+def random_integer(rng, code):
+    bits, signed = WIDTHS[code]
+    value = rng.getrandbits(rng.randint(1, bits))
+    if signed:
+        value = wrap(value, code)
+    return value
+
+
+def real_of(text):
+    return struct.unpack("<d", struct.pack("<d", float(text)))[0]
+
+
+def trunc_div(a, b):
+    q = abs(a) // abs(b)
+    return q if (a >= 0) == (b >= 0) else -q
+
+
+def expect_binary(op, ta, a, tb, b):
+    if op == "div":
+        if b == 0:
+            return ("104", None, None)
+        return ("0", "12", float(a) / float(b))
+    code = 9 if 5 in (ta, tb) or 9 in (ta, tb) else 8
+    if op == "mod" and b == 0:
+        return ("104", None, None)
+    exact = {"add": a + b, "sub": a - b, "mul": a * b,
+             "mod": a - trunc_div(a, b) * b if b else 0}[op]
+    if op == "mul" and not -(2**127) <= exact < 2**127:
+        return ("105", None, None)
+    return ("0" if in_range(exact, code) else "1", str(code), wrap(exact, code))
+
+
+def main(driver):
+    rng = random.Random(20261231)
+    cases, expected = [], []
+    for _ in range(3000):
+        ta, tb = rng.choice(INTEGERS), rng.choice(INTEGERS)
+        a, b = random_integer(rng, ta), random_integer(rng, tb)
+        if rng.random() < 0.05:
+            b = 0
+        op = rng.choice(["add", "sub", "mul", "div", "mod"])
+        cases.append(f"{op} {ta} {a} {tb} {b}")
+        expected.append(expect_binary(op, ta, a, tb, b))
+        wanted = rng.choice(INTEGERS)
+        cases.append(f"conv {ta} {a} {wanted}")
+        expected.append(("0" if in_range(a, wanted) else "1", str(wanted), wrap(a, wanted)))
+        cases.append(f"cmp {ta} {a} {tb} {b}")
+        expected.append(("0", "8", (a > b) - (a < b)))
+        x = struct.unpack("<d", rng.getrandbits(64).to_bytes(8, "little"))[0]
+        if x == x and abs(x) != float("inf"):
+            cases.append(f"conv 12 {x!r} 12")
+            expected.append(("0", "12", x))
+    run = subprocess.run([driver], input="\n".join(cases) + "\n", capture_output=True, text=True, check=True)
+    answers = run.stdout.splitlines()
+    if len(answers) != len(cases):
+        print(f"{len(answers)} answers for {len(cases)} cases")
+        return 1
+    failures = 0
+    for case, answer, (status, code, value) in zip(cases, answers, expected):
+        got_status, got_code, got_text = answer.split(" ", 2)
+        ok = got_status == status
+        if ok and code is not None:
+            ok = got_code == code
+            if ok:
+                ok = real_of(got_text) == value if isinstance(value, float) else got_text == str(value)
+        if not ok:
+            failures += 1
+            if failures <= 10:
+                print(f"{case}: got {answer}, expected {status} {code} {value!r}")
+    print(f"{len(cases)} cases, {failures} mismatches")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1]))
