@@ -15,7 +15,10 @@ enum ProxyId : uint32_t { kPrintService = 30, kComponentProxy = 60 };
 
 void AttachObjects() { CreateRuntimeObjects(frame::ComponentModule()); }
 
-void DetachObjects() { FreeRuntimeObjects(); }
+void DetachObjects() {
+    DestroyPrintService();
+    FreeRuntimeObjects();
+}
 
 void* QueryProxy(uint32_t id) {
     switch (id) {

@@ -36,4 +36,10 @@ uint32_t ReleasePrintService() {
 
 uint32_t PrintServiceHolders() { return gServiceHolders; }
 
+void DestroyPrintService() {
+    delete gTheService;
+    gTheService = nullptr;
+    gServiceHolders = 0;
+}
+
 }  // namespace print

@@ -10,6 +10,7 @@
 #include "frame/memory/allocator_settings.h"
 #include "frame/memory/component_allocator.h"
 #include "frame/messages/message_text.h"
+#include "frame/support/version_compare.h"
 #include "platform/system/modules.h"
 #include "vm/binding/vm_host.h"
 #include "vm/objlib/object_library.h"
@@ -57,6 +58,16 @@ TEST(PrintGate, VersionsAgainstTenZeroZeroA) {
         EXPECT_EQ(frame::bOpenObjectGate(&vm::TheVMHost(), nullptr), 0u) << "no error object: no raise";
     }
     ObjectLibraryEntry<objlib::ResetFn>("OBJ_ResetGate")();
+}
+
+TEST(PrintGate, VersionTexts) {
+    EXPECT_GT(frame::CompareVersionStrings(u"12.00Bvb", u"10.00A"), 0);
+    EXPECT_EQ(frame::CompareVersionStrings(u"10.00A", u"10.00A"), 0);
+    EXPECT_LT(frame::CompareVersionStrings(u"9.99", u"10.00A"), 0) << "the numbers before the point by value";
+    EXPECT_LT(frame::CompareVersionStrings(u"10.00", u"10.00A"), 0);
+    // Longer than 24 characters or without a point: compared whole, no overrun.
+    EXPECT_GT(frame::CompareVersionStrings(u"10.00AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAB", u"10.00AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"), 0);
+    EXPECT_GT(frame::CompareVersionStrings(u"11", u"10.00A"), 0);
 }
 
 class PrintAllocatorTest : public ::testing::Test {
