@@ -62,32 +62,29 @@ void CXCodec::WriteHeader(uint8_t method, uint32_t length) {
     destination_[10] = 0;
 }
 
-uint32_t CXCodec::CompressLocked(const uint8_t* source, uint32_t sourceLength, uint8_t* destination,
-                                 uint32_t destinationCapacity) {
+uint32_t CXCodec::RunLocked(uint32_t (CXCodec::*call)(), const uint8_t* source, uint32_t sourceLength,
+                           uint8_t* destination, uint32_t destinationCapacity, CodecStatus* status) {
     std::lock_guard<std::mutex> guard(lock_);
     source_ = source;
     sourceLength_ = sourceLength;
     destination_ = destination;
     destinationCapacity_ = destinationCapacity;
     status_ = CodecStatus::Ok;
-    uint32_t result = CompressCall();
-    source_ = nullptr;
-    return result;
-}
-
-uint32_t CXCodec::DecompressLocked(const uint8_t* source, uint32_t sourceLength, uint8_t* destination,
-                                   uint32_t destinationCapacity, CodecStatus* status) {
-    std::lock_guard<std::mutex> guard(lock_);
-    source_ = source;
-    sourceLength_ = sourceLength;
-    destination_ = destination;
-    destinationCapacity_ = destinationCapacity;
-    status_ = CodecStatus::Ok;
-    uint32_t result = DecompressCall();
+    uint32_t result = (this->*call)();
     source_ = nullptr;
     if (status)
         *status = status_;
     return result;
+}
+
+uint32_t CXCodec::CompressLocked(const uint8_t* source, uint32_t sourceLength, uint8_t* destination,
+                                 uint32_t destinationCapacity) {
+    return RunLocked(&CXCodec::CompressCall, source, sourceLength, destination, destinationCapacity, nullptr);
+}
+
+uint32_t CXCodec::DecompressLocked(const uint8_t* source, uint32_t sourceLength, uint8_t* destination,
+                                   uint32_t destinationCapacity, CodecStatus* status) {
+    return RunLocked(&CXCodec::DecompressCall, source, sourceLength, destination, destinationCapacity, status);
 }
 
 uint32_t CXCodec::StoreBlock() {

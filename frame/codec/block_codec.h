@@ -65,5 +65,8 @@ protected:
     codec::CodecStatus status_ = codec::CodecStatus::Ok;
 
 private:
+    uint32_t RunLocked(uint32_t (CXCodec::*call)(), const uint8_t* source, uint32_t sourceLength, uint8_t* destination,
+                       uint32_t destinationCapacity, codec::CodecStatus* status);
+
     std::mutex lock_;
 };

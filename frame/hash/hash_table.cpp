@@ -177,11 +177,7 @@ int32_t CXHashTable::Grow() {
     ChainFree(count_, capacity);
     freeHead_ = count_ + 1;
     capacity_ = capacity;
-    if (!ResizeBuckets(kPrimes[index]))
-        return 0;
-    primeIndex_ = index;
-    RebuildBuckets();
-    return 1;
+    return Rebucket(index);
 }
 
 int32_t CXHashTable::Shrink() {
@@ -194,9 +190,13 @@ int32_t CXHashTable::Shrink() {
     if (shrunk)
         entries_ = shrunk;
     capacity_ = capacity;
-    if (!ResizeBuckets(kPrimes[index]))
+    return Rebucket(index);
+}
+
+int32_t CXHashTable::Rebucket(uint32_t primeIndex) {
+    if (!ResizeBuckets(kPrimes[primeIndex]))
         return 0;
-    primeIndex_ = index;
+    primeIndex_ = primeIndex;
     RebuildBuckets();
     return 1;
 }

@@ -59,6 +59,8 @@ private:
     void Unlink(uint32_t link);
     void ChainFree(uint32_t from, uint32_t to);
     bool ResizeBuckets(uint32_t count);
+    // Buckets for the prime at that index, refilled from the pool.
+    int32_t Rebucket(uint32_t primeIndex);
     int32_t SetWordAt(uint32_t link, uintptr_t Entry::*word, uintptr_t value, uintptr_t* old);
 
     Entry* entries_ = nullptr;
