@@ -70,6 +70,23 @@ TEST_F(ValueBinding, RefusesOtherVersionsAndMissingProcedures) {
     EXPECT_EQ(cell.code, 8);
 }
 
+TEST_F(ValueBinding, PassesTheStoredBindingToAnotherComponent) {
+    values::ResetBindings();
+    ASSERT_EQ(values::bInitQNConvFromVM(vm::ThisModule(), 2, 2), 1u);
+    ASSERT_EQ(values::bInitQNCalcFromVM(vm::ThisModule(), 2, 2), 1u);
+    HMODULE report = LoadLibraryW(u"Tabulon.DLL");
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(values::PassConversionBinding(report), 1u);
+    EXPECT_EQ(values::PassCalcBinding(report), 1u);
+    FreeLibrary(report);
+    values::ResetBindings();
+    report = LoadLibraryW(u"Tabulon.DLL");
+    ASSERT_NE(report, nullptr);
+    // Nothing bound here: the other component refuses a VM without version.
+    EXPECT_EQ(values::PassConversionBinding(report), 0u);
+    FreeLibrary(report);
+}
+
 TEST_F(ValueBinding, VariantTakesTheOptionalEntries) {
     values::ResetBindings();
     ASSERT_EQ(values::bInitQNConvFromVM(vm::ThisModule(), 2, 2), 1u);
