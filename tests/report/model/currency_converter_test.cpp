@@ -56,6 +56,8 @@ TEST_F(CurrencyConverterTest, ConvertsThenRounds) {
         {0, 0xFFFF, 2, u"10", "10"},                 // target default, selector 1: the euro
         {0, 3, 2, u"10", "invalid"},                 // past the end of the table
         {0xFFFE, 0, 2, u"10", "invalid"},
+        {0, 3, 0, u"10", "invalid"},                 // rounding keeps the invalid amount
+        {0, 3, 5, u"10", "invalid"},
     };
     for (const Case& c : cases) {
         CXValue value, result;

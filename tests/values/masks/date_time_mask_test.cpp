@@ -55,6 +55,26 @@ TEST_F(DateTimeMaskTest, FormatsDatesWithNumbersAndNames) {
     }
 }
 
+TEST_F(DateTimeMaskTest, EveryTokenOfADateTimeMask) {
+    // Monday 5 March 2007, 09:14:07.56.
+    struct Case {
+        const char16_t* mask;
+        const char* expected;
+    } cases[] = {
+        {u"AAAA", "2007"}, {u"AA", "07"},    {u"YYYY", "2007"}, {u"YY", "07"},      {u"MMMM", "mars"},
+        {u"MMM", "mar"},   {u"MM", "03"},    {u"M", "3"},       {u"JJJJ", "lundi"}, {u"JJJ", "lun"},
+        {u"JJ", "05"},     {u"J", "5"},      {u"DDDD", "lundi"}, {u"DDD", "lun"},   {u"DD", "05"},
+        {u"D", "5"},       {u"HH", "09"},    {u"H", "9"},       {u"mm", "14"},      {u"SS", "07"},
+        {u"CC", "56"},     {u"AM", "AM"},    {u"H AM", "9 AM"}, {u"xMz", "x3z"},
+    };
+    for (const Case& c : cases) {
+        CXDateTimeMask mask(c.mask, 1, u"AAAAMMJJHHmmSSCC");
+        EXPECT_EQ(Format(mask, u"2007030509140756"), c.expected) << Utf8(c.mask);
+    }
+    CXDateTimeMask minutes(u"MM", 0, u"HHMMSS");  // minutes in a time mask
+    EXPECT_EQ(Format(minutes, u"091407"), "14");
+}
+
 TEST_F(DateTimeMaskTest, TimesAndTwelveHourClock) {
     CXDateTimeMask clock(u"H:MM AM", 0, nullptr);
     EXPECT_EQ(Format(clock, u"130500"), "1:05 PM");
