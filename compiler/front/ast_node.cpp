@@ -58,9 +58,7 @@ AstLeaf* AstLeaf::AstLeafSpanText(const SourceSpan& span, const char* text, bool
         leaf->span.SetText(text);
         return leaf;
     }
-    char16_t* wide = NewWideFrom1252(text);
-    std::u16string converted(wide);
-    delete[] wide;
+    std::u16string converted = WideFrom1252(text);
     if (unquote) converted = UnquoteStringLiteral(converted.empty() ? converted : converted.substr(1));
     if (maxLength >= 0 && static_cast<size_t>(maxLength) <= converted.size()) converted.resize(maxLength);
     leaf->span.SetWideText(converted.c_str());

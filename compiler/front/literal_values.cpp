@@ -10,13 +10,6 @@
 namespace compiler {
 namespace {
 
-std::u16string Widen(const std::string& text) {
-    char16_t* wide = NewWideFrom1252(text.c_str(), static_cast<int32_t>(text.size()));
-    std::u16string out(wide);
-    delete[] wide;
-    return out;
-}
-
 CountedValue* MakeValue(ValueType type, auto assign) {
     ConstantValue value;
     value.type = type;
@@ -52,18 +45,18 @@ CountedValue* ScannerSession::IntegerOrLong(int64_t value, bool small) {
 }
 
 void ScannerSession::ReportLiteralError() {
-    DeliverError({1, 2, span_.ToPosition(), Widen(text_)});
+    DeliverError({1, 2, span_.ToPosition(), WideFrom1252(text_)});
 }
 
 CountedValue* ScannerSession::StringValue() {
     if (emptyStrings_ || text_.empty()) return StringOf({});
-    return StringOf(UnquoteStringLiteral(Widen(text_.substr(1))));
+    return StringOf(UnquoteStringLiteral(WideFrom1252(text_.substr(1))));
 }
 
 CountedValue* ScannerSession::MultiLineValue() {
     std::u16string line;
     if (!emptyStrings_) {
-        line = Widen(text_);
+        line = WideFrom1252(text_);
         size_t tabs = 0;
         while (tabs < line.size() && tabs < static_cast<size_t>(leadingTabs_) && line[tabs] == u'\t') ++tabs;
         line.erase(0, tabs);
@@ -110,7 +103,7 @@ CountedValue* ScannerSession::RealValue() {
     const size_t point = text_.find('.');
     if (text_.size() > 10 && point != std::string::npos && text_.size() - point - 1 <= 6) {
         CXDecimal amount{};
-        if (CXDecimal::SetText(&amount, Widen(text_).c_str()))
+        if (CXDecimal::SetText(&amount, WideFrom1252(text_).c_str()))
             return MakeValue(ValueType::Currency, [&](ConstantValue& v) { v.currency = amount; });
     }
     double real = 0;

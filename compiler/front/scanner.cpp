@@ -549,9 +549,7 @@ int32_t ScannerSession::MarkerEnd() {
     if (kind) {
         ConstantValue value;
         value.type = ValueType::String;
-        char16_t* wide = NewWideFrom1252(marker.c_str() + 1);
-        value.text = wide;
-        delete[] wide;
+        value.text = WideFrom1252(std::string_view(marker).substr(1));
         CountedValue* counted = NewCountedValue(std::move(value));
         span_.code = kind;
         AstLeaf* leaf = counted ? AstLeaf::AstLeafSpanValue(span_, counted) : nullptr;

@@ -86,6 +86,8 @@ public:
     void SyntaxError(const char* word);
     bool ReportSyntaxError(const char* word, SyntaxErrorReport& out);
     void DeliverError(const SyntaxErrorReport& report);
+    // When set, the first error delivered is kept there instead of going to the owner.
+    void SetErrorSlot(SyntaxErrorReport* slot) { errorSlot_ = slot, errorSlotFilled_ = false; }
     bool ErrorReported() const { return errorReported_; }
 
     // Syntax-tree builders; every new node starts on the orphan list.
@@ -195,6 +197,8 @@ private:
     int32_t currentLine_ = 1;
     bool endOfInput_ = false;
     bool errorReported_ = false;
+    SyntaxErrorReport* errorSlot_ = nullptr;
+    bool errorSlotFilled_ = false;
     bool emptyStrings_ = false;
     int32_t afterReal_ = 0;
     int32_t afterString_ = 0;

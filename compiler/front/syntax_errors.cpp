@@ -40,11 +40,7 @@ constexpr uint32_t kTargetKeyword = 50;
 }  // namespace syntax
 
 std::u16string FirstLine(const std::string& text) {
-    const std::string line = text.substr(0, text.find_first_of("\r\n"));
-    char16_t* wide = NewWideFrom1252(line.c_str());
-    std::u16string out(wide);
-    delete[] wide;
-    return out;
+    return WideFrom1252(std::string_view(text).substr(0, text.find_first_of("\r\n")));
 }
 
 Position LinesOnly(int32_t line) { return {0, line, 0, line}; }
@@ -59,6 +55,11 @@ void ScannerSession::SyntaxError(const char* word) {
 }
 
 void ScannerSession::DeliverError(const SyntaxErrorReport& report) {
+    if (errorSlot_ && !errorSlotFilled_) {
+        *errorSlot_ = report;
+        errorSlotFilled_ = true;
+        return;
+    }
     if (owner_) owner_->AddSyntaxError(report, targetValue);
 }
 

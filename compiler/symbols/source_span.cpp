@@ -15,6 +15,12 @@ char16_t* NewWideFrom1252(const char* text, int32_t length) {
     return out;
 }
 
+std::u16string WideFrom1252(std::string_view text) {
+    std::u16string out(text.size(), u'\0');
+    for (size_t i = 0; i < text.size(); ++i) out[i] = Cp1252ToUnicode(static_cast<uint8_t>(text[i]));
+    return out;
+}
+
 char16_t* NewWideCopy(const char16_t* text) {
     if (!text) return nullptr;
     size_t n = 0;

@@ -3,6 +3,8 @@
 // column inclusive.
 #pragma once
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace compiler {
 
@@ -57,5 +59,6 @@ public:
 // A new[] UTF-16 copy of code page 1252 bytes (length -1: up to the NUL).
 char16_t* NewWideFrom1252(const char* text, int32_t length = -1);
 char16_t* NewWideCopy(const char16_t* text);
+std::u16string WideFrom1252(std::string_view text);
 
 }  // namespace compiler

@@ -64,7 +64,8 @@ void BlockPool::Destroy(BlockPool* pool) {
 }
 
 BlockPool::Chunk* BlockPool::MakeChunk() {
-    const size_t pitch = sizeof(BlockHeader) + blockSize_;
+    // Blocks stay aligned for their headers and for what callers store in them.
+    const size_t pitch = sizeof(BlockHeader) + (blockSize_ + alignof(BlockHeader) - 1) / alignof(BlockHeader) * alignof(BlockHeader);
     auto* storage = static_cast<unsigned char*>(std::malloc(pitch * blocksPerChunk_));
     auto* chunk = storage ? new (std::nothrow) Chunk{} : nullptr;
     if (!chunk) {

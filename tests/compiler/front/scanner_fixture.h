@@ -31,6 +31,14 @@ public:
     std::vector<uint32_t> targets;
 };
 
+// Each byte as the UTF-16 unit of the same number, so that the session's
+// conversion gives the bytes back.
+inline std::u16string Widen(const std::string& bytes) {
+    std::u16string wide;
+    for (unsigned char c : bytes) wide.push_back(c);
+    return wide;
+}
+
 inline std::string Escape(const std::string& bytes) {
     std::string out;
     for (unsigned char c : bytes) {

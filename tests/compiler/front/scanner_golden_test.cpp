@@ -76,8 +76,7 @@ std::vector<std::string> Run(const std::string& input, const std::string& flags)
     std::vector<std::string> lines;
     {
         ScannerSession session(&keywords, &owner);
-        std::u16string wide;
-        for (unsigned char c : input) wide.push_back(c);
+        const std::u16string wide = Widen(input);
         session.OpenStringSource(wide.c_str(), static_cast<int32_t>(wide.size()), kMarker);
         ApplyFlags(session, flags);
         bool inMarker = true;

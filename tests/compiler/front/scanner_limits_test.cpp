@@ -27,8 +27,7 @@ Scanned ScanAll(const std::string& text, size_t limit) {
     Scanned out;
     {
         ScannerSession session(&keywords, &owner);
-        std::u16string wide;
-        for (unsigned char c : text) wide.push_back(c);
+        const std::u16string wide = Widen(text);
         session.OpenStringSource(wide.c_str(), static_cast<int32_t>(wide.size()), kMarker);
         for (size_t i = 0; i < limit; ++i) {
             const int32_t code = session.NextToken();

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "compiler/front/counted_value.h"
 #include "compiler/front/token_codes.h"
 #include "scanner_fixture.h"
 
@@ -15,8 +16,7 @@ using namespace scanner_test;
 class SyntaxErrors : public ::testing::Test {
 protected:
     void Open(const std::string& text) {
-        std::u16string wide;
-        for (unsigned char c : text) wide.push_back(c);
+        const std::u16string wide = Widen(text);
         session_.OpenStringSource(wide.c_str(), static_cast<int32_t>(wide.size()), kMarker);
         while (session_.NextToken() != token::kLineEnd) {
         }
@@ -58,8 +58,7 @@ TEST_F(SyntaxErrors, TokenDecidesTheError) {
         KeywordTable keywords;
         RecordingOwner owner;
         ScannerSession session(&keywords, &owner);
-        std::u16string wide;
-        for (const char* p = c.text; *p; ++p) wide.push_back(static_cast<unsigned char>(*p));
+        const std::u16string wide = Widen(c.text);
         session.OpenStringSource(wide.c_str(), static_cast<int32_t>(wide.size()), kMarker);
         while (session.NextToken() != token::kLineEnd) {
         }
@@ -144,6 +143,19 @@ TEST_F(SyntaxErrors, OnlyTheFirstErrorAndTheTargetValue) {
     EXPECT_EQ(owner_.errors[0].insert, u"\"");
     EXPECT_EQ(owner_.targets[0], 77u);
     EXPECT_TRUE(session_.ErrorReported());
+}
+
+TEST_F(SyntaxErrors, ErrorSlotTakesTheFirstError) {
+    SyntaxErrorReport slot;
+    session_.SetErrorSlot(&slot);
+    Open("0c999 0c300");
+    session_.NextToken();
+    delete session_.ByteValue();
+    session_.NextToken();
+    delete session_.ByteValue();
+    EXPECT_EQ(slot.insert, u"0c999");
+    ASSERT_EQ(owner_.errors.size(), 1u);
+    EXPECT_EQ(owner_.errors[0].insert, u"0c300");
 }
 
 TEST_F(SyntaxErrors, StackOverflowAndUnterminatedMultiLine) {
