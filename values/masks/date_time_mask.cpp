@@ -227,9 +227,10 @@ void CXDateTimeMask::ParseText(const char16_t* text, const char16_t* mask, SYSTE
         bool searchFollowing = edit ? kind == kTokenMonthNameShort || monthFollows
                                     : kind == kTokenDayName || kind == kTokenDayNameShort ||
                                           kind == kTokenMonthName || kind == kTokenMonthNameShort;
-        if (searchFollowing && cursor && *cursor) {
-            int32_t found = source.FindChar(*cursor, position);
-            if (found >= 0) {
+        if (searchFollowing) {
+            // A name that ends the mask takes the rest of the text.
+            int32_t found = cursor && *cursor ? source.FindChar(*cursor, position) : length;
+            if (found >= position) {
                 count = found - position;
                 foundByFollowing = true;
             }

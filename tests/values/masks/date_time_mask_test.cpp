@@ -112,6 +112,8 @@ TEST_F(DateTimeMaskTest, UnformatCompletesMissingParts) {
     _snwprintf(expected, 16, u"%04d0315", now.wYear);
     CXDateTimeMask dayMonth(u"JJ/MM", 1, nullptr);
     EXPECT_EQ(Unformat(dayMonth, u"15/03"), Utf8(expected));
+    CXDateTimeMask dayMonthName(u"JJ MMMM", 1, nullptr);  // a name that ends the mask
+    EXPECT_EQ(Unformat(dayMonthName, u"15 mars"), Utf8(expected));
     _snwprintf(expected, 16, u"%04d%02d15", now.wYear, now.wMonth);
     CXDateTimeMask day(u"JJ", 1, nullptr);
     EXPECT_EQ(Unformat(day, u"15"), Utf8(expected));
