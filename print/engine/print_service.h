@@ -215,5 +215,8 @@ PrintServiceBase* GetPrintService(uint32_t id);
 // before the release.
 uint32_t ReleasePrintService();
 uint32_t PrintServiceHolders();
+// At unload: the service goes whatever its holders, and the print threads
+// still running are waited for, so that no code of the library runs after.
+void DestroyPrintService();
 
 }  // namespace print
