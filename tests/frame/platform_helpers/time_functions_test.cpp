@@ -7,6 +7,8 @@
 #include <random>
 #include <string>
 
+#include <unistd.h>
+
 #include "frame/platform_helpers/mul_div.h"
 #include "platform/system/clock_control.h"
 
@@ -15,12 +17,16 @@ namespace {
 // Runs a Python judge on the lines in `data`; it exits non-zero on the
 // first line that disagrees.
 int Judge(const std::string& program, const std::string& data) {
-    std::string path = ::testing::TempDir() + "judge_input.txt";
+    // CTest runs the tests of this file side by side: one input each.
+    std::string path = ::testing::TempDir() + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                       "_" + std::to_string(::getpid()) + ".txt";
     FILE* file = std::fopen(path.c_str(), "w");
     std::fputs(data.c_str(), file);
     std::fclose(file);
     std::string command = std::string(std::getenv("RAZORA_PYTHON")) + " -c '" + program + "' " + path;
-    return std::system(command.c_str());
+    int status = std::system(command.c_str());
+    std::remove(path.c_str());
+    return status;
 }
 
 TEST(MulDivRound, EdgeCases) {
