@@ -165,9 +165,14 @@ void ScannerSession::PerTokenStep(bool kept, size_t newBytes) {
         span_.column = 0;
         span_.endColumn = static_cast<uint16_t>(length - 1);
         newLine_ = false;
+    } else if (kept && keptLineStart_) {
+        // A string that spans lines ends on its last line.
+        span_.endLine = static_cast<uint16_t>(lineCounter_ - 1);
+        span_.endColumn = static_cast<uint16_t>(length - keptLineStart_ - 1);
     } else if (kept) {
         span_.endColumn = static_cast<uint16_t>(span_.column + length - 1);
     } else {
+        span_.line = span_.endLine;
         span_.endColumn = static_cast<uint16_t>(span_.endColumn + newBytes);
         span_.column = static_cast<uint16_t>(span_.endColumn + 1 - length);
     }
@@ -217,6 +222,7 @@ void ScannerSession::Pop() {
 void ScannerSession::LeaveInnerState() {
     Pop();
     keepText_ = false;
+    keptLineStart_ = 0;
 }
 
 void ScannerSession::SetLeafNode(AstNode* node) {
@@ -472,8 +478,9 @@ int32_t ScannerSession::ScanString() {
     }
     if (const size_t end = LineEndLength(0)) {
         if (stringsMaySpanLines) {
-            Match(end);
             ++lineCounter_;
+            keptLineStart_ = text_.size() + end;
+            Match(end);
             return kContinue;
         }
         SyntaxError("CHAINE SANS FIN");

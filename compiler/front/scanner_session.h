@@ -176,6 +176,7 @@ private:
     bool keepText_ = false;
     bool freshText_ = false;  // the next kept match starts a new text
     size_t markerStart_ = 0;  // the opening backspace in text_
+    size_t keptLineStart_ = 0;  // where the last line of a string spanning lines starts in text_
     SourceSpan span_;
     SourceSpan multiLineStart_;
     SourceSpan stringSpan_;
