@@ -38,6 +38,28 @@ inline uint32_t PayloadAddress(const CXValue* cell, const void** address) {
     return kStatusOk;
 }
 
+// The shared VM blocks (19, 28): the payload is the block's handle.
+template <typename Block>
+struct SharedBlock {
+    static Block& Of(CXValue* cell) { return *cell->As<Block>(); }
+    static const Block& Of(const CXValue* cell) { return *cell->As<Block>(); }
+    static void Destroy(CXValue* cell) {
+        Of(cell).Release();
+        defaults::Destroy(cell);
+    }
+    static uint32_t NativeSize(const CXValue*, uint32_t* size) { return SizeOf(size, sizeof(void*)); }
+    // The caller's handle shares the block.
+    static uint32_t ReadNative(const CXValue* cell, void* out) {
+        *static_cast<Block*>(out) = Of(cell);
+        return kStatusOk;
+    }
+    static uint32_t SetNative(CXValue* cell, const void* native) {
+        if (native) Of(cell) = *static_cast<const Block*>(native);
+        else Of(cell).Release();
+        return kStatusOk;
+    }
+};
+
 }  // namespace values::defaults
 
 namespace values {

@@ -83,20 +83,13 @@ constexpr CXValueType kRecord = MakeType([](CXValueType& t) {
 });
 
 // ---- 28: shared VM byte buffer ----
-CXScriptBuffer& Buffer(CXValue* cell) { return *cell->As<CXScriptBuffer>(); }
-const CXScriptBuffer& Buffer(const CXValue* cell) { return *cell->As<CXScriptBuffer>(); }
+using Shared = SharedBlock<CXScriptBuffer>;
+CXScriptBuffer& Buffer(CXValue* cell) { return Shared::Of(cell); }
+const CXScriptBuffer& Buffer(const CXValue* cell) { return Shared::Of(cell); }
 
-void BufferDestroy(CXValue* cell) {
-    Buffer(cell).Release();
-    defaults::Destroy(cell);
-}
 uint32_t BufferCopy(const CXValue* cell, CXValue* target) {
     CXValue::SetType28(target, &Buffer(cell));
     target->code |= cell->code & kCopiedFlags;
-    return kStatusOk;
-}
-uint32_t BufferReadNative(const CXValue* cell, void* out) {
-    *static_cast<CXScriptBuffer*>(out) = Buffer(cell);
     return kStatusOk;
 }
 uint32_t BufferDataSize(const CXValue* cell, uint32_t* size) { return SizeOf(size, Buffer(cell).Length()); }
@@ -108,14 +101,6 @@ uint32_t BufferReadData(const CXValue* cell, void* out) {
     if (!Buffer(cell).IsEmpty()) std::memcpy(out, Buffer(cell).Bytes(), Buffer(cell).Length());
     return kStatusOk;
 }
-uint32_t BufferSetNative(CXValue* cell, const void* native) {
-    if (!native) {
-        Buffer(cell).Release();
-        return kStatusOk;
-    }
-    Buffer(cell) = *static_cast<const CXScriptBuffer*>(native);
-    return kStatusOk;
-}
 uint32_t BufferSetData(CXValue* cell, const void* data, uint32_t length) {
     return Buffer(cell).SetBytes(data, data ? length : 0);
 }
@@ -125,16 +110,16 @@ uint32_t BufferSetWide(CXValue* cell, const char16_t* text, uint32_t length) {
 }
 
 constexpr CXValueType kBuffer = MakeType([](CXValueType& t) {
-    t.Destroy = BufferDestroy;
+    t.Destroy = Shared::Destroy;
     t.CopyTo = BufferCopy;
-    t.GetNativeSize = PointerSize;
+    t.GetNativeSize = Shared::NativeSize;
     t.GetNativeAddress = PayloadAddress;
-    t.ReadNative = BufferReadNative;
+    t.ReadNative = Shared::ReadNative;
     t.GetDataSize = BufferDataSize;
     t.GetDataAddress = BufferAddress;
     t.ReadData = BufferReadData;
     t.SetData = BufferSetData;
-    t.SetNative = BufferSetNative;
+    t.SetNative = Shared::SetNative;
     t.SetAnsiData = BufferSetAnsi;
     t.SetWideData = BufferSetWide;
 });

@@ -156,13 +156,10 @@ constexpr CXValueType kString = MakeType([](CXValueType& t) {
 });
 
 // ---- 19: shared VM string ----
-CXScriptString& Script(CXValue* cell) { return *cell->As<CXScriptString>(); }
-const CXScriptString& Script(const CXValue* cell) { return *cell->As<CXScriptString>(); }
+using Shared = SharedBlock<CXScriptString>;
+CXScriptString& Script(CXValue* cell) { return Shared::Of(cell); }
+const CXScriptString& Script(const CXValue* cell) { return Shared::Of(cell); }
 
-void ScriptDestroy(CXValue* cell) {
-    Script(cell).Release();
-    defaults::Destroy(cell);
-}
 uint32_t ScriptCopy(const CXValue* cell, CXValue* target) {
     if (cell->code == 16) {
         CXValue::Clear(target);
@@ -170,11 +167,6 @@ uint32_t ScriptCopy(const CXValue* cell, CXValue* target) {
     }
     CXValue::SetType19(target, &Script(cell));
     target->code |= cell->code & kCopiedFlags;
-    return kStatusOk;
-}
-uint32_t ScriptNativeSize(const CXValue*, uint32_t* size) { return SizeOf(size, sizeof(void*)); }
-uint32_t ScriptReadNative(const CXValue* cell, void* out) {
-    *static_cast<CXScriptString*>(out) = Script(cell);
     return kStatusOk;
 }
 uint32_t ScriptDataSize(const CXValue* cell, uint32_t* size) { return SizeOf(size, (Script(cell).Length() + 1) * 2); }
@@ -189,14 +181,6 @@ uint32_t ScriptReadData(const CXValue* cell, void* out) {
 }
 uint32_t ScriptReadBare(const CXValue* cell, void* out) {
     std::memcpy(out, Script(cell).Text(), Script(cell).Length() * 2);
-    return kStatusOk;
-}
-uint32_t ScriptSetNative(CXValue* cell, const void* native) {
-    if (!native) {
-        Script(cell).Release();
-        return kStatusOk;
-    }
-    Script(cell) = *static_cast<const CXScriptString*>(native);
     return kStatusOk;
 }
 uint32_t ScriptSetData(CXValue* cell, const void* data, uint32_t count) {
@@ -222,16 +206,16 @@ uint32_t ScriptLength(const CXValue* cell, uint32_t* count) {
 }
 
 constexpr CXValueType kScriptString = MakeType([](CXValueType& t) {
-    t.Destroy = ScriptDestroy;
+    t.Destroy = Shared::Destroy;
     t.CopyTo = ScriptCopy;
-    t.GetNativeSize = ScriptNativeSize;
+    t.GetNativeSize = Shared::NativeSize;
     t.GetNativeAddress = PayloadAddress;
-    t.ReadNative = ScriptReadNative;
+    t.ReadNative = Shared::ReadNative;
     t.GetDataSize = ScriptDataSize;
     t.GetDataAddress = ScriptAddress;
     t.ReadData = ScriptReadData;
     t.SetData = ScriptSetData;
-    t.SetNative = ScriptSetNative;
+    t.SetNative = Shared::SetNative;
     t.GetText = ScriptText;
     t.GetTextLength = ScriptLength;
     t.GetBareDataSize = ScriptBareSize;
