@@ -1,5 +1,7 @@
 #include "frame/component/component_proxy_base.h"
 
+#include <new>
+
 #include "abi/call_record.h"
 #include "abi/vm_host.h"
 #include "frame/component/component_descriptor.h"
@@ -45,7 +47,11 @@ void FreeComponentObjectState() {
     gStoredName = nullptr;
 }
 
-ComponentProxyBase::ComponentProxyBase() : error_(new CXError()) { error_->AddRef(); }
+// Without memory for the error object the object has none: calls then
+// report failure.
+ComponentProxyBase::ComponentProxyBase() : error_(new (std::nothrow) CXError()) {
+    if (error_) error_->AddRef();
+}
 
 ComponentProxyBase::~ComponentProxyBase() {
     if (error_) error_->Release();
