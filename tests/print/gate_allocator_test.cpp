@@ -9,6 +9,7 @@
 #include "frame/errors/xerror.h"
 #include "frame/memory/allocator_settings.h"
 #include "frame/memory/component_allocator.h"
+#include "frame/memory/script_string.h"
 #include "frame/messages/message_text.h"
 #include "frame/support/version_compare.h"
 #include "platform/system/modules.h"
@@ -95,6 +96,17 @@ TEST_F(PrintAllocatorTest, NamedVXPRNWithTwentySparesAClass) {
     EXPECT_EQ(KeptAfterReleasing(21, 900), 20u);
     frame::SetThreadModeFlag(nullptr);
     EXPECT_EQ(KeptAfterReleasing(3, 90), 0u) << "without the VM's per-thread flag nothing is kept";
+}
+
+TEST_F(PrintAllocatorTest, AStringGrownPastItsClassMovesToTheNext) {
+    frame::CXScriptString text;
+    const std::u16string start(44, u'a');  // 88 bytes and the terminator
+    ASSERT_EQ(text.SetChars(start.data(), uint32_t(start.size())), 0u);
+    EXPECT_EQ(text.Capacity(), 104u);
+    const std::u16string more(30, u'b');  // 148 bytes and the terminator
+    ASSERT_EQ(text.AppendChars(more.data(), uint32_t(more.size())), 0u);
+    EXPECT_EQ(text.Capacity(), 1000u);
+    EXPECT_EQ(std::u16string(text.Text()), start + more);
 }
 
 }  // namespace
