@@ -3,8 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,7 @@
 #include "frame/messages/message_text.h"
 #include "frame/streams/memory_stream.h"
 #include "frame/text/xstring.h"
-#include "platform/text/utf8_codec.h"
+#include "tests/platform/text/python_judge.h"
 
 using namespace compiler;
 using ::testing::HasSubstr;
@@ -30,17 +31,6 @@ std::string Utf8(const char16_t* text) {
         if (c < 0x80) out += char(c);
         else if (c < 0x800) out += {char(0xC0 | c >> 6), char(0x80 | (c & 0x3F))};
         else out += {char(0xE0 | c >> 12), char(0x80 | (c >> 6 & 0x3F)), char(0x80 | (c & 0x3F))};
-    }
-    return out;
-}
-
-std::string RunCommand(const std::string& command) {
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-        pclose(pipe);
     }
     return out;
 }
@@ -90,11 +80,7 @@ Inserts InsertsFor(const std::u16string& format) {
 }
 
 TEST_F(ErrorReporterTest, EveryCodeFormatsItsTextWithItsSeverity) {
-    char path[] = "/tmp/razora-errors-XXXXXX";
-    const int fd = mkstemp(path);
-    ASSERT_GE(fd, 0);
-    close(fd);
-    std::ofstream dump(path);
+    std::ostringstream dump;
     uint32_t rows = 0;
     for (const ErrorRow* row = kErrorTable; row->code; ++row, ++rows) {
         CXString format;
@@ -107,15 +93,12 @@ TEST_F(ErrorReporterTest, EveryCodeFormatsItsTextWithItsSeverity) {
         dump << row->code << '\t' << (error->GetCategory() & 0xFF) << '\t' << row->messageId << '\t'
              << Utf8(error->GetName()) << '\n';
     }
-    dump.close();
     EXPECT_EQ(rows, 352u);
-    const char* python = std::getenv("RAZORA_PYTHON");
-    const std::string source = std::getenv("RAZORA_SOURCE") ? std::getenv("RAZORA_SOURCE") : ".";
-    const std::string out = RunCommand(std::string(python ? python : "/usr/bin/python3") + " " + source +
-                                       "/tests/compiler/codegen/judge_error_texts.py " + source +
-                                       "/compiler/messages/compiler_messages.txt " + path);
-    std::remove(path);
-    EXPECT_EQ(out, "ok 352\n");
+    const char* source = std::getenv("RAZORA_SOURCE");
+    std::ifstream script(std::string(source ? source : ".") + "/tests/compiler/codegen/judge_error_texts.py");
+    std::ostringstream judge;
+    judge << script.rdbuf();
+    EXPECT_EQ(RunPythonJudge(judge.str(), dump.str()), "ok 352\n");
 }
 
 TEST_F(ErrorReporterTest, ExactTextsForSampleCodes) {

@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
 """Judges the compiler's formatted error texts.
 
-  judge_error_texts.py MESSAGES DUMP
+  judge_error_texts.py [MESSAGES] < DUMP
 
-MESSAGES is the readable message table (number, tab, text); DUMP has one
+MESSAGES is the readable message table (number, tab, text), by default
+compiler/messages/compiler_messages.txt under RAZORA_SOURCE; DUMP has one
 line per error code: code, severity, message id and the formatted text, tab
 separated, made with the inserts "[1]", "[2]"... for %N and N * 111 for
 %N!d!. Each text is formatted again here and compared; severities are
 checked against the lists of information and warning codes.
 """
+import os
 import re
 import sys
 
@@ -22,7 +24,9 @@ def expected(text):
     return re.sub(r'%(\d)', lambda m: '[%s]' % m.group(1), text)
 
 
-def main(messages, dump):
+def main(messages=None):
+    if messages is None:
+        messages = os.path.join(os.environ.get('RAZORA_SOURCE', '.'), 'compiler/messages/compiler_messages.txt')
     texts = {}
     for line in open(messages, encoding='utf-8'):
         line = line.rstrip('\n')
@@ -30,8 +34,8 @@ def main(messages, dump):
             number, _, text = line.partition('\t')
             texts[int(number)] = text
     faults, count = [], 0
-    for line in open(dump, encoding='utf-8'):
-        code, severity, ident, text = line.rstrip('\n').split('\t', 3)
+    for line in sys.stdin.buffer.read().decode('utf-8').splitlines():
+        code, severity, ident, text = line.split('\t', 3)
         code, severity, ident = int(code), int(severity), int(ident)
         count += 1
         want = 0 if code in INFORMATION else 1 if code in WARNING else 2
@@ -45,4 +49,4 @@ def main(messages, dump):
 
 
 if __name__ == '__main__':
-    main(*sys.argv[1:])
+    main(*sys.argv[1:2])
