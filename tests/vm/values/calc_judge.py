@@ -1,9 +1,11 @@
-"""Judges the VM's integer and real conversions and arithmetic.
+"""Judges the VM's integer and real conversions and arithmetic, and its
+date arithmetic against Python's datetime.
 
 Seeded random cases go through the driver given as argument; Python
 computes each answer from the rules of vm/README.md (exact integers wrapped
 to the result's width with warning 1, the number rule for result types,
 reals in IEEE double) and compares; exits non-zero on a mismatch."""
+import datetime
 import random
 import struct
 import subprocess
@@ -60,6 +62,25 @@ def expect_binary(op, ta, a, tb, b):
     return ("0" if in_range(exact, code) else "1", str(code), wrap(exact, code))
 
 
+def duration_text(days):
+    sign = "-" if days < 0 else ""
+    return f"{sign}{abs(days)}000000000"
+
+
+def date_cases(rng):
+    """Dates from 1600 on, where the calendar is the Gregorian one."""
+    first = datetime.date(1600, 1, 1).toordinal()
+    last = datetime.date(9990, 12, 31).toordinal()
+    for _ in range(2000):
+        a = datetime.date.fromordinal(rng.randint(first, last))
+        b = datetime.date.fromordinal(rng.randint(first, last))
+        days = rng.randint(-3000, 3000)
+        moved = a + datetime.timedelta(days=days)
+        yield f"add 24 {a:%Y%m%d} 8 {days}", ("0", "24", f"{moved:%Y%m%d}")
+        yield f"sub 24 {a:%Y%m%d} 24 {b:%Y%m%d}", ("0", "27", duration_text((a - b).days))
+        yield f"cmp 24 {a:%Y%m%d} 24 {b:%Y%m%d}", ("0", "8", (a > b) - (a < b))
+
+
 def main(driver):
     rng = random.Random(20261231)
     cases, expected = [], []
@@ -80,6 +101,9 @@ def main(driver):
         if x == x and abs(x) != float("inf"):
             cases.append(f"conv 12 {x!r} 12")
             expected.append(("0", "12", x))
+    for case, answer in date_cases(rng):
+        cases.append(case)
+        expected.append(answer)
     run = subprocess.run([driver], input="\n".join(cases) + "\n", capture_output=True, text=True, check=True)
     answers = run.stdout.splitlines()
     if len(answers) != len(cases):

@@ -2,7 +2,8 @@
 // points, for calc_judge.py. A case line:
 //   conv TYPE VALUE WANTED      convert
 //   OP TYPE VALUE TYPE VALUE    OP: add sub mul div mod cmp
-// Values are decimal integers, or C-locale reals for types 11 and 12. The
+// Values are decimal integers, C-locale reals for types 11 and 12, and
+// storage texts for dates (24). The
 // answer line is the status, the result's type code and its text (through
 // a conversion to 18), or "-" where there is none.
 #include <cstdio>
@@ -25,7 +26,10 @@ Fn Entry(const char* name) {
 
 void Store(uint32_t type, const std::string& value, uint8_t* payload) {
     std::memset(payload, 0, 24);
-    if (type == 11) {
+    if (type == 24) {
+        auto* text = reinterpret_cast<char16_t*>(payload);
+        for (size_t i = 0; i < value.size() && i < 8; ++i) text[i] = char16_t(value[i]);
+    } else if (type == 11) {
         float f = std::strtof(value.c_str(), nullptr);
         std::memcpy(payload, &f, 4);
     } else if (type == 12) {
