@@ -5,6 +5,7 @@
 #include "frame/errors/xerror.h"
 #include "platform/system/modules.h"
 #include "print/engine/print_service.h"
+#include "print/engine/print_vm_objects.h"
 
 namespace print {
 namespace {
@@ -30,7 +31,10 @@ uint32_t PrintComponentProxy::OnStart() {
     return service_->Initialise(GetModuleHandleW(nullptr), host_) ? 1 : 0;
 }
 
-uint32_t PrintComponentProxy::OnStop() { return 0; }
+uint32_t PrintComponentProxy::OnStop() {
+    ReleaseVmObjects();
+    return 0;
+}
 
 void PrintComponentProxy::RelayJobError() { RelayError(service_->GetJobError()); }
 

@@ -18,7 +18,7 @@ void CreateRuntimeObjects(void* windowModule) {
     gWindowModule = windowModule;
     gExceptionClassId = kPrintExceptionClassId;
     gActionName = new (std::nothrow) CXString(u"Action");
-    gTryRuntime = new (std::nothrow) TryRuntimeRecord{-1, 0, 1, nullptr};
+    gTryRuntime = new (std::nothrow) TryRuntimeRecord{-1, 0, 1};
 }
 
 void FreeRuntimeObjects() {

@@ -8,13 +8,12 @@ class CXString;
 
 namespace print {
 
-// The try/catch run time's record: no thread slot yet, no thread, flag 1.
-// Its error hook comes with the try/catch run time.
+// The try/catch run time's record: no thread slot yet, no thread, flag 1
+// (its error hook is the run time's, print_exceptions.h).
 struct TryRuntimeRecord {
     int32_t threadSlot;
     int32_t threadCount;
     uint32_t flag;
-    void (*errorHook)(void* exception);
 };
 
 constexpr uint32_t kPrintExceptionClassId = 13;
