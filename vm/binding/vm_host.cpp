@@ -5,6 +5,7 @@
 
 #include "platform/system/modules.h"
 #include "vm/objlib/object_library.h"
+#include "vm/print_services/print_service_objects.h"
 
 namespace vm {
 namespace {
@@ -61,6 +62,8 @@ void* VMHost::GetObjectLibrary(uint32_t flag, CXError* error) {
 
 void* VMHost::GetComponentObject(uint32_t proxy, uint32_t component, uint32_t kind, uint32_t flag,
                                  const char16_t* name, uint32_t caller, CXError* error) {
+    // The VM's own objects first, then another component's.
+    if (void* own = CreatePrintServiceObject(proxy, component, kind, name)) return own;
     cabi::QueryProxyFn query = nullptr;
     {
         std::lock_guard guard(TheComponents().lock);

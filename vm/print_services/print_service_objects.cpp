@@ -1,0 +1,134 @@
+#include "vm/print_services/print_service_objects.h"
+
+#include <atomic>
+#include <string_view>
+
+#include "abi/vm_barcode_object.h"
+#include "abi/vm_image_object.h"
+#include "abi/vm_project_object.h"
+#include "abi/vm_window_object.h"
+
+namespace vm {
+namespace {
+
+std::atomic<int32_t> gLive{0};
+std::atomic<int32_t> gLinks{0};
+
+// Counted objects: each reference is released once; the last one frees.
+class Counted {
+public:
+    Counted() { ++gLive; }
+    virtual ~Counted() { --gLive; }
+    void Hold() { ++references_; }
+    void Drop() {
+        if (--references_ == 0) delete this;
+    }
+
+private:
+    std::atomic<int32_t> references_{1};
+};
+
+class WindowObject final : public cabi::VMWindowObject, Counted {
+public:
+    void AddReference() override { Hold(); }
+    void Release() override { Drop(); }
+    uint32_t QueryCharset(uint32_t, uint32_t) override { return PrintServiceObjectSettings().charset; }
+    uint32_t IsWindowVariant() override { return 0; }
+    uint32_t QueryText(uint32_t group, uint32_t item, char16_t* buffer, uint32_t size) override {
+        const PrintServiceSettings& settings = PrintServiceObjectSettings();
+        const std::u16string* text = nullptr;
+        if (group == 31 && item == 103) text = &settings.webRoot;
+        if (group == 31 && item == 122) text = &settings.diskFolder;
+        if (!text || !buffer || size <= text->size()) return 0;
+        text->copy(buffer, text->size());
+        buffer[text->size()] = 0;
+        return uint32_t(text->size());
+    }
+    void* GetWindowHandle() override { return PrintServiceObjectSettings().windowHandle; }
+};
+
+class ProjectObject final : public cabi::VMProjectObject, Counted {
+public:
+    void Release() override { Drop(); }
+    uintptr_t GetProjectValue() override { return PrintServiceObjectSettings().projectValue; }
+};
+
+class ImageList final : public cabi::VMImageList, Counted {
+public:
+    void Release() override { Drop(); }
+    void SetOptions(uint32_t first, uint32_t second) override {
+        first_ = first;
+        second_ = second;
+    }
+
+private:
+    uint32_t first_ = 0, second_ = 0;
+};
+
+class ImageLink final : public cabi::VMReleasedObject, Counted {
+public:
+    void Release() override { Drop(); }
+};
+
+class ImageService final : public cabi::VMImageService, Counted {
+public:
+    void Release() override { Drop(); }
+    cabi::VMImageList* CreateList() override { return new ImageList; }
+    cabi::VMReleasedObject* LinkReport(cabi::VMImageList* list, void* reportObject, void*) override {
+        if (!list || !reportObject) return nullptr;
+        ++gLinks;
+        return new ImageLink;
+    }
+};
+
+class ImageObject final : public cabi::VMImageObject, Counted {
+public:
+    void Release() override { Drop(); }
+    cabi::VMImageService* GetImageService() override { return new ImageService; }
+};
+
+class BarCodeObject final : public cabi::VMBarCodeObject, Counted {
+public:
+    void Release() override { Drop(); }
+};
+
+struct ObjectName {
+    uint32_t proxy;
+    uint32_t component;
+    uint32_t kind;
+    const char16_t* name;
+    void* (*make)();
+};
+
+const ObjectName kObjects[] = {
+    {2, 0, 0x410014, u"VM", [] { return static_cast<void*>(static_cast<cabi::VMWindowObject*>(new WindowObject)); }},
+    {3, 0, 12, u"VMProjet", [] { return static_cast<void*>(static_cast<cabi::VMProjectObject*>(new ProjectObject)); }},
+    {1, 25, 2, u"MainIMG", [] { return static_cast<void*>(static_cast<cabi::VMImageObject*>(new ImageObject)); }},
+    {1, 40, 5, u"CodeBarre", [] { return static_cast<void*>(static_cast<cabi::VMBarCodeObject*>(new BarCodeObject)); }},
+};
+
+}  // namespace
+
+void* CreatePrintServiceObject(uint32_t proxy, uint32_t component, uint32_t kind, const char16_t* name) {
+    if (!name || PrintServiceObjectSettings().refuseAll) return nullptr;
+    for (const ObjectName& object : kObjects)
+        if (object.proxy == proxy && object.component == component && object.kind == kind &&
+            std::u16string_view(name) == object.name)
+            return object.make();
+    return nullptr;
+}
+
+PrintServiceSettings& PrintServiceObjectSettings() {
+    static PrintServiceSettings settings;
+    return settings;
+}
+
+void ResetPrintServiceObjects() {
+    PrintServiceObjectSettings() = PrintServiceSettings{};
+    gLinks = 0;
+}
+
+int32_t LivePrintServiceObjects() { return gLive; }
+int32_t ImageLinksMade() { return gLinks; }
+
+}  // namespace vm
