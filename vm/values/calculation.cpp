@@ -160,7 +160,7 @@ uint32_t DateArithmetic(Operation op, const void* left, uint32_t lt, const void*
     return kDone;
 }
 
-uint32_t TimeArithmetic(Operation op, const void* left, uint32_t lt, const void* right, uint32_t rt, void* result) {
+uint32_t TimeArithmetic(Operation op, const void* left, uint32_t lt, const void* right, void* result) {
     bool durationFirst = ClassOf(lt) == TypeClass::Duration;
     char16_t text[datetime::kTimeTextLength + 1];
     std::memcpy(text, durationFirst ? right : left, sizeof text);
@@ -354,7 +354,7 @@ uint32_t Calculate(Operation op, const void* left, uint32_t lt, const void* righ
             break;
         case Answer::Concat: status = Concatenate(left, lt, right, rt, code, result); break;
         case Answer::Date: status = DateArithmetic(op, left, lt, right, rt, result); break;
-        case Answer::Time: status = TimeArithmetic(op, left, lt, right, rt, result); break;
+        case Answer::Time: status = TimeArithmetic(op, left, lt, right, result); break;
         case Answer::DateTime: status = DateTimeArithmetic(op, left, lt, right, result); break;
         case Answer::Duration: status = DurationArithmetic(op, left, lt, right, rt, result); break;
         default: break;
