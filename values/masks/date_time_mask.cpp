@@ -1,6 +1,7 @@
 #include "values/masks/date_time_mask.h"
 
 #include <new>
+#include <string>
 
 #include "frame/messages/message_text.h"
 #include "frame/text/text_copy.h"
@@ -31,20 +32,28 @@ bool SameText(const char16_t* a, const char16_t* b) {
 bool Unset(WORD field) { return field == kEmptyField; }
 bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
-void AppendNumber(CXString& out, const char16_t* format, int32_t value) {
+using Text = std::u16string;
+
+void AppendNumber(Text& out, const char16_t* format, int32_t value) {
     char16_t buffer[16];
     _snwprintf(buffer, 16, format, value);
     buffer[15] = 0;
-    out.Append(buffer);
+    out += buffer;
 }
 
-void AppendTwoDigits(CXString& out, WORD value) {
-    if (Unset(value)) return out.Append(u"__");
+void AppendTwoDigits(Text& out, WORD value) {
+    if (Unset(value)) {
+        out += u"__";
+        return;
+    }
     AppendNumber(out, u"%02d", value > 100 ? 99 : value);
 }
 
-void AppendOneOrMore(CXString& out, WORD value) {
-    if (Unset(value)) return out.Append(u"_");
+void AppendOneOrMore(Text& out, WORD value) {
+    if (Unset(value)) {
+        out += u"_";
+        return;
+    }
     AppendNumber(out, u"%d", value);
 }
 
@@ -131,6 +140,7 @@ WORD CXDateTimeMask::DayOfWeekOfFields(const SYSTEMTIME& fields) {
 void CXDateTimeMask::FormatFields(const char16_t* mask, const SYSTEMTIME& fields, CXString& out, bool edit) {
     out.Empty();
     if (!mask) return;
+    Text text;
     DateTimeRows rows = Rows();
     bool twelveHour = bHasAmPm(mask);
     int32_t hour = Unset(fields.wHour) || !twelveHour ? fields.wHour : TwelveHour(fields.wHour);
@@ -149,60 +159,61 @@ void CXDateTimeMask::FormatFields(const char16_t* mask, const SYSTEMTIME& fields
             }
         }
         switch (kind) {
-        case kTokenLiteral: out.AppendChar(token.literal); break;
-        case kTokenDay: AppendOneOrMore(out, fields.wDay); break;
-        case kTokenDay2: AppendTwoDigits(out, fields.wDay); break;
+        case kTokenLiteral: text.push_back(token.literal); break;
+        case kTokenDay: AppendOneOrMore(text, fields.wDay); break;
+        case kTokenDay2: AppendTwoDigits(text, fields.wDay); break;
         case kTokenDayNameShort:
         case kTokenDayName:
             if (Unset(fields.wDayOfWeek)) break;
             DayName(fields.wDayOfWeek, kind == kTokenDayNameShort, name, kNameCapacity);
-            out.Append(name);
+            text += name;
             break;
-        case kTokenMonth: AppendOneOrMore(out, fields.wMonth); break;
-        case kTokenMonth2: AppendTwoDigits(out, fields.wMonth); break;
+        case kTokenMonth: AppendOneOrMore(text, fields.wMonth); break;
+        case kTokenMonth2: AppendTwoDigits(text, fields.wMonth); break;
         case kTokenMonthNameShort:
         case kTokenMonthName:
             if (Unset(fields.wMonth)) {
-                out.Append(u"__");
+                text += u"__";
                 break;
             }
             MonthName(fields.wMonth, kind == kTokenMonthNameShort, name, kNameCapacity);
-            out.Append(name);
+            text += name;
             break;
         case kTokenYear2: {
             if (Unset(fields.wYear)) {
-                out.Append(u"__");
+                text += u"__";
                 break;
             }
-            CXString year;
+            Text year;
             AppendNumber(year, u"%02d", fields.wYear);
-            out.Append(year.GetText() + (year.GetLength() > 2 ? 2 : year.GetLength()));
+            text += year.substr(year.size() > 2 ? 2 : year.size());
             break;
         }
         case kTokenYear4:
-            if (Unset(fields.wYear)) out.Append(u"____");
-            else AppendNumber(out, u"%04d", fields.wYear);
+            if (Unset(fields.wYear)) text += u"____";
+            else AppendNumber(text, u"%04d", fields.wYear);
             break;
-        case kTokenHour2: AppendTwoDigits(out, WORD(hour)); break;
-        case kTokenHour: AppendOneOrMore(out, WORD(hour)); break;
-        case kTokenMinute: AppendTwoDigits(out, fields.wMinute); break;
-        case kTokenSecond: AppendTwoDigits(out, fields.wSecond); break;
+        case kTokenHour2: AppendTwoDigits(text, WORD(hour)); break;
+        case kTokenHour: AppendOneOrMore(text, WORD(hour)); break;
+        case kTokenMinute: AppendTwoDigits(text, fields.wMinute); break;
+        case kTokenSecond: AppendTwoDigits(text, fields.wSecond); break;
         case kTokenHundredth:
-            AppendTwoDigits(out, Unset(fields.wMilliseconds) ? kEmptyField : WORD(fields.wMilliseconds / 10));
+            AppendTwoDigits(text, Unset(fields.wMilliseconds) ? kEmptyField : WORD(fields.wMilliseconds / 10));
             break;
         case kTokenAmPm: {
             if (Unset(fields.wHour)) {
-                out.Append(u"__");
+                text += u"__";
                 break;
             }
             CXString marker;
             GetAmPmText(fields.wHour < 12, marker);
-            out.Append(marker.GetText());
+            text += marker.GetText();
             break;
         }
         default: break;
         }
     }
+    out = text.c_str();
 }
 
 void CXDateTimeMask::ParseText(const char16_t* text, const char16_t* mask, SYSTEMTIME& fields, bool edit) {

@@ -1,6 +1,7 @@
 #include "values/masks/duration_mask.h"
 
 #include <new>
+#include <string>
 
 #include "platform/text/format_print.h"
 #include "values/datetime/calendar.h"
@@ -68,11 +69,11 @@ bool SameNoCase(const CXString& text, const char16_t* other) { return text.Equal
 
 int64_t Magnitude(int64_t value) { return value < 0 ? -value : value; }
 
-void AppendFormatted(CXString& out, const char16_t* format, int64_t value) {
+void AppendFormatted(std::u16string& out, const char16_t* format, int64_t value) {
     char16_t buffer[32];
     _snwprintf(buffer, 32, format, value);
     buffer[31] = 0;
-    out.Append(buffer);
+    out += buffer;
 }
 
 }  // namespace
@@ -103,7 +104,7 @@ int32_t bHasDaysToken(const char16_t* mask) {
     return 0;
 }
 
-void WriteDurationNumber(CXString& out, int64_t value, bool twoDigits) {
+void WriteDurationNumber(std::u16string& out, int64_t value, bool twoDigits) {
     if (value > 100) return AppendFormatted(out, u"%I64d", value);
     if (value < 0) value = 0;
     AppendFormatted(out, twoDigits ? u"%02I64d" : u"%I64d", value);
@@ -163,6 +164,7 @@ void CXDurationMask::FormatDuration(int64_t duration, CXString& out, bool plain)
         if (limit < 1000) limit = limit * 10 + (*cursor - u'0');
     if (limit < 1) limit = kDefaultUnitLimit;
 
+    std::u16string text;
     int64_t shown = 0;
     bool previousShown = false;
     bool labelled = false;
@@ -174,7 +176,7 @@ void CXDurationMask::FormatDuration(int64_t duration, CXString& out, bool plain)
             if (!previousShown) continue;
             bool separator = token.literal == u':' || token.literal == u'.' || token.literal == u'\'';
             if (separator && shown >= limit) continue;
-            out.AppendChar(token.literal);
+            text.push_back(token.literal);
             if (!separator) labelled = true;
             continue;
         }
@@ -182,32 +184,32 @@ void CXDurationMask::FormatDuration(int64_t duration, CXString& out, bool plain)
         switch (token.kind) {
         case kDays:
             show = days > 0;
-            if (show) AppendFormatted(out, u"%I64d", days);
+            if (show) AppendFormatted(text, u"%I64d", days);
             labelled = false;
             break;
         case kHours2:
         case kHours:
             show = (days > 0 || hours > 0) && shown < limit;
-            if (show) WriteDurationNumber(out, hours, token.kind == kHours2);
+            if (show) WriteDurationNumber(text, hours, token.kind == kHours2);
             labelled = false;
             break;
         case kMinutes2:
         case kMinutes:
             show = (days > 0 || hours > 0 || minutes > 0) && shown < limit;
-            if (show) WriteDurationNumber(out, minutes, token.kind == kMinutes2);
+            if (show) WriteDurationNumber(text, minutes, token.kind == kMinutes2);
             break;
         case kSeconds2:
         case kSeconds:
             show = shown < limit;
-            if (show) WriteDurationNumber(out, seconds, token.kind == kSeconds2);
+            if (show) WriteDurationNumber(text, seconds, token.kind == kSeconds2);
             break;
         case kHundredths:
             show = shown < limit;
-            if (show) WriteDurationNumber(out, (milliseconds + 5) / 10, true);
+            if (show) WriteDurationNumber(text, (milliseconds + 5) / 10, true);
             break;
         case kMilliseconds:
             show = shown < limit;
-            if (show) AppendFormatted(out, u"%03I64d", milliseconds);
+            if (show) AppendFormatted(text, u"%03I64d", milliseconds);
             break;
         default: break;
         }
@@ -218,11 +220,12 @@ void CXDurationMask::FormatDuration(int64_t duration, CXString& out, bool plain)
         }
     }
     if (!labelled) {
-        if (hours > 0 || days > 0) out.Append(u" h");
-        else if (minutes > 0) out.Append(u" m");
-        else if (seconds > 0 || limit >= 2) out.Append(u" s");
-        else if (milliseconds > 0 && lastUnit == kHundredths) out.Append(u" cs");
-        else if (milliseconds > 0 && lastUnit == kMilliseconds) out.Append(u" ms");
+        if (hours > 0 || days > 0) text += u" h";
+        else if (minutes > 0) text += u" m";
+        else if (seconds > 0 || limit >= 2) text += u" s";
+        else if (milliseconds > 0 && lastUnit == kHundredths) text += u" cs";
+        else if (milliseconds > 0 && lastUnit == kMilliseconds) text += u" ms";
     }
-    if (duration < 0) out.PrependChar(u'-');
+    if (duration < 0) text.insert(text.begin(), u'-');
+    out = text.c_str();
 }

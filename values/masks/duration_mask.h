@@ -4,6 +4,7 @@
 // out with the literals that follow them.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "values/masks/mask.h"
 
@@ -34,5 +35,5 @@ constexpr const char16_t* kProjectDurationMask = u"+2J j HH h MM m SS s CC";
 uint32_t ReadDurationText(const char16_t* text, int64_t* duration, const char16_t* storage);
 void nNormaliseDurationText(CXString& text);
 int32_t bHasDaysToken(const char16_t* mask);
-void WriteDurationNumber(CXString& out, int64_t value, bool twoDigits);
+void WriteDurationNumber(std::u16string& out, int64_t value, bool twoDigits);
 }  // namespace values

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <initializer_list>
 #include <new>
+#include <string>
 
 #include "values/masks/locale_text.h"
 #include "values/masks/number_text.h"
@@ -49,10 +50,12 @@ uint32_t TakeColour(CXString& subMask) {
     return nColourFromName(name.GetText());
 }
 
-bool IsZeroText(const char16_t* value) {
-    CXString text(value);
-    return text.IsEmpty() || text.Equals(CXString(u"0")) || text.Equals(CXString(u"0."));
+bool SameText(const char16_t* a, const char16_t* b) {
+    while (*a && *a == *b) ++a, ++b;
+    return *a == *b;
 }
+
+bool IsZeroText(const char16_t* value) { return !*value || SameText(value, u"0") || SameText(value, u"0."); }
 
 bool HasParenthesesAroundDigit(const CXString& subMask) {
     int32_t open = subMask.FindChar(u'(');
@@ -93,10 +96,10 @@ CXNumericMask::CXNumericMask(const char16_t* mask)
       ThousandsSeparator(DeviceThousandsSeparator()),
       DecimalSeparator(DeviceDecimalSeparator()),
       CurrencySymbol(u"\u20AC") {
-    if (MaskText.Equals(CXString(u"MoneySystemMask"))) {
+    if (SameText(MaskText.GetText(), u"MoneySystemMask")) {
         IsSystemMask = 1;
         BuildSystemMask(false);
-    } else if (MaskText.Equals(CXString(u"MoneySystemMask$"))) {
+    } else if (SameText(MaskText.GetText(), u"MoneySystemMask$")) {
         IsSystemMask = WithSymbol = 1;
         BuildSystemMask(true);
     }
@@ -140,7 +143,7 @@ int32_t CXNumericMask::ChooseCase(const char16_t* value) const {
 
 int32_t CXNumericMask::HasSubMasks() const { return MaskText.FindChar(u';') >= 0; }
 
-int32_t CXNumericMask::IsDiskSize() const { return MaskText.Equals(CXString(u"DiskSize")); }
+int32_t CXNumericMask::IsDiskSize() const { return SameText(MaskText.GetText(), u"DiskSize"); }
 
 int32_t CXNumericMask::IsPercent() const {
     CXString first;
@@ -274,7 +277,7 @@ void CXNumericMask::nEditTextToValueText(const char16_t* text, CXString& out) co
 
 uint32_t CXNumericMask::Format(const char16_t* value, CXString& out) {
     CXString text(value ? value : u"");
-    if (text.Equals(CXString(kOverflowText))) {
+    if (SameText(text.GetText(), kOverflowText)) {
         out = text;
         return 0;
     }
@@ -303,22 +306,21 @@ uint32_t CXNumericMask::Format(const char16_t* value, CXString& out) {
 }
 
 void CXNumericMask::FormatWith(const CXString& subMask, const char16_t* value, CXString& out) const {
-    out.Empty();
+    std::u16string text;
     const char16_t* digits = *value ? value : u"0";
     bool negative = *digits == u'-';
     if (negative) ++digits;
-    CXString integer, fraction;
+    const char16_t* integer = digits;
     const char16_t* at = digits;
-    for (; IsDigit(*at); ++at) integer.AppendChar(*at);
-    if (*at == u'.')
-        for (++at; IsDigit(*at); ++at) fraction.AppendChar(*at);
+    while (IsDigit(*at)) ++at;
+    const int32_t integerDigits = int32_t(at - integer);
+    const char16_t* fraction = *at == u'.' ? at + 1 : at;
+    int32_t fractionDigits = 0;
+    while (*at == u'.' && IsDigit(fraction[fractionDigits])) ++fractionDigits;
     const int32_t positions = IntegerPositions(subMask, DecimalChar);
-    const int32_t integerDigits = integer.GetLength();
-    const int32_t fractionDigits = fraction.GetLength();
     if (integerDigits > positions) {
-        if (positions >= 5) out = kOverflowText;
-        else
-            for (int32_t i = 0; i < positions; ++i) out.AppendChar(u'+');
+        std::u16string marks = positions >= 5 ? kOverflowText : std::u16string(size_t(positions), u'+');
+        out = marks.c_str();
         return;
     }
     const bool parentheses = HasNegativeParentheses();
@@ -347,18 +349,18 @@ void CXNumericMask::FormatWith(const CXString& subMask, const char16_t* value, C
             if (!inFraction) {
                 if (leading > 0) {
                     --leading;
-                    if (c == u'0') out.AppendChar(u'0'), digitWritten = true;
+                    if (c == u'0') text.push_back(u'0'), digitWritten = true;
                     continue;
                 }
-                out.AppendChar(integer.GetAt(nextInteger++));
+                text.push_back(integer[nextInteger++]);
                 digitWritten = true;
                 continue;
             }
             if (nextFraction < fractionDigits) {
-                out.AppendChar(fraction.GetAt(nextFraction++));
+                text.push_back(fraction[nextFraction++]);
                 digitWritten = true;
             } else if (c == u'9' && !fractionBlank) {
-                out.AppendChar(u'0');
+                text.push_back(u'0');
                 digitWritten = true;
             }
             continue;
@@ -369,56 +371,57 @@ void CXNumericMask::FormatWith(const CXString& subMask, const char16_t* value, C
                 fractionBlank = true;
                 continue;
             }
-            out.AppendChar(GetDecimalSeparator());
+            text.push_back(GetDecimalSeparator());
             continue;
         }
         if (c == GroupChar || c == u'.') {
             if (!digitsStarted) {
-                out.AppendChar(c);
+                text.push_back(c);
                 continue;
             }
             if (!digitWritten) continue;
             if (signOrParenthesisEnds(i + 1) && !negative) continue;
-            out.AppendChar(restHasNine(i + 1) ? GetThousandsSeparator() : u' ');
+            text.push_back(restHasNine(i + 1) ? GetThousandsSeparator() : u' ');
             continue;
         }
         if (c == u'-' && mask[i + 1] == u'-') {
-            out.AppendChar(u'-');
+            text.push_back(u'-');
             ++i;
             continue;
         }
         if (c == u'+' || c == u'-') {
             if (c == u'+' && withSubMasks) {
-                out.AppendChar(u'+');
+                text.push_back(u'+');
                 continue;
             }
             if (negative) {
-                out.AppendChar(u'-');
+                text.push_back(u'-');
                 signWritten = true;
             }
             continue;
         }
         if ((c == u'(' || c == u')') && parentheses) {
             if (negative) {
-                out.AppendChar(c);
+                text.push_back(c);
                 signWritten = true;
             }
             continue;
         }
         if (c == u'$') {
             if (mask[i + 1] == u'$') {
-                out.AppendChar(u'$');
+                text.push_back(u'$');
                 ++i;
             } else
-                out.Append(CurrencySymbol.GetText());
+                text += CurrencySymbol.GetText();
             continue;
         }
         if (c == u'%' && mask[i + 1] == u'%') {
-            out.AppendChar(u'%');
+            text.push_back(u'%');
             ++i;
             continue;
         }
-        out.AppendChar(c);
+        text.push_back(c);
     }
-    if (negative && !signWritten) out.PrependChar(u'-');
+    if (negative && !signWritten) text.insert(text.begin(), u'-');
+    out = text.c_str();
 }
