@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
 #include "report/model/currency_converter.h"
+#include "tests/frame/memory/allocator_fixture.h"
 #include "values/decimal/currency_table.h"
 #include "values/value.h"
+#include "values/vm_binding.h"
+#include "vm/library/vm_module.h"
 
 namespace {
 
 // Euro (reference, 1.0), franc (6.55957) and dollar (1.1).
-class CurrencyConverterTest : public ::testing::Test {
+class CurrencyConverterTest : public AllocatorTest {
 protected:
     void SetUp() override {
+        AllocatorTest::SetUp();
+        values::ResetBindings();
+        ASSERT_EQ(values::bInitQNConvFromVM(vm::ThisModule(), 2, 2), 1u);
         CXCurrencyTable::Init(&table);
         ASSERT_TRUE(CXCurrencyTable::Allocate(&table, 3));
         CXCurrencyTable::SetEntry(&table, 0, 1000000, u"EUR");
@@ -18,7 +24,11 @@ protected:
         table.firstReference = 0;
         table.secondReference = 1;
     }
-    void TearDown() override { CXCurrencyTable::Free(&table); }
+    void TearDown() override {
+        CXCurrencyTable::Free(&table);
+        values::ResetBindings();
+        AllocatorTest::TearDown();
+    }
 
     static std::string TextOf(const CXValue& cell) {
         CXDecimal amount{};
@@ -66,6 +76,21 @@ TEST_F(CurrencyConverterTest, ConvertsThenRounds) {
         EXPECT_EQ(TextOf(result), c.expected) << c.memory << " -> " << c.display << " option " << c.option;
         EXPECT_EQ(result.code, 10);
     }
+}
+
+TEST_F(CurrencyConverterTest, OtherValuesBecomeCurrencyFirst) {
+    CXValue integer, real, text, result;
+    CXValue::SetType8(&integer, 10);
+    CXValue::SetType12(&real, 2.5);
+    CXValue::SetType18(&text, u"1.005");
+    report::CurrencyConverter converter(0, 1, 2, &table);
+    converter.ConvertValue(&integer, &result);
+    EXPECT_EQ(TextOf(result), "65.6");
+    converter.ConvertValue(&real, &result);
+    EXPECT_EQ(TextOf(result), "16.4");  // 16.398925
+    report::CurrencyConverter(2, 2, 2, &table).ConvertValue(&text, &result);
+    EXPECT_EQ(TextOf(result), "1.01");
+    EXPECT_EQ(integer.code, 8);  // the value itself is left as it was
 }
 
 TEST_F(CurrencyConverterTest, NoUsableRateGivesTheInvalidAmount) {
