@@ -27,9 +27,11 @@ struct ThreadList {
     std::vector<HANDLE> handles;
 };
 
+// Kept in the library's own storage: it goes at unload, after detach has
+// joined the threads.
 ThreadList& Threads() {
-    static auto* threads = new ThreadList;
-    return *threads;
+    static ThreadList threads;
+    return threads;
 }
 
 void ForgetEndedThreads(std::vector<HANDLE>& handles) {

@@ -70,7 +70,7 @@ TEST(PrintComponent, RegistrationDeclaresDarErid) {
     ASSERT_NE(proxy, nullptr);
     FakeVMHost host;
     proxy->SetVMHost(&host);
-    proxy->Start();
+    EXPECT_EQ(proxy->Start(), 1u);
     EXPECT_EQ(host.declared, u"DarErid/9");
     EXPECT_EQ(host.declaredComponent, 9u);
     host.accept = 0;
@@ -91,6 +91,24 @@ TEST(PrintComponent, JobErrorsAreRelayedOnlyWhenThereIsOne) {
     EXPECT_EQ(proxy->GetErrorObject()->GetStatus(), 3u);
     EXPECT_EQ(proxy->GetErrorObject()->GetErrorId(), 90005u);
     EXPECT_EQ(proxy->GetErrorObject()->GetMessageNumberAt(0), 4366u);
+    proxy->Destroy();
+}
+
+TEST(PrintComponent, ThePrintJobsErrorReachesTheVMAfterACall) {
+    auto* proxy = static_cast<print::PrintComponentProxy*>(pQueryProxy(60));
+    ASSERT_NE(proxy, nullptr);
+    FakeVMHost host;
+    proxy->SetVMHost(&host);
+    ASSERT_EQ(proxy->Start(), 1u) << "the print service made its print job";
+    CXError* job = proxy->Service()->GetJobError();
+    ASSERT_NE(job, nullptr);
+    proxy->RelayJobError();
+    EXPECT_EQ(proxy->GetErrorObject()->GetStatus(), 1u) << "an error-free call relays nothing";
+    job->SetError(90005);
+    proxy->RelayJobError();
+    EXPECT_EQ(proxy->GetErrorObject()->GetErrorId(), 90005u);
+    EXPECT_EQ(proxy->GetErrorObject()->GetStatus(), 3u);
+    job->SetStatus(1);
     proxy->Destroy();
 }
 
