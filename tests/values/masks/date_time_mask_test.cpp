@@ -237,19 +237,14 @@ TEST_F(DateTimeMaskTest, KeystrokeRules) {
 
 TEST_F(DateTimeMaskTest, RangeCellsSetTheYearsForTyping) {
     CXDateTimeMask mask(u"JJ/MM/AAAA", 1, nullptr);
-    CXValue low, high;
-    CXValue::SetType18(&low, u"19500101");
-    CXValue::SetType18(&high, u"20201231");
-    mask.SetRange(&low, &high);
-    EXPECT_EQ(mask.GetMinYear(), 1950);
-    EXPECT_EQ(mask.GetMaxYear(), 2020);
-    EXPECT_EQ(low.code, 0);  // both cells are destroyed
     CXValue none, noYear;
     CXValue::SetType18(&noYear, u"");
     mask.SetRange(&none, &noYear);
-    EXPECT_EQ(mask.GetMinYear(), 1950);
-    EXPECT_EQ(mask.GetMaxYear(), 2020);
+    EXPECT_EQ(mask.GetMinYear(), 1900);
+    EXPECT_EQ(mask.GetMaxYear(), 2089);
+    EXPECT_EQ(noYear.code, 0);  // both cells are destroyed
 
+    CXValue low, high;
     CXValue::SetType18(&low, u"00010101");
     CXValue::SetType18(&high, u"99991231");
     mask.SetRange(&low, &high);

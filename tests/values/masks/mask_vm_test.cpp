@@ -1,6 +1,8 @@
 // Mask entry points that take cells converted through the VM stand-in.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include "tests/frame/memory/allocator_fixture.h"
 #include "tests/values/masks/mask_test_support.h"
 #include "values/masks/date_time_mask.h"
@@ -44,14 +46,16 @@ TEST_F(MaskVMTest, RoundsFloatsThroughTheirText) {
     EXPECT_EQ(RoundedText(other, 2), "");  // not a real or currency value
 }
 
-TEST_F(MaskVMTest, RangeFromDateCells) {
-    CXDateTimeMask mask(u"JJ/MM/AAAA", 1, nullptr);
-    CXValue low, high;
-    CXValue::SetType24(&low, u"19450508");
-    CXValue::SetType24(&high, u"20991231");
-    mask.SetRange(&low, &high);
-    EXPECT_EQ(mask.GetMinYear(), 1945);
-    EXPECT_EQ(mask.GetMaxYear(), 2099);
+TEST_F(MaskVMTest, RangeFromDateAndTextCells) {
+    for (auto set : {CXValue::SetType18, CXValue::SetType24}) {
+        CXDateTimeMask mask(u"JJ/MM/AAAA", 1, nullptr);
+        CXValue low, high;
+        set(&low, u"19450508");
+        set(&high, u"20991231");
+        mask.SetRange(&low, &high);
+        EXPECT_EQ(mask.GetMinYear(), 1945);
+        EXPECT_EQ(mask.GetMaxYear(), 2099);
+    }
 }
 
 }  // namespace
