@@ -11,6 +11,8 @@
 #include "compiler/front/scanner_session.h"
 #include "compiler/front/token_codes.h"
 #include "compiler/symbols/name_hash_table.h"
+#include "frame/memory/allocator_settings.h"
+#include "frame/memory/component_allocator.h"
 
 namespace {
 
@@ -20,8 +22,13 @@ public:
     size_t errors = 0;
 };
 
+// Values live in VM blocks: the default allocator, as the VM installs it.
+uint32_t gThreadMode = 0;
+
 compiler::NameHashTable& Keywords() {
     static compiler::NameHashTable* table = [] {
+        frame::CreateDefaultAllocator();
+        frame::SetThreadModeFlag(&gThreadMode);
         auto* t = new compiler::NameHashTable(109);
         compiler::RegisterKeywords(*t);
         return t;

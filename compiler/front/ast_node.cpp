@@ -143,7 +143,7 @@ void sJoinLines(const AstNode* list, std::u16string& out) {
         const AstNode* element = list->child1;
         if (!element) continue;
         const AstLeaf* leaf = element->GetLeafRaw();
-        lines.push_back(leaf && leaf->value ? ValueToText(leaf->value->value) : std::u16string());
+        lines.push_back(leaf && leaf->value ? ValueText(leaf->value->value) : std::u16string());
         total += lines.back().size();
     }
     if (lines.empty() || total == 0) return;

@@ -6,19 +6,26 @@
 #include "compiler/front/scanner_session.h"
 #include "compiler/front/string_literal.h"
 #include "compiler/front/token_codes.h"
+#include "frame/memory/script_buffer.h"
+#include "values/decimal/decimal.h"
 
 namespace compiler {
 namespace {
 
-CountedValue* MakeValue(ValueType type, auto assign) {
-    ConstantValue value;
-    value.type = type;
-    assign(value);
-    return NewCountedValue(std::move(value));
+// A new counted value whose cell `set` fills; null when none can be made.
+CountedValue* MakeValue(auto set) {
+    CountedValue* counted = NewCountedValue();
+    if (counted) set(&counted->value);
+    return counted;
 }
 
-CountedValue* StringOf(std::u16string text) {
-    return MakeValue(ValueType::String, [&](ConstantValue& v) { v.text = std::move(text); });
+CountedValue* StringOf(const std::u16string& text) {
+    return MakeValue([&](CXValue* cell) { CXValue::SetType18(cell, text.c_str()); });
+}
+
+CountedValue* OneByte(uint8_t byte) {
+    const frame::CXScriptBuffer buffer(&byte, 1);
+    return MakeValue([&](CXValue* cell) { CXValue::SetType28(cell, &buffer); });
 }
 
 int HexDigitValue(char c) {
@@ -41,7 +48,10 @@ uint64_t ReadHex(const std::string& text, size_t from, size_t* count) {
 }  // namespace
 
 CountedValue* ScannerSession::IntegerOrLong(int64_t value, bool small) {
-    return MakeValue(small ? ValueType::Integer4 : ValueType::Integer8, [&](ConstantValue& v) { v.integer = value; });
+    return MakeValue([&](CXValue* cell) {
+        if (small) CXValue::SetType8(cell, static_cast<int32_t>(value));
+        else CXValue::SetType9(cell, value);
+    });
 }
 
 void ScannerSession::ReportLiteralError() {
@@ -65,7 +75,7 @@ CountedValue* ScannerSession::MultiLineValue() {
     }
     leadingTabs_ = 0;
     tabCounting_ = true;
-    return StringOf(std::move(line));
+    return StringOf(line);
 }
 
 CountedValue* ScannerSession::IntegerValue() {
@@ -85,7 +95,7 @@ CountedValue* ScannerSession::ByteValue() {
         ReportLiteralError();
         return IntegerOrLong(0, true);
     }
-    return MakeValue(ValueType::BinaryString, [&](ConstantValue& v) { v.bytes.assign(1, static_cast<char>(value)); });
+    return OneByte(static_cast<uint8_t>(value));
 }
 
 CountedValue* ScannerSession::HexByteValue() {
@@ -95,7 +105,7 @@ CountedValue* ScannerSession::HexByteValue() {
         ReportLiteralError();
         return IntegerOrLong(0, true);
     }
-    return MakeValue(ValueType::BinaryString, [&](ConstantValue& v) { v.bytes.assign(1, static_cast<char>(value)); });
+    return OneByte(static_cast<uint8_t>(value));
 }
 
 // A long text with a point and at most six decimals is a currency amount when it reads as one.
@@ -104,11 +114,11 @@ CountedValue* ScannerSession::RealValue() {
     if (text_.size() > 10 && point != std::string::npos && text_.size() - point - 1 <= 6) {
         CXDecimal amount{};
         if (CXDecimal::SetText(&amount, WideFrom1252(text_).c_str()))
-            return MakeValue(ValueType::Currency, [&](ConstantValue& v) { v.currency = amount; });
+            return MakeValue([&](CXValue* cell) { CXValue::SetType10(cell, &amount); });
     }
     double real = 0;
     std::from_chars(text_.data(), text_.data() + text_.size(), real);
-    return MakeValue(ValueType::Real8, [&](ConstantValue& v) { v.real = real; });
+    return MakeValue([&](CXValue* cell) { CXValue::SetType12(cell, real); });
 }
 
 // Numeric literals are converted by the VM's numeric service, which is not bound yet.

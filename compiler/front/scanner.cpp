@@ -554,10 +554,8 @@ int32_t ScannerSession::MarkerEnd() {
     if (first == '?') kind = token::kMarkerQuestion;
     if (first == '@') kind = token::kMarkerAt;
     if (kind) {
-        ConstantValue value;
-        value.type = ValueType::String;
-        value.text = WideFrom1252(std::string_view(marker).substr(1));
-        CountedValue* counted = NewCountedValue(std::move(value));
+        CountedValue* counted = NewCountedValue();
+        if (counted) CXValue::SetType18(&counted->value, WideFrom1252(std::string_view(marker).substr(1)).c_str());
         span_.code = kind;
         AstLeaf* leaf = counted ? AstLeaf::AstLeafSpanValue(span_, counted) : nullptr;
         SetLeafNode(leaf ? Track(new (std::nothrow) AstNode(leaf)) : nullptr);

@@ -79,10 +79,8 @@ TEST_F(SyntaxTree, AttachmentReleasedOnceWithTheTree) {
 }
 
 TEST_F(SyntaxTree, ValuesAreCountedByTheirLeaves) {
-    compiler::ConstantValue v;
-    v.type = compiler::ValueType::Integer4;
-    v.integer = 5;
-    compiler::CountedValue* value = compiler::NewCountedValue(v);
+    compiler::CountedValue* value = compiler::NewCountedValue();
+    CXValue::SetType8(&value->value, 5);
     value->AddRef();
     AstNode* node = new AstNode;
     node->SetValue(value);
@@ -150,11 +148,10 @@ TEST_F(SyntaxTree, NamePathShapes) {
 
 TEST_F(SyntaxTree, JoinLinesLastElementFirst) {
     auto line = [](const char16_t* text) {
-        compiler::ConstantValue v;
-        v.type = compiler::ValueType::String;
-        v.text = text;
+        compiler::CountedValue* value = compiler::NewCountedValue();
+        CXValue::SetType18(&value->value, text);
         auto* node = new AstNode;
-        node->SetValue(compiler::NewCountedValue(v));
+        node->SetValue(value);
         return node;
     };
     // Lines are listed in reverse: the list holds "three", "two", "one".

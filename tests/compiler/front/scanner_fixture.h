@@ -10,6 +10,8 @@
 #include "compiler/front/keyword_table.h"
 #include "compiler/front/scanner_session.h"
 #include "compiler/symbols/name_hash_table.h"
+#include "values/decimal/decimal.h"
+#include "values/value_type.h"
 
 namespace scanner_test {
 
@@ -70,6 +72,34 @@ inline std::string EscapeWide(const char16_t* text) {
     return Escape(bytes);
 }
 
+// The type code and the value as text.
+inline std::string DumpValue(const CXValue& value) {
+    std::string text;
+    char number[40];
+    switch (value.Type()) {
+        case 8: std::snprintf(number, sizeof number, "%d", *value.As<int32_t>()); text = number; break;
+        case 9: std::snprintf(number, sizeof number, "%lld", static_cast<long long>(*value.As<int64_t>())); text = number; break;
+        case 12: std::snprintf(number, sizeof number, "%.17g", *value.As<double>()); text = number; break;
+        case 10: {
+            char16_t digits[CXDecimal::kTextCapacity];
+            CXDecimal::GetText(value.As<CXDecimal>(), digits);
+            text = EscapeWide(digits);
+            break;
+        }
+        case 18: text = EscapeWide(compiler::ValueText(value).c_str()); break;
+        case 28: {
+            uint32_t size = 0;
+            const void* bytes = nullptr;
+            value.type->GetDataSize(&value, &size);
+            value.type->GetDataAddress(&value, &bytes);
+            text = Escape(std::string(static_cast<const char*>(bytes), size));
+            break;
+        }
+        default: break;
+    }
+    return std::to_string(value.Type()) + " \"" + text + "\"";
+}
+
 // One line per token: code, span, text, and the leaf the token left.
 inline std::string DumpToken(const compiler::ScannerSession& session) {
     const compiler::SourceSpan& s = session.TokenSpan();
@@ -79,7 +109,7 @@ inline std::string DumpToken(const compiler::ScannerSession& session) {
     if (const compiler::AstNode* node = session.TokenNode()) {
         const compiler::AstLeaf* leaf = node->GetLeafRaw();
         line += " leaf " + std::to_string(leaf ? leaf->span.code : 0) + " \"" + EscapeWide(node->GetText()) + "\"";
-        if (leaf && leaf->value) line += " holding \"" + EscapeWide(compiler::ValueToText(leaf->value->value).c_str()) + "\"";
+        if (leaf && leaf->value) line += " holding " + DumpValue(leaf->value->value);
     }
     return line;
 }

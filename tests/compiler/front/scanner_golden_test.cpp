@@ -50,8 +50,7 @@ std::string ValueText(ScannerSession& session) {
     }
     if (!value) return " value none";
     value->AddRef();
-    const std::string text =
-        " value " + std::to_string(static_cast<int>(value->value.type)) + " \"" + EscapeWide(ValueToText(value->value).c_str()) + "\"";
+    const std::string text = " value " + DumpValue(value->value);
     value->Release();
     return text;
 }

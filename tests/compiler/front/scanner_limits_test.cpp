@@ -36,7 +36,7 @@ Scanned ScanAll(const std::string& text, size_t limit) {
             if (code == token::kString) {
                 CountedValue* v = session.StringValue();
                 v->AddRef();
-                out.lastString = v->value.text;
+                out.lastString = ValueText(v->value);
                 v->Release();
             }
             if (code == 0) {

@@ -78,15 +78,15 @@ TEST_F(Session, LiteralValuesOfTheCurrentToken) {
     while (Next() != token::kString) {
     }
     CountedValue* text = session_.StringValue();
-    EXPECT_EQ(text->value.text, u"a\"b");
+    EXPECT_EQ(ValueText(text->value), u"a\"b");
     delete text;
     Next();
     CountedValue* hex = session_.HexValue();
-    EXPECT_EQ(hex->value.integer, 16);
+    EXPECT_EQ(DumpValue(hex->value), "8 \"16\"");
     delete hex;
     Next();
     CountedValue* bad = session_.ByteValue();
-    EXPECT_EQ(bad->value.type, ValueType::Integer4);
+    EXPECT_EQ(DumpValue(bad->value), "8 \"0\"");
     delete bad;
     ASSERT_EQ(owner_.errors.size(), 1u);
     EXPECT_EQ(owner_.errors[0].insert, u"0c300");
