@@ -44,6 +44,8 @@ CXValue::CXValue() {
 
 CXValue::CXValue(const CXValue& other) : CXValue() { other.type->CopyTo(&other, this); }
 
+CXValue::CXValue(int32_t value) : CXValue() { SetType8(this, value); }
+
 CXValue::~CXValue() { type->Destroy(this); }
 
 void CXValue::SetType(CXValue* cell, uint16_t newCode, uint32_t keep) {

@@ -36,11 +36,16 @@ class CXValue : public cabi::ValueCell {
 public:
     CXValue();
     CXValue(const CXValue& other);
+    // A 4-byte integer cell (type 8), no flag.
+    explicit CXValue(int32_t value);
     CXValue& operator=(const CXValue&) = delete;
     ~CXValue();
 
     uint8_t Type() const { return uint8_t(code); }
     bool IsNull() const { return code & values::kNullFlag; }
+    // Set or clear one flag of the type code, the other bits as they are.
+    void SetNullFlag(bool on) { code = uint16_t(on ? code | values::kNullFlag : code & ~values::kNullFlag); }
+    void SetFlag400(bool on) { code = uint16_t(on ? code | values::kCarriedFlag : code & ~values::kCarriedFlag); }
     template <typename T>
     T* As() { return reinterpret_cast<T*>(payload); }
     template <typename T>
