@@ -5,7 +5,7 @@
 
 #include "compiler/front/scanner_session.h"
 #include "compiler/front/token_codes.h"
-#include "compiler/symbols/name_hash_table.h"
+#include "compiler/front/keyword_table.h"
 
 namespace compiler {
 namespace {
@@ -114,15 +114,16 @@ bool ScannerSession::ReportSyntaxError(const char* word, SyntaxErrorReport& out)
         out.position = LinesOnly(previousLine_);
         return true;
     }
-    NameItem* keyword = keywords_ ? keywords_->Find(tokenText.c_str()) : nullptr;
-    const int32_t keywordCode = keyword ? static_cast<int32_t>(keyword->value) : 0;
+    int32_t keywordCode = 0;
+    const char16_t* keyword = keywords_ ? KeywordLookup(keywords_, tokenText.c_str(), &keywordCode) : nullptr;
+    if (!keyword) keywordCode = 0;
     if (keywordCode == token::kIfTarget) {
         out.code = syntax::kTargetCode;
         return true;
     }
     if (std::find(std::begin(kNewKeywords), std::end(kNewKeywords), keywordCode) != std::end(kNewKeywords)) {
         out.code = syntax::kNewKeyword;
-        out.insert = keyword->name;
+        out.insert = keyword;
         return true;
     }
     if (keywordCode == 0) {
@@ -136,7 +137,7 @@ bool ScannerSession::ReportSyntaxError(const char* word, SyntaxErrorReport& out)
         return true;
     }
     out.code = targetContext ? syntax::kTargetKeyword : syntax::kMisplacedKeyword;
-    out.insert = keyword->name;
+    out.insert = keyword;
     return true;
 }
 
