@@ -138,7 +138,8 @@ public:
 class ICompileServiceInfo : public VMObjectHeader {
 public:
     virtual void Delete() = 0;                                                       // 7
-    virtual ICompileServiceBase* ServiceBase() = 0;                                  // 8
+    // The object in the place of VM object 9 (InitForTarget's second argument).
+    virtual void* SecondBindingObject() = 0;                                         // 8
     virtual int32_t KeywordLookup(const char16_t* name, const char16_t** spelling) = 0;    // 9
     virtual uint32_t ReservedLookup(const char16_t* name, const char16_t** spelling) = 0;  // 10
     virtual void* PropertyCatalogue() = 0;                                           // 11

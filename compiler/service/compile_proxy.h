@@ -67,6 +67,7 @@ public:
     NameHashTable* Reserved() const { return reserved_; }
     cabi::ICompileErrorList* ErrorList() const { return errorList_; }
     CompileObject* Compiler() const { return compileObject_; }
+    void* VMObject9() const { return vmObject9_; }
     ErrorReporter& Reporter() { return reporter_; }
     uint32_t TargetFlagsWord() const { return targetFlags_; }
     uint32_t OptionWord() const { return optionWord_; }

@@ -86,7 +86,10 @@ void CompileServiceInfo::Delete() {
     delete this;
 }
 
-cabi::ICompileServiceBase* CompileServiceInfo::ServiceBase() { return proxy_->Base(); }
+void* CompileServiceInfo::SecondBindingObject() {
+    CompileGuard guard(CompileLock());
+    return proxy_->VMObject9();
+}
 
 int32_t CompileServiceInfo::KeywordLookup(const char16_t* name, const char16_t** spelling) {
     CompileGuard guard(CompileLock());

@@ -38,7 +38,7 @@ public:
     void SpareB() override {}
     void SpareC() override {}
     void Delete() override;
-    cabi::ICompileServiceBase* ServiceBase() override;
+    void* SecondBindingObject() override;
     int32_t KeywordLookup(const char16_t* name, const char16_t** spelling) override;
     uint32_t ReservedLookup(const char16_t* name, const char16_t** spelling) override;
     void* PropertyCatalogue() override { return nullptr; }

@@ -124,6 +124,9 @@ TEST_F(CompileServiceTest, ReleasedServicesAreNeverReachedAgain) {
     EXPECT_EQ(info->KeywordLookup(u"Total", &spelling), -1);
     EXPECT_EQ(spelling, nullptr);
     EXPECT_EQ(info->ReservedLookup(u"MySelf", &spelling), 59u);
+    int first = 0, second = 0;
+    Proxy(separate)->InitForTarget(&first, &second, 6);
+    EXPECT_EQ(info->SecondBindingObject(), &second);
     info->Delete();
     EXPECT_EQ(LastSeparateService(), nullptr);
     EXPECT_EQ(QueryCompileProxy(kServiceInfo), nullptr);
