@@ -127,10 +127,18 @@ AstNode* AstNode::SetPosition(AstNode* node, int32_t firstLine, int32_t firstCol
     return node;
 }
 
-// The node "after" another is the rest of its list (child2).
+namespace {
+bool IsEmptyNode(const AstNode* node) {
+    return !node || (!node->leaf && !node->child1 && !node->child2 && !node->child3 && !node->child4);
+}
+}  // namespace
+
+// In a form the node after the token is child2: a name value (408) leads to
+// its path, a path (406) to its head, a name (264) to its text node. The path
+// qualifies when its head is a name and it has no tail.
 AstNode* AstNode::IsIndirection(AstNode* node) {
     if (node && node->FormCode() == 408) node = node->child2;
-    if (!node || node->FormCode() != 406 || node->child3) return nullptr;
+    if (!node || node->FormCode() != 406 || !IsEmptyNode(node->child3)) return nullptr;
     AstNode* identifier = node->child2;
     if (!identifier || identifier->FormCode() != 264) return nullptr;
     return identifier->child2;

@@ -146,6 +146,20 @@ TEST_F(SyntaxTree, NamePathShapes) {
     ScannerSession::DeleteAst(taken);
 }
 
+TEST_F(SyntaxTree, PlainIdentifierPathsGiveTheirName) {
+    ScannerSession session(nullptr, nullptr);
+    AstNode* path = session.MakeNamePath("nom");
+    AstNode* name = AstNode::IsIndirection(path);
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(std::u16string(name->GetText()), u"nom");
+    // A path with a tail, or a value whose operand is no name path, does not qualify.
+    AstNode* head = ScannerSession::Track(
+        new AstNode(session.MakeTokenNode(264), session.MakeTextNode("a"), ScannerSession::Track(new AstNode)));
+    AstNode* tailed = ScannerSession::Track(new AstNode(session.MakeTokenNode(406), head, session.MakeTokenNode(303)));
+    EXPECT_EQ(AstNode::IsIndirection(tailed), nullptr);
+    EXPECT_EQ(AstNode::IsIndirection(nullptr), nullptr);
+}
+
 TEST_F(SyntaxTree, JoinLinesLastElementFirst) {
     auto line = [](const char16_t* text) {
         compiler::CountedValue* value = compiler::NewCountedValue();
