@@ -18,16 +18,17 @@
 
 namespace {
 
-// Numbers the print engine shows that no code of this component holds yet
-// (printer device, message box, wait window, page size, PCL output), with
-// the inserts their callers pass.
-const std::map<uint32_t, int> kEngineMessages = {
-    {323, 0}, {324, 0}, {325, 0}, {326, 0}, {327, 0}, {328, 0}, {329, 0},
-    {887, 1}, {1935, 0}, {3931, 0}, {4344, 0}, {28117, 7}, {28567, 7},
+// The inserts the callers of each number pass: the print engine's
+// messages (printer device, message box, wait window, page size, PCL
+// output), the error definitions', the file layer's (the file's name) and
+// the gate's.
+const std::map<uint32_t, int> kInserts = {
+    {323, 0},   {324, 0},   {325, 0},   {326, 0},   {327, 0},   {328, 0},   {329, 0},   {887, 1},
+    {1935, 0},  {3095, 0},  {3097, 0},  {3522, 0},  {3523, 0},  {3931, 0},  {4344, 0},  {4366, 0},
+    {28001, 1}, {28002, 1}, {28003, 1}, {28004, 1}, {28005, 1},
+    {28008, 1}, {28123, 1}, {28126, 1}, {28130, 2}, {28133, 0}, {28134, 2}, {28139, 1}, {28140, 1},
+    {28145, 1}, {28146, 1}, {28307, 0}, {28117, 7}, {28567, 7},
 };
-
-// Inserts of the numbers the code raises (the file layer names the file).
-const std::map<uint32_t, int> kInsertCounts = {{28130, 2}, {28133, 0}, {28134, 2}, {28307, 0}};
 
 // Every "kName = number," inside an "enum Message" block of print/.
 std::set<uint32_t> NumbersInCode() {
@@ -68,16 +69,18 @@ protected:
 };
 
 TEST_F(CatalogueTest, EveryNumberUsedHasAText) {
-    std::map<uint32_t, int> used = kEngineMessages;
-    for (uint32_t number : NumbersInCode()) used.emplace(number, kInsertCounts.count(number) ? kInsertCounts.at(number) : 1);
-    for (const auto& definition : print::gstErrorDef) used.emplace(definition.message, 0);
-    ASSERT_GE(used.size(), 13u + 16u + 5u) << "the file layer's numbers were found in the code";
-    for (const auto& [number, inserts] : used) {
+    std::set<uint32_t> used = NumbersInCode();
+    ASSERT_GE(used.size(), 16u) << "the file layer's numbers were found in the code";
+    for (const auto& definition : print::gstErrorDef) used.insert(definition.message);
+    for (const auto& [number, inserts] : kInserts) used.insert(number);
+    for (uint32_t number : used) {
         const std::u16string text = TextOf(number);
         EXPECT_FALSE(text.empty()) << "message " << number << " has no text";
+        const auto known = kInserts.find(number);
+        if (known == kInserts.end()) continue;
         // No insert beyond those passed, and some insert when any is passed.
-        EXPECT_LE(HighestInsert(text), inserts) << "message " << number;
-        EXPECT_EQ(HighestInsert(text) > 0, inserts > 0) << "message " << number;
+        EXPECT_LE(HighestInsert(text), known->second) << "message " << number;
+        EXPECT_EQ(HighestInsert(text) > 0, known->second > 0) << "message " << number;
     }
 }
 
