@@ -1,0 +1,129 @@
+// The print service over the print job: the guarded forwarders' failure
+// values, the operations that answer fixed values, the nested-job
+// operations, and the VM's objects the print job asks for by name.
+#include <gtest/gtest.h>
+
+#include "abi/print_service.h"
+#include "abi/vm_window_object.h"
+#include "platform/window/message_box_script.h"
+#include "print/engine/print_controller.h"
+#include "print/engine/print_service.h"
+#include "print/engine/print_vm_objects.h"
+#include "tests/print/recording_destination.h"
+#include "vm/binding/vm_host.h"
+#include "vm/print_services/print_service_objects.h"
+
+namespace print {
+namespace {
+
+class PrintServiceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        printtest::Use();
+        platform::window::ResetMessageBoxScript();
+        vm::ResetPrintServiceObjects();
+        holder = GetPrintService(30);
+        ASSERT_NE(holder, nullptr);
+        ASSERT_EQ(holder->Initialise(nullptr, &vm::TheVMHost()), 1u);
+        service = holder;
+    }
+    void TearDown() override {
+        service->Release();
+        printtest::Use();
+    }
+    PrintServiceBase* holder = nullptr;
+    cabi::PrintService* service = nullptr;
+};
+
+TEST_F(PrintServiceTest, IdentificationThroughTheInterface) {
+    EXPECT_EQ(service->GetObjectKind(), 23u);
+    EXPECT_EQ(service->GetObjectLevel(), 22u);
+    EXPECT_EQ(service->GetComponentNumber(), 9u);
+    EXPECT_EQ(GetPrintService(31), nullptr);
+    EXPECT_EQ(PrintServiceHolders(), 1u);
+    EXPECT_EQ(service->Initialise(nullptr, nullptr), 1u) << "a second Initialise changes nothing";
+}
+
+TEST_F(PrintServiceTest, GuardedOperationsFailWithoutAUsableDestination) {
+    printtest::Settings().canvas = 0;
+    EXPECT_EQ(service->GetTextBoxHeight(0, u"x", 0.0, 0), -1.0);
+    EXPECT_EQ(service->EndPrinting(), 0u);
+    const cabi::PolygonPoint points[3] = {{0, 0}, {1, 0}, {0, 1}};
+    EXPECT_EQ(service->DrawPolygon(points, 3, 0.5, 0, 0, 0, 0), 0u);
+    double width = 7.0, height = 7.0;
+    service->SetPageMargins(1, 1, 1, 1, &width, &height);
+    EXPECT_EQ(width, 7.0);
+    EXPECT_EQ(platform::window::MessageBoxRecords().size(), 1u) << "message 328 once";
+}
+
+TEST_F(PrintServiceTest, TextBoxOfNoWidthIsNotMeasured) {
+    EXPECT_EQ(service->GetTextBoxHeight(0, u"texte", 0.0, 0), 0.0);
+    EXPECT_EQ(service->GetTextBoxHeight(0, u"texte", -3.0, 0), 0.0);
+}
+
+TEST_F(PrintServiceTest, FixedAnswers) {
+    EXPECT_EQ(service->PrintZoneRTF(nullptr), 0u);
+    EXPECT_EQ(service->SendFax(nullptr), 0u);
+    EXPECT_EQ(service->SendFaxWithText(nullptr), 0u);
+    EXPECT_EQ(service->GetZero(nullptr, 10.0, 1), 0.0);
+    EXPECT_EQ(service->GetZeroToo(), 0u);
+    EXPECT_EQ(service->GetZeroThree(), 0u);
+    EXPECT_EQ(service->RecordPageFonts(), 1u);
+    EXPECT_EQ(service->GetDestinationCode(), 11);
+    EXPECT_EQ(service->SetPreviewOptions(0x0F, 0), 2047u);
+    service->RestrictPreviewOptions(0x03);
+    EXPECT_EQ(service->SetPreviewOptions(0x7FF, 1), 0x03u);
+}
+
+TEST_F(PrintServiceTest, NoNestedJobIsMadeAndTheLastJobStays) {
+    PrintController* job = holder->CurrentJob();
+    EXPECT_EQ(service->BeginNestedJob(nullptr, nullptr, 1, 2), 1u);
+    EXPECT_EQ(holder->CurrentJob(), job);
+    EXPECT_EQ(service->PopJob(), 1u);
+    EXPECT_EQ(holder->CurrentJob(), job);
+    EXPECT_EQ(service->GetErrorObject(), &job->ErrorInfo());
+}
+
+TEST_F(PrintServiceTest, HtmlDestinationsAndPolygonsThroughTheService) {
+    PrintController* job = holder->CurrentJob();
+    job->CreatePrinterDestination(u"DEF_PRN_VX7");
+    job->SelectDestination(u"DEF_PRN_VX7");
+    EXPECT_EQ(service->IsHtmlDestination(), 0u);
+    job->SwitchDestination(5);
+    EXPECT_EQ(service->IsHtmlDestination(), 1u);
+    job->DestroyDestinations();
+    job->SetDestinationCode(0);
+    const cabi::PolygonPoint points[3] = {{0, 0}, {1, 0}, {0, 1}};
+    EXPECT_EQ(service->DrawPolygon(points, 3, 0.5, 0, 0, 0, 0), 1u);
+    EXPECT_EQ(service->EndPrinting(), 1u);
+    const auto lines = printtest::JournalOf(u"DEF_PRN_VX7");
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "DrawPolygon(3;0,0;1,0;0,1;0.5,0,0,0,0)"), lines.end());
+}
+
+TEST_F(PrintServiceTest, CallerObjectsFromTheVmAreCountedAndReleased) {
+    const int32_t before = vm::LivePrintServiceObjects();
+    service->BindCaller(nullptr, nullptr);
+    EXPECT_EQ(vm::LivePrintServiceObjects(), before + 1) << "the VM's \"VM\" object";
+    cabi::VMWindowObject* window = holder->CurrentJob()->GetVmWindowObject();
+    ASSERT_NE(window, nullptr);
+    char16_t text[64];
+    EXPECT_EQ(window->QueryText(31, 103, text, 64), 7u);
+    EXPECT_EQ(std::u16string(text), u"/Razora");
+    window->Release();
+    service->Flush();
+    EXPECT_EQ(vm::LivePrintServiceObjects(), before) << "released at close";
+}
+
+TEST_F(PrintServiceTest, ReportImagesAreLinkedThroughTheKeptImageService) {
+    int report = 0;
+    service->LinkReportImages(&report, 1, 2, 3, 4);
+    EXPECT_EQ(vm::ImageLinksMade(), 1);
+    EXPECT_NE(GetMainImageObject(nullptr), nullptr);
+    EXPECT_NE(GetBarCodeObject(nullptr), nullptr);
+    EXPECT_EQ(GetProjectValue(nullptr), 0u);
+    ReleaseVmObjects();
+    service->Flush();
+}
+
+}  // namespace
+}  // namespace print
