@@ -2,11 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
+
+#include "tests/support/python_judge.h"
 
 namespace {
 
@@ -15,16 +16,15 @@ std::string LibraryFolder() { return std::string(std::getenv("RAZORA_BUILD")) + 
 // binutils' nm judges the listing: its defined global symbols of the
 // dynamic table (upper-case kinds, and "u" for unique globals).
 std::vector<std::string> NmExports(const std::string& path) {
-    FILE* pipe = popen(("nm -D --defined-only " + path).c_str(), "r");
+    std::istringstream listing(judge::RunCommand("nm -D --defined-only " + path).out);
     std::vector<std::string> names;
-    char line[1024];
-    while (pipe && fgets(line, sizeof line, pipe)) {
+    std::string line;
+    while (std::getline(listing, line)) {
         std::istringstream fields(line);
         std::string address, kind, name;
         if (!(fields >> address >> kind >> name)) continue;
         if (kind == "u" || (kind.size() == 1 && kind[0] >= 'B' && kind[0] <= 'Z')) names.push_back(name);
     }
-    if (pipe) pclose(pipe);
     std::sort(names.begin(), names.end());
     return names;
 }

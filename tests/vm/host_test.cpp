@@ -1,28 +1,18 @@
 // The razora-vm program as the main job runs it.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 
+#include "tests/support/python_judge.h"
+
 namespace {
 
-struct HostRun {
-    int status;
-    std::string output;  // standard output and error together
-};
-
-HostRun RunHost(const std::string& arguments) {
+// The exit status, and standard output and error together.
+judge::Run RunHost(const std::string& arguments) {
     const std::string build = std::getenv("RAZORA_BUILD");
-    FILE* pipe = popen((build + "/bin/razora-vm " + arguments + " 2>&1").c_str(), "r");
-    HostRun run{-1, {}};
-    char buffer[512];
-    while (pipe && fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
-    if (pipe) run.status = WEXITSTATUS(pclose(pipe));
-    return run;
+    return judge::RunCommand(build + "/bin/razora-vm " + arguments + " 2>&1");
 }
 
 std::string Script(const std::string& name, const std::string& text) {
@@ -34,56 +24,56 @@ std::string Script(const std::string& name, const std::string& text) {
 std::string Lib() { return std::string("--lib ") + std::getenv("RAZORA_BUILD") + "/lib "; }
 
 TEST(Host, MainJobListsTheExportsOfTheFiveComponents) {
-    const HostRun run = RunHost(Lib() + std::getenv("RAZORA_SOURCE") + "/vm/samples/main.calls");
-    EXPECT_EQ(run.status, 0) << run.output;
+    const judge::Run run = RunHost(Lib() + std::getenv("RAZORA_SOURCE") + "/vm/samples/main.calls");
+    EXPECT_EQ(run.status, 0) << run.out;
     for (const char* heading : {"Tabulon.DLL (libTabulon.so): 8 exports\n", "Verbix.DLL (libVerbix.so): 7 exports\n",
                                 "Pressoy.DLL (libPressoy.so): 6 exports\n", "Plotara.DLL (libPlotara.so): 6 exports\n",
                                 "Lumisnap.DLL (libLumisnap.so): "})
-        EXPECT_NE(run.output.find(heading), std::string::npos) << heading << "\n" << run.output;
-    EXPECT_NE(run.output.find("  bInitQNCalcFromVM\n"), std::string::npos);
+        EXPECT_NE(run.out.find(heading), std::string::npos) << heading << "\n" << run.out;
+    EXPECT_NE(run.out.find("  bInitQNCalcFromVM\n"), std::string::npos);
 }
 
 TEST(Host, MainJobPrintsTheReportTables) {
-    const HostRun run = RunHost(Lib() + std::getenv("RAZORA_SOURCE") + "/vm/samples/main.calls");
-    EXPECT_EQ(run.status, 0) << run.output;
+    const judge::Run run = RunHost(Lib() + std::getenv("RAZORA_SOURCE") + "/vm/samples/main.calls");
+    EXPECT_EQ(run.status, 0) << run.out;
     for (const char* line : {"Tables of component 21\n", "Script functions (21):\n",
                              "  4  iInitRequ\xC3\xAAteEtat / iInitReportQuery  flags 0x28400  component 21  syntaxes 1\n",
                              "      syntax 1: (63, ...) -> 0  [no handler]\n", "Constants (6):\n",
                              "  trtFiltre / trtFilter = 16  flags 0x210  kind 0x815\n", "Properties (80, kinds 16):\n",
                              "  14  Nom / Name  number 16  type 18  flags 0x0  kinds 44444444444444c7\n"})
-        EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
+        EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
 }
 
 TEST(Host, MainJobBindsTheCompiler) {
-    const HostRun run = RunHost(Lib() + std::getenv("RAZORA_SOURCE") + "/vm/samples/main.calls");
-    EXPECT_EQ(run.status, 0) << run.output;
+    const judge::Run run = RunHost(Lib() + std::getenv("RAZORA_SOURCE") + "/vm/samples/main.calls");
+    EXPECT_EQ(run.status, 0) << run.out;
     for (const char* line : {"Compiler Verbix.DLL: conversion binding 1, calculation binding 1, link open\n",
                              "  compile service: kind 0x90006, level 0x20004, family 26, code format 400, "
                              "\"SI\" reserved 1\n"})
-        EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
+        EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
 }
 
 TEST(Host, FailuresHaveTheirOwnStatus) {
-    const HostRun usage = RunHost("");
+    const judge::Run usage = RunHost("");
     EXPECT_EQ(usage.status, 1);
-    EXPECT_NE(usage.output.find("usage: razora-vm"), std::string::npos);
+    EXPECT_NE(usage.out.find("usage: razora-vm"), std::string::npos);
     EXPECT_EQ(RunHost("--lib").status, 1);
     EXPECT_EQ(RunHost("--bad x").status, 1);
     EXPECT_EQ(RunHost(Lib() + "/no/such/script.calls").status, 1);
 
     const std::string bad = Script("bad.calls", "ok()\nf(1 2)\n");
-    const HostRun script = RunHost(Lib() + bad);
+    const judge::Run script = RunHost(Lib() + bad);
     EXPECT_EQ(script.status, 2);
-    EXPECT_NE(script.output.find(bad + ":2:5: \",\" or \")\" is expected"), std::string::npos) << script.output;
+    EXPECT_NE(script.out.find(bad + ":2:5: \",\" or \")\" is expected"), std::string::npos) << script.out;
 
-    const HostRun missing = RunHost("--lib /nonexistent " + Script("empty.calls", "# nothing\n"));
+    const judge::Run missing = RunHost("--lib /nonexistent " + Script("empty.calls", "# nothing\n"));
     EXPECT_EQ(missing.status, 3);
-    EXPECT_NE(missing.output.find("cannot load Tabulon.DLL"), std::string::npos) << missing.output;
+    EXPECT_NE(missing.out.find("cannot load Tabulon.DLL"), std::string::npos) << missing.out;
 
-    const HostRun calls = RunHost(Lib() + Script("calls.calls", "iImprimeEtat(\"X\", 2)\n"));
+    const judge::Run calls = RunHost(Lib() + Script("calls.calls", "iImprimeEtat(\"X\", 2)\n"));
     EXPECT_EQ(calls.status, 4);
-    EXPECT_NE(calls.output.find("line 1: iImprimeEtat(\"X\", 2): not available on this platform"), std::string::npos)
-        << calls.output;
+    EXPECT_NE(calls.out.find("line 1: iImprimeEtat(\"X\", 2): not available on this platform"), std::string::npos)
+        << calls.out;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "frame/codec/codec_holder.h"
+#include "tests/support/python_judge.h"
 
 using codec::CodecStatus;
 using Bytes = std::vector<uint8_t>;
@@ -127,26 +128,17 @@ TEST(BlockCodecTest, ARestartedStreamDecodesLikeAnUnrestartedOne) {
 }
 
 TEST(BlockCodecTest, PythonReaderAgreesWithTheCoder) {
-    const char* python = std::getenv("RAZORA_PYTHON");
-    std::string here = __FILE__;
-    std::string oracle = here.substr(0, here.rfind('/') + 1) + "lzw_oracle.py";
     std::vector<Bytes> inputs = {Bytes(21, 0x61), TextLike(200000, 7), Random(5000, 8), TextLike(50, 9),
                                  Bytes(300000, 1)};
-    std::string command = std::string(python ? python : "/usr/bin/python3") + " " + oracle;
     std::vector<std::string> paths;
     for (size_t i = 0; i < inputs.size(); ++i) {
         paths.push_back(testing::TempDir() + "block" + std::to_string(i) + ".bin");
         Bytes block = Compress(inputs[i]);
         std::ofstream(paths.back(), std::ios::binary).write(reinterpret_cast<char*>(block.data()), block.size());
-        command += " " + paths.back();
     }
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string all;
-    char chunk[65536];
-    while (size_t n = fread(chunk, 1, sizeof chunk, pipe))
-        all.append(chunk, n);
-    pclose(pipe);
+    const judge::Run run = judge::RunPythonFile("tests/frame/codec/lzw_oracle.py", paths);
+    ASSERT_EQ(run.status, 0);
+    const std::string& all = run.out;
     size_t at = 0;
     for (const Bytes& input : inputs) {
         size_t end = all.find('\n', at);

@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "frame/errors/xerror.h"
 #include "frame/platform_helpers/uuid.h"
 #include "platform/system/clock_control.h"
+#include "tests/support/python_judge.h"
 
 namespace {
 
@@ -102,28 +103,28 @@ TEST(UniqueIds, CounterAndTickUnderTheVirtualClock) {
 
 TEST(GenerateUuid, VersionOneLayoutCheckedByPython) {
     platform::clock_control::VirtualClockScope clock(At(17, 250));
-    std::string hex;
+    // 17 s 250 ms in 100 ns units, plus the offset of 1582-10-15.
+    const uint64_t stamp = 17ull * 10000000 + 250ull * 10000 + 0x01B21DD213814000ull;
+    std::vector<std::string> arguments = {std::to_string(stamp)};
     for (int n = 0; n < 3; ++n) {
         uint8_t bytes[16];
         ASSERT_EQ(frame::GenerateUuid(bytes), 0);
+        std::string hex;
         char text[3];
         for (uint8_t b : bytes) {
             std::snprintf(text, sizeof text, "%02x", b);
             hex += text;
         }
-        hex += ' ';
+        arguments.push_back(hex);
     }
-    // 17 s 250 ms in 100 ns units, plus the offset of 1582-10-15.
-    const uint64_t stamp = 17ull * 10000000 + 250ull * 10000 + 0x01B21DD213814000ull;
-    std::string script = std::string(std::getenv("RAZORA_PYTHON")) +
-                         " -c \"import sys, uuid\n"
-                         "for h in sys.argv[2:]:\n"
-                         "  u = uuid.UUID(hex=h)\n"
-                         "  assert u.version == 1, u\n"
-                         "  assert u.variant == uuid.RFC_4122, u\n"
-                         "  assert u.time == int(sys.argv[1]), (u.time, sys.argv[1])\n\" " +
-                         std::to_string(stamp) + " " + hex;
-    EXPECT_EQ(std::system(script.c_str()), 0) << script;
+    const char* program =
+        "import sys, uuid\n"
+        "for h in sys.argv[2:]:\n"
+        "  u = uuid.UUID(hex=h)\n"
+        "  assert u.version == 1, u\n"
+        "  assert u.variant == uuid.RFC_4122, u\n"
+        "  assert u.time == int(sys.argv[1]), (u.time, sys.argv[1])\n";
+    EXPECT_EQ(judge::RunPython(program, arguments).status, 0) << arguments[1];
 }
 
 }  // namespace

@@ -1,21 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "frame/files/indexed_text_file.h"
 #include "platform/files/file_api.h"
 #include "frame/text/xstring.h"
 #include "tests/platform/files/file_root_fixture.h"
+#include "tests/support/python_judge.h"
 
 namespace {
 
 // Python's struct writes the file: an independent view of the layout.
 void WriteWithPython(const std::string& path, const std::string& script) {
-    const char* python = std::getenv("RAZORA_PYTHON");
-    std::string command = std::string(python ? python : "/usr/bin/python3") + " -c '" + script + "' " + path;
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    ASSERT_EQ(judge::RunPython(script, {path}).status, 0);
 }
 
 class IndexedTextFileTest : public FileRootTest {};

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "platform/core/local_memory.h"
 #include "platform/text/code_pages.h"
 #include "report/messages/report_errors.h"
+#include "tests/support/python_judge.h"
 
 namespace {
 
@@ -47,22 +49,19 @@ TEST_F(MessageText, EveryNumberInUseHasAText) {
 
 // Every entry unpacks to the table's text, within the packed-size bound.
 TEST_F(MessageText, CatalogueMatchesItsReadableTable) {
-    const std::string command = std::string(std::getenv("RAZORA_PYTHON")) + " " +
-                                std::getenv("RAZORA_SOURCE") +
-                                "/tests/frame/messages/catalogue_judge.py " +
-                                std::getenv("RAZORA_SOURCE") + "/report/messages/report_messages.txt";
-    FILE* judge = popen(command.c_str(), "r");
-    ASSERT_NE(judge, nullptr);
+    const judge::Run run = judge::RunPythonFile("tests/frame/messages/catalogue_judge.py",
+                                                {judge::SourcePath("report/messages/report_messages.txt")});
+    ASSERT_EQ(run.status, 0);
+    std::istringstream judged(run.out);
     std::map<uint32_t, std::string> expected;
     unsigned number = 0;
-    char hex[4096];
-    while (std::fscanf(judge, "%u %4095s", &number, hex) == 2) {
+    std::string hex;
+    while (judged >> number >> hex) {
         std::string bytes;
-        for (const char* p = hex; p[0] && p[1] && *p != '-'; p += 2)
+        for (const char* p = hex.c_str(); p[0] && p[1] && *p != '-'; p += 2)
             bytes += char(std::stoi(std::string(p, 2), nullptr, 16));
         expected[number] = bytes;
     }
-    ASSERT_EQ(pclose(judge), 0);
     std::vector<uint32_t> numbers(1024);
     numbers.resize(frame::MessageNumbers(numbers.data(), numbers.size()));
     ASSERT_EQ(numbers.size(), expected.size());

@@ -2,31 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <random>
 #include <string>
 
-#include <unistd.h>
-
 #include "frame/platform_helpers/mul_div.h"
 #include "platform/system/clock_control.h"
+#include "tests/support/python_judge.h"
 
 namespace {
 
-// Runs a Python judge on the lines in `data`; it exits non-zero on the
-// first line that disagrees.
+// Runs a Python judge on the lines in `data` (its standard input); it exits
+// non-zero on the first line that disagrees.
 int Judge(const std::string& program, const std::string& data) {
-    // CTest runs the tests of this file side by side: one input each.
-    std::string path = ::testing::TempDir() + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
-                       "_" + std::to_string(::getpid()) + ".txt";
-    FILE* file = std::fopen(path.c_str(), "w");
-    std::fputs(data.c_str(), file);
-    std::fclose(file);
-    std::string command = std::string(std::getenv("RAZORA_PYTHON")) + " -c '" + program + "' " + path;
-    int status = std::system(command.c_str());
-    std::remove(path.c_str());
-    return status;
+    return judge::RunPython(program, {}, data).status;
 }
 
 TEST(MulDivRound, EdgeCases) {
@@ -49,7 +37,7 @@ TEST(MulDivRound, AgreesWithPythonFractions) {
     const char* program =
         "import sys\n"
         "from fractions import Fraction\n"
-        "for line in open(sys.argv[1]):\n"
+        "for line in sys.stdin:\n"
         "    a, b, c, got = map(int, line.split())\n"
         "    if c == 0:\n"
         "        want = -1\n"
@@ -85,7 +73,7 @@ TEST(TimeDayNumber, EdgeCasesAndPythonOrdinals) {
     }
     const char* program =
         "import sys, datetime\n"
-        "for line in open(sys.argv[1]):\n"
+        "for line in sys.stdin:\n"
         "    y, m, d, got = map(int, line.split())\n"
         "    assert got == datetime.date(y, m, d).toordinal() - 657071, line\n";
     EXPECT_EQ(Judge(program, data), 0);
@@ -118,7 +106,7 @@ TEST(SplitTime, FixedPointsAndPythonGmtime) {
     }
     const char* program =
         "import sys, time\n"
-        "for line in open(sys.argv[1]):\n"
+        "for line in sys.stdin:\n"
         "    s, y, mo, d, h, mi, se, wd, yd = map(int, line.split())\n"
         "    t = time.gmtime(s)\n"
         "    want = (t.tm_year, t.tm_mon, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec, (t.tm_wday + 1) % 7, t.tm_yday - 1)\n"

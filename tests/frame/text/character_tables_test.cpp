@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "frame/text/character_tables.h"
 #include "frame/text/text_mapping.h"
+#include "tests/support/python_judge.h"
 
 namespace {
 
@@ -46,17 +46,15 @@ TEST(CharacterTables, StatedPairs) {
 // Every mode over the whole range against a table built by Python from its
 // cp1252 codec and Unicode data.
 TEST(CharacterTables, MappingModesAgreeWithPython) {
-    const std::string command = std::string(std::getenv("RAZORA_PYTHON")) + " " +
-                                std::getenv("RAZORA_SOURCE") +
-                                "/tests/frame/text/mapping_judge.py";
-    FILE* judge = popen(command.c_str(), "r");
-    ASSERT_NE(judge, nullptr);
+    const judge::Run run = judge::RunPythonFile("tests/frame/text/mapping_judge.py");
+    ASSERT_EQ(run.status, 0);
+    std::istringstream judged(run.out);
     char16_t all[256];
     for (int c = 1; c < 256; ++c) all[c - 1] = char16_t(c);
     all[255] = 0;
     std::u16string expected[8][2];
     int mode = 0, upper = 0, code = 0, result = 0, lines = 0;
-    while (std::fscanf(judge, "%d %d %d %d", &mode, &upper, &code, &result) == 4) {
+    while (judged >> mode >> upper >> code >> result) {
         ++lines;
         char16_t out = 0xFFFF;
         const int32_t written = frame::bMapChar(uint32_t(mode), &out, char16_t(code), upper);
@@ -68,7 +66,6 @@ TEST(CharacterTables, MappingModesAgreeWithPython) {
         EXPECT_EQ(out, result) << "mode " << mode << " upper " << upper << " code " << code;
         if (code) expected[mode][upper] += char16_t(result);
     }
-    ASSERT_EQ(pclose(judge), 0);
     ASSERT_EQ(lines, 8 * 2 * 256);
     for (int m = 0; m < 8; ++m)
         for (int u = 0; u < 2; ++u) {

@@ -1,27 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "platform/files/file_api.h"
 #include "platform/files/file_time.h"
 #include "tests/platform/files/file_root_fixture.h"
+#include "tests/support/python_judge.h"
 
 namespace {
 
 // Python's datetime judges the calendar: FILETIME counts from 1601.
 std::string PythonFileTime(const std::string& when) {
-    std::string command = std::string(std::getenv("RAZORA_PYTHON") ? std::getenv("RAZORA_PYTHON") : "python3") +
-                          " -c \"import datetime as d; t=d.datetime.fromisoformat('" + when +
-                          "'); print((t-d.datetime(1601,1,1))//d.timedelta(microseconds=1)*10)\"";
-    FILE* pipe = popen(command.c_str(), "r");
-    char line[64] = {};
-    if (pipe) {
-        fgets(line, sizeof line, pipe);
-        pclose(pipe);
-    }
-    return line;
+    return RunPythonJudge("import datetime as d\n"
+                          "t = d.datetime.fromisoformat('" + when + "')\n"
+                          "print((t - d.datetime(1601, 1, 1)) // d.timedelta(microseconds=1) * 10)\n");
 }
 
 TEST(FileTimeTest, ConversionsAgreeWithPythonDatetime) {

@@ -9,7 +9,7 @@
 #include "platform/gdi/bitmap_files.h"
 #include "platform/gdi/raster_ops.h"
 #include "tests/platform/gdi/gdi_fixture.h"
-#include "tests/platform/text/python_judge.h"
+#include "tests/support/python_judge.h"
 
 using gdi_test::DibCanvas;
 using gdi_test::DibInfo;

@@ -18,7 +18,7 @@
 #include "platform/gdi/text_out_flags.h"
 #include "platform/gdi/window_surface.h"
 #include "tests/platform/gdi/gdi_fixture.h"
-#include "tests/platform/text/python_judge.h"
+#include "tests/support/python_judge.h"
 
 namespace gdi = platform::gdi;
 

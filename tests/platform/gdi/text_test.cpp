@@ -14,7 +14,7 @@
 #include "platform/gdi/text_faults.h"
 #include "platform/gdi/text_out_flags.h"
 #include "tests/platform/gdi/gdi_fixture.h"
-#include "tests/platform/text/python_judge.h"
+#include "tests/support/python_judge.h"
 
 using gdi_test::DibCanvas;
 

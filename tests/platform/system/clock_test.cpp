@@ -10,6 +10,7 @@
 #include "platform/system/clock_control.h"
 #include "platform/system/device_clock.h"
 #include "platform/system/time.h"
+#include "tests/support/python_judge.h"
 
 namespace {
 
@@ -33,14 +34,7 @@ std::string PythonBreakdown(const std::vector<uint64_t>& values) {
         "    t = datetime.datetime(1601, 1, 1) + datetime.timedelta(milliseconds=v)\n"
         "    print('%d-%02d-%02d %d %02d:%02d:%02d.%03d' % (t.year, t.month, t.day, t.isoweekday() % 7,"
         " t.hour, t.minute, t.second, t.microsecond // 1000))\n";
-    const char* python = std::getenv("RAZORA_PYTHON");
-    std::string command = std::string(python ? python : "python3") + " -c \"" + script + "\"";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string out;
-    char buffer[256];
-    while (pipe && fgets(buffer, sizeof buffer, pipe)) out += buffer;
-    if (pipe) pclose(pipe);
-    return out;
+    return RunPythonJudge(script);
 }
 
 TEST(DeviceClock, BreakdownMatchesPythonDatetime) {

@@ -2,7 +2,7 @@
 
 #include "platform/core/error_codes.h"
 #include "platform/core/last_error.h"
-#include "tests/platform/text/python_judge.h"
+#include "tests/support/python_judge.h"
 
 #include <gtest/gtest.h>
 
@@ -133,19 +133,7 @@ TEST(CodePage1252, MatchesIconvOutsideTheWindowsControls) {
     std::string bytes;
     for (int b = 1; b < 256; ++b)
         if (b != 0x81 && b != 0x8D && b != 0x8F && b != 0x90 && b != 0x9D) bytes += char(b);
-    char path[] = "/tmp/razora-cp1252-XXXXXX";
-    int fd = mkstemp(path);
-    ASSERT_GE(fd, 0);
-    ASSERT_EQ(write(fd, bytes.data(), bytes.size()), ssize_t(bytes.size()));
-    close(fd);
-    std::string command = std::string("iconv -f CP1252 -t UTF-16LE ") + path;
-    std::string converted;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        int c;
-        while ((c = fgetc(pipe)) != EOF) converted += char(c);
-        pclose(pipe);
-    }
-    std::remove(path);
+    const std::string converted = judge::RunCommand("iconv -f CP1252 -t UTF-16LE", bytes).out;
     std::u16string iconvText(converted.size() / 2, u'\0');
     std::memcpy(iconvText.data(), converted.data(), iconvText.size() * 2);
     EXPECT_EQ(Decode(1252, bytes), iconvText);

@@ -5,7 +5,7 @@
 #include "platform/text/code_pages.h"
 #include "platform/text/device_locale.h"
 #include "platform/text/locale_info.h"
-#include "tests/platform/text/python_judge.h"
+#include "tests/support/python_judge.h"
 #include "tests/platform/text/utf8_text.h"
 
 #include <gtest/gtest.h>

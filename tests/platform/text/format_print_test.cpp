@@ -1,6 +1,6 @@
 #include "platform/text/format_print.h"
 
-#include "tests/platform/text/python_judge.h"
+#include "tests/support/python_judge.h"
 #include "tests/platform/text/utf8_text.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "platform/text/number_text.h"
 
-#include "tests/platform/text/python_judge.h"
+#include "tests/support/python_judge.h"
 
 #include <gtest/gtest.h>
 
