@@ -88,8 +88,9 @@ bool WellFormed(const PageCommand& command) {
 
 }  // namespace
 
-// Reads cells under the job lock and calls the current destination with it
-// released.
+// The cells of the command in replay. They never change once recorded, and
+// the print thread took the command from the queue under the job lock, so
+// they are read without it; the destination is called with no lock held.
 class ReplayContext {
 public:
     ReplayContext(PrintController& job, PageCommand& command) : job_(job), command_(command) {}
@@ -104,12 +105,7 @@ public:
     PageCommand& command_;
 
 private:
-    const CommandArgument* Cell(uint32_t n) {
-        job_.Lock();
-        const CommandArgument* cell = command_.Cell(n);
-        job_.Unlock();
-        return cell;
-    }
+    const CommandArgument* Cell(uint32_t n) { return command_.Cell(n); }
 };
 
 namespace {
@@ -286,9 +282,7 @@ void SkipLinesHandler(ReplayContext& r, cabi::OutputDestination& d) {
 
 void RtfZoneHandler(ReplayContext& r, cabi::OutputDestination& d) {
     CXMemoryStream stream;
-    r.job_.Lock();
     r.command_.Cell(0)->ReadBytes(stream);
-    r.job_.Unlock();
     d.PrintRtfZone(&r.command_, &stream, r.R(1), r.R(2), r.R(3), r.R(4), r.I(5), r.I(6));
 }
 

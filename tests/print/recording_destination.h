@@ -57,10 +57,10 @@ int32_t LiveDestinations();
 // Destinations made since the last Use().
 int32_t DestinationsMade();
 
-class RecordingDestination final : public cabi::OutputDestination {
+class RecordingDestination : public cabi::OutputDestination {
 public:
     RecordingDestination(int32_t kind, const char16_t* name);
-    ~RecordingDestination();
+    virtual ~RecordingDestination();
 
     void Destroy() override;
     void* GetSettings() override { return nullptr; }
