@@ -5,6 +5,27 @@ namespace print {
 const PendingOperation kPendingOperations[] = {
     {"script-function stubs of 178 syntaxes (every row marked pending in print_functions.cpp)",
      "the print service and the script-function implementations"},
+    {"PrintServiceBase: ApplySettingsText, ApplySettingsTextEx, ConfigurePrinterByName, SetPrinterSetupMode, "
+     "SetPrinterOption, GetPrinterDescription, ResetSettings, ListPrinters, SetDestination, SetDestinationForReport "
+     "(after its caller binding), GetPrinterInfo, GetPrinterValue1 to 4, GetParameter, SetParameterBinary, "
+     "SetParameterText, SetParameterInteger, SetCancelWindow, IsDocumentCancelled, SetMargins, PicaToMM, MMToPica, "
+     "SetDidotFont, SetTransparentMagenta; EditPrinterParameters and ConfigurePrinter outside product 30",
+     "the print job's printer settings, parameters and preview choice"},
+    {"PrintServiceBase: SetVerticalPosition, GetVerticalPosition, SetHorizontalPosition, GetHorizontalPosition, "
+     "SkipLines, EndPage, SkipPage, GetPageWidth, GetPageHeight, GetPageNumber, SelectFont, CreateFontByFamily, "
+     "CreateFont, CreateFontEx, CreateDeviceFont, GetTextWidthForFont, GetTextWidth, GetTextBoxHeight (widths above "
+     "0), GetTextHeight, GetCurrentFont, PrintText; PrintController::ApplyControlSequence",
+     "the print job's text output, positions and fonts"},
+    {"PrintServiceBase: DrawLine, DrawVerticalLine, DrawHorizontalLine, DrawNewLine, DrawFrame, DrawFrameWithSides, "
+     "DrawEllipse, GetImageHeight, GetImageWidth, PrintImageFromObject, PrintImage, PrintBarCode, SetLink, SetLinkEx; "
+     "the direct operations SelectFontByValue, GetPageWidthForFont, GetPageHeightForFont, GetImageHeightFromData, "
+     "GetImageWidthFromData, PrintImageData, DrawRoundFrame, SetParameter*Cell, SetExportParameter, "
+     "SetHtmlImageDirectory",
+     "the print job's shapes, images and bar codes"},
+    {"PrintServiceBase: GetZoneHeight, PrintZone", "the print job's zones"},
+    {"PrintServiceBase: StartPageFlow, PlacePageFlowItem, GetPageFlowState, EndPageFlowPage, EndPageFlow, "
+     "EndPageFlowWithCode, SetPageFlowTop; the print job's page flow and its SetHtmlImageDirectory",
+     "the page flow engine"},
 };
 
 const uint32_t kPendingOperationCount = sizeof kPendingOperations / sizeof kPendingOperations[0];
