@@ -1,5 +1,6 @@
 // The entry points the VM binds by name, and the library's attach (load)
 // and detach (unload). An attach that failed leaves every export refusing.
+#include "abi/component_codes.h"
 #include "abi/component_exports.h"
 #include "abi/vm_link_records.h"
 #include "frame/component/component_descriptor.h"
@@ -15,9 +16,6 @@
 
 namespace {
 
-enum Command : uint32_t { kCommandZero = 0, kCommandMessageCallback = 2, kCommandMessageText = 3 };
-enum Param : uint32_t { kParamThreadSlot = 2005, kParamThreadMode = 2006, kParamAllocator = 2008 };
-enum ExecutionCode : uint32_t { kOpen = 3985, kRelease = 4875, kLocale = 4876, kLocaleWithProvider = 4877 };
 constexpr uint32_t kUniqueIdSeed = 0x50000000;
 
 bool gAttached = false;
@@ -65,11 +63,11 @@ RAZORA_EXPORT uintptr_t InfoComposante(uint32_t code, uintptr_t arg) {
 RAZORA_EXPORT void CommandeComposante(uint32_t code, uintptr_t arg) {
     if (!gAttached) return;
     switch (code) {
-        case kCommandZero: ApplyCommandZero(arg); return;
-        case kCommandMessageCallback:
+        case cabi::kCommandZero: ApplyCommandZero(arg); return;
+        case cabi::kCommandMessageCallback:
             frame::SetMessageTextCallback(reinterpret_cast<frame::MessageTextCallback>(arg));
             return;
-        case kCommandMessageText: {
+        case cabi::kCommandMessageText: {
             auto* request = reinterpret_cast<cabi::MessageRequest*>(arg);
             if (request) request->result = uint32_t(frame::nGetMessageTextBuf(request->id, request->buffer, int32_t(request->size)));
             return;
@@ -81,9 +79,9 @@ RAZORA_EXPORT void CommandeComposante(uint32_t code, uintptr_t arg) {
 RAZORA_EXPORT uint32_t GeneralParam(uint32_t code, uintptr_t value) {
     if (!gAttached) return 0;
     switch (code) {
-        case kParamThreadSlot: frame::SetThreadSlotIndex(uint32_t(value)); return 1;
-        case kParamThreadMode: frame::SetThreadModeFlag(reinterpret_cast<const uint32_t*>(value)); return 1;
-        case kParamAllocator: frame::InstallVMAllocator(reinterpret_cast<cabi::ComponentAllocator*>(value)); return 1;
+        case cabi::kParamThreadSlot: frame::SetThreadSlotIndex(uint32_t(value)); return 1;
+        case cabi::kParamThreadMode: frame::SetThreadModeFlag(reinterpret_cast<const uint32_t*>(value)); return 1;
+        case cabi::kParamAllocator: frame::InstallVMAllocator(reinterpret_cast<cabi::ComponentAllocator*>(value)); return 1;
         default: return 0;
     }
 }
@@ -91,10 +89,10 @@ RAZORA_EXPORT uint32_t GeneralParam(uint32_t code, uintptr_t value) {
 RAZORA_EXPORT uint32_t Execution(uint32_t code, void* record) {
     if (!gAttached) return 0;
     switch (code) {
-        case kOpen: return frame::OpenExecutionLink(static_cast<const cabi::LinkOpenRecord*>(record));
-        case kRelease: return frame::ReleaseExecutionLink();
-        case kLocale: return frame::PassLocale(static_cast<const cabi::LocaleRecord*>(record), false);
-        case kLocaleWithProvider: return frame::PassLocale(static_cast<const cabi::LocaleRecord*>(record), true);
+        case cabi::kExecutionOpen: return frame::OpenExecutionLink(static_cast<const cabi::LinkOpenRecord*>(record));
+        case cabi::kExecutionRelease: return frame::ReleaseExecutionLink();
+        case cabi::kExecutionLocale: return frame::PassLocale(static_cast<const cabi::LocaleRecord*>(record), false);
+        case cabi::kExecutionLocaleWithProvider: return frame::PassLocale(static_cast<const cabi::LocaleRecord*>(record), true);
         default: return 0;
     }
 }

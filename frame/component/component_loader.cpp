@@ -1,5 +1,6 @@
 #include "frame/component/component_loader.h"
 
+#include "abi/component_codes.h"
 #include "abi/vm_link_records.h"
 #include "frame/component/module_state.h"
 #include "frame/text/text_copy.h"
@@ -8,9 +9,6 @@
 
 namespace frame {
 namespace {
-
-constexpr uint32_t kOpen = 3985;
-constexpr uint32_t kRelease = 4875;
 
 bool IsExistingFile(const char16_t* path) {
     DWORD attributes = GetFileAttributesW(path);
@@ -75,12 +73,12 @@ uint32_t OpenComponentExecution(const ComponentLink& link) {
     auto execution = Entry<cabi::ExecutionFn>(link.module, cabi::kExecution);
     if (!execution) return 1;
     cabi::LinkOpenRecord record{16, nullptr, 4, 0};
-    return execution(kOpen, &record);
+    return execution(cabi::kExecutionOpen, &record);
 }
 
 uint32_t CloseComponentExecution(const ComponentLink& link) {
     auto execution = Entry<cabi::ExecutionFn>(link.module, cabi::kExecution);
-    return execution ? execution(kRelease, nullptr) : 0;
+    return execution ? execution(cabi::kExecutionRelease, nullptr) : 0;
 }
 
 uint32_t UnloadComponent(ComponentLink& link) {

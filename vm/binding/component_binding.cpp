@@ -1,5 +1,6 @@
 #include "vm/binding/component_binding.h"
 
+#include "abi/component_codes.h"
 #include "abi/vm_link_records.h"
 #include "platform/system/modules.h"
 #include "platform/system/threads.h"
@@ -11,30 +12,6 @@
 
 namespace vm {
 namespace {
-
-enum : uint32_t {
-    kCommandLanguage = 0,
-    kCommandMessageCallback = 2,
-    kParamThreadSlot = 2005,
-    kParamThreadMode = 2006,
-    kParamAllocator = 2008,
-    kExecutionOpen = 3985,
-    kExecutionRelease = 4875,
-    kExecutionLocale = 4876,
-    kExecutionLocaleWithProvider = 4877,
-};
-
-enum : uint32_t {
-    kInfoNumber = 1,
-    kInfoPropertyKinds = 13,
-    kInfoKindCount = 14,
-    kInfoFunctions = 21,
-    kInfoFunctionCount = 22,
-    kInfoConstants = 23,
-    kInfoConstantCount = 24,
-    kInfoProperties = 27,
-    kInfoPropertyCount = 28,
-};
 
 // The VM's collation provider: the component's built-in set (no set of its
 // own) and character set 0.
@@ -86,17 +63,17 @@ void ComponentBinding::BindExports() {
 
 void ComponentBinding::RunProtocol(const BindOptions& options) {
     if (exports_.command) {
-        exports_.command(kCommandLanguage, options.language);
+        exports_.command(cabi::kCommandZero, options.language);
         if (options.messageCallback)
-            exports_.command(kCommandMessageCallback, reinterpret_cast<uintptr_t>(&VMMessageText));
+            exports_.command(cabi::kCommandMessageCallback, reinterpret_cast<uintptr_t>(&VMMessageText));
     }
     if (exports_.generalParam) {
         if (options.threadPools) {
-            exports_.generalParam(kParamThreadSlot, ThreadSlotIndex());
-            exports_.generalParam(kParamThreadMode, reinterpret_cast<uintptr_t>(ThreadModeFlag()));
+            exports_.generalParam(cabi::kParamThreadSlot, ThreadSlotIndex());
+            exports_.generalParam(cabi::kParamThreadMode, reinterpret_cast<uintptr_t>(ThreadModeFlag()));
         }
         if (options.allocator)
-            exports_.generalParam(kParamAllocator,
+            exports_.generalParam(cabi::kParamAllocator,
                                   reinterpret_cast<uintptr_t>(static_cast<cabi::ComponentAllocator*>(&TheVMAllocator())));
     }
     void* vmModule = ThisModule();
@@ -106,30 +83,30 @@ void ComponentBinding::RunProtocol(const BindOptions& options) {
         calculationAnswer_ = exports_.initCalculation(vmModule, options.version, options.subversion, 0);
     if (!exports_.execution) return;
     cabi::LinkOpenRecord open{sizeof(cabi::LinkOpenRecord), vmModule, 0, 0};
-    linkOpen_ = exports_.execution(kExecutionOpen, &open) != 0;
+    linkOpen_ = exports_.execution(cabi::kExecutionOpen, &open) != 0;
     cabi::LocaleRecord locale{0, nullptr, nullptr};
-    exports_.execution(kExecutionLocale, &locale);
+    exports_.execution(cabi::kExecutionLocale, &locale);
     locale.provider = &gCollation;
-    exports_.execution(kExecutionLocaleWithProvider, &locale);
+    exports_.execution(cabi::kExecutionLocaleWithProvider, &locale);
 }
 
 void ComponentBinding::ReadTables() {
     if (!exports_.info) return;
     auto info = [this](uint32_t code) { return exports_.info(code, 0); };
-    tables_.number = uint32_t(info(kInfoNumber));
-    tables_.functions = reinterpret_cast<const cabi::ScriptFunctionRecord*>(info(kInfoFunctions));
-    tables_.functionCount = tables_.functions ? uint32_t(info(kInfoFunctionCount)) : 0;
-    tables_.constants = reinterpret_cast<const cabi::ConstantRecord*>(info(kInfoConstants));
-    tables_.constantCount = tables_.constants ? uint32_t(info(kInfoConstantCount)) : 0;
-    tables_.properties = reinterpret_cast<const cabi::PropertyRecord*>(info(kInfoProperties));
-    tables_.propertyCount = tables_.properties ? uint32_t(info(kInfoPropertyCount)) : 0;
-    tables_.propertyKinds = reinterpret_cast<const uint8_t*>(info(kInfoPropertyKinds));
-    tables_.kindCount = tables_.propertyKinds ? uint32_t(info(kInfoKindCount)) : 0;
+    tables_.number = uint32_t(info(cabi::kInfoNumber));
+    tables_.functions = reinterpret_cast<const cabi::ScriptFunctionRecord*>(info(cabi::kInfoFunctions));
+    tables_.functionCount = tables_.functions ? uint32_t(info(cabi::kInfoFunctionCount)) : 0;
+    tables_.constants = reinterpret_cast<const cabi::ConstantRecord*>(info(cabi::kInfoConstants));
+    tables_.constantCount = tables_.constants ? uint32_t(info(cabi::kInfoConstantCount)) : 0;
+    tables_.properties = reinterpret_cast<const cabi::PropertyRecord*>(info(cabi::kInfoProperties));
+    tables_.propertyCount = tables_.properties ? uint32_t(info(cabi::kInfoPropertyCount)) : 0;
+    tables_.propertyKinds = reinterpret_cast<const uint8_t*>(info(cabi::kInfoPropertyKinds));
+    tables_.kindCount = tables_.propertyKinds ? uint32_t(info(cabi::kInfoKindCount)) : 0;
 }
 
 void ComponentBinding::Unload(bool releaseLink) {
     if (!module_) return;
-    if (releaseLink && linkOpen_ && exports_.execution) exports_.execution(kExecutionRelease, nullptr);
+    if (releaseLink && linkOpen_ && exports_.execution) exports_.execution(cabi::kExecutionRelease, nullptr);
     linkOpen_ = false;
     if (tables_.number) UnregisterComponent(tables_.number);
     // Blocks of this component waiting in the calling thread's pool go
