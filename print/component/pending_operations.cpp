@@ -19,12 +19,11 @@ const PendingOperation kPendingOperations[] = {
     {"PrintServiceBase: DrawLine, DrawVerticalLine, DrawHorizontalLine, DrawNewLine, DrawFrame, DrawFrameWithSides, "
      "DrawEllipse, GetImageHeight, GetImageWidth, PrintImageFromObject, PrintImage, PrintBarCode, SetLink, SetLinkEx; "
      "the direct operations SelectFontByValue, GetPageWidthForFont, GetPageHeightForFont, GetImageHeightFromData, "
-     "GetImageWidthFromData, PrintImageData, DrawRoundFrame, SetParameter*Cell, SetExportParameter, "
-     "SetHtmlImageDirectory",
+     "GetImageWidthFromData, PrintImageData, DrawRoundFrame, SetParameter*Cell, SetExportParameter",
      "the print job's shapes, images and bar codes"},
     {"PrintServiceBase: GetZoneHeight, PrintZone", "the print job's zones"},
     {"PrintServiceBase: StartPageFlow, PlacePageFlowItem, GetPageFlowState, EndPageFlowPage, EndPageFlow, "
-     "EndPageFlowWithCode, SetPageFlowTop; the print job's page flow and its SetHtmlImageDirectory",
+     "EndPageFlowWithCode, SetPageFlowTop; the print job's page flow",
      "the page flow engine"},
 };
 

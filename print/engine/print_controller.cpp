@@ -18,6 +18,7 @@
 #include "platform/window/window.h"
 #include "platform/window/window_messages.h"
 #include "print/engine/destination_factory.h"
+#include "print/engine/file_functions.h"
 #include "print/engine/page_command.h"
 #include "print/engine/print_exceptions.h"
 #include "print/engine/print_vm_objects.h"
@@ -53,6 +54,9 @@ constexpr DWORD kAbortWaitMs = 500;
 // The device document's begin is awaited this long at most.
 constexpr DWORD kFirstPageOpenMs = 30000;
 constexpr int32_t kMaxPolygonPoints = 100000;
+constexpr uint32_t kPathCapacity = 260;
+constexpr uint32_t kWebRoot[2] = {31, 103};
+constexpr uint32_t kDiskFolder[2] = {31, 122};
 
 enum class SwitchAction { None, Pcl, Text, Html, DefaultPrinter };
 
@@ -80,6 +84,27 @@ constexpr DestinationCode kDestinationCodes[] = {
 bool NameIs(cabi::OutputDestination* destination, const char16_t* name) {
     const CXString* own = destination->GetName();
     return own && name && std::u16string_view(own->GetText()) == std::u16string_view(name);
+}
+
+// A folder name that stays inside the folder it is appended to.
+bool StaysInside(std::u16string_view name) {
+    if (name.empty()) return true;
+    if (name.front() == u'\\' || name.front() == u'/' || name.find(u':') != std::u16string_view::npos) return false;
+    size_t start = 0;
+    while (start <= name.size()) {
+        const size_t end = name.find_first_of(u"\\/", start);
+        const std::u16string_view part = name.substr(start, end == std::u16string_view::npos ? end : end - start);
+        if (part == u"..") return false;
+        if (end == std::u16string_view::npos) break;
+        start = end + 1;
+    }
+    return true;
+}
+
+CXString QueryText(cabi::VMWindowObject* object, const uint32_t (&pair)[2]) {
+    char16_t buffer[kPathCapacity + 1] = {};
+    if (!object->QueryText(pair[0], pair[1], buffer, kPathCapacity + 1)) return CXString();
+    return CXString(buffer);
 }
 
 bool IsHtmlKind(int32_t kind) { return kind == kHtmlKind || kind == kHtmlCssKind; }
@@ -752,6 +777,37 @@ void PrintController::LinkReportImages(void* reportObject, double a, double b, d
     Unlock();
     if (earlier) earlier->Release();
     list->Release();
+}
+
+void PrintController::SetHtmlImageDirectory(uint32_t mode, const char16_t* name) {
+    const std::u16string_view folderName = name ? name : u"";
+    Lock();
+    documentInfo_.mode = mode;
+    documentInfo_.name = name ? name : u"";
+    documentInfo_.webPath.Empty();
+    documentInfo_.diskFolder.Empty();
+    Unlock();
+    if (mode != 0 || !StaysInside(folderName)) return;
+    cabi::VMWindowObject* object = GetVmWindowObject();
+    if (!object) return;
+    CXString web(u"/");
+    web.Append(QueryText(object, kWebRoot).GetText());
+    web.Append(u"/");
+    CXString disk = QueryText(object, kDiskFolder);
+    object->Release();
+    if (!folderName.empty()) {
+        web.Append(name);
+        web.Append(u"/");
+        disk.Append(u"\\");
+        disk.Append(name);
+    }
+    char16_t normal[kPathCapacity + 1] = {};
+    if (!disk.IsEmpty() && nNormalizePath(disk.GetText(), kPathCapacity + 1, normal)) disk = normal;
+    if (!disk.IsEmpty() && !bPathExists(disk.GetText(), nullptr)) bCreateDirectoryPath(disk.GetText(), &errorInfo_);
+    Lock();
+    documentInfo_.webPath = web;
+    documentInfo_.diskFolder = disk;
+    Unlock();
 }
 
 // Waiting.

@@ -122,6 +122,11 @@ public:
     void SetCallerObject(cabi::VMWindowObject* object);
     cabi::VMWindowObject* GetVmWindowObject();
     void LinkReportImages(void* reportObject, double a, double b, double c, double d);
+    // The HTML image directory: mode 0 takes the web path and the disk folder
+    // from the caller's VM object and creates the folder. A name that climbs
+    // out of the disk folder ("..", a root, a drive) is refused: no texts, no
+    // folder.
+    void SetHtmlImageDirectory(uint32_t mode, const char16_t* name);
 
     // Waiting.
     void WaitPrintThread();

@@ -300,6 +300,10 @@ void PrintServiceBase::SetPreviewValue(uint32_t value) {
     if (currentJob_) currentJob_->SetFlowLimit(value);
 }
 
+void PrintServiceBase::SetHtmlImageDirectory(uint32_t mode, const char16_t* directory) {
+    if (currentJob_) currentJob_->SetHtmlImageDirectory(mode, directory);
+}
+
 PrintServiceBase* GetPrintService(uint32_t id) {
     if (id != kPrintServiceId) return nullptr;
     if (gServiceHolders == 0) {

@@ -9,6 +9,7 @@
 #include "print/engine/print_controller.h"
 #include "print/engine/print_service.h"
 #include "print/engine/print_vm_objects.h"
+#include "tests/platform/files/file_root_fixture.h"
 #include "tests/print/recording_destination.h"
 #include "vm/binding/vm_host.h"
 #include "vm/print_services/print_service_objects.h"
@@ -107,8 +108,8 @@ TEST_F(PrintServiceTest, CallerObjectsFromTheVmAreCountedAndReleased) {
     cabi::VMWindowObject* window = holder->CurrentJob()->GetVmWindowObject();
     ASSERT_NE(window, nullptr);
     char16_t text[64];
-    EXPECT_EQ(window->QueryText(31, 103, text, 64), 7u);
-    EXPECT_EQ(std::u16string(text), u"/Razora");
+    EXPECT_EQ(window->QueryText(31, 103, text, 64), 6u);
+    EXPECT_EQ(std::u16string(text), u"Razora");
     window->Release();
     service->Flush();
     EXPECT_EQ(vm::LivePrintServiceObjects(), before) << "released at close";
@@ -123,6 +124,49 @@ TEST_F(PrintServiceTest, ReportImagesAreLinkedThroughTheKeptImageService) {
     EXPECT_EQ(GetProjectValue(nullptr), 0u);
     ReleaseVmObjects();
     service->Flush();
+}
+
+class HtmlImageDirectory : public FileRootTest {
+protected:
+    void SetUp() override {
+        FileRootTest::SetUp();
+        vm::ResetPrintServiceObjects();
+        job = new PrintController(nullptr, &vm::TheVMHost());
+    }
+    void TearDown() override {
+        job->RequestDelete();
+        FileRootTest::TearDown();
+    }
+    std::u16string Web() { return job->GetDocumentInfo()->webPath.GetText(); }
+    std::u16string Disk() { return job->GetDocumentInfo()->diskFolder.GetText(); }
+    PrintController* job = nullptr;
+};
+
+TEST_F(HtmlImageDirectory, FolderFromTheVmCreatedWithItsParents) {
+    job->SetHtmlImageDirectory(0, u"images");
+    EXPECT_EQ(Web(), u"/Razora/images/");
+    EXPECT_EQ(Disk(), u"\\Razora\\Web\\images");
+    EXPECT_TRUE(std::filesystem::is_directory(Host("Razora/Web/images")));
+    job->SetHtmlImageDirectory(0, nullptr);
+    EXPECT_EQ(Web(), u"/Razora/");
+    EXPECT_EQ(vm::LivePrintServiceObjects(), 0) << "the VM object asked for this went";
+}
+
+TEST_F(HtmlImageDirectory, NamesThatLeaveTheFolderAreRefused) {
+    for (const char16_t* name : {u"..\\..\\Ailleurs", u"a/../../b", u"\\Racine", u"C:\\x", u".."}) {
+        job->SetHtmlImageDirectory(0, name);
+        EXPECT_EQ(Disk(), u"") << std::u16string(name).size();
+        EXPECT_EQ(std::u16string(job->GetDocumentInfo()->name.GetText()), name);
+    }
+    EXPECT_FALSE(std::filesystem::exists(Host("Ailleurs")));
+    EXPECT_FALSE(std::filesystem::exists(Host("Razora")));
+}
+
+TEST_F(HtmlImageDirectory, OtherModesKeepOnlyModeAndName) {
+    job->SetHtmlImageDirectory(2, u"images");
+    EXPECT_EQ(job->GetDocumentInfo()->mode, 2u);
+    EXPECT_EQ(Web(), u"");
+    EXPECT_FALSE(std::filesystem::exists(Host("Razora")));
 }
 
 }  // namespace

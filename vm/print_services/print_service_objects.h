@@ -15,7 +15,7 @@ void* CreatePrintServiceObject(uint32_t proxy, uint32_t component, uint32_t kind
 
 struct PrintServiceSettings {
     uintptr_t projectValue = 0;
-    std::u16string webRoot = u"/Razora";              // (31, 103)
+    std::u16string webRoot = u"Razora";               // (31, 103)
     std::u16string diskFolder = u"\\Razora\\Web";     // (31, 122)
     uint32_t charset = 0;
     void* windowHandle = nullptr;
