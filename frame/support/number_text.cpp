@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "frame/text/code_page_conversion.h"
 #include "frame/text/text_copy.h"
 #include "platform/text/code_pages.h"
 #include "platform/text/number_text.h"
@@ -45,26 +46,22 @@ char16_t* TextFromReal(double value, int32_t digits, char16_t* target) {
     return target;
 }
 
+// The conversion, or an empty text when there is nothing to convert.
 char* pWideToAnsiAlloc(const char16_t* text, int32_t count) {
     if (count < 0) count = TextLength(text);
-    const int32_t size = count ? WideCharToMultiByte(kCodePage, 0, text, count, nullptr, 0,
-                                                     nullptr, nullptr)
-                               : 0;
-    char* result = static_cast<char*>(std::malloc(size_t(size) + 1));
-    if (!result) return nullptr;
-    const int32_t written =
-        size ? WideCharToMultiByte(kCodePage, 0, text, count, result, size, nullptr, nullptr) : 0;
-    result[written > 0 ? written : 0] = 0;
+    char* result = nullptr;
+    if (count && bWideToMultiByteAlloc(text, count, &result, nullptr, kCodePage)) return result;
+    result = static_cast<char*>(std::malloc(1));
+    if (result) result[0] = 0;
     return result;
 }
 
 char16_t* pAnsiToWideAlloc(const char* text, int32_t count) {
     if (count < 0) count = int32_t(std::strlen(text));
-    const int32_t size = count ? MultiByteToWideChar(kCodePage, 0, text, count, nullptr, 0) : 0;
-    char16_t* result = pAllocText(size);
-    if (!result) return nullptr;
-    const int32_t written = size ? MultiByteToWideChar(kCodePage, 0, text, count, result, size) : 0;
-    result[written > 0 ? written : 0] = 0;
+    char16_t* result = nullptr;
+    if (count && bMultiByteToWideAlloc(text, count, kCodePage, &result, nullptr, 0)) return result;
+    result = pAllocText(0);
+    if (result) result[0] = 0;
     return result;
 }
 
