@@ -156,19 +156,11 @@ void PrintController::ResetSettingsRecord() {
 }
 
 uint32_t PrintController::IsStopped(uint32_t* outWord) {
-    Lock();
-    const uint32_t stopped = stopRequested_;
-    Unlock();
     if (outWord) *outWord = 0;
-    return stopped;
+    return Locked(stopRequested_);
 }
 
-uint32_t PrintController::HasError() {
-    Lock();
-    const uint32_t error = errorFlag_;
-    Unlock();
-    return error;
-}
+uint32_t PrintController::HasError() { return Locked(errorFlag_); }
 
 PageCommand* PrintController::GetCommand(int32_t index) {
     Lock();
@@ -185,26 +177,11 @@ int32_t PrintController::GetCommandCount() {
     return count;
 }
 
-int32_t PrintController::GetPageCount() {
-    Lock();
-    const int32_t count = pageCount_;
-    Unlock();
-    return count;
-}
+int32_t PrintController::GetPageCount() { return Locked(pageCount_); }
 
-int32_t PrintController::GetState() {
-    Lock();
-    const int32_t last = lastPage_;
-    Unlock();
-    return last;
-}
+int32_t PrintController::GetState() { return Locked(lastPage_); }
 
-double PrintController::GetPagePosition() {
-    Lock();
-    const double x = positionX_;
-    Unlock();
-    return x;
-}
+double PrintController::GetPagePosition() { return Locked(positionX_); }
 
 void PrintController::SetDocumentPrinted() {
     Lock();
@@ -212,12 +189,7 @@ void PrintController::SetDocumentPrinted() {
     Unlock();
 }
 
-uint32_t PrintController::IsDocumentPrinted() {
-    Lock();
-    const uint32_t printed = documentPrinted_;
-    Unlock();
-    return printed;
-}
+uint32_t PrintController::IsDocumentPrinted() { return Locked(documentPrinted_); }
 
 void PrintController::SetFlowLimit(uint32_t value) {
     Lock();
@@ -260,12 +232,7 @@ uint32_t PrintController::SelectDestination(const char16_t* name) {
     return 1;
 }
 
-cabi::OutputDestination* PrintController::CurrentDestination() {
-    Lock();
-    cabi::OutputDestination* current = destination_;
-    Unlock();
-    return current;
-}
+cabi::OutputDestination* PrintController::CurrentDestination() { return Locked(destination_); }
 
 uint32_t PrintController::GetCurrentOrDefaultDestination(cabi::OutputDestination** out) {
     if (!destination_ && !SelectDestination(kDefaultPrinter)) {
@@ -276,13 +243,23 @@ uint32_t PrintController::GetCurrentOrDefaultDestination(cabi::OutputDestination
     return destination_ ? 1 : 0;
 }
 
-uint32_t PrintController::CreatePrinterDestination(const char16_t* name) {
-    cabi::OutputDestination* made = CreateDestination(kGenericPrinterKind, {name, this, nullptr, 0, 0});
+cabi::OutputDestination* PrintController::AddDestination(int32_t kind, const DestinationRequest& request,
+                                                         bool makeCurrent) {
+    cabi::OutputDestination* made = CreateDestination(kind, request);
     if (!made) {
         errorInfo_.SetError(kUnknownDestinationError);
-        return 0;
+        return nullptr;
     }
     destinations_.Append(&made);
+    if (!makeCurrent) return made;
+    Lock();
+    destination_ = made;
+    Unlock();
+    return made;
+}
+
+uint32_t PrintController::CreatePrinterDestination(const char16_t* name) {
+    if (!AddDestination(kGenericPrinterKind, {name, this, nullptr, 0, 0}, false)) return 0;
     CreateMeasuringDestination();
     return 1;
 }
@@ -295,76 +272,34 @@ uint32_t PrintController::CreateMeasuringDestination() {
 
 uint32_t PrintController::CreateGenericDestination() {
     cabi::OutputDestination* earlier = destination_;
-    cabi::OutputDestination* made = CreateDestination(kGenericPrinterKind, {kGenericPrinter, this, nullptr, 0, 0});
-    if (!made) {
-        errorInfo_.SetError(kUnknownDestinationError);
-        return 0;
-    }
-    destinations_.Append(&made);
-    SelectDestination(kGenericPrinter);
-    if (earlier) destination_->CopySettingsFrom(earlier, 1, 1);
+    cabi::OutputDestination* made = AddDestination(kGenericPrinterKind, {kGenericPrinter, this, nullptr, 0, 0}, true);
+    if (!made) return 0;
+    if (earlier) made->CopySettingsFrom(earlier, 1, 1);
     genericCreated_ = 1;
     return 1;
 }
 
 uint32_t PrintController::CreateDestinationOfClass(const char* className, const char16_t* name) {
     const int32_t kind = DestinationKindOfClass(className, 0);
-    cabi::OutputDestination* made = CreateDestination(kind, {name, this, destination_, 0, 0});
-    if (!made) {
-        errorInfo_.SetError(kUnknownDestinationError);
-        return 0;
-    }
-    destinations_.Append(&made);
-    Lock();
-    destination_ = made;
-    Unlock();
-    return 1;
+    return AddDestination(kind, {name, this, destination_, 0, 0}, true) ? 1 : 0;
 }
 
 uint32_t PrintController::CreateTextDestination(uint32_t withGeneric) {
     if (!SelectDestination(kDefaultPrinter)) return 0;
     if (withGeneric == 1) CreateGenericDestination();
-    cabi::OutputDestination* made = CreateDestination(kTextFileKind, {kTextFile, this, destination_, 0, 0});
-    if (!made) {
-        errorInfo_.SetError(kUnknownDestinationError);
-        return 0;
-    }
-    destinations_.Append(&made);
-    Lock();
-    destination_ = made;
-    Unlock();
-    return 1;
+    return AddDestination(kTextFileKind, {kTextFile, this, destination_, 0, 0}, true) ? 1 : 0;
 }
 
 uint32_t PrintController::CreateHtmlDestination(uint32_t withCss, uint32_t code, uint32_t withGeneric) {
     if (!SelectDestination(kDefaultPrinter)) return 0;
     if (withGeneric == 1) CreateGenericDestination();
     const int32_t kind = withCss ? kHtmlCssKind : kHtmlKind;
-    cabi::OutputDestination* made =
-        CreateDestination(kind, {withCss ? kHtmlCss : kHtml, this, destination_, withCss, code});
-    if (!made) {
-        errorInfo_.SetError(kUnknownDestinationError);
-        return 0;
-    }
-    destinations_.Append(&made);
-    Lock();
-    destination_ = made;
-    Unlock();
-    return 1;
+    return AddDestination(kind, {withCss ? kHtmlCss : kHtml, this, destination_, withCss, code}, true) ? 1 : 0;
 }
 
 uint32_t PrintController::CreatePclDestination() {
     if (!SelectDestination(kDefaultPrinter)) return 0;
-    cabi::OutputDestination* made = CreateDestination(kPclKind, {kPcl, this, destination_, 0, 0});
-    if (!made) {
-        errorInfo_.SetError(kUnknownDestinationError);
-        return 0;
-    }
-    destinations_.Append(&made);
-    Lock();
-    destination_ = made;
-    Unlock();
-    return 1;
+    return AddDestination(kPclKind, {kPcl, this, destination_, 0, 0}, true) ? 1 : 0;
 }
 
 uint32_t PrintController::SwitchDestination(int32_t code) {

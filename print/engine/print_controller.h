@@ -27,6 +27,7 @@ namespace print {
 
 class PageCommand;
 class PrintThread;
+struct DestinationRequest;
 struct RecordedPage;
 
 class PrintController {
@@ -150,6 +151,18 @@ private:
     friend class PrintThread;
     friend class JobHandlers;
 
+    // A copy of a shared field, read under the job lock.
+    template <typename T>
+    T Locked(const T& field) {
+        Lock();
+        const T value = field;
+        Unlock();
+        return value;
+    }
+    // A destination of `kind` made and appended (and made current); null,
+    // with the job's error set, when the kind has no constructor.
+    cabi::OutputDestination* AddDestination(int32_t kind, const DestinationRequest& request,
+                                            bool makeCurrent);
     void DeleteQueue();
     void DeletePages();
     void ResetCopies(cabi::OutputDestination* destination);
