@@ -55,6 +55,9 @@ function(razora_component name core version_script)
     LINK_DEPENDS ${version_script})
 endfunction()
 
+set(RAZORA_TEST_TMPDIR ${CMAKE_BINARY_DIR}/test-tmp)
+file(MAKE_DIRECTORY ${RAZORA_TEST_TMPDIR})
+
 # A GoogleTest executable registered with CTest. LABELS threads: CI also runs
 # it under the thread sanitizer.
 function(razora_test name)
@@ -64,8 +67,10 @@ function(razora_test name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   # The environment goes through env: gtest_discover_tests flattens a list
   # given as the ENVIRONMENT property, keeping only its first entry.
+  # TEST_TMPDIR gives each tree its own folder for the files tests write
+  # (testing::TempDir), so that trees tested side by side do not collide.
   set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
-    "env;RAZORA_BUILD=${CMAKE_BINARY_DIR};RAZORA_SOURCE=${PROJECT_SOURCE_DIR};RAZORA_PYTHON=${RAZORA_PYTHON}")
+    "env;RAZORA_BUILD=${CMAKE_BINARY_DIR};RAZORA_SOURCE=${PROJECT_SOURCE_DIR};RAZORA_PYTHON=${RAZORA_PYTHON};TEST_TMPDIR=${RAZORA_TEST_TMPDIR}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES LABELS "${T_LABELS}")
 endfunction()
