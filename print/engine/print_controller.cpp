@@ -791,7 +791,12 @@ void PrintController::PumpMessages(uint32_t filtered, uint32_t* outCancel) {
 // Recording.
 
 PageCommand* PrintController::BeginRecording(uint32_t opcode, uint32_t cellCount) {
+    if (IsStopped()) return nullptr;
     EnsureDocumentOpen(nullptr, 0);
+    return QueueLocked(opcode, cellCount);
+}
+
+PageCommand* PrintController::QueueLocked(uint32_t opcode, uint32_t cellCount) {
     Lock();
     if (stopRequested_ || closedForInput_) {
         Unlock();
@@ -814,8 +819,19 @@ void PrintController::FinishRecording() {
 }
 
 uint32_t PrintController::EndPrinting() {
-    if (!BeginRecording(OpEndDocument, 0)) return 0;
-    FinishRecording();
+    Lock();
+    const bool closeOnly = !documentOpen_ || stopRequested_;
+    Unlock();
+    if (closeOnly) {
+        CloseJob();
+        return 1;
+    }
+    waitBeforeOpen_ = 1;
+    if (!QueueLocked(OpEndDocument, 0)) return 0;
+    Unlock();
+    StartPrintThread();
+    PumpMessages(1, nullptr);
+    StartPrintThread();
     WaitPrintThread();
     return 1;
 }

@@ -140,7 +140,8 @@ public:
     // the print thread and pumps the caller's messages.
     PageCommand* BeginRecording(uint32_t opcode, uint32_t cellCount);
     void FinishRecording();
-    // The end of the document, waited for (iFinImprime).
+    // The end of the document, waited for (iFinImprime); without an open
+    // document, or when stopped, the job is closed.
     uint32_t EndPrinting();
     // OpPolygon: 0 when stopped or `count` is out of range.
     uint32_t DrawPolygon(const cabi::PolygonPoint* points, int32_t count, double thickness, int32_t shade,
@@ -163,6 +164,9 @@ private:
     // with the job's error set, when the kind has no constructor.
     cabi::OutputDestination* AddDestination(int32_t kind, const DestinationRequest& request,
                                             bool makeCurrent);
+    // A new command queued with the job lock held, or null (lock released)
+    // when the job is stopped, closed for input or out of memory.
+    PageCommand* QueueLocked(uint32_t opcode, uint32_t cellCount);
     void DeleteQueue();
     void DeletePages();
     void ResetCopies(cabi::OutputDestination* destination);

@@ -111,6 +111,12 @@ TEST_F(PrintJobTest, OpeningAndClosingADocument) {
     EXPECT_EQ(job->GetDestinationCode(), 11) << "the default code again";
 }
 
+TEST_F(PrintJobTest, EndingWithoutADocumentOnlyClosesTheJob) {
+    EXPECT_EQ(job->EndPrinting(), 1u);
+    for (const std::string& line : Journal()) EXPECT_EQ(line.find("StartDocument"), std::string::npos) << line;
+    EXPECT_EQ(job->GetCommandCount(), 0);
+}
+
 TEST_F(PrintJobTest, DocumentsAreClosedOnTheirDestination) {
     job->SetDestinationCode(-1);
     ASSERT_TRUE(Record(*job, print::OpSetX, {R(5)}));

@@ -115,6 +115,25 @@ TEST_F(PrintServiceTest, CallerObjectsFromTheVmAreCountedAndReleased) {
     EXPECT_EQ(vm::LivePrintServiceObjects(), before) << "released at close";
 }
 
+TEST_F(PrintServiceTest, APinnedCallerStaysUntilTheJobCloses) {
+    const int32_t before = vm::LivePrintServiceObjects();
+    PrintController* job = holder->CurrentJob();
+    service->BindCaller(nullptr, nullptr);
+    cabi::VMWindowObject* pinned = job->GetVmWindowObject();
+    pinned->Release();
+    cabi::VMWindowObject* other = RequestVmWindowObject(nullptr);
+    ASSERT_NE(other, nullptr);
+    job->SetCallerObject(other);
+    EXPECT_EQ(vm::LivePrintServiceObjects(), before + 1) << "the new object was released, the pinned one kept";
+    cabi::VMWindowObject* still = job->GetVmWindowObject();
+    EXPECT_EQ(still, pinned);
+    still->Release();
+    job->SetCallerObject(nullptr);
+    EXPECT_EQ(vm::LivePrintServiceObjects(), before + 1);
+    service->Flush();
+    EXPECT_EQ(vm::LivePrintServiceObjects(), before);
+}
+
 TEST_F(PrintServiceTest, ReportImagesAreLinkedThroughTheKeptImageService) {
     int report = 0;
     service->LinkReportImages(&report, 1, 2, 3, 4);
