@@ -2,22 +2,11 @@
 
 #include <cstring>
 
-namespace codec {
-
-uint32_t ReadLe32(const uint8_t* p) {
-    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-}
-
-void WriteLe32(uint8_t* p, uint32_t v) {
-    p[0] = uint8_t(v);
-    p[1] = uint8_t(v >> 8);
-    p[2] = uint8_t(v >> 16);
-    p[3] = uint8_t(v >> 24);
-}
-
-} // namespace codec
+#include "frame/support/little_endian.h"
 
 using namespace codec;
+using frame::ReadLe32;
+using frame::WriteLe32;
 
 namespace {
 

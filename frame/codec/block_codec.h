@@ -26,8 +26,6 @@ enum class CodecStatus {
     UnknownMethod,
 };
 
-uint32_t ReadLe32(const uint8_t* p);
-void WriteLe32(uint8_t* p, uint32_t v);
 
 } // namespace codec
 

@@ -2,7 +2,10 @@
 
 #include <cstring>
 
+#include "frame/support/little_endian.h"
+
 using namespace codec;
+using frame::ReadLe32;
 
 namespace {
 

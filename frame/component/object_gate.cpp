@@ -5,6 +5,7 @@
 #include "frame/component/component_descriptor.h"
 #include "frame/component/module_state.h"
 #include "frame/errors/xerror.h"
+#include "frame/support/little_endian.h"
 #include "frame/support/version_compare.h"
 #include "platform/system/modules.h"
 #include "platform/system/resources.h"
@@ -59,8 +60,6 @@ const uint8_t* Resource(const char16_t* name, uint32_t* size) {
     return static_cast<const uint8_t*>(LockResource(LoadResource(module, found)));
 }
 
-uint16_t Word(const uint8_t* bytes) { return uint16_t(bytes[0] | (bytes[1] << 8)); }
-
 }  // namespace
 
 uint32_t bOpenObjectGate(cabi::IXVMHost* host, CXError* error) {
@@ -102,8 +101,8 @@ uint32_t bIsPropertyAvailable(uint32_t column, uint32_t row) {
     uint32_t size = 0;
     const uint8_t* table = Resource(u"PROPAVAIL", &size);
     if (!table || size < 4) return 0;
-    uint32_t width = Word(table);
-    uint32_t height = Word(table + 2);
+    uint32_t width = frame::ReadLe16(table);
+    uint32_t height = frame::ReadLe16(table + 2);
     if (row > height || column > width) return 0;
     uint64_t at = 3 + uint64_t(width + 2) * row + column;
     return at < size && table[at] == 'x' ? 1 : 0;
@@ -114,8 +113,8 @@ int32_t FindSubFieldId(uint16_t key) {
     const uint8_t* pairs = Resource(u"SOUSCHAMP", &size);
     if (!pairs) return -1;
     for (uint32_t at = 0; at + 4 <= size; at += 4) {
-        uint16_t k = Word(pairs + at);
-        uint16_t value = Word(pairs + at + 2);
+        uint16_t k = frame::ReadLe16(pairs + at);
+        uint16_t value = frame::ReadLe16(pairs + at + 2);
         if (k == 0 || value == 0) return -1;
         if (k == key) return value;
     }

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <memory>
 
-#include "frame/codec/block_codec.h"
 #include "frame/streams/memory_stream.h"
+#include "frame/support/little_endian.h"
 #include "platform/files/file_api.h"
 
 namespace {
@@ -13,13 +13,6 @@ constexpr uint32_t kHeadBytes = 57; // index block bytes before N
 constexpr uint32_t kOldTable = 32;
 constexpr uint8_t kStamp[10] = {12, 0, 0, 0, 0, 0, 2, 0, 23, 0};
 constexpr char16_t kVersionText[] = u"06F120034d";
-
-void Le64(uint8_t* p, uint64_t v) {
-    codec::WriteLe32(p, uint32_t(v));
-    codec::WriteLe32(p + 4, uint32_t(v >> 32));
-}
-
-uint64_t ReadLe64(const uint8_t* p) { return uint64_t(codec::ReadLe32(p)) | uint64_t(codec::ReadLe32(p + 4)) << 32; }
 
 } // namespace
 
@@ -50,7 +43,7 @@ int32_t CXBlockFile::WriteHeader(uint64_t* offset) {
         return 0;
     writeCounter_ = 1;
     uint8_t counter[4];
-    codec::WriteLe32(counter, writeCounter_);
+    frame::WriteLe32(counter, writeCounter_);
     if (!PutBytes(20, counter, 4))
         return 0;
     firstIndex_ = 24;
@@ -67,7 +60,7 @@ int32_t CXBlockFile::ReadHeader(uint64_t* offset) {
     uint8_t counter[4];
     if (!GetBytes(20, counter, 4))
         return 0;
-    writeCounter_ = codec::ReadLe32(counter);
+    writeCounter_ = frame::ReadLe32(counter);
     firstIndex_ = 24;
     if (!CollectGenerations() || selected_ > generations_.size())
         return 0;
@@ -87,7 +80,7 @@ int32_t CXBlockFile::CollectGenerations() {
         if (at + 8 > uint64_t(size) || !GetBytes(at, distance, 8))
             return 0;
         generations_.insert(generations_.begin(), at);
-        uint64_t d = ReadLe64(distance);
+        uint64_t d = frame::ReadLe64(distance);
         if (d == 0)
             return 1;
         if (d > uint64_t(size) - at)
@@ -107,16 +100,16 @@ int64_t CXBlockFile::ReadWriteCounter(const char16_t* path) {
     uint32_t got = 0;
     bool ok = file.ReadAt(20, counter, 4, &got) && got == 4;
     file.Close();
-    return ok ? int64_t(codec::ReadLe32(counter)) : -1;
+    return ok ? int64_t(frame::ReadLe32(counter)) : -1;
 }
 
 int32_t CXBlockFile::ReadIndexBlock(uint64_t position) {
     uint8_t head[kHeadBytes];
     if (!GetBytes(position, head, 32))
         return 0;
-    uint32_t length = codec::ReadLe32(head + 8);
-    uint32_t format = codec::ReadLe32(head + 12);
-    uint64_t table = ReadLe64(head + 16);
+    uint32_t length = frame::ReadLe32(head + 8);
+    uint32_t format = frame::ReadLe32(head + 12);
+    uint64_t table = frame::ReadLe64(head + 16);
     if ((format >> 16) == 0)
         return 0;
     if ((format >> 16) == 1)
@@ -127,7 +120,7 @@ int32_t CXBlockFile::ReadIndexBlock(uint64_t position) {
     if (full) {
         if (!GetBytes(position + 32, head + 32, kHeadBytes - 32))
             return 0;
-        if (codec::ReadLe32(head + 32) > kOwnFormat)
+        if (frame::ReadLe32(head + 32) > kOwnFormat)
             return 0;
         std::memcpy(stamp_, head + 36, sizeof stamp_);
         std::memcpy(versionText_, head + 46, sizeof versionText_);
@@ -135,7 +128,7 @@ int32_t CXBlockFile::ReadIndexBlock(uint64_t position) {
     uint8_t count[4];
     if (table > uint64_t(length) + 8 || !GetBytes(position + table, count, 4))
         return 0;
-    uint32_t n = codec::ReadLe32(count);
+    uint32_t n = frame::ReadLe32(count);
     // The entries must fit inside the index block's stated size.
     if (n == 0 || uint64_t(n) * 5 > uint64_t(length) + 8 - table - 4)
         return 0;
@@ -144,13 +137,13 @@ int32_t CXBlockFile::ReadIndexBlock(uint64_t position) {
         return 0;
     entries_.resize(n);
     for (uint32_t i = 0; i < n; ++i)
-        entries_[i] = Entry{raw[5 * i], codec::ReadLe32(&raw[5 * i + 1])};
+        entries_[i] = Entry{raw[5 * i], frame::ReadLe32(&raw[5 * i + 1])};
     books_.clear();
     length_ = length;
     format_ = format;
     indexPosition_ = position;
     tablePosition_ = position + table;
-    field24_ = ReadLe64(head + 24);
+    field24_ = frame::ReadLe64(head + 24);
     storedCount_ = n;
     return 1;
 }
@@ -159,16 +152,16 @@ int32_t CXBlockFile::WriteIndexBlock(uint64_t position) {
     const uint32_t n = uint32_t(entries_.size());
     std::vector<uint8_t> block(kHeadBytes + 4 + size_t(n) * 5, 0);
     length_ = uint32_t(block.size()) - 8;
-    codec::WriteLe32(&block[8], length_);
-    codec::WriteLe32(&block[12], kOwnFormat);
-    Le64(&block[16], kHeadBytes);
-    codec::WriteLe32(&block[32], kOwnLowestReader);
+    frame::WriteLe32(&block[8], length_);
+    frame::WriteLe32(&block[12], kOwnFormat);
+    frame::WriteLe64(&block[16], kHeadBytes);
+    frame::WriteLe32(&block[32], kOwnLowestReader);
     std::memcpy(&block[36], kStamp, sizeof kStamp);
     std::memcpy(&block[46], kVersionText, 11);
-    codec::WriteLe32(&block[57], n);
+    frame::WriteLe32(&block[57], n);
     for (uint32_t i = 0; i < n; ++i) {
         block[61 + 5 * i] = entries_[i].kind;
-        codec::WriteLe32(&block[62 + 5 * i], entries_[i].size);
+        frame::WriteLe32(&block[62 + 5 * i], entries_[i].size);
     }
     if (!PutBytes(position, block.data(), uint32_t(block.size())))
         return 0;
@@ -232,14 +225,14 @@ void CXBlockFile::SetEntryKind(uint32_t i, uint8_t kind, uint16_t capacity) {
 int32_t CXBlockFile::WriteEntry(uint32_t i) {
     uint8_t entry[5];
     entry[0] = entries_[i].kind;
-    codec::WriteLe32(entry + 1, entries_[i].size);
+    frame::WriteLe32(entry + 1, entries_[i].size);
     return PutBytes(tablePosition_ + 4 + 5 * uint64_t(i), entry, 5);
 }
 
 int32_t CXBlockFile::StartPass() {
     ++writeCounter_;
     uint8_t counter[4];
-    codec::WriteLe32(counter, writeCounter_);
+    frame::WriteLe32(counter, writeCounter_);
     if (!PutBytes(20, counter, 4))
         return 0;
     if ((format_ >> 16) != (kOwnFormat >> 16)) {
@@ -273,8 +266,7 @@ int32_t CXBlockFile::WriteVersion(uint32_t i, CXMemoryStream& stream, int32_t ta
     uint64_t block = BlockOffset(i);
     if (book.written == 0) {
         std::vector<uint8_t> head(6 + size_t(book.capacity) * 6, 0);
-        head[4] = uint8_t(book.capacity);
-        head[5] = uint8_t(book.capacity >> 8);
+        frame::WriteLe16(&head[4], book.capacity);
         if (!PutBytes(block, head.data(), uint32_t(head.size())))
             return 0;
         entries_[i].size = (uint32_t(book.capacity) + 1) * 6;
@@ -283,9 +275,8 @@ int32_t CXBlockFile::WriteVersion(uint32_t i, CXMemoryStream& stream, int32_t ta
         stream.Encode();
     stream.Seek(0, 0);
     uint8_t record[6];
-    record[0] = uint8_t(tag);
-    record[1] = uint8_t(tag >> 8);
-    codec::WriteLe32(record + 2, stream.GetLength());
+    frame::WriteLe16(record, uint16_t(tag));
+    frame::WriteLe32(record + 2, stream.GetLength());
     uint32_t written = 0;
     if (!PutBytes(block + 6 + 6 * uint64_t(book.written), record, 6) ||
         !stream.SaveToAt(*this, block + entries_[i].size, &written) || written != stream.GetLength())
@@ -327,9 +318,9 @@ int32_t CXBlockFile::WriteLastBlock(uint32_t i, CXMemoryStream& stream) {
 bool CXBlockFile::ReadVersionHead(uint32_t i, uint16_t& capacity, std::vector<uint8_t>& records) {
     uint8_t head[6];
     uint64_t block = BlockOffset(i);
-    if (!GetBytes(block, head, 6) || codec::ReadLe32(head) != 0)
+    if (!GetBytes(block, head, 6) || frame::ReadLe32(head) != 0)
         return false;
-    capacity = uint16_t(head[4] | head[5] << 8);
+    capacity = frame::ReadLe16(head + 4);
     if ((uint64_t(capacity) + 1) * 6 > entries_[i].size)
         return false;
     records.resize(size_t(capacity) * 6);
@@ -350,7 +341,7 @@ int32_t CXBlockFile::FindVersion(uint32_t i, int32_t tag, uint64_t* offset, uint
     std::vector<uint8_t> records;
     if (!ReadVersionHead(i, capacity, records) || capacity == 0)
         return 0;
-    auto tagOf = [&](uint32_t r) { return int32_t(records[6 * r] | records[6 * r + 1] << 8); };
+    auto tagOf = [&](uint32_t r) { return int32_t(frame::ReadLe16(&records[6 * r])); };
     uint32_t chosen = 0;
     if (tag > 0) {
         for (uint32_t r = 0; r < capacity; ++r) {
@@ -370,9 +361,9 @@ int32_t CXBlockFile::FindVersion(uint32_t i, int32_t tag, uint64_t* offset, uint
     }
     uint64_t at = BlockOffset(i) + 6 * uint64_t(capacity) + 6;
     for (uint32_t r = 0; r < chosen; ++r)
-        at += codec::ReadLe32(&records[6 * r + 2]);
+        at += frame::ReadLe32(&records[6 * r + 2]);
     *offset = at;
-    *size = codec::ReadLe32(&records[6 * chosen + 2]);
+    *size = frame::ReadLe32(&records[6 * chosen + 2]);
     if (tagOut)
         *tagOut = tagOf(chosen);
     return 1;
@@ -417,7 +408,7 @@ int32_t CXBlockFile::VersionTags(uint32_t i, std::vector<uint16_t>& tags) {
     if (i >= entries_.size() || !ReadVersionHead(i, capacity, records))
         return 0;
     for (uint32_t r = 0; r < capacity; ++r)
-        tags.push_back(uint16_t(records[6 * r] | records[6 * r + 1] << 8));
+        tags.push_back(frame::ReadLe16(&records[6 * r]));
     return 1;
 }
 
@@ -450,7 +441,7 @@ int32_t CXBlockFile::AppendGeneration() {
             return 0;
     }
     uint8_t distance[8];
-    Le64(distance, uint64_t(end) - newest);
+    frame::WriteLe64(distance, uint64_t(end) - newest);
     if (!PutBytes(newest, distance, 8) || !CollectGenerations())
         return 0;
     selected_ = uint32_t(generations_.size());
@@ -462,7 +453,7 @@ int32_t CXBlockFile::RemoveGeneration(uint32_t g) {
     uint8_t raw[8];
     if (position == 0 || generations_.size() < 2 || !GetBytes(position, raw, 8))
         return 0;
-    uint64_t d = ReadLe64(raw);
+    uint64_t d = frame::ReadLe64(raw);
     int64_t size = GetSize();
     if (size < 0)
         return 0;

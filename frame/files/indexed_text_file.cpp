@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "frame/codec/block_codec.h"
+#include "frame/support/little_endian.h"
 #include "frame/text/xstring.h"
 #include "platform/files/file_api.h"
 #include "platform/text/code_pages.h"
@@ -20,8 +20,8 @@ int32_t IndexedTextFile::ReadHeader(uint64_t* offset) {
     uint32_t got = 0;
     if (!Seek(int64_t(*offset), FILE_BEGIN) || !Read(words, 8, &got) || got != 8)
         return 0;
-    firstWord_ = codec::ReadLe32(words);
-    distance_ = codec::ReadLe32(words + 4);
+    firstWord_ = frame::ReadLe32(words);
+    distance_ = frame::ReadLe32(words + 4);
     *offset += 8;
     directoryOffset_ = *offset + distance_;
     return 1;
@@ -47,7 +47,7 @@ int32_t IndexedTextFile::LoadDirectory() {
     int64_t size = GetSize();
     if (size < 0 || !Seek(int64_t(directoryOffset_), FILE_BEGIN) || !Read(head, 4, &got) || got != 4)
         return 0;
-    uint32_t n = codec::ReadLe32(head);
+    uint32_t n = frame::ReadLe32(head);
     // The directory must lie within the file: a damaged count allocates nothing.
     if (uint64_t(n) * kEntryBytes > uint64_t(size) - (directoryOffset_ + 4))
         return 0;
@@ -57,7 +57,7 @@ int32_t IndexedTextFile::LoadDirectory() {
     directory_.resize(n);
     for (uint32_t i = 0; i < n; ++i) {
         const uint8_t* e = raw.data() + size_t(i) * kEntryBytes;
-        directory_[i] = Entry{codec::ReadLe32(e), uint64_t(codec::ReadLe32(e + 4)) | uint64_t(codec::ReadLe32(e + 8)) << 32};
+        directory_[i] = Entry{frame::ReadLe32(e), frame::ReadLe64(e + 4)};
     }
     count_ = n;
     textBase_ = directoryOffset_ + 4 + uint64_t(n) * kEntryBytes;
@@ -82,7 +82,7 @@ bool IndexedTextFile::TextBytes(uint32_t identifier, std::vector<char>& bytes) {
     uint32_t got = 0;
     if (at == 0 || size < 0 || !ReadAt(at + 1, head, 4, &got) || got != 4)
         return false;
-    uint32_t length = codec::ReadLe32(head);
+    uint32_t length = frame::ReadLe32(head);
     if (uint64_t(length) > uint64_t(size) - (at + 5))
         return false;
     bytes.resize(length);

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "frame/codec/block_codec.h"
+#include "frame/support/little_endian.h"
 #include "platform/core/error_codes.h"
 #include "platform/core/last_error.h"
 #include "platform/files/file_api.h"
@@ -58,17 +58,17 @@ int32_t CXPlatformFile::ReadHeader(uint64_t* offset) {
     uint32_t got = 0;
     if (!Seek(int64_t(*offset), FILE_BEGIN) || !Read(h, kHeaderSize, &got) || got != kHeaderSize)
         return 0;
-    uint32_t type = codec::ReadLe32(h + 8);
-    uint32_t size = codec::ReadLe32(h + 4);
+    uint32_t type = frame::ReadLe32(h + 8);
+    uint32_t size = frame::ReadLe32(h + 4);
     if (std::memcmp(h, kMagic, 4) != 0 || (fileType_ && fileType_ != type) || size < kHeaderSize)
         return 0;
     fileType_ = type;
     headerSize_ = size;
-    versionWord_ = codec::ReadLe32(h + 12);
+    versionWord_ = frame::ReadLe32(h + 12);
     formatVersion_ = h[14];
     productCode_ = h[15];
-    headerValue_ = uint16_t(h[16] | h[17] << 8);
-    language_ = uint16_t(h[18] | h[19] << 8);
+    headerValue_ = frame::ReadLe16(h + 16);
+    language_ = frame::ReadLe16(h + 18);
     *offset += size;
     return 1;
 }
@@ -81,14 +81,12 @@ int32_t CXPlatformFile::WriteHeader(uint64_t* offset) {
     language_ = GetUserDefaultLangID();
     uint8_t h[kHeaderSize] = {};
     std::memcpy(h, kMagic, 4);
-    codec::WriteLe32(h + 4, kHeaderSize);
-    codec::WriteLe32(h + 8, fileType_);
+    frame::WriteLe32(h + 4, kHeaderSize);
+    frame::WriteLe32(h + 8, fileType_);
     h[14] = formatVersion_;
     h[15] = productCode_;
-    h[16] = uint8_t(headerValue_);
-    h[17] = uint8_t(headerValue_ >> 8);
-    h[18] = uint8_t(language_);
-    h[19] = uint8_t(language_ >> 8);
+    frame::WriteLe16(h + 16, headerValue_);
+    frame::WriteLe16(h + 18, language_);
     uint32_t written = 0;
     if (!WriteAt(*offset, h, kHeaderSize, &written) || written != kHeaderSize)
         return 0;
@@ -132,7 +130,7 @@ int64_t CXPlatformFile::GetFileTypeOfPath(const char16_t* path) {
     bool opened = false;
     if (!ReadFirstBytes(path, h, opened))
         return opened ? 0 : -1;
-    return std::memcmp(h, kMagic, 4) == 0 ? codec::ReadLe32(h + 8) : 0;
+    return std::memcmp(h, kMagic, 4) == 0 ? frame::ReadLe32(h + 8) : 0;
 }
 
 // The product code byte, whatever the rest of the file holds.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "frame/component/component_descriptor.h"
+#include "frame/support/little_endian.h"
 #include "platform/text/code_pages.h"
 
 namespace frame {
@@ -22,8 +23,6 @@ struct IndexEntry {
     uint16_t number;
     PackedMessage entry;
 };
-
-uint16_t ReadWord(const uint8_t* p) { return uint16_t(p[0] | (p[1] << 8)); }
 
 // The identified record form: offsets from the directory, the start and
 // stop records left out; a record that runs past the block's end ends the
@@ -59,8 +58,8 @@ const std::vector<IndexEntry>& Index() {
         if (block->directory) return RecordIndex(*block);
         size_t at = 0;
         while (at + 4 <= block->size) {
-            const uint16_t number = ReadWord(block->data + at);
-            const uint32_t words = ReadWord(block->data + at + 2);
+            const uint16_t number = frame::ReadLe16(block->data + at);
+            const uint32_t words = frame::ReadLe16(block->data + at + 2);
             if (at + 4 + 2 * size_t(words) > block->size) break;
             entries.push_back({number, {block->data + at + 4, words}});
             at += 4 + 2 * size_t(words);
@@ -77,7 +76,7 @@ bool Unpack(const PackedMessage& entry, std::string& out, size_t limit) {
     int escape = 0;  // codes still expected for a byte
     uint32_t high = 0;
     for (uint32_t w = 0; w < entry.wordCount; ++w) {
-        const uint16_t word = ReadWord(entry.words + 2 * w);
+        const uint16_t word = frame::ReadLe16(entry.words + 2 * w);
         for (int shift = 10; shift >= 0; shift -= 5) {
             const uint32_t code = (word >> shift) & 31;
             char c = 0;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "frame/streams/memory_stream.h"
+#include "frame/support/little_endian.h"
 #include "frame/text/charset_tables.h"
 #include "frame/text/collation_settings.h"
 #include "frame/text/xstring.h"
@@ -43,12 +44,14 @@ uint32_t CharsetCodePage() {
 int32_t CXMemoryStream::WriteByte(uint8_t value) { return Write(&value, 1); }
 
 int32_t CXMemoryStream::WriteUInt16(uint16_t value) {
-    uint8_t b[2] = {uint8_t(value), uint8_t(value >> 8)};
+    uint8_t b[2];
+    frame::WriteLe16(b, value);
     return Write(b, 2);
 }
 
 int32_t CXMemoryStream::WriteUInt32(uint32_t value) {
-    uint8_t b[4] = {uint8_t(value), uint8_t(value >> 8), uint8_t(value >> 16), uint8_t(value >> 24)};
+    uint8_t b[4];
+    frame::WriteLe32(b, value);
     return Write(b, 4);
 }
 
@@ -73,21 +76,21 @@ uint16_t CXMemoryStream::ReadUInt16() {
     uint8_t b[2] = {};
     if (!TakeBytes(b, 2))
         return 0;
-    return uint16_t(b[0] | b[1] << 8);
+    return frame::ReadLe16(b);
 }
 
 uint32_t CXMemoryStream::ReadUInt32() {
     uint8_t b[4] = {};
     if (!TakeBytes(b, 4))
         return 0;
-    return codec::ReadLe32(b);
+    return frame::ReadLe32(b);
 }
 
 uint64_t CXMemoryStream::ReadUInt64() {
     uint8_t b[8] = {};
     if (!TakeBytes(b, 8))
         return 0;
-    return uint64_t(codec::ReadLe32(b)) | uint64_t(codec::ReadLe32(b + 4)) << 32;
+    return frame::ReadLe64(b);
 }
 
 char16_t CXMemoryStream::ReadChar() {
@@ -258,8 +261,7 @@ void CXMemoryStream::PatchUInt32(uint32_t offset, uint32_t value) {
     PlainFor(uint64_t(offset) + 4);
     if (uint64_t(offset) + 4 > length_)
         return;
-    uint8_t b[4] = {uint8_t(value), uint8_t(value >> 8), uint8_t(value >> 16), uint8_t(value >> 24)};
-    std::memcpy(buffer_ + offset, b, 4);
+    frame::WriteLe32(buffer_ + offset, value);
 }
 
 uint32_t CXMemoryStream::BeginLengthBlock() { return BeginLength(); }

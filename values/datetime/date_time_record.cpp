@@ -3,21 +3,20 @@
 #include "platform/system/time.h"
 #include "values/datetime/calendar.h"
 #include "values/datetime/date_text.h"
+#include "frame/support/little_endian.h"
 #include "frame/text/text_copy.h"
 #include "values/datetime/digit_fields.h"
 
 namespace datetime {
 namespace {
 
-uint32_t DatePart(const uint8_t* record) {
-    return record[0] | (uint32_t{record[1]} << 8) | (uint32_t{record[2]} << 16) | (uint32_t{record[3]} << 24);
-}
+// Day, month and year as one number that orders by year, month and day.
+uint32_t DatePart(const uint8_t* record) { return frame::ReadLe32(record); }
 
 void StoreDate(uint8_t* record, int day, int month, int year) {
     record[0] = static_cast<uint8_t>(day);
     record[1] = static_cast<uint8_t>(month);
-    record[2] = static_cast<uint8_t>(year);
-    record[3] = static_cast<uint8_t>(year >> 8);
+    frame::WriteLe16(record + 2, static_cast<uint16_t>(year));
 }
 
 // Runs a field operation on the date part and stores the fields back when
@@ -57,14 +56,12 @@ int SetTimeUnit(uint8_t* record, int value, int limit, int TimeFields::*unit) {
 
 int RecordDay(const uint8_t* record) { return record[0]; }
 int RecordMonth(const uint8_t* record) { return record[1]; }
-int RecordYear(const uint8_t* record) { return record[2] | (record[3] << 8); }
+int RecordYear(const uint8_t* record) { return frame::ReadLe16(record + 2); }
 
-uint32_t RecordTime(const uint8_t* record) {
-    return record[4] | (uint32_t{record[5]} << 8) | (uint32_t{record[6]} << 16) | (uint32_t{record[7]} << 24);
-}
+uint32_t RecordTime(const uint8_t* record) { return frame::ReadLe32(record + 4); }
 
 void SetRecordTime(uint8_t* record, uint32_t milliseconds) {
-    for (int i = 4; i < 8; ++i, milliseconds >>= 8) record[i] = static_cast<uint8_t>(milliseconds);
+    frame::WriteLe32(record + 4, milliseconds);
 }
 
 int nCompareDateTime(const uint8_t* record, const uint8_t* other) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "frame/codec/codec_holder.h"
+#include "frame/support/little_endian.h"
 #include "tests/support/python_judge.h"
 
 using codec::CodecStatus;
@@ -122,8 +123,8 @@ TEST(BlockCodecTest, ARestartedStreamDecodesLikeAnUnrestartedOne) {
     for (; count > 0; count -= 8, bits >>= 8)
         block.push_back(uint8_t(bits));
     block[0] = 4;
-    codec::WriteLe32(block.data() + 1, uint32_t(block.size() - 11));
-    codec::WriteLe32(block.data() + 5, 4);
+    frame::WriteLe32(block.data() + 1, uint32_t(block.size() - 11));
+    frame::WriteLe32(block.data() + 5, 4);
     EXPECT_EQ(Decompress(block, 4), (Bytes{'a', 'b', 'a', 'b'}));
 }
 
@@ -157,12 +158,12 @@ TEST(BlockCodecTest, PythonReaderAgreesWithTheCoder) {
 TEST(BlockCodecTest, DamagedBlocksFailWithAStatus) {
     Bytes good = Compress(TextLike(5000, 10));
     ASSERT_EQ(good[0], 4);
-    auto with = [](Bytes b, size_t at, uint32_t v) { codec::WriteLe32(b.data() + at, v); return b; };
+    auto with = [](Bytes b, size_t at, uint32_t v) { frame::WriteLe32(b.data() + at, v); return b; };
     Bytes truncated(good.begin(), good.begin() + good.size() / 2);
     Bytes storedPast = {0, 50, 0, 0, 0, 1, 2, 3};
     // A code stream cut short, its length field telling the truth: it runs dry.
     Bytes dry(good.begin(), good.begin() + 11 + (good.size() - 11) / 2);
-    codec::WriteLe32(dry.data() + 1, uint32_t(dry.size() - 11));
+    frame::WriteLe32(dry.data() + 1, uint32_t(dry.size() - 11));
     Bytes forward = {4, 4, 0, 0, 0, 3, 0, 0, 0, 0, 0};
     {
         // 'a', then code 300 while the next free code is 258: points forward.
