@@ -1,6 +1,6 @@
 // The VM's object service (the VM's pQueryProxy 102) and the objects it
 // makes for type-13 values. Called by slot. The value object is a VM number
-// held as a double; a cell uses only its slots 10 and 24.
+// held as a double; a cell uses its slots 10 and 24, the compiler slot 9.
 #pragma once
 #include <cstdint>
 
@@ -25,7 +25,9 @@ public:
     virtual void SpareC() = 0;
     virtual double GetValue() = 0;
     virtual void SetValue(double value) = 0;
-    virtual void Spare9() = 0;
+    // Slot 9: the number a text gives (0), or 101 when the text is none; a
+    // plain decimal keeps its exact digits.
+    virtual uint32_t SetFromText(const char16_t* text) = 0;
     // Slot 10: the value of another value object (null: 0).
     virtual uint32_t SetFromNative(const VMValueObject* other) = 0;
     virtual void Spare11() = 0;

@@ -1,8 +1,10 @@
 #include "values/vm_binding.h"
 
 #include "abi/component_exports.h"
+#include "abi/vm_value_object.h"
 #include "frame/component/module_state.h"
 #include "platform/system/modules.h"
+#include "values/value.h"
 
 namespace values {
 namespace {
@@ -86,6 +88,17 @@ uint32_t Convert(const void* source, uint32_t sourceType, void* buffer, uint32_t
 
 void FinishConversion(void* buffer, uint32_t wantedCode) {
     if (gConversions.finish) gConversions.finish(buffer, wantedCode);
+}
+
+uint32_t NumericFromText(CXValue* cell, const char16_t* text) {
+    auto* service = static_cast<cabi::VMObjectService*>(frame::VMQueryProxy());
+    if (!service) return kStatusNotBound;
+    cabi::VMValueObject* object = service->NewObject(0);
+    if (!object) return kStatusNoObject;
+    const uint32_t status = object->SetFromText(text);
+    if (status == 0) CXValue::SetType13(cell, object);
+    service->ReleaseObject(object);
+    return status;
 }
 
 }  // namespace values

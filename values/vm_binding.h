@@ -8,6 +8,8 @@
 
 #include "abi/vm_exports.h"
 
+class CXValue;
+
 namespace values {
 
 enum class BindingVariant : uint32_t {
@@ -55,5 +57,12 @@ uint32_t Convert(const void* source, uint32_t sourceType, void* buffer, uint32_t
 void FinishConversion(void* buffer, uint32_t wantedCode);
 
 constexpr uint32_t kStatusNotBound = 150;
+constexpr uint32_t kStatusNoObject = 100;
+
+// A numeric value (13) from its text, made by the VM's numeric service (the
+// object service the conversion binding obtained): 0, kStatusNotBound
+// without the service, kStatusNoObject when it makes no object, or the VM's
+// status for a text that is no number. The cell is changed only on success.
+uint32_t NumericFromText(CXValue* cell, const char16_t* text);
 
 }  // namespace values

@@ -8,6 +8,7 @@
 #include "compiler/front/token_codes.h"
 #include "frame/memory/script_buffer.h"
 #include "values/decimal/decimal.h"
+#include "values/vm_binding.h"
 
 namespace compiler {
 namespace {
@@ -121,7 +122,15 @@ CountedValue* ScannerSession::RealValue() {
     return MakeValue([&](CXValue* cell) { CXValue::SetType12(cell, real); });
 }
 
-// Numeric literals are converted by the VM's numeric service, which is not bound yet.
-CountedValue* ScannerSession::NumericValue() { return nullptr; }
+// The digits after the prefix, made a numeric value by the VM's numeric
+// service; null without the service or a value.
+CountedValue* ScannerSession::NumericValue() {
+    if (text_.size() <= 2) return nullptr;
+    CountedValue* counted = NewCountedValue();
+    if (!counted) return nullptr;
+    if (values::NumericFromText(&counted->value, WideFrom1252(text_.substr(2)).c_str()) == 0) return counted;
+    delete counted;
+    return nullptr;
+}
 
 }  // namespace compiler

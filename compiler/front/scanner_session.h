@@ -60,6 +60,8 @@ public:
     void OpenStringSource(const char16_t* text, int32_t length, const char16_t* marker);
     bool OpenFileSource(const char16_t* name, const char16_t* firstDirectory, const char16_t* secondDirectory,
                         const char16_t* marker);
+    // Reads from a source made by the caller (a compile job's input).
+    void SetSource(std::unique_ptr<InputSource> source) { source_ = std::move(source); }
 
     int32_t NextToken();
     bool ContinuedAfterPlus();

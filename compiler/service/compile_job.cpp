@@ -4,16 +4,25 @@
 
 #include "compiler/front/input_source.h"
 #include "compiler/front/keyword_table.h"
+#include "compiler/front/scanner_session.h"
+#include "compiler/front/token_codes.h"
 #include "compiler/service/compile_lock.h"
+#include "compiler/service/compile_proxy.h"
 #include "values/value.h"
 
 namespace compiler {
 
-CompileJob::CompileJob(Kind kind) : kind_(kind) {}
+CompileJob::CompileJob(Kind kind, CompileProxy* service) : kind_(kind), service_(service) {
+    if (service_) service_->AddRef();
+}
 
-CompileJob::~CompileJob() = default;
+CompileJob::~CompileJob() {
+    if (service_) service_->Release();
+}
 
-CompileJob* CompileJob::Create(Kind kind) { return new (std::nothrow) CompileJob(kind); }
+CompileJob* CompileJob::Create(Kind kind, CompileProxy* service) {
+    return new (std::nothrow) CompileJob(kind, service);
+}
 
 void CompileJob::Release() {
     CompileGuard guard(CompileLock());
@@ -45,11 +54,25 @@ uint32_t CompileJob::SetText(const char16_t* text, uintptr_t kind) {
     return 1;
 }
 
-// Pending: the parser that turns the input into a syntax tree.
+uint32_t CompileJob::Scan() {
+    CompileGuard guard(CompileLock());
+    if (!input_ || !service_ || !service_->EnsureDictionaries()) return 0;
+    ScannerSession session(service_->Keywords(), service_);
+    session.SetSource(std::move(input_));
+    // The user's text starts at line 1 after the marker keyword.
+    session.NextToken();
+    session.ResetLineCounter();
+    while (session.NextToken() != token::kEnd) {
+    }
+    return 1;
+}
+
+// The scan runs; the parser that would drive it and build the tree is pending.
 uint32_t CompileJob::Parse(uint32_t options) {
     CompileGuard guard(CompileLock());
     options_ = options;
     root_ = nullptr;
+    Scan();
     return 0;
 }
 

@@ -1,6 +1,7 @@
 // CompileJob: scans and parses a file or a text into a syntax tree for
 // callers that want the tree rather than code. The file job and the text
-// job differ only in how their input is set.
+// job differ only in how their input is set. A job holds a reference on the
+// service that made it, which owns its scanner and lists its syntax errors.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -9,6 +10,7 @@
 
 namespace compiler {
 
+class CompileProxy;
 class InputSource;
 
 class CompileJob final : public cabi::ICompileJob {
@@ -19,7 +21,7 @@ public:
     static constexpr uintptr_t kWatchText = 1;
 
     // Null when memory is short.
-    static CompileJob* Create(Kind kind);
+    static CompileJob* Create(Kind kind, CompileProxy* service);
 
     uint32_t GetObjectKind() override { return 3; }
     uint32_t GetObjectLevel() override { return 1; }
@@ -37,17 +39,22 @@ public:
     void SetNodeValue(void* node, const CXValue* value) override;
     const CXValue* GetNodeValue(void* node) override;
 
+    // Scans the input set last to its end; its first syntax error goes into
+    // the service's error list. 0 without input or keyword dictionary.
+    uint32_t Scan();
+
     Kind JobKind() const { return kind_; }
     InputSource* Input() const { return input_.get(); }
     uint32_t Options() const { return options_; }
 
 private:
-    explicit CompileJob(Kind kind);
+    CompileJob(Kind kind, CompileProxy* service);
     ~CompileJob();
     uint32_t OpenFile(const char16_t* name, const char16_t* firstDirectory, const char16_t* secondDirectory);
     uint32_t SetText(const char16_t* text, uintptr_t kind);
 
     Kind kind_;
+    CompileProxy* service_;
     std::unique_ptr<InputSource> input_;
     uint32_t options_ = 0;
     void* root_ = nullptr;

@@ -102,8 +102,8 @@ void* CompileProxy::CreateObject(uint32_t id) {
     CompileGuard guard(CompileLock());
     switch (id) {
         case kCompileObjectId: return static_cast<cabi::ICompileObject*>(compileObject_);
-        case kFileJobId: return CompileJob::Create(CompileJob::Kind::File);
-        case kTextJobId: return CompileJob::Create(CompileJob::Kind::Text);
+        case kFileJobId: return CompileJob::Create(CompileJob::Kind::File, this);
+        case kTextJobId: return CompileJob::Create(CompileJob::Kind::Text, this);
         default: return nullptr;
     }
 }
@@ -222,6 +222,20 @@ void CompileProxy::UnbindFromVM() {
         errorList_ = nullptr;
         reporter_.list = ownErrors_ ? ownErrors_->Inner() : nullptr;
     }
+}
+
+void CompileProxy::AddSyntaxError(const SyntaxErrorReport& report, uint32_t targetValue) {
+    CompileGuard guard(CompileLock());
+    const Position& at = report.position;
+    SourceSpan span;
+    span.Set(static_cast<uint16_t>(at.line), static_cast<uint16_t>(at.column), static_cast<uint16_t>(at.endLine),
+             static_cast<uint16_t>(at.endColumn));
+    const char16_t* insert = report.insert.empty() ? nullptr : report.insert.c_str();
+    cabi::IProgramElement* error = reporter_.ReportErrorEx(report.code, insert, report.positionKind, &span,
+                                                           frame::MessageInserts(insert ? insert : u""));
+    if (!error) return;
+    error->SetWordQ(targetValue);
+    reporter_.list->AddError(error);
 }
 
 int32_t CompileProxy::AskVM(uintptr_t a, uintptr_t b, uintptr_t c) {

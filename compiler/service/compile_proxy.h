@@ -1,12 +1,14 @@
 // CompileProxy: the reference-counted compile service. It holds the
 // keyword and reserved-identifier dictionaries, its binding to the VM (or
 // to a target chosen by the caller), the error list compile errors go to
-// and the compile object; it makes compile jobs.
+// and the compile object; it makes compile jobs and owns their scanners,
+// whose syntax errors it lists.
 #pragma once
 #include <cstdint>
 
 #include "abi/compile_service.h"
 #include "compiler/codegen/error_reporter.h"
+#include "compiler/front/scanner_session.h"
 
 namespace compiler {
 
@@ -17,7 +19,7 @@ class NameHashTable;
 // Target code -> target flags of the availability checks.
 uint32_t TargetFlags(uint32_t target);
 
-class CompileProxy final : public cabi::ICompileService, public cabi::ICompileServiceBase {
+class CompileProxy final : public cabi::ICompileService, public cabi::ICompileServiceBase, public ScannerOwner {
 public:
     static constexpr uint32_t kKeywordBuckets = 109;
     static constexpr uint32_t kElementBuckets = 53;
@@ -57,6 +59,10 @@ public:
     uint32_t RegisterKeywords() override;
     void DeleteThis() override;
     void UnbindFromVM() override;
+
+    // The report becomes an error object with its text and position; it
+    // carries the target value (slot 28) and goes into the error list.
+    void AddSyntaxError(const SyntaxErrorReport& report, uint32_t targetValue) override;
 
     cabi::ICompileService* Service() { return this; }
     cabi::ICompileServiceBase* Base() { return this; }

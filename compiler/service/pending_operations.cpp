@@ -5,14 +5,13 @@ namespace compiler {
 const PendingOperation kPendingOperations[] = {
     {"CompileObject::Compile, CompileText", "the compile entry and the statement compiler"},
     {"CompileObject::CurrentElementText, ElementInfo", "the compile entry"},
-    {"CompileJob::Parse", "the parser"},
+    {"CompileJob::Parse after the scan", "the parser"},
     {"CompileProxy::SetNodeValue, GetNodeValue, CompileJob::SetNodeValue, GetNodeValue",
      "constant folding on syntax-tree nodes"},
     {"CompileProxy::BindToVM from the property catalogue on, InitForTarget's property catalogue",
      "the property catalogue"},
     {"CompileProxy::GetInfo catalogue and catalogue tables", "the property catalogue"},
     {"CompileServiceInfo::PropertyCatalogue", "the property catalogue"},
-    {"ScannerSession::NumericValue", "the VM's numeric service"},
 };
 
 const uint32_t kPendingOperationCount = sizeof(kPendingOperations) / sizeof(kPendingOperations[0]);

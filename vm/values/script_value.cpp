@@ -326,8 +326,10 @@ uint32_t TextOf(const void* payload, uint32_t type, std::u16string& out) {
             return kDone;
         }
         case 11: out = RealText(Load<float>(payload), true); return kDone;
-        case 12:
         case 13:
+            if (ExactDigits(Load<cabi::VMValueObject*>(payload), out)) return kDone;
+            [[fallthrough]];
+        case 12:
             NumberOf(payload, type, number);
             out = RealText(number.real, false);
             return kDone;

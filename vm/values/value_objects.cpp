@@ -2,6 +2,10 @@
 
 #include <atomic>
 #include <new>
+#include <string>
+
+#include "vm/values/script_value.h"
+#include "vm/values/type_matrix.h"
 
 namespace vm::values {
 namespace {
@@ -9,6 +13,30 @@ namespace {
 std::atomic<int64_t> gLive{0};
 
 constexpr uint32_t kValueObjectKind = 13;
+
+bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+// A plain decimal ([sign] digits [. digits]) in its exact form: no plus
+// sign, no leading zeros before the units, no point without decimals.
+// Empty for any other text.
+std::u16string ExactForm(const std::u16string& text) {
+    size_t i = 0;
+    const bool negative = i < text.size() && text[i] == u'-';
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) ++i;
+    const size_t units = i;
+    while (i < text.size() && IsDigit(text[i])) ++i;
+    const size_t point = i;
+    if (i < text.size() && text[i] == u'.') ++i;
+    const size_t decimals = i;
+    while (i < text.size() && IsDigit(text[i])) ++i;
+    if (i != text.size() || (point == units && i == decimals)) return {};
+    std::u16string whole = text.substr(units, point - units);
+    const size_t first = whole.find_first_not_of(u'0');
+    whole = first == std::u16string::npos ? u"0" : whole.substr(first);
+    std::u16string out = negative ? u"-" + whole : whole;
+    if (i > decimals) out += u"." + text.substr(decimals);
+    return out;
+}
 
 class ValueObject final : public cabi::VMValueObject {
 public:
@@ -19,10 +47,23 @@ public:
     void SpareB() override {}
     void SpareC() override {}
     double GetValue() override { return value_; }
-    void SetValue(double value) override { value_ = value; }
-    void Spare9() override {}
+    void SetValue(double value) override {
+        value_ = value;
+        digits_.clear();
+    }
+    uint32_t SetFromText(const char16_t* text) override {
+        Number number;
+        const std::u16string given = text ? text : u"";
+        if (const uint32_t status = ParseNumber(given, number)) return status;
+        value_ = RealOf(number);
+        digits_ = ExactForm(given);
+        return kDone;
+    }
+    // Every value object comes from this service, so the digits go along.
     uint32_t SetFromNative(const cabi::VMValueObject* other) override {
-        value_ = other ? const_cast<cabi::VMValueObject*>(other)->GetValue() : 0.0;
+        const auto* same = static_cast<const ValueObject*>(other);
+        value_ = same ? same->value_ : 0.0;
+        digits_ = same ? same->digits_ : std::u16string();
         return 0;
     }
     void Spare11() override {}
@@ -40,8 +81,11 @@ public:
     void Spare23() override {}
     uint32_t IsNegative() override { return value_ < 0.0; }
 
+    const std::u16string& Digits() const { return digits_; }
+
 private:
     double value_ = 0.0;
+    std::u16string digits_;  // exact form of a plain decimal text, else empty
 };
 
 class ObjectServiceImpl final : public cabi::VMObjectService {
@@ -64,6 +108,13 @@ ObjectServiceImpl gService;
 }  // namespace
 
 cabi::VMObjectService* ObjectService() { return &gService; }
+
+bool ExactDigits(const cabi::VMValueObject* object, std::u16string& out) {
+    const auto* value = static_cast<const ValueObject*>(object);
+    if (!value || value->Digits().empty()) return false;
+    out = value->Digits();
+    return true;
+}
 int64_t LiveValueObjects() { return gLive.load(); }
 
 }  // namespace vm::values

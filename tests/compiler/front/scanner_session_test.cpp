@@ -95,7 +95,7 @@ TEST_F(Session, LiteralValuesOfTheCurrentToken) {
     Next();
     Next();
     EXPECT_EQ(session_.TokenCode(), token::kNumeric);
-    EXPECT_EQ(session_.NumericValue(), nullptr);  // waits for the VM's numeric service
+    EXPECT_EQ(session_.NumericValue(), nullptr);  // no VM bound: no numeric service
 }
 
 class SessionFiles : public FileRootTest {};
