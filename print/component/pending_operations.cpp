@@ -19,7 +19,7 @@ const PendingOperation kPendingOperations[] = {
     {"PrintServiceBase: DrawLine, DrawVerticalLine, DrawHorizontalLine, DrawNewLine, DrawFrame, DrawFrameWithSides, "
      "DrawEllipse, GetImageHeight, GetImageWidth, PrintImageFromObject, PrintImage, PrintBarCode, SetLink, SetLinkEx; "
      "the direct operations SelectFontByValue, GetPageWidthForFont, GetPageHeightForFont, GetImageHeightFromData, "
-     "GetImageWidthFromData, PrintImageData, DrawRoundFrame, SetParameter*Cell, SetExportParameter",
+     "GetImageWidthFromData, PrintImageData, DrawRoundFrame, SetParameter*Cell",
      "the print job's shapes, images and bar codes"},
     {"PrintServiceBase: GetZoneHeight, PrintZone", "the print job's zones"},
     {"PrintServiceBase: StartPageFlow, PlacePageFlowItem, GetPageFlowState, EndPageFlowPage, EndPageFlow, "

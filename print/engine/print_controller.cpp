@@ -714,6 +714,23 @@ void PrintController::LinkReportImages(void* reportObject, double a, double b, d
     list->Release();
 }
 
+CXString* PrintController::ExportSlot(uint32_t code) {
+    switch (code) {
+        case 1: return &printRecord_.texts[0];
+        case 2: return &printRecord_.texts[1];
+        case 4: return &printRecord_.texts[2];
+        default: return nullptr;
+    }
+}
+
+void PrintController::SetExportParameter(uint32_t code, const char16_t* text) {
+    const bool given = text && *text;
+    Lock();
+    printRecord_.flags = given ? printRecord_.flags | code : printRecord_.flags & ~code;
+    if (CXString* slot = ExportSlot(code)) *slot = given ? text : u"";
+    Unlock();
+}
+
 void PrintController::SetHtmlImageDirectory(uint32_t mode, const char16_t* name) {
     const std::u16string_view folderName = name ? name : u"";
     Lock();

@@ -123,6 +123,12 @@ public:
     void SetCallerObject(cabi::VMWindowObject* object);
     cabi::VMWindowObject* GetVmWindowObject();
     void LinkReportImages(void* reportObject, double a, double b, double c, double d);
+    // The export texts: codes 1, 2 and 4 keep a text each; a non-empty text
+    // sets the code's bits in the export flags, an empty one clears them.
+    void SetExportParameter(uint32_t code, const char16_t* text);
+    uint32_t ExportFlags() { return Locked(printRecord_.flags); }
+    const CXString* ExportText(uint32_t code) { return ExportSlot(code); }
+
     // The HTML image directory: mode 0 takes the web path and the disk folder
     // from the caller's VM object and creates the folder. A name that climbs
     // out of the disk folder ("..", a root, a drive) is refused: no texts, no
@@ -164,6 +170,7 @@ private:
     // with the job's error set, when the kind has no constructor.
     cabi::OutputDestination* AddDestination(int32_t kind, const DestinationRequest& request,
                                             bool makeCurrent);
+    CXString* ExportSlot(uint32_t code);
     // A new command queued with the job lock held, or null (lock released)
     // when the job is stopped, closed for input or out of memory.
     PageCommand* QueueLocked(uint32_t opcode, uint32_t cellCount);
@@ -245,6 +252,10 @@ private:
     uint32_t optionWord868_ = 0;
     uint32_t transparentMagenta_ = 0;
     DocumentInfo documentInfo_{1, {}, {}, {}};
+    struct {
+        uint32_t flags;
+        CXString texts[3];  // codes 1, 2 and 4
+    } printRecord_{};
     uint32_t flowLimit_ = 1000;
     uint32_t pendingPageMode_ = 0;
     CXArray flowItems_{4, 1, 30};

@@ -304,6 +304,10 @@ void PrintServiceBase::SetHtmlImageDirectory(uint32_t mode, const char16_t* dire
     if (currentJob_) currentJob_->SetHtmlImageDirectory(mode, directory);
 }
 
+void PrintServiceBase::SetExportParameter(uint32_t code, const char16_t* text) {
+    if (currentJob_) currentJob_->SetExportParameter(code, text);
+}
+
 PrintServiceBase* GetPrintService(uint32_t id) {
     if (id != kPrintServiceId) return nullptr;
     if (gServiceHolders == 0) {

@@ -192,6 +192,7 @@ public:
     // Called by the script-function implementations.
     void SetPreviewValue(uint32_t value);
     void SetHtmlImageDirectory(uint32_t mode, const char16_t* directory);
+    void SetExportParameter(uint32_t code, const char16_t* text);
     void Escape(const char16_t*) {}
 
     // The print job's error object; null while there is no print job.

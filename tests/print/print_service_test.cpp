@@ -115,6 +115,19 @@ TEST_F(PrintServiceTest, CallerObjectsFromTheVmAreCountedAndReleased) {
     EXPECT_EQ(vm::LivePrintServiceObjects(), before) << "released at close";
 }
 
+TEST_F(PrintServiceTest, ExportTextsSetAndClearTheirBits) {
+    PrintController* job = holder->CurrentJob();
+    holder->SetExportParameter(1, u"dest@example.org");
+    holder->SetExportParameter(4, u"moi@example.org");
+    holder->SetExportParameter(8, u"x");
+    EXPECT_EQ(job->ExportFlags(), 13u);
+    EXPECT_EQ(std::u16string(job->ExportText(4)->GetText()), u"moi@example.org");
+    holder->SetExportParameter(1, nullptr);
+    holder->SetExportParameter(8, u"");
+    EXPECT_EQ(job->ExportFlags(), 4u);
+    EXPECT_TRUE(job->ExportText(1)->IsEmpty());
+}
+
 TEST_F(PrintServiceTest, APinnedCallerStaysUntilTheJobCloses) {
     const int32_t before = vm::LivePrintServiceObjects();
     PrintController* job = holder->CurrentJob();
