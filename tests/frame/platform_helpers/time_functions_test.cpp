@@ -59,7 +59,9 @@ TEST(TimeDayNumber, EdgeCasesAndPythonOrdinals) {
     for (const auto& c : cases) {
         int32_t number = -5;
         EXPECT_EQ(frame::bTimeDayNumber(c.day, c.month, c.year, &number), c.valid) << c.year;
-        if (c.year < 10000 || !c.valid) EXPECT_EQ(number, c.number) << c.day << "/" << c.month << "/" << c.year;
+        if (c.year < 10000 || !c.valid) {
+            EXPECT_EQ(number, c.number) << c.day << "/" << c.month << "/" << c.year;
+        }
     }
     std::mt19937 random(11);
     std::string data;
