@@ -10,12 +10,12 @@
 namespace judge {
 namespace {
 
-// A file in /tmp that is removed when it goes out of scope.
+// A temporary file that is removed when it goes out of scope.
 class TempFile {
 public:
     explicit TempFile(const std::string& contents) {
-        char name[] = "/tmp/razora-judge-XXXXXX";
-        const int fd = mkstemp(name);
+        std::string name = Folder() + "/razora-judge-XXXXXX";
+        const int fd = mkstemp(name.data());
         if (fd < 0) return;
         close(fd);
         path_ = name;
@@ -29,6 +29,12 @@ public:
     const std::string& Path() const { return path_; }
 
 private:
+    // The tree's own folder for test files (TEST_TMPDIR), else /tmp.
+    static std::string Folder() {
+        const char* folder = std::getenv("TEST_TMPDIR");
+        return folder && *folder ? folder : "/tmp";
+    }
+
     std::string path_;
 };
 
