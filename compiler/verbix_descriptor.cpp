@@ -17,6 +17,7 @@ const ComponentDescriptor& ThisComponent() {
                                                 0,
                                                 u"11.00Aa",
                                                 true,
-                                                &compiler::kCompilerMessageSource};
+                                                &compiler::kCompilerMessageSource,
+                                                ValueObjectClass::Compiler};
     return descriptor;
 }

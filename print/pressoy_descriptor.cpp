@@ -15,6 +15,8 @@ const ComponentDescriptor& ThisComponent() {
                                                 print::gstErrorDef,
                                                 print::kErrorDefinitionCount,
                                                 u"10.00A",
-                                                true};
+                                                true,
+                                                nullptr,
+                                                ValueObjectClass::Compiler};
     return descriptor;
 }

@@ -38,6 +38,13 @@ inline uint32_t PayloadAddress(const CXValue* cell, const void** address) {
     return kStatusOk;
 }
 
+// A payload that is one pointer.
+inline uint32_t PointerSize(const CXValue*, uint32_t* size) { return SizeOf(size, sizeof(void*)); }
+inline uint32_t ReadPointer(const CXValue* cell, void* out) {
+    std::memcpy(out, cell->payload, sizeof(void*));
+    return kStatusOk;
+}
+
 // The shared VM blocks (19, 28): the payload is the block's handle.
 template <typename Block>
 struct SharedBlock {
@@ -81,6 +88,9 @@ constexpr CXValueType MakeType(Patch patch) {
 const CXValueType* NumberType(uint8_t type);
 const CXValueType* TextType(uint8_t type);
 const CXValueType* ObjectType(uint8_t type);
+// 13: the class of VM value objects the component descriptor selects
+// (value_type_vm_object.cpp).
+const CXValueType& VMObjectType();
 }  // namespace values
 
 namespace values::defaults {

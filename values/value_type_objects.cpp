@@ -1,10 +1,9 @@
-// Records and references: the VM's value object (13), the date-time and
-// duration records (26, 27), the shared byte buffer (28), the memory
-// reference (29), counted objects (30, 50, 65) and value arrays (83).
+// Records and references: the date-time and duration records (26, 27), the
+// shared byte buffer (28), the memory reference (29), counted objects (30,
+// 50, 65) and value arrays (83). The VM's value objects (13) are in
+// value_type_vm_object.cpp.
 #include <cstring>
 
-#include "abi/vm_value_object.h"
-#include "frame/component/module_state.h"
 #include "frame/memory/script_buffer.h"
 #include "frame/object/ref_counted.h"
 #include "frame/support/heap.h"
@@ -24,43 +23,6 @@ template <typename T>
 const T& Field(const CXValue* cell, size_t offset = 0) {
     return *reinterpret_cast<const T*>(cell->payload + offset);
 }
-
-uint32_t PointerSize(const CXValue*, uint32_t* size) { return SizeOf(size, sizeof(void*)); }
-uint32_t ReadPointer(const CXValue* cell, void* out) {
-    std::memcpy(out, cell->payload, sizeof(void*));
-    return kStatusOk;
-}
-
-// ---- 13: the VM's value object ----
-cabi::VMObjectService* Service() { return static_cast<cabi::VMObjectService*>(frame::VMQueryProxy()); }
-cabi::VMValueObject*& Object(CXValue* cell) { return Field<cabi::VMValueObject*>(cell); }
-cabi::VMValueObject* Object(const CXValue* cell) { return Field<cabi::VMValueObject*>(cell); }
-
-void ObjectDestroy(CXValue* cell) {
-    if (Object(cell) && Service()) Service()->ReleaseObject(Object(cell));
-    Object(cell) = nullptr;
-    defaults::Destroy(cell);
-}
-uint32_t ObjectCopy(const CXValue* cell, CXValue* target) {
-    CXValue::SetType13(target, Object(cell));
-    target->code |= cell->code & kCopiedFlags;
-    return kStatusOk;
-}
-uint32_t ObjectSetNative(CXValue* cell, const void* native) {
-    if (!Object(cell)) return kStatusUndefined;
-    return Object(cell)->SetFromNative(static_cast<const cabi::VMValueObject*>(native));
-}
-uint32_t ObjectNonNegative(const CXValue* cell) { return Object(cell) ? !Object(cell)->IsNegative() : 1; }
-
-constexpr CXValueType kObject = MakeType([](CXValueType& t) {
-    t.Destroy = ObjectDestroy;
-    t.CopyTo = ObjectCopy;
-    t.GetNativeSize = PointerSize;
-    t.GetNativeAddress = PayloadAddress;
-    t.ReadNative = ReadPointer;
-    t.SetNative = ObjectSetNative;
-    t.IsNonNegative = ObjectNonNegative;
-});
 
 // ---- 26, 27: 8-byte records ----
 uint32_t RecordSize(const CXValue*, uint32_t* size) { return SizeOf(size, 8); }
@@ -248,7 +210,7 @@ constexpr CXValueType kArray = MakeType([](CXValueType& t) {
 
 const CXValueType* ObjectType(uint8_t type) {
     switch (type) {
-        case 13: return &kObject;
+        case 13: return &VMObjectType();
         case 26:
         case 27: return &kRecord;
         case 28: return &kBuffer;

@@ -17,6 +17,12 @@ enum class CommandZero : uint32_t {
     ContextRecord,  // the argument points to the VM's context record
 };
 
+// The class of type-13 values (the VM's numerics).
+enum class ValueObjectClass : uint32_t {
+    Frame,     // no data form: its size and reading refused
+    Compiler,  // the data form is the numeric's 18-byte form, read and set by the object
+};
+
 struct ComponentDescriptor {
     uint32_t number;            // the component number answered to the VM
     const char16_t* moduleName; // "Tabulon.DLL"
@@ -32,6 +38,7 @@ struct ComponentDescriptor {
     const char16_t* lowestGateVersion = u"11.00Aa";  // the object library gate's oldest accepted version
     bool optionalVMEntries = false;  // also bind nConversionDepassementEx and nAdditionEx when offered
     const frame::MessageSource* messageSource = nullptr;  // texts from the component's own lookup
+    ValueObjectClass objectClass = ValueObjectClass::Frame;
 };
 
 const ComponentDescriptor& ThisComponent();

@@ -306,9 +306,8 @@ uint32_t NumberOf(const void* payload, uint32_t type, Number& out) {
         case 11: out.kind = Kind::Real; out.real = Load<float>(payload); return kDone;
         case 12: out.kind = Kind::Real; out.real = Load<double>(payload); return kDone;
         case 13: {
-            auto* object = Load<cabi::VMValueObject*>(payload);
             out.kind = Kind::Real;
-            out.real = object ? object->GetValue() : 0.0;
+            out.real = RealValue(Load<cabi::VMValueObject*>(payload));
             return kDone;
         }
         default: return kErrUndefined;
@@ -407,7 +406,10 @@ uint32_t StoreNumber(const Number& n, uint32_t code, void* buffer) {
         case 13: {
             cabi::VMValueObject* object = ObjectService()->NewObject(0);
             if (!object) return kErrNoMemory;
-            object->SetValue(RealOf(n));
+            if (const uint32_t status = SetRealValue(object, RealOf(n))) {
+                ObjectService()->ReleaseObject(object);
+                return status;
+            }
             Put(buffer, object);
             return kDone;
         }

@@ -4,6 +4,7 @@
 #include <new>
 #include <string>
 
+#include "vm/values/numeric_form.h"
 #include "vm/values/script_value.h"
 #include "vm/values/type_matrix.h"
 
@@ -45,16 +46,26 @@ public:
     uint32_t GetComponentNumber() override { return 0; }
     void SpareA() override {}
     void SpareB() override {}
-    void SpareC() override {}
-    double GetValue() override { return value_; }
-    void SetValue(double value) override {
-        value_ = value;
-        digits_.clear();
+    void ExportNumeric(void* form) override {
+        auto* bytes = static_cast<uint8_t*>(form);
+        if (digits_.empty() || !DigitsToForm(digits_, bytes)) RealToForm(value_, bytes);
     }
+    uint32_t ImportNumeric(const void* form) override {
+        std::u16string digits;
+        if (!form) return kErrUndefined;
+        if (const uint32_t status = FormToDigits(static_cast<const uint8_t*>(form), digits)) return status;
+        Number number;
+        ParseNumber(digits, number);
+        value_ = RealOf(number);
+        digits_ = ExactForm(digits);
+        return kDone;
+    }
+    void Spare8() override {}
     uint32_t SetFromText(const char16_t* text) override {
         Number number;
         const std::u16string given = text ? text : u"";
         if (const uint32_t status = ParseNumber(given, number)) return status;
+        if (!FitsNumeric(RealOf(number))) return kErrOutOfRange;
         value_ = RealOf(number);
         digits_ = ExactForm(given);
         return kDone;
@@ -82,6 +93,13 @@ public:
     uint32_t IsNegative() override { return value_ < 0.0; }
 
     const std::u16string& Digits() const { return digits_; }
+    double Value() const { return value_; }
+    uint32_t SetValue(double value) {
+        if (!FitsNumeric(value)) return kErrOutOfRange;
+        value_ = value;
+        digits_.clear();
+        return kDone;
+    }
 
 private:
     double value_ = 0.0;
@@ -114,6 +132,13 @@ bool ExactDigits(const cabi::VMValueObject* object, std::u16string& out) {
     if (!value || value->Digits().empty()) return false;
     out = value->Digits();
     return true;
+}
+double RealValue(const cabi::VMValueObject* object) {
+    const auto* value = static_cast<const ValueObject*>(object);
+    return value ? value->Value() : 0.0;
+}
+uint32_t SetRealValue(cabi::VMValueObject* object, double value) {
+    return static_cast<ValueObject*>(object)->SetValue(value);
 }
 int64_t LiveValueObjects() { return gLive.load(); }
 
