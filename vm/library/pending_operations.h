@@ -15,9 +15,11 @@ struct PendingOperation {
     const char* answer;
 };
 
-// One row per exported entry point that is still pending.
+// One row per exported entry point or compile-interface operation still pending.
 inline constexpr PendingOperation kPendingOperations[] = {
     {"pQueryProxy", "null for every identifier but 102, the object service"},
+    {"compile interface: identifier resolution (45)", "-1, nothing resolved"},
+    {"compile object 6: element request (14)", "null, no element"},
 };
 
 bool IsPending(std::string_view name);
