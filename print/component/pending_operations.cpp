@@ -22,6 +22,9 @@ const PendingOperation kPendingOperations[] = {
      "GetImageWidthFromData, PrintImageData, DrawRoundFrame, SetParameter*Cell",
      "the print job's shapes, images and bar codes"},
     {"PrintServiceBase: GetZoneHeight, PrintZone", "the print job's zones"},
+    {"PrintServiceBase::Initialise: binding the VM's window engine (outside product 30); PrintController: "
+     "notifying the measuring destination's printer settings of the generic printer",
+     "the window runner and the printer settings"},
     {"PrintServiceBase: StartPageFlow, PlacePageFlowItem, GetPageFlowState, EndPageFlowPage, EndPageFlow, "
      "EndPageFlowWithCode, SetPageFlowTop; the print job's page flow",
      "the page flow engine"},
