@@ -65,9 +65,12 @@ public:
         Number number;
         const std::u16string given = text ? text : u"";
         if (const uint32_t status = ParseNumber(given, number)) return status;
-        if (!FitsNumeric(RealOf(number))) return kErrOutOfRange;
+        // A plain decimal fits by its digits: its real may round up to 10^38.
+        const std::u16string digits = ExactForm(given);
+        uint8_t form[cabi::kNumericFormSize];
+        if (digits.empty() ? !FitsNumeric(RealOf(number)) : !DigitsToForm(digits, form)) return kErrOutOfRange;
         value_ = RealOf(number);
-        digits_ = ExactForm(given);
+        digits_ = digits;
         return kDone;
     }
     // Every value object comes from this service, so the digits go along.

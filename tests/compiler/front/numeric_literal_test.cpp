@@ -95,6 +95,11 @@ print("checked")
     EXPECT_TRUE(owner_.errors.empty());
 }
 
+TEST_F(NumericLiterals, MoreThan38DigitsGiveNoValue) {
+    EXPECT_EQ(ValueOf("0n" + std::string(39, '9') + "\n"), nullptr);
+    EXPECT_EQ(ValueOf("0n1." + std::string(39, '1') + "\n"), nullptr);
+}
+
 TEST_F(NumericLiterals, NoValueWithoutTheNumericService) {
     frame::SetVMQueryProxy(nullptr);
     EXPECT_EQ(ValueOf("0n12\n"), nullptr);
