@@ -3,6 +3,8 @@
 // operations, and the VM's objects the print job asks for by name.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "abi/print_service.h"
 #include "abi/vm_window_object.h"
 #include "platform/window/message_box_script.h"
@@ -16,6 +18,31 @@
 
 namespace print {
 namespace {
+
+// The slot (from 1) of a virtual operation, read from its member pointer
+// as the Itanium C++ ABI encodes it: one plus the byte offset in the table.
+template <typename F>
+size_t SlotOf(F member) {
+    uintptr_t raw[2];
+    static_assert(sizeof(member) == sizeof(raw));
+    std::memcpy(raw, &member, sizeof raw);
+    return (raw[0] - 1) / sizeof(void*) + 1;
+}
+
+TEST(PrintServiceInterface, SlotsInTableOrder) {
+    EXPECT_EQ(SlotOf(&cabi::PrintService::GetObjectKind), 1u);
+    EXPECT_EQ(SlotOf(&cabi::PrintService::Initialise), 7u);
+    EXPECT_EQ(SlotOf(&cabi::PrintService::SetDestination), 23u);
+    EXPECT_EQ(SlotOf(&cabi::PrintService::GetPrinterValue4), 74u);
+    EXPECT_EQ(SlotOf(&cabi::PrintService::DrawPolygon), 100u);
+    EXPECT_EQ(SlotOf(&cabi::PrintService::GetErrorObject), 110u);
+    EXPECT_EQ(SlotOf(&cabi::PrintService::SetPreviewOptions), 123u);
+    EXPECT_EQ(SlotOf(&cabi::OutputDestination::Destroy), 1u);
+    EXPECT_EQ(SlotOf(&cabi::OutputDestination::StartDocument), 43u);
+    EXPECT_EQ(SlotOf(&cabi::OutputDestination::SetDestinationValue), 76u);
+    EXPECT_EQ(SlotOf(&cabi::OutputDestination::GetPrinterName), 86u);
+    EXPECT_EQ(SlotOf(&cabi::OutputDestination::SetBackgroundColour), 101u);
+}
 
 class PrintServiceTest : public ::testing::Test {
 protected:
