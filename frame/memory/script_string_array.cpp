@@ -13,7 +13,7 @@ CXScriptStringArray::CXScriptStringArray(uint32_t capacity, uint32_t step) : ste
 // handles are zero (empty strings).
 uint32_t CXScriptStringArray::Resize(uint32_t capacity) {
     if (capacity <= capacity_) return 1;
-    void* grown = std::realloc(items_, size_t(capacity) * sizeof(CXScriptString));
+    void* grown = std::realloc(static_cast<void*>(items_), size_t(capacity) * sizeof(CXScriptString));
     if (!grown) return 0;
     items_ = static_cast<CXScriptString*>(grown);
     std::memset(static_cast<void*>(items_ + capacity_), 0, size_t(capacity - capacity_) * sizeof(CXScriptString));
