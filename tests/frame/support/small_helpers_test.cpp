@@ -31,7 +31,9 @@ TEST(TableSearch, BinaryAndLinear) {
     for (int key = 0; key <= 10; ++key) {
         const void* hit = frame::BinarySearch(&key, table, 6, sizeof(int), CompareInts);
         EXPECT_EQ(hit != nullptr, key % 2 == 1) << key;
-        if (hit) EXPECT_EQ(*static_cast<const int*>(hit), key);
+        if (hit) {
+            EXPECT_EQ(*static_cast<const int*>(hit), key);
+        }
     }
     const size_t count = 6;
     const int nine = 9;
