@@ -19,11 +19,11 @@ struct Cell {
     void* object = nullptr;
 };
 
-inline Cell I(int32_t value) { return {'i', 0.0, value}; }
-inline Cell C(uint32_t value) { return {'c', 0.0, int32_t(value)}; }
-inline Cell R(double value) { return {'r', value}; }
-inline Cell T(std::u16string text) { return {'t', 0.0, 0, std::move(text)}; }
-inline Cell B(std::u16string bytes) { return {'b', 0.0, 0, std::move(bytes)}; }
+inline Cell I(int32_t value) { return {'i', 0.0, value, {}, nullptr}; }
+inline Cell C(uint32_t value) { return {'c', 0.0, int32_t(value), {}, nullptr}; }
+inline Cell R(double value) { return {'r', value, 0, {}, nullptr}; }
+inline Cell T(std::u16string text) { return {'t', 0.0, 0, std::move(text), nullptr}; }
+inline Cell B(std::u16string bytes) { return {'b', 0.0, 0, std::move(bytes), nullptr}; }
 inline Cell O(void* object) { return {'o', 0.0, 0, {}, object}; }
 inline Cell S(void* object) { return {'s', 0.0, 0, {}, object}; }
 

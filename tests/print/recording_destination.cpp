@@ -31,8 +31,6 @@ std::string Utf8Of(const char16_t* text) {
     return out;
 }
 
-std::string Args() { return ""; }
-
 std::string Arg(double value) {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%g", value);
