@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "abi/vm_value_object.h"
@@ -58,17 +59,30 @@ bool DigitsToForm(const std::u16string& digits, uint8_t* form) {
     return true;
 }
 
+namespace {
+
+// The shortest digits of a real ("d.ddde+XX") written out in fixed form.
+std::u16string FixedDigits(double value) {
+    char text[40];
+    const auto [end, error] = std::to_chars(text, text + sizeof(text), value, std::chars_format::scientific);
+    if (error != std::errc()) return u"0";
+    std::u16string digits;
+    const char* c = text;
+    for (; c < end && *c != 'e'; ++c)
+        if (*c != '.') digits.push_back(char16_t(*c));
+    const int units = std::atoi(c + 1) + 1;
+    if (units <= 0) return u"0." + std::u16string(size_t(-units), u'0') + digits;
+    if (size_t(units) >= digits.size()) return digits + std::u16string(units - digits.size(), u'0');
+    return digits.substr(0, units) + u"." + digits.substr(units);
+}
+
+}  // namespace
+
 void RealToForm(double value, uint8_t* form) {
-    char text[400];
-    const auto [end, error] = std::to_chars(text, text + sizeof(text), std::fabs(value), std::chars_format::fixed);
-    std::u16string digits = value < 0 ? u"-" : u"";
-    size_t decimals = 0;
-    bool inDecimals = false;
-    for (const char* c = text; error == std::errc() && c < end; ++c) {
-        if (*c == '.') inDecimals = true;
-        else if (inDecimals && ++decimals > kMaxDigits) break;
-        digits.push_back(char16_t(*c));
-    }
+    std::u16string digits = FixedDigits(std::fabs(value));
+    const size_t point = digits.find(u'.');
+    if (point != std::u16string::npos && digits.size() - point - 1 > kMaxDigits) digits.resize(point + 1 + kMaxDigits);
+    if (value < 0) digits.insert(0, 1, u'-');
     if (!DigitsToForm(digits, form)) std::memset(form, 0, cabi::kNumericFormSize);
 }
 

@@ -482,6 +482,22 @@ uint32_t StoreBytes(const std::vector<uint8_t>& bytes, uint32_t code, void* buff
     }
 }
 
+namespace {
+
+// A numeric keeps the exact digits of a plain decimal text.
+uint32_t StoreNumericText(const std::u16string& text, void* buffer) {
+    cabi::VMValueObject* object = ObjectService()->NewObject(0);
+    if (!object) return kErrNoMemory;
+    if (const uint32_t status = object->SetFromText(text.c_str())) {
+        ObjectService()->ReleaseObject(object);
+        return status;
+    }
+    Put(buffer, object);
+    return kDone;
+}
+
+}  // namespace
+
 uint32_t ParseText(const std::u16string& text, uint32_t code, void* buffer) {
     switch (ClassOf(code)) {
         case TypeClass::Boolean: return ParseTruth(Trimmed(text), buffer);
@@ -502,6 +518,7 @@ uint32_t ParseText(const std::u16string& text, uint32_t code, void* buffer) {
             return kDone;
         }
         case TypeClass::Binary: return StoreBytes(UnitBytes(text), code, buffer);
+        case TypeClass::Object: return StoreNumericText(text, buffer);
         default: {
             Number number;
             if (ParseNumber(text, number) != kDone) return kErrBadText;
