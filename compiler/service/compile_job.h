@@ -39,8 +39,9 @@ public:
     void SetNodeValue(void* node, const CXValue* value) override;
     const CXValue* GetNodeValue(void* node) override;
 
-    // Scans the input set last to its end; its first syntax error goes into
-    // the service's error list. 0 without input or keyword dictionary.
+    // Scans the input set last to its end, using it up; its first syntax
+    // error goes into the service's error list. 0 without input or keyword
+    // dictionary.
     uint32_t Scan();
 
     Kind JobKind() const { return kind_; }
