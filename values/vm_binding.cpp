@@ -19,13 +19,8 @@ bool VersionAccepted(int32_t version, int32_t subversion) {
     return version >= kLowestVersion && subversion <= kHighestSubversion;
 }
 
-template <typename Fn>
-Fn Entry(void* module, const char* name) {
-    return reinterpret_cast<Fn>(GetProcAddress(static_cast<HMODULE>(module), name));
-}
-
 uint32_t PassOn(void* componentModule, const char* exportName, void* vmModule, int32_t version, int32_t subversion) {
-    auto init = Entry<cabi::InitFromVMFn>(componentModule, exportName);
+    auto init = platform::modules::EntryPoint<cabi::InitFromVMFn>(componentModule, exportName);
     if (!init) return 1;
     return init(vmModule, version, subversion, 0);
 }
@@ -37,12 +32,12 @@ const CalcBinding& Calculations() { return gCalculations; }
 
 uint32_t bInitQNConvFromVM(void* vmModule, int32_t version, int32_t subversion, BindingVariant variant) {
     if (!VersionAccepted(version, subversion)) return 0;
-    gConversions.convert = Entry<cabi::ConversionFn>(vmModule, cabi::kConversion);
+    gConversions.convert = platform::modules::EntryPoint<cabi::ConversionFn>(vmModule, cabi::kConversion);
     if (!gConversions.convert) return 0;
-    gConversions.finish = Entry<cabi::FinConversionFn>(vmModule, cabi::kFinConversion);
+    gConversions.finish = platform::modules::EntryPoint<cabi::FinConversionFn>(vmModule, cabi::kFinConversion);
     if (!gConversions.finish) return 0;
     gConversions.convertEx =
-        variant == BindingVariant::WithOptional ? Entry<cabi::ConversionExFn>(vmModule, cabi::kConversionEx) : nullptr;
+        variant == BindingVariant::WithOptional ? platform::modules::EntryPoint<cabi::ConversionExFn>(vmModule, cabi::kConversionEx) : nullptr;
     gConversions.vmModule = vmModule;
     gConversions.version = version;
     gConversions.subversion = subversion;
@@ -58,7 +53,7 @@ uint32_t bInitQNCalcFromVM(void* vmModule, int32_t version, int32_t subversion, 
         gCalculations.procedures[index++] = entry;
     }
     gCalculations.additionEx =
-        variant == BindingVariant::WithOptional ? Entry<cabi::AdditionExFn>(vmModule, cabi::kAdditionEx) : nullptr;
+        variant == BindingVariant::WithOptional ? platform::modules::EntryPoint<cabi::AdditionExFn>(vmModule, cabi::kAdditionEx) : nullptr;
     gCalculations.vmModule = vmModule;
     gCalculations.version = version;
     gCalculations.subversion = subversion;

@@ -23,11 +23,6 @@ void JoinPath(char16_t* path, const char16_t* folder, const char16_t* fileName) 
     nAppendText(path, kComponentPathSize, fileName);
 }
 
-template <typename Fn>
-Fn Entry(void* module, const char* name) {
-    return reinterpret_cast<Fn>(GetProcAddress(static_cast<HMODULE>(module), name));
-}
-
 }  // namespace
 
 uint32_t BuildComponentPath(char16_t* path, const char16_t* fileName, const char16_t* folderA,
@@ -51,15 +46,15 @@ uint32_t LoadComponent(ComponentLink& link, const char16_t* fileName, uintptr_t 
     link = {};
     link.module = LoadLibraryW(path);
     if (!link.module) return 0;
-    link.queryProxy = Entry<cabi::QueryProxyFn>(link.module, cabi::kQueryProxy);
-    link.queryProxyEx = Entry<cabi::QueryProxyExFn>(link.module, cabi::kQueryProxyEx);
-    link.declareProxy = Entry<cabi::DeclareProxyFn>(link.module, cabi::kDeclareProxy);
+    link.queryProxy = platform::modules::EntryPoint<cabi::QueryProxyFn>(link.module, cabi::kQueryProxy);
+    link.queryProxyEx = platform::modules::EntryPoint<cabi::QueryProxyExFn>(link.module, cabi::kQueryProxyEx);
+    link.declareProxy = platform::modules::EntryPoint<cabi::DeclareProxyFn>(link.module, cabi::kDeclareProxy);
     BindCommandeComposante(link);
     return 1;
 }
 
 void BindCommandeComposante(ComponentLink& link) {
-    link.command = Entry<cabi::CommandeComposanteFn>(link.module, cabi::kCommandeComposante);
+    link.command = platform::modules::EntryPoint<cabi::CommandeComposanteFn>(link.module, cabi::kCommandeComposante);
 }
 
 void InitSelfLink(ComponentLink& link, void* module, cabi::QueryProxyFn query) {
@@ -70,14 +65,14 @@ void InitSelfLink(ComponentLink& link, void* module, cabi::QueryProxyFn query) {
 }
 
 uint32_t OpenComponentExecution(const ComponentLink& link) {
-    auto execution = Entry<cabi::ExecutionFn>(link.module, cabi::kExecution);
+    auto execution = platform::modules::EntryPoint<cabi::ExecutionFn>(link.module, cabi::kExecution);
     if (!execution) return 1;
     cabi::LinkOpenRecord record{16, nullptr, 4, 0};
     return execution(cabi::kExecutionOpen, &record);
 }
 
 uint32_t CloseComponentExecution(const ComponentLink& link) {
-    auto execution = Entry<cabi::ExecutionFn>(link.module, cabi::kExecution);
+    auto execution = platform::modules::EntryPoint<cabi::ExecutionFn>(link.module, cabi::kExecution);
     return execution ? execution(cabi::kExecutionRelease, nullptr) : 0;
 }
 

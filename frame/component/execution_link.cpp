@@ -62,7 +62,7 @@ uint32_t CXExecution::QuerySettings() {
 uint32_t CXExecution::Bind(void* vmModule) {
     vmModule_ = vmModule;
     if (!vmModule) return QuerySettings();
-    entry_ = reinterpret_cast<cabi::VMExecutionFn>(GetProcAddress(static_cast<HMODULE>(vmModule), cabi::kExecution));
+    entry_ = platform::modules::EntryPoint<cabi::VMExecutionFn>(vmModule, cabi::kExecution);
     if (!entry_) return 0;
     return QuerySettings();
 }

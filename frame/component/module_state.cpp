@@ -34,7 +34,7 @@ void DeclareNoProxies(uint32_t* id1, char16_t* name1, uint32_t* id2, char16_t* n
 }
 
 uint32_t bInitQueryProxyFromVM(void* vmModule) {
-    auto query = reinterpret_cast<cabi::QueryProxyFn>(GetProcAddress(static_cast<HMODULE>(vmModule), cabi::kQueryProxy));
+    auto query = platform::modules::EntryPoint<cabi::QueryProxyFn>(vmModule, cabi::kQueryProxy);
     if (!query) return 0;
     gVMQueryProxy = query(kVMObjectService);
     return 1;

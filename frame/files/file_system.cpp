@@ -619,7 +619,7 @@ int32_t GetDiskFreeSpace(const char16_t* path, uint64_t* total, uint64_t* free) 
     if (!coredll)
         return 0;
     using FreeSpaceFn = BOOL (*)(LPCWSTR, ULONGLONG*, ULONGLONG*, ULONGLONG*);
-    auto fn = reinterpret_cast<FreeSpaceFn>(GetProcAddress(coredll, "GetDiskFreeSpaceExW"));
+    auto fn = platform::modules::EntryPoint<FreeSpaceFn>(coredll, "GetDiskFreeSpaceExW");
     if (!fn) {
         FreeLibrary(coredll);
         return 0;

@@ -11,7 +11,7 @@ constexpr DWORD kQueryAccess = 0x80000000u;
 
 template <typename Fn>
 Fn Entry(HMODULE module, const char* name) {
-    return module ? reinterpret_cast<Fn>(GetProcAddress(module, name)) : nullptr;
+    return module ? platform::modules::EntryPoint<Fn>(module, name) : nullptr;
 }
 
 }  // namespace

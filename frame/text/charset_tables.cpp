@@ -76,8 +76,7 @@ int32_t bSetThreadLocaleForCharset(uint32_t charset) {
     HMODULE kernel = LoadLibraryW(u"KERNEL32.DLL");
     if (!kernel) return 0;
     using SetThreadLocaleFunction = BOOL (*)(LCID);
-    const auto setThreadLocale =
-        reinterpret_cast<SetThreadLocaleFunction>(GetProcAddress(kernel, "SetThreadLocale"));
+    const auto setThreadLocale = platform::modules::EntryPoint<SetThreadLocaleFunction>(kernel, "SetThreadLocale");
     const int32_t result = setThreadLocale ? setThreadLocale(language) : 0;
     FreeLibrary(kernel);
     return result;

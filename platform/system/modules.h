@@ -43,4 +43,10 @@ HMODULE ModuleContaining(const void* address);
 // The loader's text for the last failed load of this thread.
 const char* LastLoadError();
 
+// GetProcAddress answered as the entry's own function type.
+template <typename Fn>
+Fn EntryPoint(HMODULE module, const char* name) {
+    return reinterpret_cast<Fn>(GetProcAddress(module, name));
+}
+
 }  // namespace platform::modules

@@ -84,6 +84,6 @@ int CXCurrencyTable::IsBasedOnFirst(const cabi::CurrencyTableRecord* table) {
 }
 
 cabi::CurrencyTableRecord* nGetCurrencyTable(HMODULE objectLibrary) {
-    auto get = reinterpret_cast<cabi::GetCurrencyTableFn>(GetProcAddress(objectLibrary, cabi::kGetCurrencyTable));
+    auto get = platform::modules::EntryPoint<cabi::GetCurrencyTableFn>(objectLibrary, cabi::kGetCurrencyTable);
     return get == nullptr ? nullptr : get();
 }

@@ -25,11 +25,6 @@ public:
 
 BuiltInCollation gCollation;
 
-template <typename Fn>
-Fn Bound(void* module, const char* name) {
-    return reinterpret_cast<Fn>(GetProcAddress(static_cast<HMODULE>(module), name));
-}
-
 }  // namespace
 
 std::unique_ptr<ComponentBinding> ComponentBinding::Load(std::u16string_view name, const BindOptions& options,
@@ -51,14 +46,14 @@ std::unique_ptr<ComponentBinding> ComponentBinding::Load(std::u16string_view nam
 }
 
 void ComponentBinding::BindExports() {
-    exports_.info = Bound<cabi::InfoComposanteFn>(module_, cabi::kInfoComposante);
-    exports_.command = Bound<cabi::CommandeComposanteFn>(module_, cabi::kCommandeComposante);
-    exports_.generalParam = Bound<cabi::GeneralParamFn>(module_, cabi::kGeneralParam);
-    exports_.execution = Bound<cabi::ExecutionFn>(module_, cabi::kExecution);
-    exports_.queryProxy = Bound<cabi::QueryProxyFn>(module_, cabi::kQueryProxy);
-    exports_.declareProxy = Bound<cabi::DeclareProxyFn>(module_, cabi::kDeclareProxy);
-    exports_.initConversion = Bound<cabi::InitFromVMFn>(module_, cabi::kInitConvFromVM);
-    exports_.initCalculation = Bound<cabi::InitFromVMFn>(module_, cabi::kInitCalcFromVM);
+    exports_.info = platform::modules::EntryPoint<cabi::InfoComposanteFn>(module_, cabi::kInfoComposante);
+    exports_.command = platform::modules::EntryPoint<cabi::CommandeComposanteFn>(module_, cabi::kCommandeComposante);
+    exports_.generalParam = platform::modules::EntryPoint<cabi::GeneralParamFn>(module_, cabi::kGeneralParam);
+    exports_.execution = platform::modules::EntryPoint<cabi::ExecutionFn>(module_, cabi::kExecution);
+    exports_.queryProxy = platform::modules::EntryPoint<cabi::QueryProxyFn>(module_, cabi::kQueryProxy);
+    exports_.declareProxy = platform::modules::EntryPoint<cabi::DeclareProxyFn>(module_, cabi::kDeclareProxy);
+    exports_.initConversion = platform::modules::EntryPoint<cabi::InitFromVMFn>(module_, cabi::kInitConvFromVM);
+    exports_.initCalculation = platform::modules::EntryPoint<cabi::InitFromVMFn>(module_, cabi::kInitCalcFromVM);
 }
 
 void ComponentBinding::RunProtocol(const BindOptions& options) {
