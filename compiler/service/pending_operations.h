@@ -3,12 +3,11 @@
 #pragma once
 #include <cstdint>
 
+#include "frame/component/pending_operation.h"
+
 namespace compiler {
 
-struct PendingOperation {
-    const char* name;
-    const char* waitsFor;
-};
+using frame::PendingOperation;
 
 extern const PendingOperation kPendingOperations[];
 extern const uint32_t kPendingOperationCount;

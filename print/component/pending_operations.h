@@ -5,12 +5,11 @@
 #pragma once
 #include <cstdint>
 
+#include "frame/component/pending_operation.h"
+
 namespace print {
 
-struct PendingOperation {
-    const char* name;
-    const char* waitsFor;
-};
+using frame::PendingOperation;
 
 extern const PendingOperation kPendingOperations[];
 extern const uint32_t kPendingOperationCount;

@@ -4,15 +4,14 @@
 #pragma once
 #include <cstdint>
 
+#include "frame/component/pending_operation.h"
+
 namespace report {
 
 // The error a pending operation puts into an error object.
 constexpr uint32_t kUnavailableOperationError = 210039;
 
-struct PendingOperation {
-    const char* name;
-    const char* waitsFor;
-};
+using frame::PendingOperation;
 
 extern const PendingOperation kPendingOperations[];
 extern const uint32_t kPendingOperationCount;
