@@ -16,7 +16,7 @@ constexpr uint32_t kLargeBlock = 1000;
 uint64_t BlockCapacityFor(uint32_t request, uint32_t current);
 uint64_t GrowCapacity(uint32_t request, uint32_t capacity);
 
-class ComponentAllocatorBase : public cabi::ComponentAllocator {
+class ComponentAllocatorBase final : public cabi::ComponentAllocator {
 public:
     ComponentAllocatorBase(const char* name, uint32_t listLimit);
 
