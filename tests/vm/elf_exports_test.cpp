@@ -55,6 +55,13 @@ TEST(ElfExports, TheVmModuleExportsItsEntryPoints) {
         EXPECT_TRUE(std::binary_search(names.begin(), names.end(), name)) << name;
 }
 
+TEST(ElfExports, TheReportComponentExportsExactlyItsEight) {
+    const std::vector<std::string> expected = {"CommandeComposante", "DeclareProxy",      "Execution",
+                                               "GeneralParam",       "InfoComposante",    "bInitQNCalcFromVM",
+                                               "bInitQNConvFromVM",  "pQueryProxy"};
+    EXPECT_EQ(vm::ReadElfExportsFromFile(LibraryFolder() + "libTabulon.so").names, expected);
+}
+
 TEST(ElfExports, BadImagesGiveAnErrorNotAnOverrun) {
     const std::vector<uint8_t> good = ReadFile(LibraryFolder() + "libRazoraVM.so");
     ASSERT_GT(good.size(), 4096u);

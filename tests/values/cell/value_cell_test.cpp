@@ -4,6 +4,7 @@
 #include "tests/frame/memory/allocator_fixture.h"
 
 #include <cstring>
+#include <vector>
 
 #include "frame/memory/script_buffer.h"
 #include "frame/memory/script_string.h"
@@ -161,6 +162,62 @@ TEST_F(ValueCell, DateAndTimeTextsKeepTheirDigitsAndBareReadsStayInSize) {
     std::memset(bare, 0xAA, sizeof bare);
     time.type->ReadBareData(&time, bare);
     EXPECT_EQ(bare[8], 0xAA);
+}
+
+struct FormCase {
+    uint16_t code;
+    const char16_t* text; // set through SetNative when given, else the bytes through SetData
+    uint32_t native, data, bare;
+};
+
+// Every code that holds its value in the cell or in its own text: the three
+// sizes, the data form surviving a copy, and the cell empty after a clear.
+// Native sizes are in bytes: a date's 8 characters take 16.
+TEST_F(ValueCell, EveryValueCodeSetsCopiesReadsAndClears) {
+    const FormCase cases[] = {
+        {1, nullptr, 4, 4, 4},   {2, nullptr, 1, 1, 1},   {3, nullptr, 2, 2, 2},     {4, nullptr, 4, 4, 4},
+        {5, nullptr, 8, 8, 8},   {6, nullptr, 1, 1, 1},   {7, nullptr, 2, 2, 2},     {8, nullptr, 4, 4, 4},
+        {9, nullptr, 8, 8, 8},   {10, nullptr, 10, 10, 10}, {11, nullptr, 4, 4, 4},  {12, nullptr, 8, 8, 8},
+        {14, nullptr, 4, 4, 4},  {15, nullptr, 4, 4, 4},  {17, nullptr, 2, 2, 2},    {26, nullptr, 8, 8, 8},
+        {27, nullptr, 8, 8, 8},  {18, u"abc", 8, 8, 6},   {24, u"20240229", 16, 18, 16}, {25, u"123456789", 18, 20, 18},
+    };
+    const uint8_t bytes[10] = {0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x08, 0x09, 0x0A};
+    for (const FormCase& c : cases) {
+        CXValue cell;
+        CXValue::SetType(&cell, c.code, 0);
+        ASSERT_EQ(cell.Type(), c.code & 0xFF) << c.code;
+        if (c.text)
+            ASSERT_EQ(cell.type->SetNative(&cell, c.text), 0u) << c.code;
+        else
+            ASSERT_EQ(cell.type->SetData(&cell, bytes, c.data), 0u) << c.code;
+        uint32_t native = 0, data = 0, bare = 0;
+        EXPECT_EQ(cell.type->GetNativeSize(&cell, &native), 0u) << c.code;
+        EXPECT_EQ(cell.type->GetDataSize(&cell, &data), 0u) << c.code;
+        EXPECT_EQ(cell.type->GetBareDataSize(&cell, &bare), 0u) << c.code;
+        EXPECT_EQ(native, c.native) << c.code;
+        EXPECT_EQ(data, c.data) << c.code;
+        EXPECT_EQ(bare, c.bare) << c.code;
+
+        std::vector<uint8_t> read(data, 0xAA), bareRead(bare + 4, 0xAA);
+        EXPECT_EQ(cell.type->ReadData(&cell, read.data()), 0u) << c.code;
+        EXPECT_EQ(cell.type->ReadBareData(&cell, bareRead.data()), 0u) << c.code;
+        EXPECT_EQ(std::memcmp(read.data(), bareRead.data(), bare), 0) << c.code;
+        EXPECT_EQ(bareRead[bare], 0xAA) << c.code << ": bare read past its size";
+        if (!c.text) {
+            EXPECT_EQ(std::memcmp(read.data(), bytes, data), 0) << c.code;
+        }
+
+        CXValue copy;
+        EXPECT_EQ(CXValue::CopyTo(&cell, &copy), 0u) << c.code;
+        EXPECT_EQ(copy.code, cell.code) << c.code;
+        std::vector<uint8_t> copied(data, 0);
+        copy.type->ReadData(&copy, copied.data());
+        EXPECT_EQ(copied, read) << c.code;
+
+        CXValue::Clear(&cell);
+        EXPECT_EQ(cell.code, 0) << c.code;
+        EXPECT_EQ(cell.type, &CXValueType::Empty()) << c.code;
+    }
 }
 
 TEST_F(ValueCell, CopiesCarryFlagsAndSetterClearsThem) {
