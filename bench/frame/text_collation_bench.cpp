@@ -4,10 +4,13 @@
 
 #include <random>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "frame/errors/xerror.h"
+#include "frame/hash/hash_table.h"
+#include "frame/hash/record_hash_map.h"
 #include "frame/messages/message_text.h"
 #include "frame/text/collation.h"
 #include "frame/text/locale_compare.h"
@@ -107,6 +110,44 @@ void KeyedLookup(benchmark::State& state) {
     state.SetItemsProcessed(int64_t(state.iterations()));
 }
 BENCHMARK(KeyedLookup)->Iterations(1000000);
+
+int32_t CompareKeys(uintptr_t key, uintptr_t stored) {
+    return std::u16string_view(reinterpret_cast<const char16_t*>(key)) !=
+           std::u16string_view(reinterpret_cast<const char16_t*>(stored));
+}
+
+uint32_t HashKey(uintptr_t key) { return nHashTextSum(reinterpret_cast<const char16_t*>(key)); }
+
+// The same lookups through the frame's own hash table, keyed by the mapped
+// text with the frame's text hash.
+void KeyedLookupHashTable(benchmark::State& state) {
+    const std::vector<std::u16string> names = Names();
+    std::vector<std::u16string> keys;
+    for (const std::u16string& name : names) keys.push_back(Folded(name));
+    CXHashTable table(kNames);
+    table.SetCompare(CompareKeys);
+    table.SetHash(HashKey);
+    for (int k = 0; k < kNames; ++k) table.Insert(reinterpret_cast<uintptr_t>(keys[k].c_str()), uintptr_t(k));
+    std::vector<std::u16string> probes;
+    for (const std::u16string& name : names) {
+        std::u16string probe = name;
+        for (char16_t& c : probe)
+            if (c >= u'a' && c <= u'z') c = char16_t(c - 32);
+        probes.push_back(probe);
+    }
+    size_t i = 0;
+    char16_t out[64];
+    uintptr_t value = 0;
+    int64_t found = 0;
+    for (auto _ : state) {
+        frame::nMapText(7, out, 64, probes[i++ % kNames].c_str(), -1, 1);
+        found += table.Lookup(reinterpret_cast<uintptr_t>(out), &value, nullptr) != 0;
+        benchmark::DoNotOptimize(value);
+    }
+    if (found != int64_t(state.iterations())) state.SkipWithError("a mapped probe was not found");
+    state.SetItemsProcessed(int64_t(state.iterations()));
+}
+BENCHMARK(KeyedLookupHashTable)->Iterations(1000000);
 
 void MessageLookup(benchmark::State& state) {
     CXString text;
