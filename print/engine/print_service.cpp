@@ -5,6 +5,7 @@
 #include "abi/output_destination.h"
 #include "frame/component/execution_link.h"
 #include "platform/window/window_types.h"
+#include "print/component/pending_operations.h"
 #include "print/engine/print_controller.h"
 #include "print/engine/print_thread.h"
 
@@ -29,6 +30,10 @@ bool PrintServiceBase::Guard(uint32_t showMessage) {
 }
 
 CXError* PrintServiceBase::GetJobError() { return currentJob_ ? &currentJob_->ErrorInfo() : nullptr; }
+
+void PrintServiceBase::SetUnavailableError() {
+    if (CXError* error = GetJobError()) error->SetError(kUnavailableOperationError);
+}
 
 uint32_t PrintServiceBase::Initialise(void* hostModule, void* vmContext) {
     if (gServiceHolders != 1 || currentJob_) return 1;
@@ -56,117 +61,131 @@ void PrintServiceBase::DeletingDestructor(uint32_t flags) {
 
 // Settings and printers: the print job's side comes with its printer
 // settings operations.
-uint32_t PrintServiceBase::ApplySettingsText(const char16_t*) { return 0; }
-uint32_t PrintServiceBase::EditPrinterParameters() { return RunTimeProduct() ? 1 : 0; }
-uint32_t PrintServiceBase::ConfigurePrinterByName(const char16_t*, uint32_t) { return 0; }
-uint32_t PrintServiceBase::ConfigurePrinter(uint32_t) { return RunTimeProduct() ? 1 : 0; }
-uint32_t PrintServiceBase::SetPrinterSetupMode(uint32_t) { return 0; }
-uint32_t PrintServiceBase::SetPrinterOption(uint32_t) { return 0; }
-uint32_t PrintServiceBase::GetPrinterDescription(char16_t*, uint32_t) { return 0; }
-uint32_t PrintServiceBase::ResetSettings() { return 0; }
-uint32_t PrintServiceBase::ListPrinters(char16_t*, uint32_t*, uint32_t) { return 0; }
+uint32_t PrintServiceBase::ApplySettingsText(const char16_t*) { return Unavailable(0); }
+uint32_t PrintServiceBase::EditPrinterParameters() { return RunTimeProduct() ? 1 : Unavailable(0); }
+uint32_t PrintServiceBase::ConfigurePrinterByName(const char16_t*, uint32_t) { return Unavailable(0); }
+uint32_t PrintServiceBase::ConfigurePrinter(uint32_t) { return RunTimeProduct() ? 1 : Unavailable(0); }
+uint32_t PrintServiceBase::SetPrinterSetupMode(uint32_t) { return Unavailable(0); }
+uint32_t PrintServiceBase::SetPrinterOption(uint32_t) { return Unavailable(0); }
+uint32_t PrintServiceBase::GetPrinterDescription(char16_t*, uint32_t) { return Unavailable(0); }
+uint32_t PrintServiceBase::ResetSettings() { return Unavailable(0); }
+uint32_t PrintServiceBase::ListPrinters(char16_t*, uint32_t*, uint32_t) { return Unavailable(0); }
 uint32_t PrintServiceBase::SetDestination(void*, int32_t, const char16_t*, uint32_t, int32_t, int32_t, int32_t,
                                           int32_t) {
-    return 0;
+    return Unavailable(0);
 }
-uint32_t PrintServiceBase::ApplySettingsTextEx(const char16_t*) { return 0; }
-uint32_t PrintServiceBase::GetPrinterInfo(char16_t*, uint32_t, uint32_t, uint32_t, uint32_t) { return 0; }
-uint64_t PrintServiceBase::GetPrinterValue1() { return 0; }
-uint64_t PrintServiceBase::GetPrinterValue2() { return 0; }
-uint64_t PrintServiceBase::GetPrinterValue3() { return 0; }
-uint64_t PrintServiceBase::GetPrinterValue4() { return 0; }
-void PrintServiceBase::GetParameter(cabi::ValueCell*, uint32_t) {}
-uint32_t PrintServiceBase::SetParameterBinary(uint32_t, const void*) { return 0; }
-uint32_t PrintServiceBase::SetParameterText(uint32_t, const char16_t*) { return 0; }
-uint32_t PrintServiceBase::SetParameterInteger(uint32_t, int32_t) { return 0; }
-uint32_t PrintServiceBase::SetCancelWindow(uint32_t, const char16_t*, const char16_t*) { return 0; }
-uint32_t PrintServiceBase::IsDocumentCancelled() { return 0; }
-uint32_t PrintServiceBase::SetMargins(double, double, double, double) { return 0; }
-double PrintServiceBase::PicaToMM(double, uint32_t) { return -1.0; }
-int32_t PrintServiceBase::MMToPica(double, uint32_t) { return -1; }
-uint32_t PrintServiceBase::SetDidotFont(uint32_t) { return 0; }
-uint32_t PrintServiceBase::SetTransparentMagenta(uint32_t) { return 0; }
+uint32_t PrintServiceBase::ApplySettingsTextEx(const char16_t*) { return Unavailable(0); }
+uint32_t PrintServiceBase::GetPrinterInfo(char16_t*, uint32_t, uint32_t, uint32_t, uint32_t) { return Unavailable(0); }
+uint64_t PrintServiceBase::GetPrinterValue1() { return Unavailable(0); }
+uint64_t PrintServiceBase::GetPrinterValue2() { return Unavailable(0); }
+uint64_t PrintServiceBase::GetPrinterValue3() { return Unavailable(0); }
+uint64_t PrintServiceBase::GetPrinterValue4() { return Unavailable(0); }
+void PrintServiceBase::GetParameter(cabi::ValueCell*, uint32_t) { SetUnavailableError(); }
+uint32_t PrintServiceBase::SetParameterBinary(uint32_t, const void*) { return Unavailable(0); }
+uint32_t PrintServiceBase::SetParameterText(uint32_t, const char16_t*) { return Unavailable(0); }
+uint32_t PrintServiceBase::SetParameterInteger(uint32_t, int32_t) { return Unavailable(0); }
+uint32_t PrintServiceBase::SetCancelWindow(uint32_t, const char16_t*, const char16_t*) { return Unavailable(0); }
+uint32_t PrintServiceBase::IsDocumentCancelled() { return Unavailable(0); }
+uint32_t PrintServiceBase::SetMargins(double, double, double, double) { return Unavailable(0); }
+double PrintServiceBase::PicaToMM(double, uint32_t) { return Unavailable(-1.0); }
+int32_t PrintServiceBase::MMToPica(double, uint32_t) { return Unavailable(-1); }
+uint32_t PrintServiceBase::SetDidotFont(uint32_t) { return Unavailable(0); }
+uint32_t PrintServiceBase::SetTransparentMagenta(uint32_t) { return Unavailable(0); }
 uint32_t PrintServiceBase::SetDestinationForReport(void* callerObject, void* window, int32_t, const char16_t*) {
     BindCaller(window, callerObject);
     if (currentJob_) currentJob_->SetReportOutput();
-    return 0;
+    return Unavailable(0);
 }
 
 // Text, positions and fonts: the print job's side comes with its text
 // output.
-uint32_t PrintServiceBase::SetVerticalPosition(double) { return 0; }
-double PrintServiceBase::GetVerticalPosition() { return -1.0; }
-uint32_t PrintServiceBase::SetHorizontalPosition(double) { return 0; }
-double PrintServiceBase::GetHorizontalPosition() { return -1.0; }
-uint32_t PrintServiceBase::SkipLines(int32_t) { return 0; }
-uint32_t PrintServiceBase::EndPage() { return 0; }
-uint32_t PrintServiceBase::SkipPage() { return 0; }
-double PrintServiceBase::GetPageWidth(int32_t) { return -1.0; }
-double PrintServiceBase::GetPageHeight(int32_t) { return -1.0; }
-int32_t PrintServiceBase::GetPageNumber(int32_t) { return 0; }
-uint32_t PrintServiceBase::SelectFont(int32_t) { return 0; }
-uint32_t PrintServiceBase::CreateFontByFamily(int32_t, int32_t, uint32_t, uint32_t, uint32_t, int32_t) { return 0; }
-uint32_t PrintServiceBase::CreateFont(int32_t, int32_t, uint32_t, const char16_t*, uint32_t, int32_t) { return 0; }
-uint32_t PrintServiceBase::CreateFontEx(int32_t, int32_t, uint32_t, const char16_t*, uint32_t, int32_t, uint32_t) {
-    return 0;
+uint32_t PrintServiceBase::SetVerticalPosition(double) { return Unavailable(0); }
+double PrintServiceBase::GetVerticalPosition() { return Unavailable(-1.0); }
+uint32_t PrintServiceBase::SetHorizontalPosition(double) { return Unavailable(0); }
+double PrintServiceBase::GetHorizontalPosition() { return Unavailable(-1.0); }
+uint32_t PrintServiceBase::SkipLines(int32_t) { return Unavailable(0); }
+uint32_t PrintServiceBase::EndPage() { return Unavailable(0); }
+uint32_t PrintServiceBase::SkipPage() { return Unavailable(0); }
+double PrintServiceBase::GetPageWidth(int32_t) { return Unavailable(-1.0); }
+double PrintServiceBase::GetPageHeight(int32_t) { return Unavailable(-1.0); }
+int32_t PrintServiceBase::GetPageNumber(int32_t) { return Unavailable(0); }
+uint32_t PrintServiceBase::SelectFont(int32_t) { return Unavailable(0); }
+uint32_t PrintServiceBase::CreateFontByFamily(int32_t, int32_t, uint32_t, uint32_t, uint32_t, int32_t) {
+    return Unavailable(0);
 }
-int32_t PrintServiceBase::CreateDeviceFont(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) { return 0; }
-double PrintServiceBase::GetTextWidthForFont(int32_t, const char16_t*) { return -1.0; }
-double PrintServiceBase::GetTextWidth(const char16_t*) { return -1.0; }
+uint32_t PrintServiceBase::CreateFont(int32_t, int32_t, uint32_t, const char16_t*, uint32_t, int32_t) {
+    return Unavailable(0);
+}
+uint32_t PrintServiceBase::CreateFontEx(int32_t, int32_t, uint32_t, const char16_t*, uint32_t, int32_t, uint32_t) {
+    return Unavailable(0);
+}
+int32_t PrintServiceBase::CreateDeviceFont(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) {
+    return Unavailable(0);
+}
+double PrintServiceBase::GetTextWidthForFont(int32_t, const char16_t*) { return Unavailable(-1.0); }
+double PrintServiceBase::GetTextWidth(const char16_t*) { return Unavailable(-1.0); }
 double PrintServiceBase::GetTextBoxHeight(int32_t, const char16_t*, double width, uint32_t) {
     if (!Guard()) return -1.0;
-    return width <= 0.0 ? 0.0 : -1.0;
+    return width <= 0.0 ? 0.0 : Unavailable(-1.0);
 }
-double PrintServiceBase::GetTextHeight(const char16_t*) { return -1.0; }
-int32_t PrintServiceBase::GetCurrentFont() { return 0; }
-uint32_t PrintServiceBase::PrintText(const char16_t*, int32_t, int32_t) { return 0; }
+double PrintServiceBase::GetTextHeight(const char16_t*) { return Unavailable(-1.0); }
+int32_t PrintServiceBase::GetCurrentFont() { return Unavailable(0); }
+uint32_t PrintServiceBase::PrintText(const char16_t*, int32_t, int32_t) { return Unavailable(0); }
 
 // Zones, shapes, images and bar codes: the print job's side comes with its
 // recording operations.
-double PrintServiceBase::GetZoneHeight(const char16_t*, double, uint32_t, int32_t, int32_t) { return 0.0; }
+double PrintServiceBase::GetZoneHeight(const char16_t*, double, uint32_t, int32_t, int32_t) { return Unavailable(0.0); }
 int32_t PrintServiceBase::PrintZone(const char16_t*, double, double, double, double, uint32_t, int32_t, int32_t) {
-    return 0;
+    return Unavailable(0);
 }
-uint32_t PrintServiceBase::DrawLine(double, double, double, double, double, uint32_t, int32_t) { return 0; }
-uint32_t PrintServiceBase::DrawVerticalLine(double, double, double, uint32_t, int32_t) { return 0; }
-uint32_t PrintServiceBase::DrawHorizontalLine(double, double, double, uint32_t, int32_t) { return 0; }
-uint32_t PrintServiceBase::DrawNewLine(double, double, double, double, int32_t, double, uint32_t) { return 0; }
+uint32_t PrintServiceBase::DrawLine(double, double, double, double, double, uint32_t, int32_t) {
+    return Unavailable(0);
+}
+uint32_t PrintServiceBase::DrawVerticalLine(double, double, double, uint32_t, int32_t) { return Unavailable(0); }
+uint32_t PrintServiceBase::DrawHorizontalLine(double, double, double, uint32_t, int32_t) { return Unavailable(0); }
+uint32_t PrintServiceBase::DrawNewLine(double, double, double, double, int32_t, double, uint32_t) {
+    return Unavailable(0);
+}
 uint32_t PrintServiceBase::DrawFrame(double, double, double, double, double, int32_t, uint32_t, int32_t, int32_t) {
-    return 0;
+    return Unavailable(0);
 }
 uint32_t PrintServiceBase::DrawFrameWithSides(double, double, double, double, double, int32_t, uint32_t, int32_t,
                                               int32_t, uint32_t) {
-    return 0;
+    return Unavailable(0);
 }
 uint32_t PrintServiceBase::DrawEllipse(double, double, double, double, double, int32_t, uint32_t, int32_t, int32_t) {
-    return 0;
+    return Unavailable(0);
 }
-double PrintServiceBase::GetImageHeight(void*, const char16_t*) { return 0.0; }
-double PrintServiceBase::GetImageWidth(void*, const char16_t*) { return 0.0; }
-uint32_t PrintServiceBase::PrintImageFromObject(uint32_t, uint32_t, void*, uint32_t, const double*) { return 0; }
-uint32_t PrintServiceBase::PrintImage(void*, const char16_t*, int32_t, const double*) { return 0; }
+double PrintServiceBase::GetImageHeight(void*, const char16_t*) { return Unavailable(0.0); }
+double PrintServiceBase::GetImageWidth(void*, const char16_t*) { return Unavailable(0.0); }
+uint32_t PrintServiceBase::PrintImageFromObject(uint32_t, uint32_t, void*, uint32_t, const double*) {
+    return Unavailable(0);
+}
+uint32_t PrintServiceBase::PrintImage(void*, const char16_t*, int32_t, const double*) { return Unavailable(0); }
 uint32_t PrintServiceBase::PrintBarCode(const char16_t*, int32_t, double, double, double, double, uint32_t) {
-    return 0;
+    return Unavailable(0);
 }
-uint32_t PrintServiceBase::SetLink(const char16_t*, const char16_t*, uint32_t, const char16_t*) { return 0; }
+uint32_t PrintServiceBase::SetLink(const char16_t*, const char16_t*, uint32_t, const char16_t*) {
+    return Unavailable(0);
+}
 uint32_t PrintServiceBase::SetLinkEx(const char16_t*, const char16_t*, uint32_t, const char16_t*, const char16_t*) {
-    return 0;
+    return Unavailable(0);
 }
 
 // The page flow: the print job's side comes with the page flow engine.
 uint32_t PrintServiceBase::StartPageFlow(void*, void*, const char16_t*, double, void*, void*, uint32_t, uint32_t,
                                          uint32_t, double, double, uint32_t) {
-    return 0;
+    return Unavailable(0);
 }
-uint32_t PrintServiceBase::PlacePageFlowItem(void*, uint32_t, uint32_t, double, double*) { return 0; }
-uint32_t PrintServiceBase::GetPageFlowState(void*) { return 0; }
-uint32_t PrintServiceBase::EndPageFlowPage() { return 0; }
-uint32_t PrintServiceBase::EndPageFlow() { return 0; }
+uint32_t PrintServiceBase::PlacePageFlowItem(void*, uint32_t, uint32_t, double, double*) { return Unavailable(0); }
+uint32_t PrintServiceBase::GetPageFlowState(void*) { return Unavailable(0); }
+uint32_t PrintServiceBase::EndPageFlowPage() { return Unavailable(0); }
+uint32_t PrintServiceBase::EndPageFlow() { return Unavailable(0); }
 uint32_t PrintServiceBase::EndPageFlowWithCode(uint32_t* outCode) {
     if (outCode) *outCode = 0;
-    return 0;
+    return Unavailable(0);
 }
-void PrintServiceBase::SetPageFlowTop(double) {}
+void PrintServiceBase::SetPageFlowTop(double) { SetUnavailableError(); }
 
 // Built on the print job.
 

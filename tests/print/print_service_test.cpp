@@ -103,6 +103,48 @@ TEST_F(PrintServiceTest, FixedAnswers) {
     EXPECT_EQ(service->SetPreviewOptions(0x7FF, 1), 0x03u);
 }
 
+// Operations whose print-job side is not built yet: each answers its
+// failure value and puts the unavailable-operation error on the job's error
+// object, the one the component proxy relays. A case leaves the table when
+// its operation is built.
+TEST_F(PrintServiceTest, PendingForwardersReportTheUnavailableOperation) {
+    using Call = double (*)(cabi::PrintService&);
+    const struct {
+        const char* name;
+        Call call;
+        double failure;
+    } cases[] = {
+        {"SetDestination", [](cabi::PrintService& s) -> double {
+             return s.SetDestination(nullptr, 1, nullptr, 1, -1, -1, -1, -1);
+         }, 0},
+        {"GetPrinterValue1", [](cabi::PrintService& s) -> double { return double(s.GetPrinterValue1()); }, 0},
+        {"GetVerticalPosition", [](cabi::PrintService& s) { return s.GetVerticalPosition(); }, -1},
+        {"PrintText", [](cabi::PrintService& s) -> double { return s.PrintText(u"x", 0, 0); }, 0},
+        {"GetTextBoxHeight", [](cabi::PrintService& s) { return s.GetTextBoxHeight(0, u"x", 10.0, 0); }, -1},
+        {"GetCurrentFont", [](cabi::PrintService& s) -> double { return s.GetCurrentFont(); }, 0},
+        {"DrawLine", [](cabi::PrintService& s) -> double { return s.DrawLine(0, 0, 1, 1, 0.5, 0, 0); }, 0},
+        {"GetZoneHeight", [](cabi::PrintService& s) { return s.GetZoneHeight(u"x", 10.0, 0, 0, 0); }, 0},
+        {"EndPageFlow", [](cabi::PrintService& s) -> double { return s.EndPageFlow(); }, 0},
+        {"SetPageFlowTop", [](cabi::PrintService& s) -> double {
+             s.SetPageFlowTop(1.0);
+             return 0;
+         }, 0},
+    };
+    CXError* error = service->GetErrorObject();
+    ASSERT_NE(error, nullptr);
+    for (const auto& c : cases) {
+        error->Clear();
+        EXPECT_EQ(c.call(*service), c.failure) << c.name;
+        EXPECT_EQ(error->GetErrorId(), 90002u) << c.name;
+        EXPECT_EQ(error->GetStatus(), 2u) << c.name;
+        EXPECT_EQ(error->GetMessageNumberAt(0), 3097u) << c.name;
+    }
+    error->Clear();
+    EXPECT_EQ(service->GetTextBoxHeight(0, u"x", 0.0, 0), 0.0);
+    EXPECT_EQ(service->IsStopped(), 0u);
+    EXPECT_EQ(error->GetErrorId(), 0u) << "built operations leave the error alone";
+}
+
 TEST_F(PrintServiceTest, NoNestedJobIsMadeAndTheLastJobStays) {
     PrintController* job = holder->CurrentJob();
     EXPECT_EQ(service->BeginNestedJob(nullptr, nullptr, 1, 2), 1u);
