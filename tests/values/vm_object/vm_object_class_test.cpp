@@ -224,6 +224,21 @@ TEST_F(VMObjectCell, ComparesAndCalculatesThroughTheVM) {
     EXPECT_EQ(vm::values::LiveValueObjects(), before - 1);
 }
 
+// Without the calculation export nothing is bound: numerics are neither
+// compared nor calculated, and the cells stay as they were.
+TEST_F(VMObjectCell, WithoutACalculationBindingNumericsAnswerNotBound) {
+    if (RAZORA_CALC_BINDING) GTEST_SKIP() << "this component binds its calculations";
+    CXValue small, large;
+    Numeric(small, u"2.5");
+    Numeric(large, u"10");
+    int32_t out = -1;
+    EXPECT_EQ(nValueCompare2(&small, &large, &out), 150u);
+    EXPECT_EQ(out, -1);
+    CXValue result;
+    EXPECT_EQ(nValueCalcBinary1(&small, &large, &result), 150u);
+    EXPECT_EQ(Text(small), u"2.5");
+}
+
 // The forms of decimal texts and of reals, judged by Python's decimal.
 TEST_F(VMObjectCell, FormsAgreeWithPythonDecimal) {
     if (!kCompilerClass) GTEST_SKIP() << "the frame's class has no data form";
