@@ -102,6 +102,11 @@ TEST_F(MessageText, BufferFormCutsAndLeavesSizeZeroAlone) {
     EXPECT_EQ(frame::UnpackMessageTextInto(buffer, &size, entry), frame::kUnpackCut);
     EXPECT_EQ(size, 4);
     EXPECT_EQ(buffer[4], 0);
+    buffer[0] = u'#';
+    size = 0;
+    EXPECT_EQ(frame::UnpackMessageTextInto(buffer, &size, entry), frame::kUnpackCut);
+    EXPECT_EQ(size, 0);
+    EXPECT_EQ(buffer[0], u'#');  // size 0: nothing written, not even a terminator
 }
 
 int gCalls = 0;
