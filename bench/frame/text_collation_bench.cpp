@@ -49,6 +49,18 @@ std::u16string Folded(const std::u16string& name) {
     return std::u16string(out, size_t(n));
 }
 
+// The names in upper case: each probe has to be mapped before it matches.
+std::vector<std::u16string> Probes(const std::vector<std::u16string>& names) {
+    std::vector<std::u16string> probes;
+    for (const std::u16string& name : names) {
+        std::u16string probe = name;
+        for (char16_t& c : probe)
+            if (c >= u'a' && c <= u'z') c = char16_t(c - 32);
+        probes.push_back(probe);
+    }
+    return probes;
+}
+
 void CompareText(benchmark::State& state) {
     const std::vector<std::u16string> names = Names();
     size_t i = 0;
@@ -94,13 +106,7 @@ void KeyedLookup(benchmark::State& state) {
     const std::vector<std::u16string> names = Names();
     std::unordered_map<std::u16string, int> table;
     for (int k = 0; k < kNames; ++k) table.emplace(Folded(names[k]), k);
-    std::vector<std::u16string> probes;
-    for (const std::u16string& name : names) {
-        std::u16string probe = name;
-        for (char16_t& c : probe)
-            if (c >= u'a' && c <= u'z') c = char16_t(c - 32);
-        probes.push_back(probe);
-    }
+    const std::vector<std::u16string> probes = Probes(names);
     size_t i = 0;
     char16_t out[64];
     for (auto _ : state) {
@@ -128,13 +134,7 @@ void KeyedLookupHashTable(benchmark::State& state) {
     table.SetCompare(CompareKeys);
     table.SetHash(HashKey);
     for (int k = 0; k < kNames; ++k) table.Insert(reinterpret_cast<uintptr_t>(keys[k].c_str()), uintptr_t(k));
-    std::vector<std::u16string> probes;
-    for (const std::u16string& name : names) {
-        std::u16string probe = name;
-        for (char16_t& c : probe)
-            if (c >= u'a' && c <= u'z') c = char16_t(c - 32);
-        probes.push_back(probe);
-    }
+    const std::vector<std::u16string> probes = Probes(names);
     size_t i = 0;
     char16_t out[64];
     uintptr_t value = 0;
