@@ -28,6 +28,7 @@ extern const uint32_t kErrorTableRows;
 const ErrorRow* FindErrorRow(uint32_t code);
 
 namespace error {
+inline constexpr uint32_t kSyntaxUnavailable = 55;
 inline constexpr uint32_t kUnknownIdentifier = 301;
 inline constexpr uint32_t kUnknownIdentifierTolerated = 309;
 inline constexpr uint32_t kMissingReturnValue = 838;

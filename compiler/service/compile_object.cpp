@@ -3,7 +3,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "compiler/codegen/error_table.h"
 #include "compiler/service/compile_lock.h"
+#include "compiler/service/compile_proxy.h"
 
 namespace compiler {
 
@@ -46,10 +48,13 @@ void CompileObject::FreeCode(cabi::CodeHolder* code) {
 }
 
 // Pending: the compile entry that parses the text and the statement
-// compiler that writes its code.
+// compiler that writes its code. Until then the request fails with the
+// error of a syntax this version cannot compile, listed like any other.
 uint32_t CompileObject::Compile(cabi::CompileRequest* request) {
     CompileGuard guard(CompileLock());
     if (request) request->result = nullptr;
+    if (owner_) owner_->Reporter().ReportAndList(error::kSyntaxUnavailable, nullptr, kNoPosition, nullptr,
+                                                 frame::MessageInserts());
     return 0;
 }
 

@@ -1,5 +1,6 @@
 // The compiler's one list of operations that exist only as declarations so
-// far. Each answers failure (0 or null) until it is built.
+// far. Each answers failure (0 or null) until it is built; a compile request
+// also lists the error of a syntax this version cannot compile.
 #pragma once
 #include <cstdint>
 

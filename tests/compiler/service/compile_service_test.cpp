@@ -211,6 +211,10 @@ TEST_F(CompileServiceTest, CompileRequestsArePendingAndHandOutNothing) {
     cabi::CodeHolder* code = reinterpret_cast<cabi::CodeHolder*>(1);
     EXPECT_EQ(object->CompileText(0, 0, u"x = 1", 0, &code), 0u);
     EXPECT_EQ(code, nullptr);
+    cabi::ICompileErrorList* list = proxy->ErrorList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->HasErrors(), 1u) << "the failed request says why";
+    EXPECT_EQ(std::u16string(list->FirstErrorText()), u"Syntaxe non disponible dans cette version.");
     cabi::CodeHolder* copy = CopyCodeBlock(reinterpret_cast<const uint8_t*>("\xB1\x0C\x90\x01"), 4);
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->size, 4u);
