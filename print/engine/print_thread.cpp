@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <mutex>
 #include <new>
+#include <type_traits>
 #include <vector>
 
 #include "abi/output_destination.h"
@@ -21,18 +22,12 @@
 namespace print {
 namespace {
 
-// Threads started and not yet seen ended.
-struct ThreadList {
-    std::mutex lock;
-    std::vector<HANDLE> handles;
-};
-
-// Kept in the library's own storage: it goes at unload, after detach has
-// joined the threads.
-ThreadList& Threads() {
-    static ThreadList threads;
-    return threads;
-}
+// Threads started and not yet seen ended. Nothing here has a destructor to
+// run at exit: static destructors may run before the library's detach, which
+// joins these threads. The list lives on the heap only while it holds one.
+constinit std::mutex gThreadsLock;
+std::vector<HANDLE>* gThreads = nullptr;
+static_assert(std::is_trivially_destructible_v<std::mutex>);
 
 void ForgetEndedThreads(std::vector<HANDLE>& handles) {
     std::erase_if(handles, [](HANDLE handle) {
@@ -42,10 +37,26 @@ void ForgetEndedThreads(std::vector<HANDLE>& handles) {
     });
 }
 
+// Called with gThreadsLock held.
+void KeepThreads(const std::vector<HANDLE>& handles) {
+    if (handles.empty()) return;
+    if (!gThreads) gThreads = new std::vector<HANDLE>;
+    gThreads->insert(gThreads->end(), handles.begin(), handles.end());
+}
+
+// Called with gThreadsLock held.
+void ForgetEndedThreads() {
+    if (!gThreads) return;
+    ForgetEndedThreads(*gThreads);
+    if (!gThreads->empty()) return;
+    delete gThreads;
+    gThreads = nullptr;
+}
+
 void KeepThread(HANDLE handle) {
-    std::lock_guard guard(Threads().lock);
-    ForgetEndedThreads(Threads().handles);
-    Threads().handles.push_back(handle);
+    std::lock_guard guard(gThreadsLock);
+    ForgetEndedThreads();
+    KeepThreads({handle});
 }
 
 DWORD ThreadEntry(LPVOID parameter) { return PrintThread::Run(*static_cast<PrintController*>(parameter)); }
@@ -406,8 +417,9 @@ void PrintController::StartPrintThread() {
 uint32_t JoinPrintThreads(uint32_t timeoutMs) {
     std::vector<HANDLE> handles;
     {
-        std::lock_guard guard(Threads().lock);
-        handles.swap(Threads().handles);
+        std::lock_guard guard(gThreadsLock);
+        if (gThreads) handles.swap(*gThreads);
+        ForgetEndedThreads();
     }
     const DWORD start = GetTickCount();
     std::vector<HANDLE> left;
@@ -417,15 +429,15 @@ uint32_t JoinPrintThreads(uint32_t timeoutMs) {
         if (WaitForSingleObject(handle, remaining) == WAIT_OBJECT_0) CloseHandle(handle);
         else left.push_back(handle);
     }
-    std::lock_guard guard(Threads().lock);
-    Threads().handles.insert(Threads().handles.end(), left.begin(), left.end());
-    return Threads().handles.empty() ? 1 : 0;
+    std::lock_guard guard(gThreadsLock);
+    KeepThreads(left);
+    return gThreads ? 0 : 1;
 }
 
 uint32_t LivePrintThreadCount() {
-    std::lock_guard guard(Threads().lock);
-    ForgetEndedThreads(Threads().handles);
-    return uint32_t(Threads().handles.size());
+    std::lock_guard guard(gThreadsLock);
+    ForgetEndedThreads();
+    return gThreads ? uint32_t(gThreads->size()) : 0;
 }
 
 }  // namespace print
