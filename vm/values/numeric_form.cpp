@@ -70,7 +70,9 @@ std::u16string FixedDigits(double value) {
     const char* c = text;
     for (; c < end && *c != 'e'; ++c)
         if (*c != '.') digits.push_back(char16_t(*c));
-    const int units = std::atoi(c + 1) + 1;
+    int exponent = 0;
+    if (c < end) std::from_chars(c + (c[1] == '+' ? 2 : 1), end, exponent);
+    const int units = exponent + 1;
     if (units <= 0) return u"0." + std::u16string(size_t(-units), u'0') + digits;
     if (size_t(units) >= digits.size()) return digits + std::u16string(units - digits.size(), u'0');
     return digits.substr(0, units) + u"." + digits.substr(units);
