@@ -1,5 +1,8 @@
 #include "platform/gdi/line_raster.h"
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -33,35 +36,30 @@ bool OnDash(const LineStyle& style, int64_t index) {
     }
 }
 
-// The rows of a round brush `width` pixels across, centred on a pixel.
-struct PenTip {
-    int offset;
-    std::vector<std::pair<int, int>> rows;  // first and last column per row
-};
-
 PenTip RoundTip(int width) {
-    PenTip b;
-    b.offset = width / 2;
-    double c = (width - 1) / 2.0, r2 = width * width / 4.0;
+    PenTip tip;
+    tip.offset = width / 2;
+    double c = (width - 1) / 2.0, r2 = width * double(width) / 4.0;
     for (int y = 0; y < width; ++y) {
-        int first = width, last = -1;
-        for (int x = 0; x < width; ++x) {
-            double dx = x - c, dy = y - c;
-            if (dx * dx + dy * dy > r2) continue;
-            first = std::min(first, x);
-            last = x;
-        }
-        b.rows.emplace_back(first, last);
+        double dy = y - c;
+        auto inside = [&](int x) { double dx = x - c; return dx * dx + dy * dy <= r2; };
+        double half = std::sqrt(std::max(0.0, r2 - dy * dy));
+        int first = std::clamp(int(std::ceil(c - half)), 0, width - 1);
+        int last = std::clamp(int(std::floor(c + half)), 0, width - 1);
+        // The square root only places the ends; the test itself settles them.
+        while (first > 0 && inside(first - 1)) --first;
+        while (first <= last && !inside(first)) ++first;
+        while (last + 1 < width && inside(last + 1)) ++last;
+        while (last >= first && !inside(last)) --last;
+        if (first > last) first = width, last = -1;
+        tip.rows.emplace_back(first, last);
     }
-    return b;
+    return tip;
 }
 
-void Stamp(Canvas& canvas, const PenTip& tip, int64_t x, int64_t y, uint32_t pixel) {
-    for (size_t row = 0; row < tip.rows.size(); ++row) {
-        auto [first, last] = tip.rows[row];
-        if (first > last) continue;
-        canvas.Span(y + int64_t(row) - tip.offset, x + first - tip.offset, x + last - tip.offset, pixel);
-    }
+// Wide enough to cover the whole surface from any point of it.
+int WidestUseful(const Bitmap& bitmap) {
+    return int(std::min<int64_t>(INT32_MAX, 2 * (int64_t(bitmap.width()) + bitmap.height()) + 1));
 }
 
 // The minor step of step i: nearest, a tie staying on the starting side.
@@ -120,10 +118,13 @@ bool MakeLineStyle(const DeviceContext& dc, const Bitmap& bitmap, LineStyle& sty
     style.pixel = bitmap.Encode(pen->color);
     style.gapPixel = bitmap.Encode(dc.state.bkColor);
     style.drawGaps = dc.state.bkMode == OPAQUE;
-    style.width = pen->width <= 1 ? 1 : pen->width;
+    style.width = std::clamp(pen->width, 1, WidestUseful(bitmap));
     style.pattern = nullptr;
     style.patternLength = 0;
-    if (style.width > 1) return true;  // wide pens draw solid
+    if (style.width > 1) {  // wide pens draw solid
+        style.tip = RoundTip(style.width);
+        return true;
+    }
     for (const DashPattern& d : kDashes) {
         if (d.style != (pen->style & PS_STYLE_MASK)) continue;
         style.pattern = d.lengths;
@@ -154,7 +155,6 @@ void RasterLine(Canvas& canvas, int64_t x0, int64_t y0, int64_t x1, int64_t y1, 
         if (a <= b) SolidLine(canvas, x0, y0, sx, sy, xMajor, major, minor, a, b, style.pixel);
         return;
     }
-    PenTip tip = style.width > 1 ? RoundTip(style.width) : PenTip{};
     // Nearest minor coordinate, a tie staying on the starting side: m = floor(num / den)
     // with num = 2 i minor + major - 1, kept as a quotient and a remainder from step a on.
     int64_t den = 2 * major;
@@ -171,11 +171,19 @@ void RasterLine(Canvas& canvas, int64_t x0, int64_t y0, int64_t x1, int64_t y1, 
             pixel = style.gapPixel;
         }
         if (style.width > 1)
-            Stamp(canvas, tip, x, y, pixel);
+            SweepTip(canvas, style.tip, y, x, x, pixel);
         else
             canvas.Plot(x, y, pixel);
     }
     if (style.patternLength) style.phase = int((style.phase + steps) % style.patternLength);
+}
+
+void SweepTip(Canvas& canvas, const PenTip& tip, int64_t y, int64_t x0, int64_t x1, uint32_t pixel) {
+    for (size_t row = 0; row < tip.rows.size(); ++row) {
+        auto [first, last] = tip.rows[row];
+        if (first > last) continue;
+        canvas.Span(y + int64_t(row) - tip.offset, x0 + first - tip.offset, x1 + last - tip.offset, pixel);
+    }
 }
 
 void StrokePath(Canvas& canvas, const POINT* points, int count, bool closed, LineStyle& style) {

@@ -28,11 +28,7 @@ void Outline(Canvas& canvas, const LineStyle& pen, int64_t y, int64_t from, int6
         canvas.Span(y, from, to, pen.pixel);
         return;
     }
-    LineStyle solid = pen;
-    solid.pattern = nullptr;
-    from = std::max<int64_t>(from, canvas.clip.left - pen.width);
-    to = std::min<int64_t>(to, canvas.clip.right + pen.width);
-    for (int64_t x = from; x <= to; ++x) RasterLine(canvas, x, y, x + 1, y, solid);
+    SweepTip(canvas, pen.tip, y, from, to, pen.pixel);
 }
 
 }  // namespace

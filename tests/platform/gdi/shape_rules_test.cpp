@@ -289,4 +289,27 @@ TEST(ShapeRules, FarCoordinatesAreClippedQuickly) {
     EXPECT_EQ(GetPixel(c.dc, 0, 16), CLR_INVALID);
 }
 
+// A pen far wider than the surface covers it without costing its width squared.
+TEST(ShapeRules, HugePensCoverTheSurfaceQuickly) {
+    DibCanvas c(64, 48, 32);
+    HPEN huge = CreatePen(PS_SOLID, INT_MAX, kBlack);
+    HGDIOBJ old = SelectObject(c.dc, huge);
+    auto covered = [&] { return c.PixelsOf(kBlack).size() == 64u * 48u; };
+    c.Clear(kWhite);
+    MoveToEx(c.dc, 10, 10, nullptr);
+    LineTo(c.dc, 11, 10);
+    EXPECT_TRUE(covered());
+    c.Clear(kWhite);
+    Ellipse(c.dc, 20, 20, 30, 30);
+    EXPECT_TRUE(covered());
+    c.Clear(kWhite);
+    RoundRect(c.dc, 10, 10, 50, 40, 8, 8);
+    EXPECT_TRUE(covered());
+    c.Clear(kWhite);
+    Rectangle(c.dc, 5, 5, 9, 9);
+    EXPECT_TRUE(covered());
+    SelectObject(c.dc, old);
+    EXPECT_TRUE(DeleteObject(huge));
+}
+
 }  // namespace
