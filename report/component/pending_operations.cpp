@@ -7,7 +7,6 @@ const PendingOperation kPendingOperations[] = {
     {"ReportProxy: DeleteThis, OnStart, OnStop, GetCallValue and its service operations", "report service"},
     {"interface 80: report-building operations", "report-building interface"},
     {"interface 90: print-job operations", "print-job interface"},
-    {"nShellExecuteFile", "the platform's ShellExecuteEx"},
 };
 
 const uint32_t kPendingOperationCount = sizeof kPendingOperations / sizeof kPendingOperations[0];
