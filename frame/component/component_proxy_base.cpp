@@ -122,6 +122,16 @@ uint32_t ComponentProxyBase::Start() {
     return OnStart();
 }
 
+// An object left without an error object raises nothing; its calls
+// already report failure.
+void ComponentProxyBase::RaiseErrorList(uint32_t id, const MessageInserts& inserts) {
+    if (error_) error_->SetErrorList(id, inserts);
+}
+
+void ComponentProxyBase::MergeError(const CXError& other) {
+    if (error_) error_->Merge(other);
+}
+
 uint32_t ComponentProxyBase::SetCollation(uintptr_t table, uintptr_t second) {
     SetCollationSettings(uint32_t(table), reinterpret_cast<const cabi::CollationSet*>(second));
     return 1;

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "abi/component_proxy.h"
+#include "frame/messages/message_format.h"
 
 namespace frame {
 
@@ -60,6 +61,13 @@ public:
 
     void* CallRecord() const { return callRecord_; }
     cabi::IXVMHost* Host() const { return host_; }
+    // Sets the error object to the error `id` of the component's
+    // definitions, with its message inserts.
+    template <typename... Args>
+    void RaiseError(uint32_t id, Args... inserts) { RaiseErrorList(id, MessageInserts(inserts...)); }
+    void RaiseErrorList(uint32_t id, const MessageInserts& inserts);
+    // Merges another error object into this one.
+    void MergeError(const CXError& other);
     // Empty hook where an operation is required.
     static void DoNothing() {}
 

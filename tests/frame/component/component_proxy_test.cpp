@@ -98,6 +98,30 @@ TEST(ComponentProxy, NestedCallsRestoreTheOuterRecord) {
     proxy->Destroy();
 }
 
+TEST(ComponentProxy, RaiseAndMergeGoThroughTheErrorObject) {
+    auto* proxy = Make<NestingProxy>();
+    CXError* error = proxy->GetErrorObject();
+    proxy->RaiseError(210011, u"Corps");
+    CXError expected(210011u, u"Corps");
+    EXPECT_EQ(error->GetStatus(), 3u);
+    EXPECT_EQ(error->GetErrorId(), 210011u);
+    EXPECT_EQ(std::u16string(error->GetMessage()), std::u16string(expected.GetMessage()));
+    EXPECT_NE(std::u16string(error->GetMessage()).find(u"<Corps>"), std::u16string::npos);
+    cabi::CallRecord call{nullptr, 0, 1, 2, 0};
+    EXPECT_EQ(proxy->BeginCall(&call), 0u);
+
+    error->SetStatus(1);
+    CXError other(210039u);
+    other.AddItem(1, u"autre.txt");
+    proxy->MergeError(other);
+    EXPECT_EQ(error->GetStatus(), 3u);
+    EXPECT_EQ(error->GetErrorId(), 210039u);
+    EXPECT_EQ(std::u16string(error->GetMessage()), std::u16string(other.GetMessage()));
+    EXPECT_EQ(error->GetItemCount(), 1);
+    EXPECT_EQ(other.GetStatus(), 3u);  // merged, not taken
+    proxy->Destroy();
+}
+
 TEST(ComponentProxy, StartDeclaresTheLibrary) {
     for (uint32_t accept : {1u, 0u}) {
         auto* proxy = Make<NestingProxy>();
