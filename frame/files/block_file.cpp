@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <memory>
+#include <new>
 
 #include "frame/streams/memory_stream.h"
 #include "frame/support/little_endian.h"
@@ -369,26 +370,49 @@ int32_t CXBlockFile::FindVersion(uint32_t i, int32_t tag, uint64_t* offset, uint
     return 1;
 }
 
-int32_t CXBlockFile::ReadBlock(uint32_t i, CXMemoryStream& stream, int32_t tag, int32_t* tagOut) {
-    uint64_t offset = 0;
-    uint32_t size = 0;
+// Where block i (or its version by tag) lies; only as many bytes as the
+// file still holds, so a damaged size allocates nothing.
+int32_t CXBlockFile::LocateBlock(uint32_t i, int32_t tag, uint64_t* offset, uint32_t* size, int32_t* tagOut) {
     if (tag != 0) {
-        if (!FindVersion(i, tag, &offset, &size, tagOut))
+        if (!FindVersion(i, tag, offset, size, tagOut))
             return 0;
     } else {
         if (i >= entries_.size() || entries_[i].kind == kNotWritten)
             return 0;
-        offset = BlockOffset(i);
-        size = entries_[i].size;
+        *offset = BlockOffset(i);
+        *size = entries_[i].size;
         if (tagOut)
             *tagOut = 0;
     }
-    // Only as many bytes as the file still holds: a damaged size allocates nothing.
     int64_t fileSize = GetSize();
-    if (fileSize < 0 || offset > uint64_t(fileSize) || size > uint64_t(fileSize) - offset)
+    return fileSize >= 0 && *offset <= uint64_t(fileSize) && *size <= uint64_t(fileSize) - *offset;
+}
+
+int32_t CXBlockFile::ReadBlock(uint32_t i, CXMemoryStream& stream, int32_t tag, int32_t* tagOut) {
+    uint64_t offset = 0;
+    uint32_t size = 0;
+    if (!LocateBlock(i, tag, &offset, &size, tagOut))
         return 0;
     uint32_t read = 0;
     return stream.LoadFromAt(*this, size, offset, &read) && read == size;
+}
+
+// The buffer is empty after any failure.
+int32_t CXBlockFile::ReadBlockInto(uint32_t i, std::vector<uint8_t>& buffer, int32_t tag, int32_t* tagOut) {
+    buffer.clear();
+    uint64_t offset = 0;
+    uint32_t size = 0;
+    if (!LocateBlock(i, tag, &offset, &size, tagOut))
+        return 0;
+    try {
+        buffer.resize(size);
+    } catch (const std::bad_alloc&) {
+        return 0;
+    }
+    if (size == 0 || GetBytes(offset, buffer.data(), size))
+        return 1;
+    buffer.clear();
+    return 0;
 }
 
 int32_t CXBlockFile::VersionCount(uint32_t i) {

@@ -60,6 +60,8 @@ public:
     int32_t WriteBlock(uint32_t i, CXMemoryStream& stream, int32_t tag);
     int32_t WriteLastBlock(uint32_t i, CXMemoryStream& stream);
     int32_t ReadBlock(uint32_t i, CXMemoryStream& stream, int32_t tag, int32_t* tagOut);
+    // As ReadBlock, the bytes as stored, into a buffer resized to the block.
+    int32_t ReadBlockInto(uint32_t i, std::vector<uint8_t>& buffer, int32_t tag, int32_t* tagOut);
     int32_t VersionCount(uint32_t i);
     int32_t VersionTags(uint32_t i, std::vector<uint16_t>& tags);
     int32_t FindVersion(uint32_t i, int32_t tag, uint64_t* offset, uint32_t* size, int32_t* tagOut);
@@ -84,6 +86,7 @@ private:
     int32_t WriteEntry(uint32_t i);
     int32_t WritePlain(uint32_t i, CXMemoryStream& stream);
     int32_t WriteVersion(uint32_t i, CXMemoryStream& stream, int32_t tag);
+    int32_t LocateBlock(uint32_t i, int32_t tag, uint64_t* offset, uint32_t* size, int32_t* tagOut);
     bool ReadVersionHead(uint32_t i, uint16_t& capacity, std::vector<uint8_t>& records);
     int32_t PutBytes(uint64_t offset, const void* bytes, uint32_t n);
     bool GetBytes(uint64_t offset, void* bytes, uint32_t n);

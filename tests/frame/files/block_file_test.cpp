@@ -98,6 +98,11 @@ TEST_F(BlockFileTest, VersionedBlocksByTag) {
         ASSERT_TRUE(f.ReadBlock(1, s, c.tag, &tag)) << c.tag;
         EXPECT_EQ(s.GetLength(), c.size) << c.tag;
         EXPECT_EQ(tag, c.found) << c.tag;
+        std::vector<uint8_t> bytes(1, 0);
+        tag = -1;
+        ASSERT_TRUE(f.ReadBlockInto(1, bytes, c.tag, &tag)) << c.tag;
+        EXPECT_EQ(std::string(bytes.begin(), bytes.end()), std::string(c.size, c.found == 9 ? '9' : '7'));
+        EXPECT_EQ(tag, c.found) << c.tag;
     }
     EXPECT_EQ(f.EntrySize(1, 0), (2 + 1) * 6 + 4 + 6);
     f.Close();
@@ -109,6 +114,27 @@ TEST_F(BlockFileTest, VersionedBlocksByTag) {
     EXPECT_EQ(Le32(v, block + 8), 4u);
     EXPECT_EQ(uint8_t(v[block + 12]), 9);
     EXPECT_EQ(v.substr(block + 18), "7777999999");
+}
+
+TEST_F(BlockFileTest, ReadBlockIntoResizesTheBuffer) {
+    MakeThreeBlocks();
+    CXBlockFile f(0x30001);
+    ASSERT_TRUE(f.OpenWithHeader(u"\\b.dat", 0, GENERIC_READ, kShare, OPEN_EXISTING, 0, 0));
+    std::vector<uint8_t> bytes(64, 'z');
+    const struct {
+        uint32_t block;
+        int32_t ok;
+        std::string content;
+    } cases[] = {{0, 1, std::string(10, 'a')}, {1, 1, ""}, {2, 1, "ccccc"}, {3, 0, ""}};
+    for (const auto& c : cases) {
+        int32_t tag = -1;
+        EXPECT_EQ(f.ReadBlockInto(c.block, bytes, 0, &tag), c.ok) << c.block;
+        EXPECT_EQ(std::string(bytes.begin(), bytes.end()), c.content) << c.block;
+        if (c.ok) {
+            EXPECT_EQ(tag, 0);
+        }
+    }
+    f.Close();
 }
 
 TEST_F(BlockFileTest, GenerationsAppendSelectAndRemove) {
@@ -180,6 +206,37 @@ TEST_F(BlockFileTest, DamagedIndexesFail) {
     CXMemoryStream s;
     EXPECT_FALSE(f.ReadBlock(0, s, 0, nullptr));
     EXPECT_EQ(s.GetCapacity(), 0u);
+    std::vector<uint8_t> bytes(4, 'z');
+    EXPECT_FALSE(f.ReadBlockInto(0, bytes, 0, nullptr));
+    EXPECT_TRUE(bytes.empty());
+    EXPECT_LE(bytes.capacity(), 4u); // never grown to the claimed size
+    f.Close();
+}
+
+// A version record whose size runs past the end of the file.
+TEST_F(BlockFileTest, VersionPastTheEndFails) {
+    {
+        CXBlockFile f(0x30001);
+        f.SetEntryCount(2);
+        ASSERT_TRUE(f.OpenWithHeader(u"\\v.dat", 0, kAccess, kShare, CREATE_ALWAYS, 0, 0));
+        CXMemoryStream first, only;
+        ASSERT_TRUE(f.WriteBlock(0, Stored(first, 3, 'x'), 0));
+        f.SetEntryKind(1, 0x11, 1);
+        ASSERT_TRUE(f.WriteBlock(1, Stored(only, 4, '7'), 7));
+        f.Close();
+    }
+    std::string v = HostFile("v.dat");
+    const size_t record = 24 + 71 + 3 + 6; // the first version record
+    for (int i = 0; i < 4; ++i)
+        v[record + 2 + i] = char(0x40 >> (8 * i));
+    PutHostFile("v.dat", v);
+    CXBlockFile f(0x30001);
+    ASSERT_TRUE(f.OpenWithHeader(u"\\v.dat", 0, GENERIC_READ, kShare, OPEN_EXISTING, 0, 0));
+    std::vector<uint8_t> bytes;
+    EXPECT_FALSE(f.ReadBlockInto(1, bytes, 7, nullptr));
+    EXPECT_TRUE(bytes.empty());
+    EXPECT_TRUE(f.ReadBlockInto(1, bytes, 0, nullptr)); // the whole block is still there
+    EXPECT_EQ(bytes.size(), 2u * 6 + 4);
     f.Close();
 }
 
