@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string>
 
+#include "frame/text/code_page_conversion.h"
+#include "frame/text/text_copy.h"
 #include "frame/text/xstring.h"
 #include "platform/core/error_codes.h"
 #include "platform/core/last_error.h"
@@ -15,8 +17,10 @@ namespace {
 
 using Text = std::u16string;
 constexpr uint32_t kMaxPath = kPathCapacity - 1;
+constexpr uint32_t kPathCodePage = 1252;
 
 bool IsSeparator(char16_t c) { return c == u'\\' || c == u'/'; }
+bool NeedsBackslash(const char16_t* path, size_t length) { return length > 0 && path[length - 1] != u'\\'; }
 bool IsLetter(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
 Text Of(const char16_t* text) { return text ? Text(text) : Text(); }
 
@@ -163,9 +167,24 @@ void MakePath(CXString& out, const char16_t* folder, const char16_t* name, const
     }
 }
 
+int32_t AppendBackslash(char16_t* path, uint32_t capacity) {
+    if (!path)
+        return 0;
+    const char16_t* end = std::find(path, path + capacity, u'\0');
+    size_t n = size_t(end - path);
+    if (n == capacity)
+        return 0;
+    if (!NeedsBackslash(path, n))
+        return 1;
+    if (n + 2 > capacity)
+        return 0;
+    path[n] = u'\\';
+    path[n + 1] = 0;
+    return 1;
+}
+
 void AppendBackslash(CXString& path) {
-    int32_t n = path.GetLength();
-    if (n > 0 && path.GetText()[n - 1] != u'\\')
+    if (NeedsBackslash(path.GetText(), size_t(path.GetLength())))
         path.AppendChar(u'\\');
 }
 
@@ -178,6 +197,16 @@ void StripTrailingSeparators(char16_t* path) {
 void BackslashToSlash(char16_t* path) { std::replace(path, path + std::char_traits<char16_t>::length(path), u'\\', u'/'); }
 
 void SlashToBackslash(char16_t* path) { std::replace(path, path + std::char_traits<char16_t>::length(path), u'/', u'\\'); }
+
+void BackslashToSlash(CXString& path) {
+    if (path.GetBuffer())
+        BackslashToSlash(path.GetBuffer());
+}
+
+void SlashToBackslash(CXString& path) {
+    if (path.GetBuffer())
+        SlashToBackslash(path.GetBuffer());
+}
 
 const char16_t* FileNamePart(const char16_t* path) {
     const char16_t* start = path;
@@ -562,6 +591,21 @@ namespace {
 
 int32_t DeleteOne(const char16_t* path, void*) { return DeleteFileForce(path); }
 
+struct CodePageCallback {
+    EntryCallbackA callback;
+    void* context;
+};
+
+int32_t PassInCodePage(const char16_t* path, void* context) {
+    const auto* target = static_cast<const CodePageCallback*>(context);
+    char* text = nullptr;
+    if (!bWideToMultiByteCP(path, -1, &text, nullptr, kPathCodePage))
+        return 0;
+    int32_t result = target->callback(text, target->context);
+    FreeText(text);
+    return result;
+}
+
 } // namespace
 
 int32_t DeleteMatching(const char16_t* folder, const char16_t* pattern, int32_t recurse) {
@@ -592,6 +636,12 @@ int32_t ForEachEntry(const char16_t* folder, const char16_t* pattern, EntryCallb
         }
     } while (FindNext(sub));
     return 1;
+}
+
+int32_t ForEachEntry(const char16_t* folder, const char16_t* pattern, EntryCallbackA callback, void* context,
+                     int32_t includeFolders, int32_t recurse) {
+    CodePageCallback target{callback, context};
+    return ForEachEntry(folder, pattern, PassInCodePage, &target, includeFolders, recurse);
 }
 
 int32_t MakeTempFile(char16_t* out, const char16_t* prefix) {

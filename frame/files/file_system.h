@@ -21,10 +21,16 @@ void SplitPath(const char16_t* path, CXString* root, CXString* folder, CXString*
 void SplitPathFolder(const char16_t* path, CXString* folder, CXString* name, CXString* extension);
 void SplitPathFolderName(const char16_t* path, CXString* folder, CXString* fileName);
 void MakePath(CXString& out, const char16_t* folder, const char16_t* name, const char16_t* extension);
+// Appends a backslash unless the path is empty or already ends with one;
+// 0, with the path unchanged, when the buffer of `capacity` units has no
+// room for it or holds no terminator.
+int32_t AppendBackslash(char16_t* path, uint32_t capacity);
 void AppendBackslash(CXString& path);
 void StripTrailingSeparators(char16_t* path);
 void BackslashToSlash(char16_t* path);
+void BackslashToSlash(CXString& path);
 void SlashToBackslash(char16_t* path);
+void SlashToBackslash(CXString& path);
 const char16_t* FileNamePart(const char16_t* path);
 uint32_t SetExtension(char16_t* path, uint32_t capacity, const char16_t* extension);
 void RemoveExtension(char16_t* path);
@@ -71,6 +77,11 @@ int32_t RemoveFolderFiles(const char16_t* path);
 int32_t DeleteMatching(const char16_t* folder, const char16_t* pattern, int32_t recurse);
 using EntryCallback = int32_t (*)(const char16_t* path, void* context);
 int32_t ForEachEntry(const char16_t* folder, const char16_t* pattern, EntryCallback callback, void* context,
+                     int32_t includeFolders, int32_t recurse);
+// The same walk, each path handed over in code page 1252; a path that cannot
+// be converted stops it with 0.
+using EntryCallbackA = int32_t (*)(const char* path, void* context);
+int32_t ForEachEntry(const char16_t* folder, const char16_t* pattern, EntryCallbackA callback, void* context,
                      int32_t includeFolders, int32_t recurse);
 int32_t MakeTempFile(char16_t* out, const char16_t* prefix);
 int32_t GetDiskFreeSpace(const char16_t* path, uint64_t* total, uint64_t* free);

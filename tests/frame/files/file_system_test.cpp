@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "frame/files/file_system.h"
 #include "frame/text/xstring.h"
 #include "platform/files/file_api.h"
@@ -75,7 +79,60 @@ TEST(FileSystemTest, RelativeAndAbsolutePaths) {
     EXPECT_FALSE(frame::SameFolderExact(u"\\a\\", u"\\A"));
 }
 
+TEST(FileSystemTest, BackslashesInBuffersAndStrings) {
+    const struct {
+        const char16_t* path;
+        uint32_t capacity;
+        int32_t ok;
+        const char16_t* result;
+    } cases[] = {
+        {u"\\a", 4, 1, u"\\a\\"}, {u"\\a", 3, 0, u"\\a"}, {u"\\a\\", 4, 1, u"\\a\\"},
+        {u"", 1, 1, u""},         {u"a/", 4, 1, u"a/\\"},
+    };
+    for (const auto& c : cases) {
+        char16_t buffer[8];
+        std::fill(std::begin(buffer), std::end(buffer), u'#');
+        std::copy_n(c.path, std::char_traits<char16_t>::length(c.path) + 1, buffer);
+        EXPECT_EQ(frame::AppendBackslash(buffer, c.capacity), c.ok) << c.capacity;
+        EXPECT_EQ(std::u16string(buffer), c.result);
+        EXPECT_TRUE(std::all_of(buffer + c.capacity, std::end(buffer), [](char16_t u) { return u == u'#'; }));
+    }
+    char16_t unterminated[3] = {u'a', u'b', u'c'};
+    EXPECT_EQ(frame::AppendBackslash(unterminated, 3), 0);
+    EXPECT_EQ(std::u16string(unterminated, 3), u"abc");
+
+    CXString path(u"\\a/b\\c");
+    frame::BackslashToSlash(path);
+    EXPECT_EQ(S(path), u"/a/b/c");
+    frame::SlashToBackslash(path);
+    EXPECT_EQ(S(path), u"\\a\\b\\c");
+    CXString empty;
+    frame::BackslashToSlash(empty);
+    EXPECT_EQ(S(empty), u"");
+}
+
 class FileSystemOnDiskTest : public FileRootTest {};
+
+TEST_F(FileSystemOnDiskTest, WalksWithCodePagePaths) {
+    PutHostFile("w/a.txt", "a");
+    PutHostFile("w/sub/\xC3\xA9t\xC3\xA9.txt", "b");
+    struct Walk {
+        std::vector<std::string> seen;
+        size_t stopAfter = 0;
+    };
+    auto collect = [](const char* path, void* context) {
+        auto* walk = static_cast<Walk*>(context);
+        walk->seen.push_back(path);
+        return int32_t(walk->seen.size() != walk->stopAfter);
+    };
+    Walk all;
+    EXPECT_TRUE(frame::ForEachEntry(u"\\w\\", u"*.txt", collect, &all, 0, 1));
+    EXPECT_EQ(all.seen, (std::vector<std::string>{"\\w\\a.txt", "\\w\\sub\\\xE9t\xE9.txt"}));
+    Walk first;
+    first.stopAfter = 1;
+    EXPECT_FALSE(frame::ForEachEntry(u"\\w\\", u"*.txt", collect, &first, 0, 1));
+    EXPECT_EQ(first.seen.size(), 1u);
+}
 
 TEST_F(FileSystemOnDiskTest, FoldersFilesAndWalks) {
     EXPECT_TRUE(frame::CreateFolderTree(u"\\x\\y\\z\\"));
