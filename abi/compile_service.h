@@ -130,6 +130,7 @@ public:
 class ICompileServiceBase {
 public:
     virtual uint32_t RegisterKeywords() = 0;
+    // Drops the caller's reference, as Release does: the service goes with the last one.
     virtual void DeleteThis() = 0;
     virtual void UnbindFromVM() = 0;
 };

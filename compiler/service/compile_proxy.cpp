@@ -77,10 +77,8 @@ int32_t CompileProxy::AddRef() {
     return ++refs_;
 }
 
-void CompileProxy::DeleteThis() {
-    CompileGuard guard(CompileLock());
-    delete this;
-}
+// Information objects, jobs and other callers that still hold the service keep it.
+void CompileProxy::DeleteThis() { Release(); }
 
 uint32_t CompileProxy::RegisterKeywords() {
     CompileGuard guard(CompileLock());

@@ -14,6 +14,7 @@
 #include "compiler/service/compile_object.h"
 #include "compiler/service/compile_services.h"
 #include "compiler/symbols/program_element.h"
+#include "compiler/symbols/string_pool.h"
 #include "values/value.h"
 
 using namespace compiler;
@@ -60,15 +61,18 @@ protected:
     }
 };
 
-TEST_F(CompileServiceTest, LoadMakesTheBuffersAndUnloadFreesThem) {
+TEST_F(CompileServiceTest, LoadMakesTheBuffersAndPoolAndUnloadFreesThem) {
     CompileBuffers& buffers = TheCompileBuffers();
     ASSERT_NE(buffers.code, nullptr);
     EXPECT_EQ(buffers.code->Capacity(), kCompileBufferCapacity);
     EXPECT_NE(buffers.names, nullptr);
     EXPECT_NE(buffers.typeStream, nullptr);
+    ASSERT_NE(TheStringPool(), nullptr);
+    EXPECT_EQ(TheStringPool()->BlockSize(), 20u);
     UnloadCompiler();
     EXPECT_EQ(buffers.code, nullptr);
     EXPECT_EQ(buffers.typeStream, nullptr);
+    EXPECT_EQ(TheStringPool(), nullptr);
     EXPECT_EQ(QueryCompileProxy(kSharedService), nullptr);
     ASSERT_TRUE(LoadCompiler());
 }
@@ -130,6 +134,38 @@ TEST_F(CompileServiceTest, ReleasedServicesAreNeverReachedAgain) {
     info->Delete();
     EXPECT_EQ(LastSeparateService(), nullptr);
     EXPECT_EQ(QueryCompileProxy(kServiceInfo), nullptr);
+}
+
+TEST_F(CompileServiceTest, DeleteThisDropsOneReferenceAndHoldersKeepTheService) {
+    // A separate service held by an information object and a job outlives
+    // its caller's DeleteThis; the last holder destroys it.
+    void* separate = QueryCompileProxy(kSeparateService);
+    auto* info = static_cast<cabi::ICompileServiceInfo*>(QueryCompileProxy(kServiceInfo));
+    auto* job = static_cast<cabi::ICompileJob*>(Proxy(separate)->CreateObject(52));
+    ASSERT_NE(info, nullptr);
+    ASSERT_NE(job, nullptr);
+    Proxy(separate)->Base()->DeleteThis();
+    EXPECT_EQ(LastSeparateService(), Proxy(separate));
+    EXPECT_EQ(Proxy(separate)->RefCount(), 2);
+    EXPECT_EQ(job->SetInput(u"SI x ALORS", CompileJob::kEditorText, nullptr), 1u);
+    job->Parse(0);
+    const char16_t* spelling = nullptr;
+    EXPECT_EQ(info->KeywordLookup(u"si", &spelling), 323);
+    info->Delete();
+    EXPECT_EQ(LastSeparateService(), Proxy(separate));
+    job->Release();
+    EXPECT_EQ(LastSeparateService(), nullptr);
+    EXPECT_EQ(QueryCompileProxy(kServiceInfo), nullptr);
+
+    // The shared service DeleteThis'd by one of two callers stays shared.
+    void* shared = QueryCompileProxy(kSharedService);
+    EXPECT_EQ(QueryCompileProxy(kSharedService), shared);
+    Proxy(shared)->Base()->DeleteThis();
+    EXPECT_EQ(QueryCompileProxy(kSharedService), shared);
+    EXPECT_EQ(Proxy(shared)->RefCount(), 2);
+    Proxy(shared)->Base()->DeleteThis();
+    Proxy(shared)->Base()->DeleteThis();
+    EXPECT_EQ(SharedService(), nullptr);
 }
 
 TEST_F(CompileServiceTest, ReservedNames) {
