@@ -58,13 +58,22 @@ endfunction()
 set(RAZORA_TEST_TMPDIR ${CMAKE_BINARY_DIR}/test-tmp)
 file(MAKE_DIRECTORY ${RAZORA_TEST_TMPDIR})
 
+add_custom_target(binding_tests)
+
 # A GoogleTest executable registered with CTest. LABELS threads: CI also runs
-# it under the thread sanitizer.
+# it under the thread sanitizer. LABELS binding: the test follows the VM's
+# optional entry points (RAZORA_VM_OPTIONAL_ENTRIES, 1 or 0 in the test) and
+# the target binding_tests builds it, so that CI runs it against a VM built
+# without them too.
 function(razora_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} razora_test_support GTest::gtest GTest::gtest_main GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  if("binding" IN_LIST T_LABELS)
+    target_compile_definitions(${name} PRIVATE RAZORA_VM_OPTIONAL_ENTRIES=$<BOOL:${RAZORA_VM_OPTIONAL_ENTRIES}>)
+    add_dependencies(binding_tests ${name})
+  endif()
   # The environment goes through env: gtest_discover_tests flattens a list
   # given as the ENVIRONMENT property, keeping only its first entry.
   # TEST_TMPDIR gives each tree its own folder for the files tests write

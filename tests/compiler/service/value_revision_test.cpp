@@ -1,5 +1,6 @@
-// The compiler binds the VM's optional entry points and stores whole VM
-// results, releasing what a cell held before.
+// The compiler binds the VM's optional entry points when the VM offers them
+// (the plain ones otherwise) and stores whole VM results, releasing what a
+// cell held before.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -38,11 +39,20 @@ protected:
     HMODULE vm_ = nullptr;
 };
 
-TEST_F(ValueRevisionTest, OptionalEntriesAreBoundWhenOffered) {
+TEST_F(ValueRevisionTest, OptionalEntriesAreBoundWhenOfferedAndThePlainOnesServeOtherwise) {
     ASSERT_EQ(values::bInitQNCalcFromVM(vm_, 2, 2, Variant()), 1u);
     ASSERT_EQ(values::bInitQNConvFromVM(vm_, 2, 2, Variant()), 1u);
-    EXPECT_NE(values::Calculations().additionEx, nullptr);
-    EXPECT_NE(values::Conversions().convertEx, nullptr);
+    const bool offered = RAZORA_VM_OPTIONAL_ENTRIES;
+    EXPECT_EQ(values::Calculations().additionEx != nullptr, offered);
+    EXPECT_EQ(values::Conversions().convertEx != nullptr, offered);
+    CXValue left, right, sum;
+    CXValue::SetType8(&left, 2);
+    CXValue::SetType18(&right, u"40");
+    ASSERT_EQ(CXValue::ConvertTo(&right, 8), 0u);
+    ASSERT_EQ(nValueCalcBinary1(&left, &right, &sum), 0u);
+    int32_t value = 0;
+    ASSERT_EQ(CXValue::nGetInt32(&sum, &value), 0u);
+    EXPECT_EQ(value, 42);
 }
 
 TEST_F(ValueRevisionTest, AddingTextsReplacesTheTextTheCellHeld) {

@@ -94,7 +94,9 @@ TEST_F(ValueBinding, VariantTakesTheOptionalEntries) {
     ASSERT_EQ(values::bInitQNConvFromVM(vm::ThisModule(), 2, 2, values::BindingVariant::WithOptional), 1u);
     ASSERT_EQ(values::bInitQNCalcFromVM(vm::ThisModule(), 2, 2, values::BindingVariant::WithOptional), 1u);
     // A VM built without the optional entries leaves the plain ones in use.
-    bool offered = GetProcAddress(vm::ThisModule(), cabi::kConversionEx) != nullptr;
+    const bool offered = RAZORA_VM_OPTIONAL_ENTRIES;
+    EXPECT_EQ(GetProcAddress(vm::ThisModule(), cabi::kConversionEx) != nullptr, offered);
+    EXPECT_EQ(GetProcAddress(vm::ThisModule(), cabi::kAdditionEx) != nullptr, offered);
     EXPECT_EQ(values::Conversions().convertEx != nullptr, offered);
     EXPECT_EQ(values::Calculations().additionEx != nullptr, offered);
     CXValue a, b, sum;
