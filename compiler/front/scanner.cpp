@@ -138,9 +138,9 @@ size_t ScannerSession::LineEndLength(size_t offset) {
 
 void ScannerSession::Match(size_t length) {
     const bool kept = keepText_ && !freshText_;
-    if (!kept) text_.assign(pendingPrefix_);
+    if (!kept && !prefixPending_) text_.clear();
     text_.append(input_, read_, length);
-    pendingPrefix_.clear();
+    prefixPending_ = false;
     freshText_ = false;
     read_ += length;
     PerTokenStep(kept, length);
@@ -297,7 +297,7 @@ int32_t ScannerSession::ScanNormal() {
     const int32_t code = ScanOperator();
     if (code != kNoMatch) return code;
     Match(1);
-    pendingPrefix_ = text_;
+    prefixPending_ = true;
     SyntaxError("CARACTERE INCONNU");
     return kContinue;
 }

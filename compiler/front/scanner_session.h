@@ -174,7 +174,7 @@ private:
     std::vector<State> states_;
     std::string text_;          // current token text
     std::u16string word_;       // a name in UTF-16, for the keyword lookup
-    std::string pendingPrefix_;  // an unknown character kept for the next token
+    bool prefixPending_ = false;  // text_ holds unknown characters that lead the next token
     bool keepText_ = false;
     bool freshText_ = false;  // the next kept match starts a new text
     size_t markerStart_ = 0;  // the opening backspace in text_

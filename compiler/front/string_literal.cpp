@@ -10,11 +10,14 @@ std::u16string UnquoteStringLiteral(std::u16string text) {
         out.push_back(text[i]);
         if (text[i] == u'"' && i + 1 < text.size() && text[i + 1] == u'"') ++i;
     }
-    while (!out.empty() && out[0] == u'\b') {
-        const size_t close = out.find(u'\b', 1);
+    // Leading marker pairs go in one erase.
+    size_t start = 0;
+    while (start < out.size() && out[start] == u'\b') {
+        const size_t close = out.find(u'\b', start + 1);
         if (close == std::u16string::npos) break;
-        out.erase(0, close + 1);
+        start = close + 1;
     }
+    out.erase(0, start);
     return out;
 }
 

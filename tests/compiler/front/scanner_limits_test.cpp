@@ -2,6 +2,7 @@
 // never with a crash or a hang.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <random>
 #include <string>
 
@@ -17,7 +18,9 @@ struct Scanned {
     std::vector<std::pair<int32_t, std::string>> tokens;
     std::vector<std::u16string> leafTexts;
     std::u16string lastString;
+    size_t lastTextSize = 0;
     size_t errors = 0;
+    uint32_t firstError = 0;
     bool ended = false;
 };
 
@@ -32,6 +35,7 @@ Scanned ScanAll(const std::string& text, size_t limit) {
         for (size_t i = 0; i < limit; ++i) {
             const int32_t code = session.NextToken();
             out.tokens.emplace_back(code, session.TokenText().substr(0, 64));
+            out.lastTextSize = session.TokenText().size();
             if (session.TokenNode()) out.leafTexts.push_back(session.TokenNode()->GetText());
             if (code == token::kString) {
                 CountedValue* v = session.StringValue();
@@ -46,6 +50,7 @@ Scanned ScanAll(const std::string& text, size_t limit) {
         }
     }
     out.errors = owner.errors.size();
+    if (!owner.errors.empty()) out.firstError = owner.errors[0].code;
     return out;
 }
 
@@ -78,6 +83,57 @@ TEST(ScannerLimits, OneMegabyteLine) {
     const Scanned one = ScanAll(std::string(1u << 20, 'z'), 10);
     EXPECT_TRUE(one.ended);
     EXPECT_EQ(one.tokens[2].first, token::kName);
+}
+
+std::string Repeat(const std::string& piece, size_t bytes) {
+    std::string text;
+    while (text.size() < bytes) text += piece;
+    return text;
+}
+
+// A megabyte in one token, or in a run that a token carries, is scanned in
+// linear time: each row ends well within a second.
+TEST(ScannerLimits, MegabyteRunsScanInLinearTime) {
+    constexpr size_t kMega = 1u << 20;
+    using token::kEnd, token::kName, token::kString;
+    struct Case {
+        const char* what;
+        std::string text;
+        std::vector<int32_t> codes;  // after the marker line
+        uint32_t error;              // the first error's code, 0 for none
+        size_t lastTextSize;         // of the last token
+        size_t stringSize;           // of the last string's value
+    };
+    const Case cases[] = {
+        {"unknown characters", std::string(kMega, '%'), {kEnd}, 1, kMega, 0},
+        {"unknown characters and blanks", Repeat("%%% %", kMega), {kEnd}, 1, 1, 0},
+        {"unknown characters before a name", std::string(kMega, '%') + "x", {kName, kEnd}, 1, kMega + 1, 0},
+        {"string", "\"" + std::string(kMega, 's') + "\"", {kString, kEnd}, 0, kMega + 2, kMega},
+        {"string of doubled quotes", "\"" + Repeat("\"\"", kMega) + "\"", {kString, kEnd}, 0, kMega + 2, kMega / 2},
+        {"string of backspace pairs", "\"" + Repeat("\b\b", kMega) + "\"", {kString, kEnd}, 0, kMega + 2, 0},
+        {"comment", "// " + std::string(kMega, 'c'), {token::kComment, kEnd}, 0, 2, 0},
+        {"continued line", "x ..." + std::string(kMega, 'c') + "\ny", {kName, kName, kEnd}, 0, 1, 0},
+        {"continuation over blank lines", "x ...\n" + Repeat(" \t\r\n", kMega) + "y", {kName, kName, kEnd}, 0, 1, 0},
+        {"marker name", "\b$" + std::string(kMega, 'm') + "\b", {token::kMarkerValue, kEnd}, 0, kMega + 3, 0},
+        {"unterminated marker name", "\b" + std::string(kMega, 'm'), {kEnd}, 0, kMega + 1, 0},
+        {"multi-line string", "[\n" + Repeat("\tab ", kMega) + "\n]",
+         {token::kMultiLineStart, token::kMultiLineLine, token::kMultiLineEnd, kEnd}, 0, 1, 0},
+        {"blanks after a line end", "x\n" + std::string(kMega, ' ') + "y",
+         {kName, token::kLineEnd, kName, kEnd}, 0, 1, 0},
+    };
+    for (const Case& c : cases) {
+        const auto start = std::chrono::steady_clock::now();
+        const Scanned s = ScanAll(c.text, 100);
+        const auto elapsed = std::chrono::steady_clock::now() - start;
+        EXPECT_LT(elapsed, std::chrono::seconds(1)) << c.what;
+        ASSERT_TRUE(s.ended) << c.what;
+        std::vector<int32_t> codes;
+        for (size_t i = 2; i < s.tokens.size(); ++i) codes.push_back(s.tokens[i].first);
+        EXPECT_EQ(codes, c.codes) << c.what;
+        EXPECT_EQ(s.firstError, c.error) << c.what;
+        EXPECT_EQ(s.lastTextSize, c.lastTextSize) << c.what;
+        EXPECT_EQ(s.lastString.size(), c.stringSize) << c.what;
+    }
 }
 
 TEST(ScannerLimits, UnterminatedInputEnds) {
