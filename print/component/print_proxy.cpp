@@ -40,7 +40,7 @@ void PrintComponentProxy::RelayJobError() { RelayError(service_->GetJobError());
 
 void PrintComponentProxy::RelayError(const CXError* jobError) {
     if (!jobError || jobError->GetStatus() == 1) return;
-    error_->Merge(*jobError);
+    MergeError(*jobError);
 }
 
 }  // namespace print
