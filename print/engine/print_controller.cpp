@@ -8,6 +8,7 @@
 #include "abi/vm_window_object.h"
 #include "frame/component/execution_link.h"
 #include "frame/messages/message_text.h"
+#include "platform/core/error_codes.h"
 #include "platform/core/kernel_object.h"
 #include "platform/system/time.h"
 #include "platform/text/compare_string.h"
@@ -18,6 +19,7 @@
 #include "platform/window/window.h"
 #include "platform/window/window_messages.h"
 #include "print/engine/destination_factory.h"
+#include "print/engine/file_error_report.h"
 #include "print/engine/file_functions.h"
 #include "print/engine/page_command.h"
 #include "print/engine/print_exceptions.h"
@@ -36,6 +38,7 @@ constexpr char16_t kPcl[] = u"DEF_PCL_VX8";
 constexpr char16_t kCopiesOne[] = u"COPIES=1";
 
 enum Message : uint32_t {
+    kDocumentNotEnded = 325,
     kCaption = 327,
     kNoDestination = 328,
     kContinueQuestion = 329,
@@ -400,7 +403,7 @@ void PrintController::SetPageMargins(double left, double top, double right, doub
 // Documents.
 
 void PrintController::EnsureDocumentOpen(const char16_t* name, uint32_t noFirstPage) {
-    if (waitBeforeOpen_) WaitPrintThread();
+    if (waitBeforeOpen_ && !WaitPrintThread()) return;
     Lock();
     const uint32_t open = documentOpen_;
     const uint32_t started = pageStarted_;
@@ -427,10 +430,10 @@ void PrintController::EnsureDocumentOpen(const char16_t* name, uint32_t noFirstP
 
 uint32_t PrintController::OpenDocument(uint32_t useStoredCode, int32_t code, const char16_t* name,
                                        uint32_t noFirstPage) {
-    WaitPrintThread();
+    if (!WaitPrintThread()) return 0;
     if (documentOpen_) {
         EndPrinting();
-        WaitPrintThread();
+        if (!WaitPrintThread()) return 0;
     }
     errorInfo_.Clear();
     Lock();
@@ -626,18 +629,23 @@ void PrintController::DeleteQueue() {
 
 DWORD PrintController::Abort(uint32_t wait) {
     if (wait == 1 && WaitWithMessages(replayIdleEvent_, kAbortWaitMs, 1) == WAIT_TIMEOUT) return WAIT_TIMEOUT;
-    Lock();
-    stopRequested_ = 1;
-    closedForInput_ = 1;
-    const bool closeNow = pageFlowMode_ && pageFlowEnded_;
-    Unlock();
-    if (closeNow) CloseJob();
+    RequestStop();
+    if (Locked(pageFlowMode_) && Locked(pageFlowEnded_)) CloseJob();
     SetEvent(documentDoneEvent_);
     return 0;
 }
 
+void PrintController::RequestStop() {
+    Lock();
+    stopRequested_ = 1;
+    closedForInput_ = 1;
+    Unlock();
+}
+
 void PrintController::Flush() {
-    WaitPrintThread();
+    // Closing under a running print thread would pull its destination and
+    // its command away.
+    if (!WaitPrintThread()) return RequestStop();
     if (cabi::OutputDestination* current = CurrentDestination()) current->AbortDocument(1);
     CloseJob();
 }
@@ -694,6 +702,8 @@ cabi::VMWindowObject* PrintController::GetVmWindowObject() {
     Unlock();
     return caller ? caller : RequestVmWindowObject(&errorInfo_);
 }
+
+CXValue PrintController::MakeEmptyValue() { return CXValue(); }
 
 void PrintController::LinkReportImages(void* reportObject, double a, double b, double c, double d) {
     cabi::VMImageService* images = GetMainImageObject(&errorInfo_);
@@ -764,7 +774,19 @@ void PrintController::SetHtmlImageDirectory(uint32_t mode, const char16_t* name)
 
 // Waiting.
 
-void PrintController::WaitPrintThread() { WaitWithMessages(threadIdleEvent_, INFINITE, 1); }
+uint32_t PrintController::WaitPrintThread() {
+    for (uint32_t seen = Locked(replayedCount_);;) {
+        if (WaitWithMessages(threadIdleEvent_, kPrintThreadStallMs, 1) != WAIT_TIMEOUT) return 1;
+        const uint32_t now = Locked(replayedCount_);
+        if (now == seen) break;
+        seen = now;
+    }
+    // The device failed to end the document in time: reported as a failed
+    // device operation is, with the system's time-out.
+    errorInfo_.Clear();
+    ReportFileError(errorInfo_, {kDocumentNotEnded, ERROR_TIMEOUT, nullptr, nullptr}, frame::MessageInserts());
+    return 0;
+}
 
 DWORD PrintController::WaitWithMessages(HANDLE handle, DWORD timeoutMs, uint32_t filtered) {
     const DWORD start = GetTickCount();
@@ -840,6 +862,7 @@ uint32_t PrintController::EndPrinting() {
     const bool closeOnly = !documentOpen_ || stopRequested_;
     Unlock();
     if (closeOnly) {
+        if (!WaitPrintThread()) return 0;
         CloseJob();
         return 1;
     }
@@ -849,8 +872,7 @@ uint32_t PrintController::EndPrinting() {
     StartPrintThread();
     PumpMessages(1, nullptr);
     StartPrintThread();
-    WaitPrintThread();
-    return 1;
+    return WaitPrintThread();
 }
 
 uint32_t PrintController::DrawPolygon(const cabi::PolygonPoint* points, int32_t count, double thickness,

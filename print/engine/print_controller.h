@@ -14,6 +14,7 @@
 #include "frame/text/xstring.h"
 #include "platform/system/synchronization.h"
 #include "platform/window/window_types.h"
+#include "values/value.h"
 
 namespace cabi {
 class IXVMHost;
@@ -24,6 +25,10 @@ struct PolygonPoint;
 }  // namespace cabi
 
 namespace print {
+
+// A wait for the print thread gives up once the thread has finished no
+// command for this long; a slow device that goes on printing is waited for.
+constexpr DWORD kPrintThreadStallMs = 300000;
 
 class PageCommand;
 class PrintThread;
@@ -115,6 +120,11 @@ public:
     uint32_t CheckPageSize();
     void CloseJob();
     DWORD Abort(uint32_t wait);
+    // The print thread leaves at its next step and recording stops at once;
+    // nothing is closed.
+    void RequestStop();
+    // Waits for the print thread, then aborts the destination's document and
+    // closes the job; when the thread does not end, only stops it.
     void Flush();
     int ShowPrintError(const CXString& message, uint32_t ask);
 
@@ -123,6 +133,8 @@ public:
     void SetCallerObject(cabi::VMWindowObject* object);
     cabi::VMWindowObject* GetVmWindowObject();
     void LinkReportImages(void* reportObject, double a, double b, double c, double d);
+    // An empty cell for a value the VM hands back.
+    static CXValue MakeEmptyValue();
     // The export texts: codes 1, 2 and 4 keep a text each; a non-empty text
     // sets the code's bits in the export flags, an empty one clears them.
     void SetExportParameter(uint32_t code, const char16_t* text);
@@ -135,8 +147,10 @@ public:
     // folder.
     void SetHtmlImageDirectory(uint32_t mode, const char16_t* name);
 
-    // Waiting.
-    void WaitPrintThread();
+    // Waiting. WaitPrintThread answers 0 when it gave up on the print
+    // thread (kPrintThreadStallMs), the job's error then saying that the
+    // document could not be ended.
+    uint32_t WaitPrintThread();
     DWORD WaitWithMessages(HANDLE handle, DWORD timeoutMs, uint32_t filtered);
     void PumpMessages(uint32_t filtered, uint32_t* outCancel);
 
@@ -147,7 +161,8 @@ public:
     PageCommand* BeginRecording(uint32_t opcode, uint32_t cellCount);
     void FinishRecording();
     // The end of the document, waited for (iFinImprime); without an open
-    // document, or when stopped, the job is closed.
+    // document, or when stopped, the job is closed once the print thread
+    // has ended. 0 when the print thread did not end.
     uint32_t EndPrinting();
     // OpPolygon: 0 when stopped or `count` is out of range.
     uint32_t DrawPolygon(const cabi::PolygonPoint* points, int32_t count, double thickness, int32_t shade,
@@ -192,6 +207,8 @@ private:
     CXArray queue_{sizeof(void*), 100, 30};
     uint32_t threadRunning_ = 0;
     int32_t replayIndex_ = 0;
+    // Commands the print threads replayed; a wait for them sees progress by it.
+    uint32_t replayedCount_ = 0;
     uint32_t deleteWhenIdle_ = 0;
     HANDLE threadIdleEvent_ = nullptr;
     HANDLE documentDoneEvent_ = nullptr;

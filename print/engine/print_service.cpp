@@ -191,8 +191,7 @@ void PrintServiceBase::SetPageFlowTop(double) { SetUnavailableError(); }
 
 uint32_t PrintServiceBase::EndPrinting() {
     if (!Guard(0)) return 0;
-    currentJob_->EndPrinting();
-    return 1;
+    return currentJob_->EndPrinting();
 }
 
 void PrintServiceBase::SetPageMargins(double left, double top, double right, double bottom, double* outWidth,
@@ -350,6 +349,8 @@ uint32_t ReleasePrintService() {
 uint32_t PrintServiceHolders() { return gServiceHolders; }
 
 void DestroyPrintService() {
+    PrintController* job = gTheService ? gTheService->CurrentJob() : nullptr;
+    if (!JoinPrintThreads(kUnloadJoinMs) && job) job->RequestStop();
     if (gTheService) gTheService->DeletingDestructor(1);
     gTheService = nullptr;
     gServiceHolders = 0;

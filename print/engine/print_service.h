@@ -194,6 +194,11 @@ public:
     void SetHtmlImageDirectory(uint32_t mode, const char16_t* directory);
     void SetExportParameter(uint32_t code, const char16_t* text);
     void Escape(const char16_t*) {}
+    // There is no preview window on this platform.
+    void ClosePreview() {}
+    void PrintPreview(int32_t) {}
+    void PrintPreviewAll() {}
+    void PreviewReportsAndQueries(uint32_t) {}
 
     // The print job's error object; null while there is no print job.
     CXError* GetJobError();
@@ -227,6 +232,8 @@ uint32_t ReleasePrintService();
 uint32_t PrintServiceHolders();
 // At unload: the service goes whatever its holders, and the print threads
 // still running are waited for, so that no code of the library runs after.
+// A thread still running after the first span is stopped, so that it ends
+// after the command in replay, and waited for again.
 void DestroyPrintService();
 
 }  // namespace print

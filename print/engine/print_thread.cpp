@@ -379,6 +379,7 @@ uint32_t PrintThread::Run(PrintController& job) {
 
         job.Lock();
         job.replayIndex_ = i;
+        ++job.replayedCount_;
         job.Unlock();
         ++i;
         if (!entry || result == 0 || endSeen) {

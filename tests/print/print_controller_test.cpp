@@ -16,6 +16,7 @@
 #include "platform/system/time.h"
 #include "print/engine/destination_factory.h"
 #include "print/engine/page_opcodes.h"
+#include "values/value_type.h"
 #include "tests/print/print_job_fixture.h"
 
 namespace printtest {
@@ -145,6 +146,19 @@ TEST_F(PrintJobTest, ErrorBoxAsksWhenTheCodeIsZero) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].flags, MB_YESNO | MB_ICONEXCLAMATION);
     EXPECT_EQ(boxes[0].text, u"Papier coincé\r\nVoulez-vous continuer l'impression ?");
+}
+
+// The cell a value from the VM is received into starts empty and takes
+// whatever type it is given.
+TEST(PrintJobValues, EmptyCellForAValueFromTheVm) {
+    CXValue cell = PrintController::MakeEmptyValue();
+    EXPECT_EQ(cell.code, 0u);
+    EXPECT_EQ(cell.type, &CXValueType::Empty());
+    EXPECT_EQ(cell.reserved, 0u);
+    CXValue::SetType18(&cell, u"VX7");
+    const char16_t* text = nullptr;
+    ASSERT_EQ(CXValue::nGetString(&cell, &text), 0u);
+    EXPECT_EQ(std::u16string(text), u"VX7");
 }
 
 TEST_F(PrintJobTest, PreviewOptions) {

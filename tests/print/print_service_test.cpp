@@ -103,6 +103,18 @@ TEST_F(PrintServiceTest, FixedAnswers) {
     EXPECT_EQ(service->SetPreviewOptions(0x7FF, 1), 0x03u);
 }
 
+// No preview window here: the preview operations make no destination,
+// record nothing and report no error.
+TEST_F(PrintServiceTest, PreviewOperationsDoNothing) {
+    holder->ClosePreview();
+    holder->PrintPreview(2);
+    holder->PrintPreviewAll();
+    holder->PreviewReportsAndQueries(1);
+    EXPECT_EQ(printtest::DestinationsMade(), 0);
+    EXPECT_EQ(holder->CurrentJob()->GetCommandCount(), 0);
+    EXPECT_EQ(service->GetErrorObject()->GetStatus(), 1u);
+}
+
 // Operations whose print-job side is not built yet: each answers its
 // failure value and puts the unavailable-operation error on the job's error
 // object, the one the component proxy relays. A case leaves the table when

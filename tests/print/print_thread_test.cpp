@@ -5,14 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <thread>
+#include <utility>
 
+#include "platform/core/error_codes.h"
 #include "platform/core/kernel_object.h"
 #include "platform/system/clock_control.h"
 #include "platform/system/synchronization.h"
 #include "platform/system/time.h"
 #include "platform/window/message_box_flags.h"
 #include "platform/window/message_box_script.h"
+#include "platform/window/message_queue.h"
+#include "platform/window/window.h"
+#include "platform/window/window_messages.h"
 #include "print/engine/page_command.h"
 #include "print/engine/print_service.h"
 #include "print/engine/print_thread.h"
@@ -146,6 +152,32 @@ TEST_F(PrintJobTest, ANewThreadTakesOverAtTheReplayIndex) {
     EXPECT_EQ(Replayed(PrinterJournal()), expected) << "each command replayed once, in queue order";
 }
 
+// After a normal end the replay index is past every replayed entry; a job
+// opened again while its end waits in the queue starts over at the first
+// entry, which is already replayed, and the thread that meets it stops the
+// job.
+TEST_F(PrintJobTest, AReplayedEntryMetByANewThreadStopsTheJob) {
+    Record(*job, OpSetX, {R(1)});
+    job->WaitPrintThread();
+    ASSERT_EQ(job->GetCommand(0), nullptr) << "replayed";
+    ASSERT_TRUE(Record(*job, OpSetX, {R(2)}));
+    job->WaitPrintThread();
+    EXPECT_EQ(job->IsStopped(), 0u);
+    job->SetThreaded(0);
+    ASSERT_EQ(job->OpenDocument(0, 0, u"Encore", 1), 1u);
+    job->SetThreaded(1);
+    ASSERT_TRUE(Record(*job, OpSetX, {R(3)}));
+    job->WaitPrintThread();
+    EXPECT_EQ(job->IsStopped(), 1u);
+    const auto journal = PrinterJournal();
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "SetHPos(2)"), 1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "SetHPos(3)"), 0);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "EndDocument()"), 0);
+    EXPECT_FALSE(Record(*job, OpSetX, {R(4)})) << "stopped";
+    EXPECT_EQ(job->EndPrinting(), 1u);
+    EXPECT_EQ(job->GetCommandCount(), 0) << "the stopped job is closed";
+}
+
 TEST_F(PrintJobTest, EndOfDocumentEndsTheThreadWhateverFollows) {
     job->SetThreaded(0);
     Record(*job, OpSetY, {R(1)});
@@ -263,6 +295,80 @@ TEST_F(BlockedReplay, RequestDeleteKeepsTheJobUntilItsThreadEnds) {
     EXPECT_EQ(LiveDestinations(), 0) << "the print thread deleted the job";
 }
 
+// A print thread that finishes no command is given up on: each wait ends
+// with the job's error instead of hanging, nothing is closed under the
+// thread, and once released the thread stops at its next step.
+TEST_F(BlockedReplay, WaitsGiveUpOnAThreadThatFinishesNoCommand) {
+    StartBlocked();
+    Record(*job, OpSetY, {R(2)});
+    {
+        platform::clock_control::VirtualClockScope clock(SYSTEMTIME{2026, 12, 4, 31, 12, 0, 0, 0});
+        const DWORD start = GetTickCount();
+        EXPECT_EQ(job->EndPrinting(), 0u);
+        EXPECT_GE(GetTickCount() - start, kPrintThreadStallMs);
+        const CXError& error = job->ErrorInfo();
+        EXPECT_EQ(error.GetStatus(), 3u);
+        EXPECT_EQ(error.GetSystemError(), ERROR_TIMEOUT);
+        EXPECT_EQ(error.GetMessageNumberAt(0), 325u);
+        EXPECT_EQ(std::u16string(error.GetMessage()), u"Impossible de terminer le document sur l'imprimante.");
+        job->ErrorInfo().Clear();
+        EXPECT_EQ(job->OpenDocument(0, 0, u"Suivant", 1), 0u);
+        EXPECT_EQ(job->ErrorInfo().GetSystemError(), ERROR_TIMEOUT);
+        job->Flush();
+        EXPECT_EQ(job->IsStopped(), 1u);
+        EXPECT_GT(job->GetCommandCount(), 0) << "not closed under the thread";
+    }
+    SetEvent(Settings().release);
+    EXPECT_EQ(job->WaitPrintThread(), 1u);
+    const auto journal = PrinterJournal();
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "SetHPos(1)"), 1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "SetVPos(2)"), 0) << "stopped after its command";
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "EndDocument()"), 0);
+    EXPECT_EQ(job->EndPrinting(), 1u);
+    EXPECT_EQ(job->GetCommandCount(), 0);
+}
+
+// A step of the test, run once from the caller's message pump while it
+// waits for the print thread.
+std::function<void()> gPumpStep;
+
+LRESULT StepProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_TIMER && gPumpStep) std::exchange(gPumpStep, nullptr)();
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+// A print thread that goes on replaying is waited for however long the whole
+// takes; only one that finishes no command for the stall time is given up on.
+TEST_F(BlockedReplay, AThreadThatGoesOnIsWaitedForPastTheStallTime) {
+    StartBlocked();
+    Record(*job, OpSetY, {R(2)});
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = StepProcedure;
+    windowClass.lpszClassName = u"PumpStep";
+    RegisterClassW(&windowClass);
+    HWND window = CreateWindowExW(0, u"PumpStep", u"Pas", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    {
+        platform::clock_control::VirtualClockScope clock(SYSTEMTIME{2026, 12, 4, 31, 12, 0, 0, 0});
+        // A slow device: the time passes while both commands are replayed.
+        gPumpStep = [] {
+            platform::clock_control::AdvanceVirtualClock(kPrintThreadStallMs * 3 / 4);
+            SetEvent(Settings().release);
+            while (LivePrintThreadCount() != 0) std::this_thread::yield();
+            platform::clock_control::AdvanceVirtualClock(kPrintThreadStallMs * 3 / 4);
+        };
+        PostMessageW(window, WM_TIMER, 1, 0);
+        const DWORD start = GetTickCount();
+        EXPECT_EQ(job->WaitPrintThread(), 1u);
+        EXPECT_GT(GetTickCount() - start, kPrintThreadStallMs);
+    }
+    EXPECT_EQ(gPumpStep, nullptr) << "the step ran";
+    EXPECT_EQ(job->ErrorInfo().GetStatus(), 1u);
+    DestroyWindow(window);
+    UnregisterClassW(u"PumpStep", nullptr);
+    job->EndPrinting();
+    EXPECT_EQ(Replayed(PrinterJournal()), (std::vector<std::string>{"SetHPos(1)", "SetVPos(2)", "EndPage()"}));
+}
+
 // At unload the service goes and the library waits for the print thread,
 // so no code of the library runs once it is unloaded.
 TEST_F(BlockedReplay, UnloadWaitsForTheRunningPrintThread) {
@@ -278,6 +384,31 @@ TEST_F(BlockedReplay, UnloadWaitsForTheRunningPrintThread) {
     EXPECT_EQ(LivePrintThreadCount(), 0u);
     EXPECT_EQ(LiveDestinations(), 0);
     releaser.join();
+}
+
+// A thread still running when the unload's wait is over is stopped: it
+// ends after the command in replay, not after the rest of the queue.
+TEST_F(BlockedReplay, UnloadStopsAThreadThatOutlastsItsWait) {
+    PrintServiceBase* service = GetPrintService(30);
+    ASSERT_NE(service, nullptr);
+    ASSERT_EQ(service->Initialise(nullptr, nullptr), 1u);
+    PrintController& served = *service->CurrentJob();
+    served.SetDestinationCode(0);
+    Record(served, OpSetX, {R(1)});
+    ASSERT_EQ(WaitForSingleObject(Settings().blocked, 10000), WAIT_OBJECT_0);
+    Record(served, OpSetY, {R(2)});
+    {
+        platform::clock_control::VirtualClockScope clock(SYSTEMTIME{2026, 12, 4, 31, 12, 0, 0, 0});
+        DestroyPrintService();
+    }
+    EXPECT_EQ(PrintServiceHolders(), 0u);
+    EXPECT_EQ(LivePrintThreadCount(), 1u) << "still in its command";
+    SetEvent(Settings().release);
+    EXPECT_EQ(JoinPrintThreads(10000), 1u);
+    const auto journal = PrinterJournal();
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "SetHPos(1)"), 1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "SetVPos(2)"), 0);
+    EXPECT_EQ(LiveDestinations(), 0) << "the thread deleted the served job";
 }
 
 }  // namespace
