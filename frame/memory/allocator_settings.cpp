@@ -8,31 +8,38 @@
 namespace frame {
 namespace {
 
+// The default allocator lives until detach, or until the VM's replaces it
+// while no block names it as its owner.
+ComponentAllocatorBase* gDefault = nullptr;
 cabi::ComponentAllocator* gCurrent = nullptr;
-bool gFromVM = false;
+
+void FreeDefault() {
+    gDefault->DeleteThis(1);
+    gDefault = nullptr;
+}
 
 }  // namespace
 
 uint32_t CreateDefaultAllocator() {
     const ComponentDescriptor& self = ThisComponent();
-    gCurrent = new (std::nothrow) ComponentAllocatorBase(self.allocatorName, self.freeListLimit);
-    gFromVM = false;
-    return gCurrent != nullptr;
+    gDefault = new (std::nothrow) ComponentAllocatorBase(self.allocatorName, self.freeListLimit);
+    gCurrent = gDefault;
+    return gDefault != nullptr;
 }
 
 void FreeDefaultAllocator() {
-    if (gCurrent && !gFromVM) gCurrent->DeleteThis(1);
+    if (gDefault) FreeDefault();
     gCurrent = nullptr;
 }
 
 void InstallVMAllocator(cabi::ComponentAllocator* allocator) {
-    if (gCurrent && !gFromVM) gCurrent->DeleteThis(1);
     gCurrent = allocator;
-    gFromVM = true;
+    if (!gDefault) return;
+    gDefault->FreePooledBlocks();
+    if (gDefault->LiveBlocks() == 0) FreeDefault();
 }
 
 cabi::ComponentAllocator* CurrentAllocator() { return gCurrent; }
-bool AllocatorFromVM() { return gFromVM; }
-
+bool AllocatorFromVM() { return gCurrent != gDefault; }
 
 }  // namespace frame

@@ -9,9 +9,12 @@ namespace frame {
 
 // At attach: a new default allocator becomes current. 1 when it was made.
 uint32_t CreateDefaultAllocator();
-// At detach: destroys the default allocator unless the VM replaced it.
+// At detach: destroys the default allocator if it still exists; the VM's
+// is only forgotten.
 void FreeDefaultAllocator();
-// GeneralParam 2008: the default allocator, if still current, is destroyed.
+// GeneralParam 2008: the VM's allocator becomes current. The default one
+// frees its listed blocks and is destroyed if no block names it as its
+// owner any more; otherwise it stays until a later 2008 or detach.
 void InstallVMAllocator(cabi::ComponentAllocator* allocator);
 
 cabi::ComponentAllocator* CurrentAllocator();

@@ -137,6 +137,7 @@ uint32_t ComponentAllocatorBase::AllocateBlock(void* handle, uint32_t size) {
     if (!data) {
         auto* header = static_cast<cabi::VMBlockHeader*>(HeapAllocate(capacity + kBlockOverhead));
         if (!header) return cabi::kBlockNoMemory;
+        liveBlocks_.fetch_add(1, std::memory_order_relaxed);
         header->allocator = static_cast<cabi::ComponentAllocator*>(this);
         header->capacity = uint32_t(capacity);
         data = DataOf(header);
@@ -180,6 +181,9 @@ void ComponentAllocatorBase::ReleaseInto(cabi::CXBlockPool* pool, void* data) {
     OwnerOf(data)->FreeBlockMemory(data);
 }
 
-void ComponentAllocatorBase::FreeBlockMemory(void* data) { HeapFree(HeaderOf(data)); }
+void ComponentAllocatorBase::FreeBlockMemory(void* data) {
+    liveBlocks_.fetch_sub(1, std::memory_order_relaxed);
+    HeapFree(HeaderOf(data));
+}
 
 }  // namespace frame

@@ -2,6 +2,7 @@
 // 1000-byte blocks (the limit per list comes from the descriptor), a growth
 // rule that reserves room ahead, and the per-thread pools the VM hands over.
 #pragma once
+#include <atomic>
 #include <cstdint>
 
 #include "abi/component_allocator.h"
@@ -32,6 +33,8 @@ public:
 
     const char* Name() const { return name_; }
     uint32_t ListCount(uint32_t capacity) const;
+    // Heap blocks naming this allocator as their owner, listed ones included.
+    int64_t LiveBlocks() const { return liveBlocks_.load(std::memory_order_relaxed); }
 
 private:
     ~ComponentAllocatorBase() = default;
@@ -45,6 +48,7 @@ private:
     uint32_t largeCount_ = 0;
     const char* name_;
     uint32_t listLimit_;
+    std::atomic<int64_t> liveBlocks_{0};
 };
 
 }  // namespace frame

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,11 @@
 #include "frame/component/execution_link.h"
 #include "frame/component/module_state.h"
 #include "frame/memory/allocator_settings.h"
+#include "frame/memory/block_header.h"
+#include "frame/memory/component_allocator.h"
+#include "frame/memory/script_string.h"
 #include "frame/messages/message_text.h"
+#include "vm/binding/vm_allocator.h"
 #include "vm/binding/vm_settings.h"
 #include "vm/library/vm_module.h"
 
@@ -98,6 +103,41 @@ TEST(ComponentExports, GeneralParamInstallsTheVMsAllocatorOnce) {
     frame::FreeDefaultAllocator();
     ASSERT_EQ(frame::CreateDefaultAllocator(), 1u);
     EXPECT_EQ(b.deleted, 0);
+}
+
+// A string made before 2008 still grows and frees through the default
+// allocator that made it; the strings after it are the VM's. The listed
+// blocks of the replaced allocator go at the next 2008.
+TEST(ComponentExports, BlocksMadeBeforeGeneralParam2008KeepALivingOwner) {
+    uint32_t threadMode = 0;
+    ASSERT_EQ(GeneralParam(2006, reinterpret_cast<uintptr_t>(&threadMode)), 1u);
+    auto* defaultAllocator = static_cast<frame::ComponentAllocatorBase*>(frame::CurrentAllocator());
+    auto* vmAllocator = static_cast<cabi::ComponentAllocator*>(&vm::TheVMAllocator());
+    const int64_t vmBlocks = vm::TheVMAllocator().LiveHeapBlocks();
+    auto before = std::make_unique<frame::CXScriptString>(u"avant");
+    ASSERT_EQ(frame::OwnerOf(before->Data()), defaultAllocator);
+
+    for (int send = 0; send < 2; ++send)
+        EXPECT_EQ(GeneralParam(2008, reinterpret_cast<uintptr_t>(vmAllocator)), 1u);
+    EXPECT_TRUE(frame::AllocatorFromVM());
+    const std::u16string longer(200, u'x');
+    ASSERT_EQ(before->AppendChars(longer.data(), uint32_t(longer.size())), 0u);
+    EXPECT_EQ(frame::OwnerOf(before->Data()), defaultAllocator);
+    EXPECT_EQ(before->Capacity(), 1000u);
+    before.reset();
+    EXPECT_EQ(defaultAllocator->ListCount(1000), 1u) << "the replaced allocator still lists its block";
+
+    for (int round = 0; round < 3; ++round) {
+        frame::CXScriptString after(u"apr\u00e8s");
+        ASSERT_EQ(after.AppendChars(longer.data(), uint32_t(longer.size())), 0u);
+        EXPECT_EQ(frame::OwnerOf(after.Data()), vmAllocator);
+    }
+    EXPECT_EQ(vm::TheVMAllocator().LiveHeapBlocks(), vmBlocks);
+    EXPECT_EQ(GeneralParam(2008, reinterpret_cast<uintptr_t>(vmAllocator)), 1u);
+    EXPECT_EQ(GeneralParam(2006, 0), 1u);
+    // Back to a default allocator for the other tests.
+    frame::FreeDefaultAllocator();
+    ASSERT_EQ(frame::CreateDefaultAllocator(), 1u);
 }
 
 class ExecutionLinkTest : public ::testing::Test {
