@@ -1,15 +1,16 @@
 #include "compiler/codegen/code_buffer.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <new>
+
+#include "frame/memory/block_heap.h"
 
 namespace compiler {
 
 CodeBuffer* CodeBuffer::Create(uint32_t capacity, bool growable) {
     auto* buffer = new (std::nothrow) CodeBuffer;
     if (!buffer) return nullptr;
-    buffer->data_ = static_cast<uint8_t*>(std::malloc(capacity ? capacity : 1));
+    buffer->data_ = static_cast<uint8_t*>(frame::HeapAllocate(capacity ? capacity : 1));
     if (!buffer->data_) {
         delete buffer;
         return nullptr;
@@ -19,7 +20,7 @@ CodeBuffer* CodeBuffer::Create(uint32_t capacity, bool growable) {
     return buffer;
 }
 
-CodeBuffer::~CodeBuffer() { std::free(data_); }
+CodeBuffer::~CodeBuffer() { frame::HeapFree(data_); }
 
 void CodeBuffer::Release() {
     if (--refs_ == 0) delete this;
@@ -47,7 +48,7 @@ int32_t CodeBuffer::Grow(uint32_t needed) {
     uint64_t capacity = capacity_ ? capacity_ : 1;
     while (capacity < needed) capacity *= 2;
     if (capacity > UINT32_MAX) capacity = UINT32_MAX;
-    auto* data = static_cast<uint8_t*>(std::realloc(data_, size_t(capacity)));
+    auto* data = static_cast<uint8_t*>(frame::HeapResize(data_, size_t(capacity)));
     if (!data) {
         failed_ = true;
         return 0;

@@ -27,9 +27,6 @@ void* NewServiceInfo() {
     return info ? static_cast<cabi::ICompileServiceInfo*>(info) : nullptr;
 }
 
-void AttachCompiler() { LoadCompiler(); }
-void DetachCompiler() { UnloadCompiler(); }
-
 }  // namespace
 
 void* QueryCompileProxy(uint32_t id) {
@@ -104,6 +101,6 @@ uint32_t CompileServiceInfo::ReservedLookup(const char16_t* name, const char16_t
     return compiler::ReservedLookup(proxy_->Reserved(), name, spelling);
 }
 
-const frame::ComponentObjects kCompilerObjects{AttachCompiler, DetachCompiler, QueryCompileProxy};
+const frame::ComponentObjects kCompilerObjects{LoadCompiler, UnloadCompiler, QueryCompileProxy};
 
 }  // namespace compiler

@@ -15,8 +15,9 @@ class CompileProxy;
 enum ProxyId : uint32_t { kSharedService = 11, kSeparateService = 15, kServiceInfo = 100 };
 
 void* QueryCompileProxy(uint32_t id);
-// The library's load and unload steps; load answers false when a buffer or
-// the pool cannot be made (pQueryProxy then answers null).
+// The library's load and unload steps; load answers false, with nothing of
+// it kept, when a buffer or the pool cannot be made, and the library then
+// stays inert.
 bool LoadCompiler();
 void UnloadCompiler();
 

@@ -1,8 +1,9 @@
 #include "compiler/symbols/string_pool.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <new>
+
+#include "frame/memory/block_heap.h"
 
 namespace compiler {
 namespace {
@@ -56,7 +57,7 @@ void BlockPool::Destroy(BlockPool* pool) {
     Chunk* chunk = pool->first_;
     while (chunk) {
         Chunk* next = chunk->next == pool->first_ ? nullptr : chunk->next;
-        std::free(chunk->storage);
+        frame::HeapFree(chunk->storage);
         delete chunk;
         chunk = next;
     }
@@ -66,10 +67,10 @@ void BlockPool::Destroy(BlockPool* pool) {
 BlockPool::Chunk* BlockPool::MakeChunk() {
     // Blocks stay aligned for their headers and for what callers store in them.
     const size_t pitch = sizeof(BlockHeader) + (blockSize_ + alignof(BlockHeader) - 1) / alignof(BlockHeader) * alignof(BlockHeader);
-    auto* storage = static_cast<unsigned char*>(std::malloc(pitch * blocksPerChunk_));
+    auto* storage = static_cast<unsigned char*>(frame::HeapAllocate(pitch * blocksPerChunk_));
     auto* chunk = storage ? new (std::nothrow) Chunk{} : nullptr;
     if (!chunk) {
-        std::free(storage);
+        frame::HeapFree(storage);
         return nullptr;
     }
     chunk->storage = storage;
@@ -91,7 +92,7 @@ BlockPool::Chunk* BlockPool::NextWithFreeBlock(Chunk* from) const {
 
 void* BlockPool::Alloc(size_t size) {
     if (size > blockSize_) {
-        auto* header = static_cast<BlockHeader*>(std::malloc(sizeof(BlockHeader) + size));
+        auto* header = static_cast<BlockHeader*>(frame::HeapAllocate(sizeof(BlockHeader) + size));
         if (!header) return nullptr;
         *header = {nullptr, nullptr};
         return header + 1;
@@ -116,7 +117,7 @@ void BlockPool::Free(void* pointer) {
     BlockHeader* header = static_cast<BlockHeader*>(pointer) - 1;
     auto* chunk = static_cast<Chunk*>(header->chunk);
     if (!chunk) {
-        std::free(header);
+        frame::HeapFree(header);
         return;
     }
     header->nextFree = chunk->freeList;
@@ -129,7 +130,7 @@ void BlockPool::Free(void* pointer) {
     chunk->previous->next = chunk->next;
     chunk->next->previous = chunk->previous;
     if (first_ == chunk) first_ = chunk->previous;
-    std::free(chunk->storage);
+    frame::HeapFree(chunk->storage);
     delete chunk;
 }
 

@@ -7,6 +7,7 @@
 #include "frame/component/component_info.h"
 #include "frame/component/component_proxy_base.h"
 #include "frame/component/execution_link.h"
+#include "frame/component/library_attach.h"
 #include "frame/component/module_state.h"
 #include "frame/component/named_object.h"
 #include "frame/memory/allocator_settings.h"
@@ -22,25 +23,8 @@ bool gAttached = false;
 
 const frame::ComponentObjects* Objects() { return ThisComponent().objects; }
 
-__attribute__((constructor)) void AttachComponent() {
-    frame::SetComponentModule(platform::modules::ModuleContaining(reinterpret_cast<const void*>(&AttachComponent)));
-    frame::SetLanguageIndex(0);
-    frame::ResetComponentObjectState();
-    frame::ResetVMSettings();
-    if (!frame::CreateDefaultAllocator()) return;
-    if (Objects() && Objects()->attach) Objects()->attach();
-    frame::SetUniqueIdSeed(kUniqueIdSeed);
-    gAttached = true;
-}
-
-__attribute__((destructor)) void DetachComponent() {
-    if (!gAttached) return;
-    frame::CloseExecutionLinkAtDetach();
-    if (Objects() && Objects()->detach) Objects()->detach();
-    frame::FreeDefaultAllocator();
-    frame::FreeComponentObjectState();
-    gAttached = false;
-}
+__attribute__((constructor)) void AttachAtLoad() { frame::AttachComponent(); }
+__attribute__((destructor)) void DetachAtUnload() { frame::DetachComponent(); }
 
 values::BindingVariant BindingVariant() {
     return ThisComponent().optionalVMEntries ? values::BindingVariant::WithOptional : values::BindingVariant::Plain;
@@ -55,6 +39,29 @@ void ApplyCommandZero(uintptr_t arg) {
 }
 
 }  // namespace
+
+void frame::AttachComponent() {
+    SetComponentModule(platform::modules::ModuleContaining(reinterpret_cast<const void*>(&AttachAtLoad)));
+    SetLanguageIndex(0);
+    ResetComponentObjectState();
+    ResetVMSettings();
+    if (!CreateDefaultAllocator()) return;
+    if (Objects() && Objects()->attach && !Objects()->attach()) {
+        FreeDefaultAllocator();
+        return;
+    }
+    SetUniqueIdSeed(kUniqueIdSeed);
+    gAttached = true;
+}
+
+void frame::DetachComponent() {
+    if (!gAttached) return;
+    CloseExecutionLinkAtDetach();
+    if (Objects() && Objects()->detach) Objects()->detach();
+    FreeDefaultAllocator();
+    FreeComponentObjectState();
+    gAttached = false;
+}
 
 RAZORA_EXPORT uintptr_t InfoComposante(uint32_t code, uintptr_t arg) {
     return gAttached ? frame::AnswerInfo(code, arg) : 0;

@@ -27,7 +27,7 @@ struct ComponentInfo {
 
 // The component's own objects behind pQueryProxy.
 struct ComponentObjects {
-    void (*attach)();  // makes the objects kept for the library's life
+    bool (*attach)();  // makes the objects kept for the library's life; false leaves the library inert
     void (*detach)();
     void* (*queryProxy)(uint32_t id);
 };

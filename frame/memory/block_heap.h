@@ -1,5 +1,5 @@
-// The C heap under the VM blocks, with a failure hook so that tests reach
-// the out-of-memory paths.
+// The C heap under the VM blocks and the components' own buffers, with a
+// failure hook so that tests reach the out-of-memory paths.
 #pragma once
 #include <cstddef>
 

@@ -13,7 +13,10 @@ namespace {
 
 enum ProxyId : uint32_t { kPrintService = 30, kComponentProxy = 60 };
 
-void AttachObjects() { CreateRuntimeObjects(frame::ComponentModule()); }
+bool AttachObjects() {
+    CreateRuntimeObjects(frame::ComponentModule());
+    return true;
+}
 
 void DetachObjects() {
     DestroyPrintService();

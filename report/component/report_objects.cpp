@@ -16,9 +16,10 @@ enum ProxyId : uint32_t { kReportService = 60, kReportBuilder = 80, kPrintJob = 
 ReportBuilderInterfaceBase* gBuilder = nullptr;
 PrintJobInterfaceBase* gPrintJob = nullptr;
 
-void AttachObjects() {
+bool AttachObjects() {
     gBuilder = new (std::nothrow) ReportBuilderInterfaceBase();
     gPrintJob = new (std::nothrow) PrintJobInterfaceBase();
+    return true;
 }
 
 void DetachObjects() {
