@@ -130,9 +130,7 @@ struct Writer {
             EmitBlob(code, local.typedValue);
         }
         if (!content.locals.empty()) {
-            const uint32_t count = uint32_t(content.locals.size());
-            code.Data()[localCountAt] = uint8_t(count);
-            code.Data()[localCountAt + 1] = uint8_t(count >> 8);
+            code.PatchU16At(localCountAt, uint32_t(content.locals.size()));
             code.PatchAt(localSizeAt, TotalSize(content.locals));
         }
         EmitU16(code, marker::kLocals);

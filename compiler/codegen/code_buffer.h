@@ -41,13 +41,16 @@ public:
     uint8_t* CurrentEnd() const { return data_ + used_; }
     void Advance(uint32_t n) { used_ += n; }
 
-    // Writes value at offset (within the used bytes).
+    // Write value at offset, 32 bits or 16: nothing unless those bytes are
+    // all within the used ones (a placeholder lost to a failed growth is not).
     void PatchAt(uint32_t offset, uint32_t value);
+    void PatchU16At(uint32_t offset, uint32_t value);
     uint32_t ReadAt(uint32_t offset) const;
 
 private:
     CodeBuffer() = default;
     ~CodeBuffer();
+    void PatchBytes(uint32_t offset, uint32_t value, uint32_t width);
 
     uint8_t* data_ = nullptr;
     uint32_t used_ = 0;

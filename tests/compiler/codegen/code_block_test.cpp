@@ -181,16 +181,35 @@ TEST_F(CodeBlockTest, MissingReturnValueIsReportedOutsideProcedures) {
     }
 }
 
+// A code buffer that cannot grow fails the block wherever it runs out, and
+// nothing is written past its end (which the address sanitizer sees).
 TEST(CodeBufferTest, GrowthFailureFailsTheBlock) {
-    CompileBuffers small;
-    small.code = CodeBuffer::Create(64, false);
-    small.names = CodeBuffer::Create(kCompileBufferCapacity, true);
-    CodeBlockContent content;
-    EXPECT_EQ(WriteCodeBlock(small, content, Bytes(4), nullptr), 0);
-    EXPECT_TRUE(small.code->GrowthFailed());
-    EXPECT_LE(small.code->Used(), 64u);
-    small.code->Release();
-    small.names->Release();
+    // The 84-byte header, the code marker and length, 4 code bytes and the
+    // 0x00, the trailer marker, global count and global size: then the
+    // local count's placeholder, patched once the locals are written.
+    constexpr uint32_t kLocalCountAt = 103;
+    auto content = [] {
+        CodeBlockContent content;
+        content.locals = {{u"a", 0, 3, {}}, {u"b", 1, 5, {}}};
+        return content;
+    };
+    CompileBuffers buffers;
+    buffers.names = CodeBuffer::Create(kCompileBufferCapacity, true);
+    buffers.code = CodeBuffer::Create(kCompileBufferCapacity, true);
+    CodeBlockContent roomy = content();
+    ASSERT_EQ(WriteCodeBlock(buffers, roomy, Bytes(4), nullptr), 1);
+    ASSERT_EQ(buffers.code->ReadAt(kLocalCountAt), 2u | 8u << 16) << "two locals of 8 bytes";
+    buffers.code->Release();
+    // In the header; at the local count's placeholder with one byte left.
+    for (uint32_t capacity : {64u, kLocalCountAt + 1}) {
+        buffers.code = CodeBuffer::Create(capacity, false);
+        CodeBlockContent small = content();
+        EXPECT_EQ(WriteCodeBlock(buffers, small, Bytes(4), nullptr), 0) << capacity;
+        EXPECT_TRUE(buffers.code->GrowthFailed()) << capacity;
+        EXPECT_LE(buffers.code->Used(), capacity) << capacity;
+        buffers.code->Release();
+    }
+    buffers.names->Release();
 }
 
 TEST(CodeBufferTest, GrowsByDoublingAndWritesLittleEndian) {
