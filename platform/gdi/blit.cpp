@@ -74,6 +74,7 @@ void RunBlit(const Blit& b) {
     bool plainCopy = rop == RopIndex(SRCCOPY) && in && SameDirectFormat(*in, out);
     for (int64_t y = y0; y < y1; ++y) {
         // Nearest source row for the destination pixel's centre (mirrored for a negative size).
+        // row < |h| <= 2^31 and |sh| <= 2^31: (2 row + 1) |sh| < 2^63, and so for columns.
         int64_t sy = 0;
         if (in) {
             int64_t row = b.h > 0 ? y - b.y : b.y - 1 - y;

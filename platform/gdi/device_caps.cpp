@@ -2,6 +2,7 @@
 
 #include "platform/gdi/dc.h"
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/long_arithmetic.h"
 #include "platform/gdi/printer_job.h"
 #include "platform/gdi/screen.h"
 
@@ -26,7 +27,7 @@ Geometry GeometryOf(const DeviceContext& dc) {
     return {screen->width(), screen->height(), 0, 0, 0, 0, kScreenBitsPerPixel};
 }
 
-int Millimetres(int pixels, int dpi) { return MulDiv(pixels, 254, dpi * 10); }
+int Millimetres(int pixels, int dpi) { return MulDiv64(pixels, 254, int64_t(dpi) * 10); }
 
 }  // namespace
 

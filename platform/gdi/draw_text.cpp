@@ -7,7 +7,9 @@
 // and leaves out a last line that would show only in part. '&' marks a
 // prefix ("&&" is one '&') unless DT_NOPREFIX; the mark is not drawn.
 // DT_VCENTER and DT_BOTTOM place a single line; DT_CALCRECT draws nothing
-// and sets the rectangle's right and bottom to the text's extent.
+// and sets the rectangle's right and bottom to the text's extent. Placing is
+// done in 64 bits: a line that starts past the LONG range is not drawn, and
+// a height or extent that does not fit a LONG fails the call.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "platform/gdi/draw_text_flags.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/gdi_journal.h"
+#include "platform/gdi/long_arithmetic.h"
 #include "platform/gdi/text_out_flags.h"
 #include "platform/gdi/text_paint.h"
 
@@ -26,12 +29,12 @@ namespace {
 
 struct Line {
     size_t start, end;  // into the display text
-    int width;          // without trailing spaces
+    int64_t width;      // without trailing spaces
 };
 
 class Layout {
 public:
-    Layout(Font& font, const std::u16string& text, UINT format, int maxWidth)
+    Layout(Font& font, const std::u16string& text, UINT format, int64_t maxWidth)
         : font_(font), text_(text), format_(format), maxWidth_(maxWidth) {
         tabWidth_ = 8 * std::max(1, font.metrics.aveCharWidth);
     }
@@ -54,13 +57,13 @@ public:
     }
 
     // Width of [from, to), tabs expanded from the line's start at `from`.
-    int Width(size_t from, size_t to) const {
-        int width = 0;
+    int64_t Width(size_t from, size_t to) const {
+        int64_t width = 0;
         for (size_t i = from; i < to; ++i) width += Advance(i, width);
         return width;
     }
 
-    int Advance(size_t i, int widthSoFar) const {
+    int64_t Advance(size_t i, int64_t widthSoFar) const {
         if (text_[i] == u'\t' && (format_ & DT_EXPANDTABS)) return tabWidth_ - widthSoFar % tabWidth_;
         return font_.Advance(text_[i]);
     }
@@ -76,11 +79,11 @@ private:
         while (pos < end) {
             size_t i = pos, breakAt = 0;
             bool haveBreak = false;
-            int width = 0;
+            int64_t width = 0;
             for (; i < end; ++i) {
                 bool space = text_[i] == u' ';
                 if (space && i > pos && text_[i - 1] != u' ') breakAt = i, haveBreak = true;
-                int w = Advance(i, width);
+                int64_t w = Advance(i, width);
                 if (!space && width + w > maxWidth_) break;
                 width += w;
             }
@@ -99,7 +102,7 @@ private:
         return j;
     }
 
-    int TrimmedWidth(size_t from, size_t to) const {
+    int64_t TrimmedWidth(size_t from, size_t to) const {
         while (to > from && text_[to - 1] == u' ') --to;
         return Width(from, to);
     }
@@ -107,7 +110,7 @@ private:
     Font& font_;
     const std::u16string& text_;
     UINT format_;
-    int maxWidth_;
+    int64_t maxWidth_;
     int tabWidth_;
 };
 
@@ -125,15 +128,16 @@ std::u16string DisplayText(const char16_t* text, int count, UINT format) {
 }
 
 // Draws a line in tab-separated segments.
-void DrawLine(DeviceContext& dc, const Layout& layout, const std::u16string& text, const Line& line, int x, int y,
-              const RECT* clip) {
+void DrawLine(DeviceContext& dc, const Layout& layout, const std::u16string& text, const Line& line, int64_t x,
+              int64_t y, const RECT* clip) {
     size_t segment = line.start;
-    int width = 0;
+    int64_t width = 0;
     for (size_t i = line.start; i <= line.end; ++i) {
         bool tab = i < line.end && text[i] == u'\t';
         if (i < line.end && !tab) continue;
-        if (i > segment)
-            PaintText(dc, TextRun{x + width, y, TA_LEFT | TA_TOP, text.data() + segment, int(i - segment), nullptr, clip});
+        if (i > segment && FitsLong(x + width) && FitsLong(y))
+            PaintText(dc, TextRun{int(x + width), int(y), TA_LEFT | TA_TOP, text.data() + segment, int(i - segment),
+                                  nullptr, clip});
         width = layout.Width(line.start, i < line.end ? i + 1 : i);
         segment = i + 1;
     }
@@ -154,30 +158,37 @@ int DrawTextW(HDC handle, LPCWSTR text, int count, RECT* rect, UINT format) {
                std::u16string_view(text, size_t(count)));
     Font& font = *dc->state.font;
     std::u16string display = DisplayText(text, count, format);
-    Layout layout(font, display, format, rect->right - rect->left);
+    int64_t left = rect->left, top = rect->top, right = rect->right, bottom = rect->bottom;
+    Layout layout(font, display, format, right - left);
     std::vector<Line> lines = count > 0 ? layout.Lines() : std::vector<Line>{};
-    int lineHeight = font.metrics.ascent + font.metrics.descent;
+    int64_t lineHeight = font.metrics.ascent + font.metrics.descent;
     if (format & DT_EXTERNALLEADING) lineHeight += font.metrics.externalLeading;
-    int y = rect->top;
-    if ((format & DT_SINGLELINE) && (format & DT_VCENTER)) y = rect->top + (rect->bottom - rect->top - lineHeight) / 2;
-    if ((format & DT_SINGLELINE) && (format & DT_BOTTOM)) y = rect->bottom - lineHeight;
+    int64_t y = top;
+    if ((format & DT_SINGLELINE) && (format & DT_VCENTER)) y = top + (bottom - top - lineHeight) / 2;
+    if ((format & DT_SINGLELINE) && (format & DT_BOTTOM)) y = bottom - lineHeight;
+    // The height answered lies between y - top (no line drawn) and end - top (every line).
+    int64_t end = y + int64_t(lines.size()) * lineHeight;
+    int64_t widest = 0;
+    for (const Line& line : lines) widest = std::max(widest, line.width);
     bool calc = format & DT_CALCRECT;
-    const RECT* clip = (format & DT_NOCLIP) || calc ? nullptr : rect;
-    int widest = 0;
+    if (!FitsLong(y - top) || !FitsLong(end - top) || (calc && (!FitsLong(left + widest) || !FitsLong(end)))) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    if (calc) {
+        rect->right = LONG(left + widest);
+        rect->bottom = LONG(end);
+        return int(end - top);
+    }
+    const RECT* clip = (format & DT_NOCLIP) ? nullptr : rect;
     for (size_t k = 0; k < lines.size(); ++k) {
         const Line& line = lines[k];
-        if (!calc && (format & DT_EDITCONTROL) && k > 0 && y + lineHeight > rect->bottom) break;
-        widest = std::max(widest, line.width);
-        int x = rect->left;
-        if (format & DT_CENTER) x = rect->left + (rect->right - rect->left - line.width) / 2;
-        if (format & DT_RIGHT) x = rect->right - line.width;
-        if (!calc) DrawLine(*dc, layout, display, line, x, y, clip);
+        if ((format & DT_EDITCONTROL) && k > 0 && y + lineHeight > bottom) break;
+        int64_t x = left;
+        if (format & DT_CENTER) x = left + (right - left - line.width) / 2;
+        if (format & DT_RIGHT) x = right - line.width;
+        DrawLine(*dc, layout, display, line, x, y, clip);
         y += lineHeight;
     }
-    int height = y - rect->top;
-    if (calc) {
-        rect->right = rect->left + widest;
-        rect->bottom = y;
-    }
-    return height;
+    return int(y - top);
 }

@@ -90,7 +90,7 @@ HDC CreatePrinterDC(const PrinterSettings& settings) {
     const PrinterSettings& s = settings;
     if (s.dpiX <= 0 || s.dpiY <= 0 || s.printableWidth <= 0 || s.printableHeight <= 0 ||
         int64_t(s.printableWidth) * s.printableHeight > kMaxBitmapPixels || s.offsetX < 0 || s.offsetY < 0 ||
-        s.paperWidth < s.offsetX + s.printableWidth || s.paperHeight < s.offsetY + s.printableHeight) {
+        s.paperWidth < int64_t(s.offsetX) + s.printableWidth || s.paperHeight < int64_t(s.offsetY) + s.printableHeight) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }

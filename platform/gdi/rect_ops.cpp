@@ -1,7 +1,22 @@
 // Rectangle arithmetic. An empty rectangle has no width or no height.
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/long_arithmetic.h"
+
+using platform::gdi::FitsLong;
+
+namespace {
+
+// Sets the rectangle when every side fits a LONG; otherwise answers FALSE
+// and leaves it as it was.
+BOOL SetRectWithin(RECT* rect, int64_t left, int64_t top, int64_t right, int64_t bottom) {
+    if (!FitsLong(left) || !FitsLong(top) || !FitsLong(right) || !FitsLong(bottom)) return FALSE;
+    return SetRect(rect, int(left), int(top), int(right), int(bottom));
+}
+
+}  // namespace
 
 BOOL SetRect(RECT* rect, int left, int top, int right, int bottom) {
     if (!rect) return FALSE;
@@ -41,31 +56,32 @@ BOOL IntersectRect(RECT* out, const RECT* a, const RECT* b) {
     return TRUE;
 }
 
+// A side moved past the LONG range fails the call rather than wrap round.
 BOOL OffsetRect(RECT* rect, int dx, int dy) {
     if (!rect) return FALSE;
-    *rect = RECT{rect->left + dx, rect->top + dy, rect->right + dx, rect->bottom + dy};
-    return TRUE;
+    return SetRectWithin(rect, int64_t(rect->left) + dx, int64_t(rect->top) + dy, int64_t(rect->right) + dx,
+                         int64_t(rect->bottom) + dy);
 }
 
 BOOL InflateRect(RECT* rect, int dx, int dy) {
     if (!rect) return FALSE;
-    *rect = RECT{rect->left - dx, rect->top - dy, rect->right + dx, rect->bottom + dy};
-    return TRUE;
+    return SetRectWithin(rect, int64_t(rect->left) - dx, int64_t(rect->top) - dy, int64_t(rect->right) + dx,
+                         int64_t(rect->bottom) + dy);
 }
 
 BOOL PtInRect(const RECT* rect, POINT p) {
     return rect && p.x >= rect->left && p.x < rect->right && p.y >= rect->top && p.y < rect->bottom;
 }
 
-// number * numerator / denominator, rounded half away from zero; -1 when
-// the denominator is 0 or the result does not fit 32 bits.
-int MulDiv(int number, int numerator, int denominator) {
+int platform::gdi::MulDiv64(int64_t number, int64_t numerator, int64_t denominator) {
     if (denominator == 0) return -1;
-    int64_t product = int64_t(number) * numerator;
+    __int128 product = __int128(number) * numerator;
     bool negative = (product < 0) != (denominator < 0);
-    uint64_t p = product < 0 ? uint64_t(-product) : uint64_t(product);
-    uint64_t d = denominator < 0 ? uint64_t(-int64_t(denominator)) : uint64_t(denominator);
-    uint64_t q = (p + d / 2) / d;
-    if (q > uint64_t(INT32_MAX) + (negative ? 1 : 0)) return -1;
-    return negative ? int(-int64_t(q)) : int(q);
+    unsigned __int128 p = product < 0 ? -product : product;
+    unsigned __int128 d = denominator < 0 ? -__int128(denominator) : __int128(denominator);
+    unsigned __int128 q = (p + d / 2) / d;
+    if (q > unsigned(INT32_MAX) + (negative ? 1u : 0u)) return -1;
+    return negative ? int(-__int128(q)) : int(q);
 }
+
+int MulDiv(int number, int numerator, int denominator) { return platform::gdi::MulDiv64(number, numerator, denominator); }

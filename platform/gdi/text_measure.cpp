@@ -6,6 +6,7 @@
 #include "platform/gdi/font_constants.h"
 #include "platform/gdi/font_face.h"
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/long_arithmetic.h"
 #include "platform/gdi/text_faults.h"
 #include "platform/gdi/text_paint.h"
 
@@ -78,7 +79,8 @@ BOOL GetTextExtentExPointW(HDC handle, LPCWSTR text, int count, int maxExtent, i
     GdiGuard guard(GdiLock());
     Font* font = FontOf(handle);
     if (!font || BadText(text, count)) return FALSE;
-    if (handle == gFailingExtents) {
+    // The running widths then fit too: advances are never negative.
+    if (handle == gFailingExtents || !FitsLong(RunWidth(*font, text, count, nullptr))) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }

@@ -1,6 +1,8 @@
 #include "platform/gdi/text_paint.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/gdi/canvas.h"
 #include "platform/gdi/polygon_fill.h"
@@ -21,8 +23,10 @@ struct Direction {
 // A band along the baseline: from `along0` to `along1`, `down0` to `down1` below it.
 void FillBand(Canvas& canvas, double ox, double oy, const Direction& d, double along0, double along1, double down0,
               double down1, uint32_t pixel) {
+    // Corners past the LONG range are pulled back to it: a band along an axis keeps its pixels.
+    auto coordinate = [](double v) { return LONG(std::clamp<double>(std::round(v), INT32_MIN, INT32_MAX)); };
     auto at = [&](double a, double b) {
-        return POINT{LONG(std::lround(ox + d.ux() * a + d.dx() * b)), LONG(std::lround(oy + d.uy() * a + d.dy() * b))};
+        return POINT{coordinate(ox + d.ux() * a + d.dx() * b), coordinate(oy + d.uy() * a + d.dy() * b)};
     };
     POINT corners[4] = {at(along0, down0), at(along1, down0), at(along1, down1), at(along0, down1)};
     FillPolygon(canvas, corners, 4, 1, pixel);
@@ -43,24 +47,22 @@ void PaintGlyph(Canvas& canvas, const GlyphImage& g, double px, double py, uint3
 
 }  // namespace
 
-int TextWidth(Font& font, const char16_t* text, int count) {
-    int width = 0;
-    for (int i = 0; i < count; ++i) width += font.Advance(text[i]);
+int64_t RunWidth(Font& font, const char16_t* text, int count, const int* dx) {
+    int64_t width = 0;
+    for (int i = 0; i < count; ++i) width += dx ? dx[i] : font.Advance(text[i]);
     return width;
 }
 
-int PaintText(DeviceContext& dc, const TextRun& run) {
+void PaintText(DeviceContext& dc, const TextRun& run) {
     Font* font = dc.state.font;
-    if (!font) return 0;
-    int width = 0;
-    for (int i = 0; i < run.count; ++i) width += run.dx ? run.dx[i] : font->Advance(run.text[i]);
     Canvas canvas(dc);
-    if (canvas.Empty()) return width;
+    if (!font || canvas.Empty()) return;
     if (run.clip) {
         POINT a = dc.ToDevice(run.clip->left, run.clip->top), b = dc.ToDevice(run.clip->right, run.clip->bottom);
         canvas.Narrow(RECT{a.x, a.y, b.x, b.y});
-        if (canvas.Empty()) return width;
+        if (canvas.Empty()) return;
     }
+    int64_t width = RunWidth(*font, run.text, run.count, run.dx);
     const FontMetrics& m = font->metrics;
     Turn turn = TurnOf(font->logical.lfEscapement);
     Direction d{turn.cosA, turn.sinA};
@@ -86,7 +88,6 @@ int PaintText(DeviceContext& dc, const TextRun& run) {
         double top = -m.strikeoutPosition;
         FillBand(canvas, ox, oy, d, 0, width, top, top + m.strikeoutThickness, pixel);
     }
-    return width;
 }
 
 }  // namespace platform::gdi

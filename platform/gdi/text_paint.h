@@ -9,8 +9,9 @@
 
 namespace platform::gdi {
 
-// Width in pixels of text[0..count).
-int TextWidth(Font& font, const char16_t* text, int count);
+// Width in pixels of text[0..count): the sum of `dx` when given, else of
+// the font's advances (64-bit: caller advances may add up past a LONG).
+int64_t RunWidth(Font& font, const char16_t* text, int count, const int* dx);
 
 struct TextRun {
     int x, y;             // reference point, logical units
@@ -21,8 +22,7 @@ struct TextRun {
     const RECT* clip;     // logical units, or null
 };
 
-// Draws the run with the context's font, colours and background mode;
-// answers the run's width.
-int PaintText(DeviceContext& dc, const TextRun& run);
+// Draws the run with the context's font, colours and background mode.
+void PaintText(DeviceContext& dc, const TextRun& run);
 
 }  // namespace platform::gdi

@@ -35,7 +35,10 @@ void Normalize(ScrollBarState& state)
     state.pos = int(std::clamp<int64_t>(state.pos, state.min, std::max<int64_t>(last, state.min)));
 }
 
-bool CanScroll(const ScrollBarState& state) { return state.max > state.min && state.page <= UINT(state.max - state.min); }
+bool CanScroll(const ScrollBarState& state)
+{
+    return state.max > state.min && state.page <= int64_t(state.max) - state.min;
+}
 
 } // namespace
 

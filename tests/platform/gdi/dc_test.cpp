@@ -2,6 +2,8 @@
 // saved states, window surfaces, handles and the journal.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 
@@ -117,6 +119,32 @@ TEST(DeviceContexts, PrinterCallsCanBeMadeToFail) {
     settings.printableWidth = 0;
     EXPECT_EQ(gdi::CreatePrinterDC(settings), nullptr);
     EXPECT_LE(StartPage(GetDC(nullptr)), 0);  // not a printer
+}
+
+// Settings at the ends of the int range: a page that would end past the
+// paper is refused without overflowing, and sizes in millimetres still
+// scale at the largest resolution.
+TEST(DeviceContexts, PrinterSettingsAtTheEndsOfTheRange) {
+    struct Case { int paperWidth, offsetX, printableWidth; bool ok; };
+    const Case cases[] = {{2480, INT_MAX, 2380, false}, {INT_MAX, INT_MAX, 2380, false},
+                          {INT_MAX, INT_MAX - (1 << 28), 1 << 28, true}};
+    for (const Case& k : cases) {
+        gdi::PrinterSettings settings;
+        settings.paperWidth = k.paperWidth;
+        settings.offsetX = k.offsetX;
+        settings.printableWidth = k.printableWidth;
+        settings.printableHeight = 1;
+        settings.dpiX = INT_MAX;
+        SetLastError(0);
+        HDC printer = gdi::CreatePrinterDC(settings);
+        EXPECT_EQ(printer != nullptr, k.ok) << k.offsetX;
+        if (!printer) {
+            EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_PARAMETER));
+            continue;
+        }
+        EXPECT_EQ(GetDeviceCaps(printer, HORZSIZE), std::lround(k.printableWidth * 25.4 / INT_MAX));
+        DeleteDC(printer);
+    }
 }
 
 TEST(DeviceContexts, SelectionAnswersThePreviousObject) {

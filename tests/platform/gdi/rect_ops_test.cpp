@@ -18,8 +18,38 @@ TEST(MulDiv, RoundsHalfAwayFromZeroAndAnswersMinusOneOnFailure) {
         {-5, -1, -2, -3}, {7, 1, 3, 2},  {8, 1, 3, 3},    {12, 96, 72, 16}, {-16, 72, 96, -12},
         {1, 1, 0, -1},   {INT_MAX, 2, 1, -1}, {INT_MIN, 2, 1, -1}, {INT_MAX, INT_MAX, INT_MAX, INT_MAX},
         {INT_MIN, 1, 1, INT_MIN}, {0, 5, 7, 0}, {INT_MAX, 3, 4, 1610612735},
+        {INT_MIN, INT_MIN, INT_MIN, INT_MIN}, {INT_MIN, -1, 1, -1}, {INT_MAX, INT_MAX, INT_MIN, -2147483646},
+        {1, 1, INT_MIN, 0}, {INT_MIN, 3, -4, 1610612736},
     };
     for (const Case& k : cases) EXPECT_EQ(MulDiv(k.a, k.b, k.c), k.expected) << k.a << "*" << k.b << "/" << k.c;
+}
+
+// Results past the LONG range are refused, the rectangle left as it was.
+TEST(Rects, OffsetAndInflateStayWithinTheLongRange) {
+    struct Case { bool inflate; RECT start; int dx, dy; bool ok; RECT expected; };
+    const Case cases[] = {
+        {false, {0, 0, 0, 0}, INT_MAX, INT_MIN, true, {INT_MAX, INT_MIN, INT_MAX, INT_MIN}},
+        {false, {INT_MAX, INT_MAX, INT_MAX, INT_MAX}, INT_MIN, INT_MIN, true, {-1, -1, -1, -1}},
+        {false, {INT_MIN, INT_MIN, INT_MAX, INT_MAX}, 0, 0, true, {INT_MIN, INT_MIN, INT_MAX, INT_MAX}},
+        {false, {0, 0, 1, 1}, INT_MAX, 0, false, {}},
+        {false, {0, 0, 1, 1}, 0, INT_MAX, false, {}},
+        {false, {INT_MIN, 0, 0, 0}, -1, 0, false, {}},
+        {false, {0, INT_MIN, 0, 0}, 0, INT_MIN, false, {}},
+        {true, {INT_MIN + 1, INT_MIN + 1, INT_MAX - 1, INT_MAX - 1}, 1, 1, true, {INT_MIN, INT_MIN, INT_MAX, INT_MAX}},
+        {true, {-1, -1, 0, 0}, INT_MIN, INT_MIN, true, {INT_MAX, INT_MAX, INT_MIN, INT_MIN}},
+        {true, {0, 0, 0, 0}, INT_MAX, INT_MAX, true, {-INT_MAX, -INT_MAX, INT_MAX, INT_MAX}},
+        {true, {0, 0, 1, 1}, INT_MIN, 0, false, {}},
+        {true, {INT_MIN, 0, INT_MAX, 0}, 1, 0, false, {}},
+        {true, {0, INT_MIN, 0, INT_MAX}, 0, 1, false, {}},
+    };
+    for (const Case& k : cases) {
+        RECT r = k.start;
+        BOOL ok = k.inflate ? InflateRect(&r, k.dx, k.dy) : OffsetRect(&r, k.dx, k.dy);
+        EXPECT_EQ(ok, k.ok ? TRUE : FALSE) << k.inflate << " " << k.dx << "," << k.dy;
+        EXPECT_TRUE(Same(r, k.ok ? k.expected : k.start)) << k.inflate << " " << k.dx << "," << k.dy;
+    }
+    EXPECT_FALSE(OffsetRect(nullptr, 1, 1));
+    EXPECT_FALSE(InflateRect(nullptr, 1, 1));
 }
 
 TEST(Rects, UnionIntersectAndFriends) {

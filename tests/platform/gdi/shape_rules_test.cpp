@@ -284,9 +284,54 @@ TEST(ShapeRules, FarCoordinatesAreClippedQuickly) {
     POINT far[3] = {{INT_MIN, INT_MIN}, {INT_MAX, 0}, {0, INT_MAX}};
     Polygon(c.dc, far, 3);
     PatBlt(c.dc, INT_MIN, INT_MIN, INT_MAX, INT_MAX, DSTINVERT);
+    Ellipse(c.dc, INT_MIN, INT_MIN, INT_MAX, INT_MAX);
+    RoundRect(c.dc, INT_MIN, INT_MIN, INT_MAX, INT_MAX, INT_MIN, INT_MAX);
+    HPEN wide = CreatePen(PS_SOLID, 5, kBlack), dashed = CreatePen(PS_DASH, 1, kBlack);
+    for (HPEN pen : {wide, dashed}) {
+        HGDIOBJ old = SelectObject(c.dc, pen);
+        MoveToEx(c.dc, INT_MIN, INT_MAX, nullptr);
+        LineTo(c.dc, INT_MAX, INT_MIN);
+        Polygon(c.dc, far, 3);
+        SelectObject(c.dc, old);
+        DeleteObject(pen);
+    }
     EXPECT_EQ(SetPixel(c.dc, 16, 0, kBlack), CLR_INVALID);
     EXPECT_EQ(SetPixel(c.dc, -1, 0, kBlack), CLR_INVALID);
     EXPECT_EQ(GetPixel(c.dc, 0, 16), CLR_INVALID);
+}
+
+// Blits and gradients whose sizes span the whole coordinate range.
+TEST(ShapeRules, FarBlitsAndGradientsStepExactly) {
+    DibCanvas out(16, 16, 32), source(4, 4, 32), expected(16, 16, 32);
+    source.Clear(kBlack);
+    for (int y = 0; y < 4; ++y) SetPixel(source.dc, 3, y, kWhite);
+    // Mirrored once across the range, every pixel here is at its far end: the source's last column.
+    out.Clear(kGray);
+    StretchBlt(out.dc, INT_MAX, 0, INT_MIN, 16, source.dc, 0, 0, 4, 4, SRCCOPY);
+    EXPECT_EQ(out.PixelsOf(kWhite).size(), 256u);
+    // Mirrored twice, source and destination both from INT_MAX back by 2^31: one to one.
+    out.Clear(kGray);
+    StretchBlt(out.dc, INT_MAX, INT_MAX, INT_MIN, INT_MIN, source.dc, INT_MAX, INT_MAX, INT_MIN, INT_MIN, SRCCOPY);
+    expected.Clear(kGray);
+    BitBlt(expected.dc, 0, 0, 4, 4, source.dc, 0, 0, SRCCOPY);
+    EXPECT_EQ(out.Checksum(), expected.Checksum());
+    // Destinations off the surface, or sources off the bitmap, change nothing.
+    out.Clear(kGray);
+    expected.Clear(kGray);
+    StretchBlt(out.dc, INT_MIN, INT_MIN, INT_MAX, INT_MAX, source.dc, 0, 0, 4, 4, SRCCOPY);
+    StretchBlt(out.dc, 0, 0, 16, 16, source.dc, INT_MAX, INT_MIN, INT_MIN, INT_MAX, SRCCOPY);
+    StretchBlt(out.dc, 0, 0, INT_MAX, INT_MAX, source.dc, 0, 0, INT_MIN, INT_MIN, SRCCOPY);
+    BitBlt(out.dc, INT_MIN, INT_MIN, INT_MAX, INT_MAX, source.dc, INT_MAX, INT_MAX, SRCCOPY);
+    BitBlt(out.dc, INT_MAX, INT_MAX, INT_MIN, INT_MIN, source.dc, INT_MIN, INT_MIN, SRCCOPY);
+    EXPECT_EQ(out.Checksum(), expected.Checksum());
+    // Black to white over 2^32 - 1 steps: the pixels here are steps 2^31 to 2^31 + 15, all 127.
+    TRIVERTEX v[2] = {{INT_MIN, INT_MIN, 0, 0, 0, 0}, {INT_MAX, INT_MAX, 0xFF00, 0xFF00, 0xFF00, 0}};
+    GRADIENT_RECT g{0, 1};
+    for (ULONG mode : {GRADIENT_FILL_RECT_H, GRADIENT_FILL_RECT_V}) {
+        out.Clear(kWhite);
+        ASSERT_TRUE(GradientFill(out.dc, v, 2, &g, 1, mode));
+        EXPECT_EQ(out.PixelsOf(RGB(127, 127, 127)).size(), 256u) << mode;
+    }
 }
 
 // A pen far wider than the surface covers it without costing its width squared.

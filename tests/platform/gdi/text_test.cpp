@@ -7,7 +7,10 @@
 #include <cmath>
 #include <sstream>
 #include <string>
+#include <tuple>
 
+#include "platform/core/error_codes.h"
+#include "platform/core/last_error.h"
 #include "platform/gdi/draw_text_flags.h"
 #include "platform/gdi/font_constants.h"
 #include "platform/gdi/stock_objects.h"
@@ -518,6 +521,115 @@ TEST(Text, DrawTextFlags) {
     EXPECT_EQ(DrawTextW(c.dc, nullptr, 3, &box, 0), 0);
     EXPECT_EQ(DrawTextW(c.dc, u"x", 1, nullptr, 0), 0);
     EXPECT_EQ(DrawTextW(c.dc, u"x", -2, &box, 0), 0);
+}
+
+// Rectangles at the ends of the 32-bit range place text as small ones do;
+// an answer or an extent past the LONG range fails the call before it draws.
+TEST(Text, DrawTextAtTheEndsOfTheRange) {
+    DibCanvas far(40, 40, 32), near(40, 40, 32);
+    Selected sf(far.dc, Logical(u"Arial", -16)), sn(near.dc, Logical(u"Arial", -16));
+    TEXTMETRICW tm;
+    GetTextMetricsW(far.dc, &tm);
+    SetBkMode(far.dc, TRANSPARENT);
+    SetBkMode(near.dc, TRANSPARENT);
+    struct Placed { RECT farBox, nearBox; UINT format; };
+    const Placed placed[] = {
+        {{INT_MIN, 0, INT_MAX, 40}, {-1000, 0, 999, 40}, DT_SINGLELINE | DT_CENTER},
+        {{INT_MIN, 0, INT_MAX, 40}, {-1000, 0, 999, 40}, DT_WORDBREAK | DT_CENTER},
+        {{INT_MIN, 0, 20, 20}, {-1000, 0, 20, 20}, DT_SINGLELINE | DT_BOTTOM | DT_RIGHT},
+        {{INT_MIN, 0, 20, INT_MAX}, {-1000, 0, 20, 1000}, DT_WORDBREAK | DT_RIGHT},
+    };
+    for (const Placed& k : placed) {
+        far.Clear(kWhite);
+        near.Clear(kWhite);
+        RECT a = k.farBox, b = k.nearBox;
+        EXPECT_EQ(DrawTextW(far.dc, u"AB CD\nE", -1, &a, k.format), DrawTextW(near.dc, u"AB CD\nE", -1, &b, k.format))
+            << k.format;
+        EXPECT_EQ(far.Checksum(), near.Checksum()) << k.format;
+    }
+    far.Clear(kWhite);
+    uint64_t blank = far.Checksum();
+    struct Refused { RECT box; UINT format; };
+    const Refused refused[] = {
+        {{INT_MIN, INT_MIN, INT_MAX, INT_MAX}, DT_SINGLELINE | DT_VCENTER},  // answer about 2^31
+        {{0, INT_MIN, 40, INT_MAX}, DT_SINGLELINE | DT_BOTTOM},               // answer about 2^32
+        {{0, INT_MAX, 40, INT_MIN}, DT_SINGLELINE | DT_BOTTOM},               // answer about -2^32
+        {{INT_MAX - 5, 0, INT_MAX, 40}, DT_CALCRECT},                          // right past the range
+        {{0, INT_MAX - 5, 40, INT_MAX}, DT_CALCRECT},                          // bottom past the range
+    };
+    for (const Refused& k : refused) {
+        RECT r = k.box;
+        SetLastError(0);
+        EXPECT_EQ(DrawTextW(far.dc, u"AB", 2, &r, k.format), 0) << k.format;
+        EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_PARAMETER)) << k.format;
+        EXPECT_EQ(std::tuple(r.left, r.top, r.right, r.bottom), std::tuple(k.box.left, k.box.top, k.box.right, k.box.bottom));
+    }
+    EXPECT_EQ(far.Checksum(), blank);
+    // Lines that start past the range are left out (not wrapped round into view); the answer counts them.
+    SetWindowOrgEx(far.dc, 0, INT_MAX - 5, nullptr);
+    RECT low{0, INT_MAX - 5, 40, INT_MAX}, top{0, 0, 40, 40};
+    EXPECT_EQ(DrawTextW(far.dc, u"A\nB\nC", -1, &low, DT_NOCLIP), 3 * tm.tmHeight);
+    near.Clear(kWhite);
+    DrawTextW(near.dc, u"A", -1, &top, DT_NOCLIP);
+    EXPECT_EQ(far.Checksum(), near.Checksum());
+    SetWindowOrgEx(far.dc, 0, 0, nullptr);
+    RECT calc{INT_MIN, INT_MIN, INT_MIN, INT_MIN};
+    SIZE ab;
+    GetTextExtentPoint32W(far.dc, u"AB", 2, &ab);
+    EXPECT_EQ(DrawTextW(far.dc, u"AB", 2, &calc, DT_CALCRECT), tm.tmHeight);
+    EXPECT_EQ(calc.right, INT_MIN + ab.cx);
+    EXPECT_EQ(calc.bottom, INT_MIN + tm.tmHeight);
+}
+
+// Advances a caller gives, or the font's over a long text, may add up past
+// the LONG range: the run is drawn, but a width or a current position that
+// would not fit is refused.
+TEST(Text, RunsWiderThanTheRange) {
+    DibCanvas c(40, 40, 32);
+    Selected s(c.dc, Logical(u"Arial", -16));
+    TEXTMETRICW tm;
+    GetTextMetricsW(c.dc, &tm);
+    c.Clear(kWhite);
+    SetBkMode(c.dc, OPAQUE);
+    SetBkColor(c.dc, RGB(0, 0, 255));
+    const int far[2] = {INT_MAX, INT_MAX};
+    // The opaque cell runs from 2 to past the right edge, its end clamped rather than wrapped.
+    EXPECT_TRUE(ExtTextOutW(c.dc, 2, 0, 0, nullptr, u"AB", 2, far));
+    for (int x = 0; x < 40; ++x) EXPECT_EQ(GetPixel(c.dc, x, tm.tmHeight - 1), x < 2 ? kWhite : RGB(0, 0, 255)) << x;
+    const int back[2] = {INT_MIN, INT_MIN};
+    SetTextAlign(c.dc, TA_CENTER);
+    EXPECT_TRUE(ExtTextOutW(c.dc, 2, 0, 0, nullptr, u"AB", 2, back));
+    // TA_UPDATECP moves the position only when it stays in the range.
+    SetTextAlign(c.dc, TA_UPDATECP);
+    struct Move { int from; const int* dx; BOOL ok; int to; };
+    const int down[2] = {INT_MIN, 5}, under[2] = {INT_MIN, -1}, half[2] = {INT_MIN, 0};
+    const Move moves[] = {{0, down, TRUE, INT_MIN + 5},  {0, under, FALSE, 0},         {-1, far, FALSE, -1},
+                          {INT_MAX, half, TRUE, -1},      {INT_MAX, back, FALSE, INT_MAX},
+                          {INT_MAX - 1, nullptr, FALSE, INT_MAX - 1}};
+    for (const Move& k : moves) {
+        MoveToEx(c.dc, k.from, 7, nullptr);
+        SetLastError(0);
+        EXPECT_EQ(ExtTextOutW(c.dc, 0, 0, 0, nullptr, u"AB", 2, k.dx), k.ok) << k.from;
+        EXPECT_EQ(GetLastError(), k.ok ? 0u : DWORD(ERROR_INVALID_PARAMETER)) << k.from;
+        POINT at;
+        MoveToEx(c.dc, 0, 0, &at);
+        EXPECT_EQ(at.x, k.to) << k.from;
+        EXPECT_EQ(at.y, 7) << k.from;
+    }
+    SetTextAlign(c.dc, TA_LEFT | TA_TOP);
+    // A million W at the largest size is about 4 * 10^9 pixels wide.
+    Selected huge(c.dc, Logical(u"Arial", -4096));
+    std::u16string wide(1000000, u'W');
+    SIZE size{1, 1};
+    SetLastError(0);
+    EXPECT_FALSE(GetTextExtentPoint32W(c.dc, wide.c_str(), int(wide.size()), &size));
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_PARAMETER));
+    EXPECT_EQ(size.cx, 1);
+    RECT box{0, 0, 0, 0};
+    EXPECT_EQ(DrawTextW(c.dc, wide.c_str(), int(wide.size()), &box, DT_SINGLELINE | DT_CALCRECT), 0);
+    EXPECT_EQ(box.right, 0);
+    EXPECT_TRUE(GetTextExtentPoint32W(c.dc, wide.c_str(), 1000, &size));
+    EXPECT_GT(size.cx, 1000 * 2048);
 }
 
 }  // namespace

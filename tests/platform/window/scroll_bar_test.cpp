@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 using namespace window_test;
 
 namespace {
@@ -34,6 +36,9 @@ TEST(ScrollBar, StyleBitFollowsWhetherTheRangeScrolls)
         {"page as long as the range", Info(SIF_RANGE | SIF_PAGE, 0, 9, 10), 0},
         {"hidden: range 0-1, page 2", Info(SIF_RANGE | SIF_PAGE, 0, 1, 2), 0},
         {"empty range", Info(SIF_RANGE, 5, 5, 0), 0},
+        {"the whole int range", Info(SIF_RANGE | SIF_PAGE, INT_MIN, INT_MAX, 10), WS_VSCROLL},
+        {"the whole int range, the largest page one short of it", Info(SIF_RANGE | SIF_PAGE, INT_MIN, INT_MAX, UINT_MAX),
+         WS_VSCROLL},
         {"kept, disabled", Info(SIF_RANGE | SIF_PAGE | SIF_DISABLENOSCROLL, 0, 1, 2), WS_VSCROLL},
     };
     for (const Case& c : cases) {
