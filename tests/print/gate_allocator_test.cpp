@@ -18,11 +18,7 @@
 
 namespace {
 
-template <typename Fn>
-Fn ObjectLibraryEntry(const char* name) {
-    HMODULE library = static_cast<HMODULE>(vm::TheVMHost().GetObjectLibrary(1, nullptr));
-    return reinterpret_cast<Fn>(GetProcAddress(library, name));
-}
+using vm::ObjectLibraryEntry;
 
 TEST(PrintGate, VersionsAgainstTenZeroZeroA) {
     ASSERT_NE(vm::TheVMHost().GetObjectLibrary(1, nullptr), nullptr) << platform::modules::LastLoadError();

@@ -43,8 +43,7 @@ void UnregisterComponent(uint32_t number) {
 
 void* VMHost::CreateVMObject(uint32_t kind, uint32_t flag, const char16_t* name, CXError* error) {
     if (kind != kObjectKindGate || !name || std::u16string_view(name) != kGateName) return nullptr;
-    auto create = reinterpret_cast<objlib::CreateGateFn>(
-        GetProcAddress(static_cast<HMODULE>(GetObjectLibrary(1, error)), objlib::kCreateGate));
+    auto create = ObjectLibraryEntry<objlib::CreateGateFn>(objlib::kCreateGate);
     return create ? static_cast<void*>(create()) : nullptr;
 }
 

@@ -9,6 +9,7 @@
 
 #include "abi/component_exports.h"
 #include "abi/vm_host.h"
+#include "platform/system/modules.h"
 
 namespace vm {
 
@@ -41,6 +42,12 @@ private:
 };
 
 VMHost& TheVMHost();
+
+// An export of the object library, as its own function type; null when missing.
+template <typename Fn>
+Fn ObjectLibraryEntry(const char* name) {
+    return platform::modules::EntryPoint<Fn>(static_cast<HMODULE>(TheVMHost().GetObjectLibrary(1, nullptr)), name);
+}
 
 // The components whose objects GetComponentObject can reach.
 void RegisterComponent(uint32_t number, cabi::QueryProxyFn query);

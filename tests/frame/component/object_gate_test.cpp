@@ -17,11 +17,7 @@
 
 namespace {
 
-template <typename Fn>
-Fn ObjectLibraryEntry(const char* name) {
-    HMODULE library = static_cast<HMODULE>(vm::TheVMHost().GetObjectLibrary(1, nullptr));
-    return reinterpret_cast<Fn>(GetProcAddress(library, name));
-}
+using vm::ObjectLibraryEntry;
 
 class ObjectGateTest : public ::testing::Test {
 protected:
