@@ -2,7 +2,6 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "abi/value_cell.h"
 #include "abi/vm_block_header.h"
 #include "abi/vm_link_records.h"
+#include "tests/support/built_files.h"
 
 namespace {
 
@@ -40,13 +40,9 @@ const ExportCase kCases[] = {
      {cabi::kDeclareProxy, cabi::kInitCalcFromVM}},
 };
 
-std::string LibraryPath(const char* name) {
-    return std::string(std::getenv("RAZORA_BUILD")) + "/lib/" + name;
-}
-
 TEST(ComponentExports, EachLibraryExportsItsOwnSet) {
     for (const auto& c : kCases) {
-        void* lib = dlopen(LibraryPath(c.library).c_str(), RTLD_NOW | RTLD_LOCAL);
+        void* lib = dlopen(built::LibraryPath(c.library).c_str(), RTLD_NOW | RTLD_LOCAL);
         ASSERT_NE(lib, nullptr) << dlerror();
         for (const char* name : c.present) EXPECT_NE(dlsym(lib, name), nullptr) << c.library << " " << name;
         for (const char* name : c.absent) EXPECT_EQ(dlsym(lib, name), nullptr) << c.library << " " << name;

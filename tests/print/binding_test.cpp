@@ -13,13 +13,12 @@
 #include <sys/wait.h>
 
 #include "abi/component_proxy.h"
+#include "tests/support/built_files.h"
 #include "vm/binding/component_binding.h"
 #include "vm/binding/script_dispatch.h"
 #include "vm/binding/vm_host.h"
 
 namespace {
-
-std::string Library(const char* file) { return std::string(std::getenv("RAZORA_BUILD")) + "/lib/" + file; }
 
 std::unique_ptr<vm::ComponentBinding> Bind(std::u16string_view name) {
     std::string error;
@@ -29,7 +28,7 @@ std::unique_ptr<vm::ComponentBinding> Bind(std::u16string_view name) {
 }
 
 TEST(PrintBinding, ExportsAreExactlyTheSix) {
-    void* library = dlopen(Library("libPressoy.so").c_str(), RTLD_NOW | RTLD_LOCAL);
+    void* library = dlopen(built::LibraryPath("libPressoy.so").c_str(), RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(library, nullptr) << dlerror();
     for (const char* name : {"CommandeComposante", "Execution", "GeneralParam", "InfoComposante", "pQueryProxy",
                              "bInitQNConvFromVM"})

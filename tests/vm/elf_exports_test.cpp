@@ -2,16 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 
+#include "tests/support/built_files.h"
 #include "tests/support/python_judge.h"
 
 namespace {
-
-std::string LibraryFolder() { return std::string(std::getenv("RAZORA_BUILD")) + "/lib/"; }
 
 // binutils' nm judges the listing: its defined global symbols of the
 // dynamic table (upper-case kinds, and "u" for unique globals).
@@ -37,7 +35,7 @@ std::vector<uint8_t> ReadFile(const std::string& path) {
 TEST(ElfExports, MatchesNmForEveryLibrary) {
     for (const char* file : {"libTabulon.so", "libVerbix.so", "libPressoy.so", "libPlotara.so", "libLumisnap.so",
                              "libRazoraVM.so"}) {
-        const std::string path = LibraryFolder() + file;
+        const std::string path = built::LibraryPath(file);
         const vm::ElfExports exports = vm::ReadElfExportsFromFile(path);
         EXPECT_EQ(exports.error, "") << file;
         EXPECT_EQ(exports.names, NmExports(path)) << file;
@@ -45,7 +43,7 @@ TEST(ElfExports, MatchesNmForEveryLibrary) {
 }
 
 TEST(ElfExports, TheVmModuleExportsItsEntryPoints) {
-    const auto names = vm::ReadElfExportsFromFile(LibraryFolder() + "libRazoraVM.so").names;
+    const auto names = vm::ReadElfExportsFromFile(built::LibraryPath("libRazoraVM.so")).names;
     for (const char* name : {"Execution", "pQueryProxy", "nConversionDepassement", "FinConversion", "bIsBoolean",
                              "bNegatif", "bIsString", "bCanCompare", "wAjoute", "wSoustrait", "wMultiplie",
                              "wDivise", "wModulo", "nComparaison", "nEgalite", "nSuperieur", "nInferieur",
@@ -59,14 +57,14 @@ TEST(ElfExports, TheReportComponentExportsExactlyItsEight) {
     const std::vector<std::string> expected = {"CommandeComposante", "DeclareProxy",      "Execution",
                                                "GeneralParam",       "InfoComposante",    "bInitQNCalcFromVM",
                                                "bInitQNConvFromVM",  "pQueryProxy"};
-    EXPECT_EQ(vm::ReadElfExportsFromFile(LibraryFolder() + "libTabulon.so").names, expected);
+    EXPECT_EQ(vm::ReadElfExportsFromFile(built::LibraryPath("libTabulon.so")).names, expected);
 }
 
 TEST(ElfExports, BadImagesGiveAnErrorNotAnOverrun) {
-    const std::vector<uint8_t> good = ReadFile(LibraryFolder() + "libRazoraVM.so");
+    const std::vector<uint8_t> good = ReadFile(built::LibraryPath("libRazoraVM.so"));
     ASSERT_GT(good.size(), 4096u);
     EXPECT_NE(vm::ReadElfExports({}).error, "");
-    EXPECT_NE(vm::ReadElfExportsFromFile(LibraryFolder() + "missing.so").error, "");
+    EXPECT_NE(vm::ReadElfExportsFromFile(built::LibraryPath("missing.so")).error, "");
 
     auto mutated = [&](size_t at, std::initializer_list<uint8_t> bytes) {
         std::vector<uint8_t> image = good;

@@ -1,16 +1,15 @@
 // The compiler library bound by the VM stand-in: its exports, its
 // conversion binding against VMs of several versions, its message texts and
 // its compile services.
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "abi/compile_service.h"
 #include "abi/component_exports.h"
 #include "abi/vm_link_records.h"
 #include "platform/system/modules.h"
+#include "tests/support/built_files.h"
 #include "vm/binding/component_binding.h"
 #include "vm/binding/vm_messages.h"
 
@@ -24,14 +23,6 @@ extern "C" __attribute__((visibility("default"))) void FinConversion(void*, uint
 extern "C" __attribute__((visibility("default"))) void* pQueryProxy(uint32_t) { return nullptr; }
 
 namespace {
-
-std::string VerbixFile() { return std::string(std::getenv("RAZORA_BUILD")) + "/lib/libVerbix.so"; }
-
-bool StillLoaded() {
-    void* handle = dlopen(VerbixFile().c_str(), RTLD_NOW | RTLD_NOLOAD);
-    if (handle) dlclose(handle);
-    return handle != nullptr;
-}
 
 std::unique_ptr<vm::ComponentBinding> Bind(const vm::BindOptions& options = {}) {
     std::string error;
@@ -57,7 +48,7 @@ TEST(CompilerEntryTest, BindsWithoutInfoComposante) {
     EXPECT_EQ(binding->Exports().queryProxy(100), nullptr);
     EXPECT_EQ(binding->Exports().queryProxy(60), nullptr);
     binding->Unload();
-    EXPECT_FALSE(StillLoaded());
+    EXPECT_FALSE(built::StillLoaded("libVerbix.so"));
 }
 
 TEST(CompilerEntryTest, ConversionBindingByVMVersion) {

@@ -2,29 +2,20 @@
 // its tables.
 #include "vm/binding/component_binding.h"
 
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <set>
 #include <string>
 
 #include "abi/component_proxy.h"
 #include "abi/object_gate.h"
 #include "abi/vm_link_records.h"
+#include "tests/support/built_files.h"
 #include "vm/binding/vm_host.h"
 #include "vm/binding/vm_messages.h"
 #include "vm/binding/vm_settings.h"
 
 namespace {
-
-std::string TabulonFile() { return std::string(std::getenv("RAZORA_BUILD")) + "/lib/libTabulon.so"; }
-
-bool StillLoaded() {
-    void* handle = dlopen(TabulonFile().c_str(), RTLD_NOW | RTLD_NOLOAD);
-    if (handle) dlclose(handle);
-    return handle != nullptr;
-}
 
 class BindingTest : public ::testing::Test {
 protected:
@@ -52,10 +43,10 @@ TEST_F(BindingTest, ProtocolOpensTheLinkAndUnloadReleasesIt) {
     EXPECT_EQ(tables.constantCount, 6u);
     EXPECT_EQ(tables.propertyCount, 80u);
     EXPECT_EQ(tables.kindCount, 16u);
-    EXPECT_TRUE(StillLoaded());
+    EXPECT_TRUE(built::StillLoaded("libTabulon.so"));
     binding->Unload();
     EXPECT_EQ(vm::VMExecutionCalls(3052), 0u);
-    EXPECT_FALSE(StillLoaded());
+    EXPECT_FALSE(built::StillLoaded("libTabulon.so"));
 }
 
 TEST_F(BindingTest, UnloadingWithTheLinkOpenNotifiesTheVMOnce) {
@@ -63,7 +54,7 @@ TEST_F(BindingTest, UnloadingWithTheLinkOpenNotifiesTheVMOnce) {
     ASSERT_TRUE(binding);
     binding->Unload(false);
     EXPECT_EQ(vm::VMExecutionCalls(3052), 1u);
-    EXPECT_FALSE(StillLoaded());
+    EXPECT_FALSE(built::StillLoaded("libTabulon.so"));
 }
 
 TEST_F(BindingTest, MessageTextsFromTheVMOnlyWithItsCallback) {
