@@ -17,6 +17,7 @@
 #include "vm/binding/component_binding.h"
 #include "vm/binding/script_dispatch.h"
 #include "vm/binding/vm_host.h"
+#include "tests/support/tree_paths.h"
 
 namespace {
 
@@ -193,8 +194,8 @@ TEST(PrintBinding, ConstantTable) {
 }
 
 TEST(PrintBinding, MainJobPrintsBothComponentsTables) {
-    const std::string build = std::getenv("RAZORA_BUILD");
-    const std::string command = build + "/bin/razora-vm --lib " + build + "/lib " + std::getenv("RAZORA_SOURCE") +
+    const std::string build = tree::Build();
+    const std::string command = build + "/bin/razora-vm --lib " + build + "/lib " + tree::Source() +
                                 "/vm/samples/main.calls 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
@@ -238,7 +239,7 @@ TEST(PrintBinding, ScriptCallsChooseTheirSyntax) {
 }
 
 TEST(PrintBinding, APendingCallIsNotAvailableOnThisPlatform) {
-    const std::string build = std::getenv("RAZORA_BUILD");
+    const std::string build = tree::Build();
     const std::string script = ::testing::TempDir() + "print.calls";
     FILE* file = std::fopen(script.c_str(), "w");
     ASSERT_NE(file, nullptr);

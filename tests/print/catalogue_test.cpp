@@ -15,6 +15,7 @@
 #include "frame/messages/message_text.h"
 #include "frame/text/xstring.h"
 #include "print/messages/print_errors.h"
+#include "tests/support/tree_paths.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ std::set<uint32_t> NumbersInCode() {
     std::set<uint32_t> numbers;
     const std::regex block(R"(enum Message[^{]*\{([^}]*)\})");
     const std::regex entry(R"(=\s*(\d+))");
-    const std::filesystem::path print = std::filesystem::path(std::getenv("RAZORA_SOURCE")) / "print";
+    const std::filesystem::path print = std::filesystem::path(tree::Source()) / "print";
     for (const auto& file : std::filesystem::recursive_directory_iterator(print)) {
         if (file.path().extension() != ".cpp") continue;
         std::ifstream in(file.path());

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include "tests/support/tree_paths.h"
 
 namespace judge {
 namespace {
@@ -45,8 +46,7 @@ std::string Quoted(const std::string& word) {
 }
 
 std::string Python() {
-    const char* python = std::getenv("RAZORA_PYTHON");
-    return python ? python : "/usr/bin/python3";
+    return tree::Python();
 }
 
 std::string PythonCommand(const std::string& script, const std::vector<std::string>& arguments) {
@@ -82,8 +82,7 @@ Run RunPythonFile(const std::string& sourcePath, const std::vector<std::string>&
 }
 
 std::string SourcePath(const std::string& relative) {
-    const char* source = std::getenv("RAZORA_SOURCE");
-    return std::string(source ? source : ".") + "/" + relative;
+    return std::string(tree::Source()) + "/" + relative;
 }
 
 }  // namespace judge

@@ -6,12 +6,13 @@
 #include <string>
 
 #include "tests/support/python_judge.h"
+#include "tests/support/tree_paths.h"
 
 namespace {
 
 // The exit status, and standard output and error together.
 judge::Run RunHost(const std::string& arguments) {
-    const std::string build = std::getenv("RAZORA_BUILD");
+    const std::string build = tree::Build();
     return judge::RunCommand(build + "/bin/razora-vm " + arguments + " 2>&1");
 }
 
@@ -21,10 +22,10 @@ std::string Script(const std::string& name, const std::string& text) {
     return path;
 }
 
-std::string Lib() { return std::string("--lib ") + std::getenv("RAZORA_BUILD") + "/lib "; }
+std::string Lib() { return std::string("--lib ") + tree::Build() + "/lib "; }
 
 TEST(Host, MainJobListsTheExportsOfTheFiveComponents) {
-    const judge::Run run = RunHost(Lib() + std::getenv("RAZORA_SOURCE") + "/vm/samples/main.calls");
+    const judge::Run run = RunHost(Lib() + tree::Source() + "/vm/samples/main.calls");
     EXPECT_EQ(run.status, 0) << run.out;
     for (const char* heading : {"Tabulon.DLL (libTabulon.so): 8 exports\n", "Verbix.DLL (libVerbix.so): 7 exports\n",
                                 "Pressoy.DLL (libPressoy.so): 6 exports\n", "Plotara.DLL (libPlotara.so): 6 exports\n",
@@ -34,7 +35,7 @@ TEST(Host, MainJobListsTheExportsOfTheFiveComponents) {
 }
 
 TEST(Host, MainJobPrintsTheReportTables) {
-    const judge::Run run = RunHost(Lib() + std::getenv("RAZORA_SOURCE") + "/vm/samples/main.calls");
+    const judge::Run run = RunHost(Lib() + tree::Source() + "/vm/samples/main.calls");
     EXPECT_EQ(run.status, 0) << run.out;
     for (const char* line : {"Tables of component 21\n", "Script functions (21):\n",
                              "  4  iInitRequ\xC3\xAAteEtat / iInitReportQuery  flags 0x28400  component 21  syntaxes 1\n",
@@ -45,7 +46,7 @@ TEST(Host, MainJobPrintsTheReportTables) {
 }
 
 TEST(Host, MainJobBindsTheCompiler) {
-    const judge::Run run = RunHost(Lib() + std::getenv("RAZORA_SOURCE") + "/vm/samples/main.calls");
+    const judge::Run run = RunHost(Lib() + tree::Source() + "/vm/samples/main.calls");
     EXPECT_EQ(run.status, 0) << run.out;
     for (const char* line : {"Compiler Verbix.DLL: conversion binding 1, calculation binding 1, link open\n",
                              "  compile service: kind 0x90006, level 0x20004, family 26, code format 400, "

@@ -3,8 +3,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -94,11 +92,9 @@ TEST_F(ErrorReporterTest, EveryCodeFormatsItsTextWithItsSeverity) {
              << Utf8(error->GetName()) << '\n';
     }
     EXPECT_EQ(rows, 352u);
-    const char* source = std::getenv("RAZORA_SOURCE");
-    std::ifstream script(std::string(source ? source : ".") + "/tests/compiler/codegen/judge_error_texts.py");
-    std::ostringstream judge;
-    judge << script.rdbuf();
-    EXPECT_EQ(RunPythonJudge(judge.str(), dump.str()), "ok 352\n");
+    EXPECT_EQ(judge::RunPythonFile("tests/compiler/codegen/judge_error_texts.py",
+                                   {judge::SourcePath("compiler/messages/compiler_messages.txt")}, dump.str())
+                  .out, "ok 352\n");
 }
 
 TEST_F(ErrorReporterTest, ExactTextsForSampleCodes) {

@@ -11,6 +11,8 @@
 #include "compiler/front/counted_value.h"
 #include "compiler/front/token_codes.h"
 #include "scanner_fixture.h"
+#include "tests/support/python_judge.h"
+#include "tests/support/tree_paths.h"
 
 namespace {
 
@@ -140,7 +142,7 @@ std::string Regenerate(const std::string& original) {
 
 TEST(ScannerGolden, DumpsMatch) {
     const std::filesystem::path folder =
-        std::filesystem::path(std::getenv("RAZORA_SOURCE") ? std::getenv("RAZORA_SOURCE") : ".") /
+        std::filesystem::path(tree::Source()) /
         "tests/compiler/front/golden";
     const bool update = std::getenv("RAZORA_UPDATE_GOLDEN") != nullptr;
     int files = 0;
@@ -164,13 +166,9 @@ namespace {
 
 // The literal values of the number dumps, judged by Python's int and Decimal.
 TEST(ScannerGolden, LiteralValuesAgreeWithPython) {
-    const char* python = std::getenv("RAZORA_PYTHON");
-    const char* source = std::getenv("RAZORA_SOURCE");
-    ASSERT_TRUE(python && source);
-    const std::string folder = std::string(source) + "/tests/compiler/front/";
-    const std::string command =
-        std::string(python) + " " + folder + "judge_literal_values.py " + folder + "golden/numbers.tokens";
-    EXPECT_EQ(std::system(command.c_str()), 0);
+    const judge::Run run = judge::RunPythonFile("tests/compiler/front/judge_literal_values.py",
+                                                {judge::SourcePath("tests/compiler/front/golden/numbers.tokens")});
+    EXPECT_EQ(run.status, 0) << run.out;
 }
 
 }  // namespace

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "compiler/symbols/name_folding.h"
 #include "compiler/symbols/string_compare.h"
+#include "tests/support/python_judge.h"
 
 namespace {
 
@@ -85,11 +85,8 @@ TEST(NameFolding, TableMatchesUnicodeDecompositions) {
         std::snprintf(byte, sizeof byte, "%02x", f);
         hex += byte;
     }
-    const char* python = std::getenv("RAZORA_PYTHON");
-    const char* source = std::getenv("RAZORA_SOURCE");
-    ASSERT_TRUE(python && source);
-    const std::string command = std::string(python) + " " + source + "/tests/compiler/symbols/judge_fold_table.py " + hex;
-    EXPECT_EQ(std::system(command.c_str()), 0);
+    const judge::Run run = judge::RunPythonFile("tests/compiler/symbols/judge_fold_table.py", {hex});
+    EXPECT_EQ(run.status, 0) << run.out;
 }
 
 TEST(StringCompare, WholeStringsUnderTheCollation) {

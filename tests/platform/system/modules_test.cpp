@@ -13,6 +13,7 @@
 #include "platform/system/process_status.h"
 #include "platform/system/resources.h"
 #include "platform/text/locale_info.h"
+#include "tests/support/tree_paths.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ const platform::ModuleResource kProgramResource(MAKEINTRESOURCEW(7), u"Program",
 class Modules : public ::testing::Test {
 protected:
     void SetUp() override {
-        control::SetLibraryFolder(std::string(std::getenv("RAZORA_BUILD")) + "/tests/platform/system/fixture");
+        control::SetLibraryFolder(std::string(tree::Build()) + "/tests/platform/system/fixture");
         control::ResetPseudoModules();
     }
     void TearDown() override {

@@ -12,6 +12,7 @@
 #include "platform/system/modules.h"
 #include "vm/library/vm_module.h"
 #include "vm/values/type_matrix.h"
+#include "tests/support/tree_paths.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ using vm::values::TypeClass;
 using vm::values::Via;
 
 std::vector<std::vector<std::string>> ReadMatrix() {
-    std::ifstream readme(std::string(std::getenv("RAZORA_SOURCE")) + "/vm/README.md");
+    std::ifstream readme(std::string(tree::Source()) + "/vm/README.md");
     std::string line;
     while (std::getline(readme, line) && line != "<!-- conversion matrix -->") {
     }
