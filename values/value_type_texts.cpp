@@ -14,8 +14,8 @@ namespace {
 
 using namespace defaults;
 using frame::CXScriptString;
+using frame::kCodePage1252;
 
-constexpr uint32_t kCodePage1252 = 1252;
 const char16_t kEmptyText[1] = {0};
 
 // 8-bit code page 1252 text into a new heap text; null when empty.

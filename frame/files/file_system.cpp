@@ -17,7 +17,6 @@ namespace {
 
 using Text = std::u16string;
 constexpr uint32_t kMaxPath = kPathCapacity - 1;
-constexpr uint32_t kPathCodePage = 1252;
 
 bool IsSeparator(char16_t c) { return c == u'\\' || c == u'/'; }
 bool NeedsBackslash(const char16_t* path, size_t length) { return length > 0 && path[length - 1] != u'\\'; }
@@ -599,7 +598,7 @@ struct CodePageCallback {
 int32_t PassInCodePage(const char16_t* path, void* context) {
     const auto* target = static_cast<const CodePageCallback*>(context);
     char* text = nullptr;
-    if (!bWideToMultiByteCP(path, -1, &text, nullptr, kPathCodePage))
+    if (!bWideToMultiByteCP(path, -1, &text, nullptr, kCodePage1252))
         return 0;
     int32_t result = target->callback(text, target->context);
     FreeText(text);

@@ -7,12 +7,13 @@
 #include "frame/support/little_endian.h"
 #include "frame/text/charset_tables.h"
 #include "frame/text/collation_settings.h"
+#include "frame/text/code_page_conversion.h"
 #include "frame/text/xstring.h"
 #include "platform/text/code_pages.h"
 
 namespace {
 
-constexpr uint32_t kCodePage1252 = 1252;
+using frame::kCodePage1252;
 
 // Bytes of a text in code page `codePage`, terminator included.
 std::string ToCodePage(const char16_t* text, uint32_t codePage) {

@@ -12,7 +12,6 @@ namespace frame {
 namespace {
 
 constexpr int32_t kNarrowLimit = 100;
-constexpr UINT kCodePage = 1252;
 
 }  // namespace
 
@@ -41,7 +40,7 @@ char16_t* TextFromReal(double value, int32_t digits, char16_t* target) {
     if (digits < 1) digits = 1;
     if (digits > 40) digits = 40;
     _gcvt(value, digits, narrow);
-    const int written = MultiByteToWideChar(kCodePage, 0, narrow, -1, target, 64);
+    const int written = MultiByteToWideChar(kCodePage1252, 0, narrow, -1, target, 64);
     if (written <= 0) target[0] = 0;
     return target;
 }
@@ -50,7 +49,7 @@ char16_t* TextFromReal(double value, int32_t digits, char16_t* target) {
 char* pWideToAnsiAlloc(const char16_t* text, int32_t count) {
     if (count < 0) count = TextLength(text);
     char* result = nullptr;
-    if (count && bWideToMultiByteAlloc(text, count, &result, nullptr, kCodePage)) return result;
+    if (count && bWideToMultiByteAlloc(text, count, &result, nullptr, kCodePage1252)) return result;
     result = static_cast<char*>(std::malloc(1));
     if (result) result[0] = 0;
     return result;
@@ -59,7 +58,7 @@ char* pWideToAnsiAlloc(const char16_t* text, int32_t count) {
 char16_t* pAnsiToWideAlloc(const char* text, int32_t count) {
     if (count < 0) count = int32_t(std::strlen(text));
     char16_t* result = nullptr;
-    if (count && bMultiByteToWideAlloc(text, count, kCodePage, &result, nullptr, 0)) return result;
+    if (count && bMultiByteToWideAlloc(text, count, kCodePage1252, &result, nullptr, 0)) return result;
     result = pAllocText(0);
     if (result) result[0] = 0;
     return result;
@@ -75,7 +74,7 @@ namespace {
 void Narrow(const char16_t* text, char (&out)[kNarrowLimit + 1]) {
     const int32_t count = nTextLengthMax(text, kNarrowLimit);
     const int32_t written =
-        count ? WideCharToMultiByte(kCodePage, 0, text, count, out, kNarrowLimit, nullptr, nullptr)
+        count ? WideCharToMultiByte(kCodePage1252, 0, text, count, out, kNarrowLimit, nullptr, nullptr)
               : 0;
     out[written > 0 ? written : 0] = 0;
 }

@@ -7,6 +7,9 @@
 
 namespace frame {
 
+// The code page of the components' 8-bit text.
+constexpr uint32_t kCodePage1252 = 1252;
+
 int32_t bMultiByteToWideAlloc(const char* text, int32_t length, uint32_t codePage,
                               char16_t** out, int32_t* outLength, uint32_t flags);
 // The result is followed by a 0 byte.
