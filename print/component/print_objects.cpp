@@ -13,10 +13,7 @@ namespace {
 
 enum ProxyId : uint32_t { kPrintService = 30, kComponentProxy = 60 };
 
-bool AttachObjects() {
-    CreateRuntimeObjects(frame::ComponentModule());
-    return true;
-}
+bool AttachObjects() { return CreateRuntimeObjects(frame::ComponentModule()); }
 
 void DetachObjects() {
     DestroyPrintService();

@@ -14,11 +14,14 @@ void* gWindowModule = nullptr;
 
 }  // namespace
 
-void CreateRuntimeObjects(void* windowModule) {
+bool CreateRuntimeObjects(void* windowModule) {
     gWindowModule = windowModule;
     gExceptionClassId = kPrintExceptionClassId;
     gActionName = new (std::nothrow) CXString(u"Action");
     gTryRuntime = new (std::nothrow) TryRuntimeRecord{-1, 0, 1};
+    if (gActionName && gTryRuntime) return true;
+    FreeRuntimeObjects();
+    return false;
 }
 
 void FreeRuntimeObjects() {

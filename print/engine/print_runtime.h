@@ -18,8 +18,8 @@ struct TryRuntimeRecord {
 
 constexpr uint32_t kPrintExceptionClassId = 13;
 
-// Made at attach.
-void CreateRuntimeObjects(void* windowModule);
+// Made at attach; false, with nothing kept, when memory runs out.
+bool CreateRuntimeObjects(void* windowModule);
 void FreeRuntimeObjects();
 
 const CXString* ActionControlName();  // "Action"

@@ -16,17 +16,19 @@ enum ProxyId : uint32_t { kReportService = 60, kReportBuilder = 80, kPrintJob = 
 ReportBuilderInterfaceBase* gBuilder = nullptr;
 PrintJobInterfaceBase* gPrintJob = nullptr;
 
-bool AttachObjects() {
-    gBuilder = new (std::nothrow) ReportBuilderInterfaceBase();
-    gPrintJob = new (std::nothrow) PrintJobInterfaceBase();
-    return true;
-}
-
 void DetachObjects() {
     delete gBuilder;
     gBuilder = nullptr;
     delete gPrintJob;
     gPrintJob = nullptr;
+}
+
+bool AttachObjects() {
+    gBuilder = new (std::nothrow) ReportBuilderInterfaceBase();
+    gPrintJob = new (std::nothrow) PrintJobInterfaceBase();
+    if (gBuilder && gPrintJob) return true;
+    DetachObjects();
+    return false;
 }
 
 void* QueryProxy(uint32_t id) {
