@@ -12,12 +12,12 @@ namespace platform::modules {
 std::vector<HMODULE> LoadedModules();
 
 // The module's device path and base name ("\Program Files\Razora\Tabulon.DLL",
-// "Tabulon.DLL"); empty for a handle the platform did not give.
+// "Tabulon.DLL"); empty for a handle of nothing loaded.
 std::u16string DeviceFileName(HMODULE module);
 std::u16string DeviceBaseName(HMODULE module);
 
-// The dynamic linker's record of a recorded library module (null: the
-// program), or null for pseudo-modules and unknown handles.
+// The dynamic linker's record of a loaded library (null: the program), or
+// null for pseudo-modules and handles of nothing loaded.
 void* LinkMap(HMODULE module);
 
 }  // namespace platform::modules

@@ -1,5 +1,7 @@
-// The loader over dlopen: every module handle given out is recorded here
-// with its file, its device name and the number of loads it holds.
+// The loader over dlopen: every module handle given out or met is recorded
+// here with its file, its device name and the number of loads it holds. A
+// handle the platform did not load (a library loaded by its host with plain
+// dlopen) is as good as one it did, while the object is loaded.
 #include <dlfcn.h>
 #include <link.h>
 #include <unistd.h>
@@ -8,7 +10,9 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/error_codes.h"
 #include "platform/core/last_error.h"
@@ -74,21 +78,11 @@ void* ProgramHandle() {
     return handle;
 }
 
-// The link map of a recorded handle, or null.
+// The link map of a live handle, or null.
 link_map* LinkMapOf(void* handle) {
     link_map* map = nullptr;
     if (dlinfo(handle, RTLD_DI_LINKMAP, &map) != 0) return nullptr;
     return map;
-}
-
-bool IsRecorded(void* handle) {
-    auto& table = Table();
-    std::lock_guard guard(table.lock);
-    return table.modules.count(handle) != 0;
-}
-
-std::string LibraryPath(const LibraryName& row) {
-    return module_control::LibraryFolder() + "/" + row.fileName;
 }
 
 void RecordLoad(void* handle, const std::string& path, int loads) {
@@ -98,6 +92,54 @@ void RecordLoad(void* handle, const std::string& path, int loads) {
     record.path = path;
     record.baseName = DeviceBaseName(path);
     record.loads += loads;
+}
+
+int CollectObjectName(dl_phdr_info* info, size_t, void* names) {
+    static_cast<std::vector<std::string>*>(names)->emplace_back(info->dlpi_name ? info->dlpi_name : "");
+    return 0;
+}
+
+// The file of the library loaded now whose handle is `handle`, found by
+// asking the dynamic linker for each loaded object's handle in turn, so a
+// forged or freed handle is never read through.
+std::optional<std::string> LoadedLibraryPath(void* handle) {
+    std::vector<std::string> names;
+    dl_iterate_phdr(CollectObjectName, &names);
+    for (const std::string& name : names) {
+        if (name.empty()) continue;  // the program, answered by its own handle
+        void* loaded = dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD);
+        if (!loaded) continue;
+        dlclose(loaded);
+        if (loaded == handle) return name;
+    }
+    return std::nullopt;
+}
+
+// True for the program, a library the platform holds a load of, or any
+// library loaded now by whoever loaded it (recorded on the way, so its file
+// name is known). A record of a library no longer loaded is dropped.
+bool IsLiveModule(void* handle) {
+    if (!handle) return false;
+    if (handle == ProgramHandle()) return true;
+    auto& table = Table();
+    {
+        std::lock_guard guard(table.lock);
+        auto it = table.modules.find(handle);
+        if (it != table.modules.end() && it->second.loads > 0) return true;
+    }
+    const std::optional<std::string> path = LoadedLibraryPath(handle);
+    if (!path) {
+        std::lock_guard guard(table.lock);
+        auto it = table.modules.find(handle);
+        if (it != table.modules.end() && it->second.loads == 0) table.modules.erase(it);
+        return false;
+    }
+    RecordLoad(handle, *path, 0);
+    return true;
+}
+
+std::string LibraryPath(const LibraryName& row) {
+    return module_control::LibraryFolder() + "/" + row.fileName;
 }
 
 }  // namespace
@@ -119,17 +161,22 @@ HMODULE ModuleContaining(const void* address) {
 const char* LastLoadError() { return tLoadError.c_str(); }
 
 std::vector<HMODULE> LoadedModules() {
+    std::vector<HMODULE> seen;
+    {
+        auto& table = Table();
+        std::lock_guard guard(table.lock);
+        for (auto& [handle, record] : table.modules) seen.push_back(handle);
+    }
     std::vector<HMODULE> out{ProgramHandle()};
-    auto& table = Table();
-    std::lock_guard guard(table.lock);
-    for (auto& [handle, record] : table.modules)
-        if (handle != out.front()) out.push_back(handle);
+    for (HMODULE handle : seen)
+        if (handle != out.front() && IsLiveModule(handle)) out.push_back(handle);
     return out;
 }
 
 std::u16string DeviceFileName(HMODULE module) {
     if (const char16_t* pseudo = pseudo_modules::NameOf(module)) return std::u16string(u"\\Windows\\") + pseudo;
     if (!module) module = ProgramHandle();
+    if (!IsLiveModule(module)) return {};
     auto& table = Table();
     std::lock_guard guard(table.lock);
     auto it = table.modules.find(module);
@@ -144,7 +191,7 @@ std::u16string DeviceBaseName(HMODULE module) {
 
 void* LinkMap(HMODULE module) {
     if (!module) module = ProgramHandle();
-    if (pseudo_modules::IsPseudo(module) || !IsRecorded(module)) return nullptr;
+    if (pseudo_modules::IsPseudo(module) || !IsLiveModule(module)) return nullptr;
     return LinkMapOf(module);
 }
 
@@ -221,13 +268,17 @@ BOOL FreeLibrary(HMODULE module) {
         auto& table = Table();
         std::lock_guard guard(table.lock);
         auto it = module ? table.modules.find(module) : table.modules.end();
-        if (it == table.modules.end()) {
-            SetLastError(ERROR_INVALID_HANDLE);
-            return FALSE;
+        if (it != table.modules.end() && it->second.loads > 0) {
+            --it->second.loads;
+            path = it->second.path;
         }
-        if (it->second.loads == 0) return TRUE;  // never more frees than loads
-        --it->second.loads;
-        path = it->second.path;
+    }
+    // Never more frees than loads: a library the platform holds no load of
+    // belongs to whoever loaded it.
+    if (path.empty()) {
+        if (IsLiveModule(module)) return TRUE;
+        SetLastError(ERROR_INVALID_HANDLE);
+        return FALSE;
     }
     dlclose(module);  // runs the library's finalisers when this was the last load
     void* still = dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD);
@@ -253,7 +304,7 @@ FARPROC GetProcAddress(HMODULE module, LPCSTR name) {
         return reinterpret_cast<FARPROC>(entry);
     }
     if (!module) module = ProgramHandle();
-    link_map* own = IsRecorded(module) ? LinkMapOf(module) : nullptr;
+    link_map* own = IsLiveModule(module) ? LinkMapOf(module) : nullptr;
     if (!own) {
         SetLastError(ERROR_INVALID_HANDLE);
         return nullptr;

@@ -1,8 +1,9 @@
 // Libraries: loading, entry points by name, module handles and file names.
 //
 // A module handle is what dlopen answers for the library (the main
-// program's for GetModuleHandleW(NULL)), or one of the platform's own
-// pseudo-modules. Windows names map to files through the one table of
+// program's for GetModuleHandleW(NULL)), whoever loaded it, or one of the
+// platform's own pseudo-modules. A handle of nothing loaded now (forged or
+// freed) is refused with ERROR_INVALID_HANDLE, never read through. Windows names map to files through the one table of
 // library names (platform/system/library_names.h); the files are looked for
 // in the library folder (platform/system/module_control.h). Libraries are
 // loaded RTLD_LOCAL, so GetProcAddress finds only the names the library
@@ -20,9 +21,11 @@ using FARPROC = void (*)();
 // in the table, the file is missing or does not load, or the pseudo-module
 // is switched off.
 HMODULE LoadLibraryW(LPCWSTR name);
+// A library the platform holds no load of is left to whoever loaded it: TRUE,
+// nothing unloaded.
 BOOL FreeLibrary(HMODULE module);
 // The entry `name` exported by the module itself (ERROR_PROC_NOT_FOUND
-// otherwise; ERROR_INVALID_HANDLE for a handle the platform did not give).
+// otherwise; ERROR_INVALID_HANDLE for a handle of nothing loaded).
 FARPROC GetProcAddress(HMODULE module, LPCSTR name);
 // NULL: the program. Otherwise a library already loaded, without loading it
 // or counting a reference.

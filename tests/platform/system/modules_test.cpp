@@ -1,8 +1,10 @@
 #include "platform/system/modules.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "platform/core/error_codes.h"
@@ -91,6 +93,36 @@ TEST_F(Modules, GetProcAddressFindsOnlyTheModulesOwnExports) {
     EXPECT_EQ(GetProcAddress(reinterpret_cast<HMODULE>(&local), "FixtureAttachCount"), nullptr);
     EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
     FreeLibrary(fixture);
+}
+
+// A library its host loaded with plain dlopen is a module like any other,
+// while it stays loaded; the platform frees only the loads it made.
+TEST_F(Modules, LibrariesLoadedByOthersAreModulesWhileLoaded) {
+    const std::string path = control::LibraryFolder() + "/libVX120OBJ.so";
+    void* foreign = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(foreign, nullptr) << dlerror();
+    auto module = static_cast<HMODULE>(foreign);
+    auto attached = reinterpret_cast<int (*)()>(GetProcAddress(module, "FixtureAttachCount"));
+    ASSERT_NE(attached, nullptr);
+    EXPECT_EQ(GetProcAddress(module, "malloc"), nullptr);
+    EXPECT_EQ(FileName(module), u"\\Program Files\\Razora\\VX120OBJ.DLL");
+    EXPECT_TRUE(FreeLibrary(module));
+    EXPECT_TRUE(FreeLibrary(module));
+    EXPECT_EQ(GetModuleHandleW(u"VX120OBJ.DLL"), module);  // still the host's
+    ASSERT_EQ(dlclose(foreign), 0);
+    ASSERT_EQ(GetModuleHandleW(u"VX120OBJ.DLL"), nullptr);
+
+    auto heap = std::make_unique<char[]>(4096);
+    for (HMODULE forged : {module, reinterpret_cast<HMODULE>(heap.get())}) {  // freed, then never a module
+        SetLastError(0);
+        EXPECT_EQ(GetProcAddress(forged, "FixtureAttachCount"), nullptr);
+        EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
+        char16_t name[MAX_PATH];
+        EXPECT_EQ(GetModuleFileNameW(forged, name, MAX_PATH), 0u);
+        SetLastError(0);
+        EXPECT_FALSE(FreeLibrary(forged));
+        EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
+    }
 }
 
 TEST_F(Modules, PseudoModulesAreSwitchable) {
