@@ -13,7 +13,10 @@
 #include "frame/memory/allocator_settings.h"
 #include "frame/messages/message_text.h"
 #include "platform/system/modules.h"
+#include "platform/system/resources.h"
 #include "values/vm_binding.h"
+
+#include <string>
 
 namespace {
 
@@ -22,6 +25,12 @@ constexpr uint32_t kUniqueIdSeed = 0x50000000;
 bool gAttached = false;
 
 const frame::ComponentObjects* Objects() { return ThisComponent().objects; }
+
+size_t VersionBytes() { return (std::char_traits<char16_t>::length(ThisComponent().version) + 1) * sizeof(char16_t); }
+
+// The version text, NUL included, as the library's version resource.
+const platform::ModuleResource kVersionResource(RT_VERSION, MAKEINTRESOURCEW(1), ThisComponent().version,
+                                                VersionBytes());
 
 __attribute__((constructor)) void AttachAtLoad() { frame::AttachComponent(); }
 __attribute__((destructor)) void DetachAtUnload() { frame::DetachComponent(); }

@@ -16,6 +16,7 @@
 inline LPCWSTR MAKEINTRESOURCEW(WORD id) { return reinterpret_cast<LPCWSTR>(uintptr_t{id}); }
 inline bool IS_INTRESOURCE(LPCWSTR id) { return (reinterpret_cast<uintptr_t>(id) >> 16) == 0; }
 inline LPCWSTR const RT_RCDATA = reinterpret_cast<LPCWSTR>(uintptr_t{10});
+inline LPCWSTR const RT_VERSION = reinterpret_cast<LPCWSTR>(uintptr_t{16});
 
 // NULL module: the program. ERROR_RESOURCE_DATA_NOT_FOUND when the module
 // has no resources, ERROR_RESOURCE_TYPE_NOT_FOUND when none of that type,

@@ -195,7 +195,8 @@ TEST(PrintBinding, ConstantTable) {
 
 TEST(PrintBinding, MainJobPrintsBothComponentsTables) {
     const std::string build = tree::Build();
-    const std::string command = build + "/bin/razora-vm --lib " + build + "/lib " + tree::Source() +
+    const std::string command = "RAZORA_ROOT=" + ::testing::TempDir() + "host-root " + build +
+                                "/bin/razora-vm --tables --lib " + build + "/lib " + tree::Source() +
                                 "/vm/samples/main.calls 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);

@@ -117,7 +117,9 @@ TEST_F(CatalogueTest, BlockHasStartAndStopRecordsAndADirectory) {
         const int64_t id = 255 * int64_t(block.data[at]) + block.data[at + 1] - 256;
         EXPECT_GT(id, previous);
         previous = id;
-        if (i + 1 < block.directoryCount) EXPECT_EQ(block.data[at + 2 + block.directory[i + 1]], 0) << i;
+        if (i + 1 < block.directoryCount) {
+            EXPECT_EQ(block.data[at + 2 + block.directory[i + 1]], 0) << i;
+        }
     }
     EXPECT_EQ(previous, 65024) << "the last record is the stop record";
     EXPECT_EQ(at + 2 + 20 + 1, block.size);

@@ -2,18 +2,23 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "tests/support/python_judge.h"
+#include "vm/host/device_root.h"
 #include "tests/support/tree_paths.h"
 
 namespace {
 
+std::string Root() { return ::testing::TempDir() + "host-root"; }
+
 // The exit status, and standard output and error together.
 judge::Run RunHost(const std::string& arguments) {
     const std::string build = tree::Build();
-    return judge::RunCommand(build + "/bin/razora-vm " + arguments + " 2>&1");
+    return judge::RunCommand("RAZORA_ROOT=" + Root() + " " + build + "/bin/razora-vm " + arguments + " 2>&1");
 }
 
 std::string Script(const std::string& name, const std::string& text) {
@@ -24,18 +29,67 @@ std::string Script(const std::string& name, const std::string& text) {
 
 std::string Lib() { return std::string("--lib ") + tree::Build() + "/lib "; }
 
-TEST(Host, MainJobListsTheExportsOfTheFiveComponents) {
+// By default one line per component, and the tables only when asked.
+TEST(Host, MainJobSummarisesEachComponentOnOneLine) {
     const judge::Run run = RunHost(Lib() + tree::Source() + "/vm/samples/main.calls");
     EXPECT_EQ(run.status, 0) << run.out;
-    for (const char* heading : {"Tabulon.DLL (libTabulon.so): 8 exports\n", "Verbix.DLL (libVerbix.so): 7 exports\n",
-                                "Pressoy.DLL (libPressoy.so): 6 exports\n", "Plotara.DLL (libPlotara.so): 6 exports\n",
-                                "Lumisnap.DLL (libLumisnap.so): "})
+    for (const char* line :
+         {"Tabulon.DLL (libTabulon.so) version 12.00Bw: 8 exports, 21 functions, 26 syntaxes, 6 constants, "
+          "80 properties\n",
+          "Verbix.DLL (libVerbix.so) version 12.00: 7 exports, no script tables\n",
+          "Pressoy.DLL (libPressoy.so) version 12.00Bvb: 6 exports, 57 functions, 191 syntaxes, 161 constants, "
+          "0 properties\n",
+          "Plotara.DLL (libPlotara.so) version ", "Lumisnap.DLL (libLumisnap.so) version "})
+        EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
+    EXPECT_EQ(run.out.find("  bInitQNCalcFromVM\n"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("Tables of component"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Files written under " + Root() + ": 0\n"), std::string::npos) << run.out;
+}
+
+TEST(Host, WithoutARootTheFilesGoBesideTheBuildTree) {
+    const std::string build = tree::Build();
+    const judge::Run run = judge::RunCommand("RAZORA_ROOT= " + build + "/bin/razora-vm " + Lib() + tree::Source() +
+                                             "/vm/samples/main.calls 2>&1");
+    EXPECT_EQ(run.status, 0) << run.out;
+    const std::string out = std::filesystem::path(build).parent_path().string() + "/out";
+    EXPECT_NE(run.out.find("Files written under " + out + ": "), std::string::npos) << run.out;
+    EXPECT_TRUE(std::filesystem::is_directory(out));
+}
+
+// What a run wrote: files made or changed, not those left as they were.
+TEST(Host, SnapshotsTellTheFilesARunWrote) {
+    namespace fs = std::filesystem;
+    const fs::path root = Root() + "-snapshot";
+    fs::remove_all(root);
+    fs::create_directories(root / "Etats");
+    std::ofstream(root / "kept.txt") << "kept";
+    std::ofstream(root / "changed.txt") << "old";
+    const vm::FileSnapshot before = vm::FileSnapshot::Take(root);
+    std::ofstream(root / "changed.txt") << "newer";
+    std::ofstream(root / "Etats" / "page.png") << "png";
+    const std::vector<fs::path> expected = {root / "Etats" / "page.png", root / "changed.txt"};
+    EXPECT_EQ(vm::FileSnapshot::Take(root).WrittenSince(before), expected);
+}
+
+TEST(Host, HelpListsEveryOption) {
+    const judge::Run run = RunHost("--help");
+    EXPECT_EQ(run.status, 0);
+    for (const char* option : {"--lib FOLDER", "--tables", "--help", "RAZORA_ROOT"})
+        EXPECT_NE(run.out.find(option), std::string::npos) << option << "\n" << run.out;
+}
+
+TEST(Host, TablesListTheExportsOfTheFiveComponents) {
+    const judge::Run run = RunHost("--tables " + Lib() + tree::Source() + "/vm/samples/main.calls");
+    EXPECT_EQ(run.status, 0) << run.out;
+    for (const char* heading : {"Tabulon.DLL (libTabulon.so) version 12.00Bw: 8 exports", "Verbix.DLL (libVerbix.so) version 12.00: 7 exports",
+                                "Pressoy.DLL (libPressoy.so) version 12.00Bvb: 6 exports", "Plotara.DLL (libPlotara.so) version ",
+                                "Lumisnap.DLL (libLumisnap.so) version "})
         EXPECT_NE(run.out.find(heading), std::string::npos) << heading << "\n" << run.out;
     EXPECT_NE(run.out.find("  bInitQNCalcFromVM\n"), std::string::npos);
 }
 
 TEST(Host, MainJobPrintsTheReportTables) {
-    const judge::Run run = RunHost(Lib() + tree::Source() + "/vm/samples/main.calls");
+    const judge::Run run = RunHost("--tables " + Lib() + tree::Source() + "/vm/samples/main.calls");
     EXPECT_EQ(run.status, 0) << run.out;
     for (const char* line : {"Tables of component 21\n", "Script functions (21):\n",
                              "  4  iInitRequ\xC3\xAAteEtat / iInitReportQuery  flags 0x28400  component 21  syntaxes 1\n",
@@ -46,7 +100,7 @@ TEST(Host, MainJobPrintsTheReportTables) {
 }
 
 TEST(Host, MainJobBindsTheCompiler) {
-    const judge::Run run = RunHost(Lib() + tree::Source() + "/vm/samples/main.calls");
+    const judge::Run run = RunHost("--tables " + Lib() + tree::Source() + "/vm/samples/main.calls");
     EXPECT_EQ(run.status, 0) << run.out;
     for (const char* line : {"Compiler Verbix.DLL: conversion binding 1, calculation binding 1, link open\n",
                              "  compile service: kind 0x90006, level 0x20004, family 26, code format 400, "

@@ -1,7 +1,5 @@
 #include "vm/binding/compiler_report.h"
 
-#include <string>
-
 #include "abi/compile_service.h"
 #include "vm/binding/component_binding.h"
 
@@ -12,16 +10,14 @@ constexpr uint32_t kSharedCompileService = 11;
 
 }  // namespace
 
-bool PrintBoundCompiler(std::ostream& out) {
-    std::string error;
-    auto binding = ComponentBinding::Load(u"Verbix.DLL", BindOptions{}, &error);
-    if (!binding) {
-        out << "cannot bind: " << error << '\n';
+bool PrintBoundCompiler(const ComponentBinding& binding, std::ostream& out) {
+    out << "\nCompiler Verbix.DLL: conversion binding " << binding.ConversionAnswer() << ", calculation binding "
+        << binding.CalculationAnswer() << ", link " << (binding.LinkOpen() ? "open" : "closed") << '\n';
+    if (!binding.Exports().queryProxy) {
+        out << "  no compile service\n";
         return false;
     }
-    out << "\nCompiler Verbix.DLL: conversion binding " << binding->ConversionAnswer() << ", calculation binding "
-        << binding->CalculationAnswer() << ", link " << (binding->LinkOpen() ? "open" : "closed") << '\n';
-    auto* service = static_cast<cabi::ICompileService*>(binding->Exports().queryProxy(kSharedCompileService));
+    auto* service = static_cast<cabi::ICompileService*>(binding.Exports().queryProxy(kSharedCompileService));
     if (!service) {
         out << "  no compile service\n";
         return false;

@@ -1,12 +1,13 @@
-// Binds the compiler component, which has no tables, and prints what its
-// shared compile service answers.
+// Prints what the bound compiler component, which has no tables, answers
+// for its binding and its shared compile service.
 #pragma once
 #include <ostream>
 
+#include "vm/binding/component_binding.h"
+
 namespace vm {
 
-// False, with the reason on `out`, when the compiler does not bind or has
-// no compile service.
-bool PrintBoundCompiler(std::ostream& out);
+// False, with the reason on `out`, when the compiler has no compile service.
+bool PrintBoundCompiler(const ComponentBinding& binding, std::ostream& out);
 
 }  // namespace vm

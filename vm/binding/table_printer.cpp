@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <string>
-#include <vector>
 
 #include "vm/binding/table_names.h"
 
@@ -70,23 +69,6 @@ void PrintComponentTables(std::ostream& out, const ComponentTables& tables) {
     PrintFunctions(out, tables);
     PrintConstants(out, tables);
     PrintProperties(out, tables);
-}
-
-bool PrintBoundComponentTables(std::initializer_list<std::u16string_view> names, std::ostream& out) {
-    std::vector<std::unique_ptr<ComponentBinding>> bindings;
-    for (std::u16string_view name : names) {
-        std::string error;
-        bindings.push_back(ComponentBinding::Load(name, BindOptions{}, &error));
-        if (!bindings.back()) {
-            out << "cannot bind: " << error << '\n';
-            return false;
-        }
-    }
-    for (const auto& binding : bindings) {
-        out << '\n';
-        PrintComponentTables(out, binding->Tables());
-    }
-    return true;
 }
 
 }  // namespace vm

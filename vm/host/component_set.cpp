@@ -20,7 +20,10 @@ std::string LoadedPath(HMODULE module) {
 }  // namespace
 
 ComponentSet::~ComponentSet() {
-    for (auto it = components_.rbegin(); it != components_.rend(); ++it) FreeLibrary(it->module);
+    for (auto it = components_.rbegin(); it != components_.rend(); ++it) {
+        it->binding.reset();
+        FreeLibrary(it->module);
+    }
 }
 
 bool ComponentSet::LoadAll(std::vector<std::string>& errors) {
@@ -33,7 +36,13 @@ bool ComponentSet::LoadAll(std::vector<std::string>& errors) {
             all = false;
             continue;
         }
-        components_.push_back({row.windowsName, row.fileName, LoadedPath(module), module});
+        std::string error;
+        auto binding = ComponentBinding::Load(row.windowsName, BindOptions{}, &error);
+        if (!binding) {
+            errors.push_back(Narrow(row.windowsName) + ": " + error);
+            all = false;
+        }
+        components_.push_back({row.windowsName, row.fileName, LoadedPath(module), module, std::move(binding)});
     }
     return all;
 }

@@ -1,4 +1,4 @@
-// Prints what each loaded component exports.
+// Prints what each loaded component is and exports.
 #pragma once
 #include <ostream>
 
@@ -6,8 +6,10 @@
 
 namespace vm {
 
-// One block per component: a heading with its names and the count, then
-// one exported name per line. Answers false when a file could not be read.
-bool PrintExports(const ComponentSet& components, std::ostream& out);
+// One line per component: its name, file, version, the number of its
+// exports and of its script functions, syntaxes, constants and
+// properties; with `withExports`, each exported name on a line of its own
+// after it. Answers false when a file could not be read.
+bool PrintComponents(const ComponentSet& components, bool withExports, std::ostream& out);
 
 }  // namespace vm

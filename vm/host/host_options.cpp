@@ -13,6 +13,11 @@ bool ParseHostOptions(int argc, const char* const* argv, HostOptions& options, s
                 return false;
             }
             options.libraryFolder = argv[++i];
+        } else if (arg == "--tables") {
+            options.tables = true;
+        } else if (arg == "--help") {
+            options.help = true;
+            return true;
         } else if (arg.size() > 1 && arg[0] == '-') {
             error = "unknown option " + std::string(arg);
             return false;

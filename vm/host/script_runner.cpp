@@ -1,8 +1,6 @@
 #include "vm/host/script_runner.h"
 
-#include <memory>
 #include <variant>
-#include <vector>
 
 #include "vm/binding/component_binding.h"
 #include "vm/binding/script_dispatch.h"
@@ -23,12 +21,12 @@ uint16_t TypeOf(const ScriptLiteral& literal) {
 
 // What became of a call. None runs yet: a syntax with a handler waits for
 // the VM to hand over arguments and call it.
-void Answer(const std::vector<std::unique_ptr<ComponentBinding>>& bindings, const ScriptCall& call,
-            std::ostream& out) {
+void Answer(const ComponentSet& components, const ScriptCall& call, std::ostream& out) {
     ArgumentTypes types;
     for (const auto& argument : call.arguments) types.push_back(TypeOf(argument));
-    for (const auto& binding : bindings) {
-        const Dispatch d = ChooseSyntax(binding->Tables(), call.name, types);
+    for (const auto& component : components.components()) {
+        if (!component.binding) continue;
+        const Dispatch d = ChooseSyntax(component.binding->Tables(), call.name, types);
         switch (d.answer) {
             case DispatchAnswer::UnknownFunction: continue;
             case DispatchAnswer::NoSyntax:
@@ -46,18 +44,12 @@ void Answer(const std::vector<std::unique_ptr<ComponentBinding>>& bindings, cons
 }  // namespace
 
 int RunCalls(const CallScript& script, const ComponentSet& components, std::ostream& out) {
-    if (script.calls.empty()) return 0;
-    std::vector<std::unique_ptr<ComponentBinding>> bindings;
-    for (const auto& component : components.components()) {
-        auto binding = ComponentBinding::Load(component.windowsName, BindOptions{}, nullptr);
-        if (binding) bindings.push_back(std::move(binding));
-    }
     for (const auto& call : script.calls) {
         out << "line " << call.line << ": " << call.name << "(";
         for (size_t i = 0; i < call.arguments.size(); ++i)
             out << (i ? ", " : "") << FormatLiteral(call.arguments[i]);
         out << "): ";
-        Answer(bindings, call, out);
+        Answer(components, call, out);
     }
     return int(script.calls.size());
 }

@@ -1,8 +1,8 @@
-// Runs the calls of a script against the loaded components, bound for the
-// run: each call is looked up in their tables and its syntax chosen. The VM
-// does not call handlers yet, so each call is reported as not run (or
-// answered "not available on this platform" when its syntax has no
-// handler), and the run fails.
+// Runs the calls of a script against the bound components: each call is
+// looked up in their tables and its syntax chosen. The VM does not call
+// handlers yet, so each call is reported as not run (or answered "not
+// available on this platform" when its syntax has no handler), and the run
+// fails.
 #pragma once
 #include <ostream>
 

@@ -98,7 +98,9 @@ TEST(KeywordRowsTest, IndexesPointAtTheirOwnSpellings) {
         ASSERT_GE(kKeywordRows[i].index, 28u);
         ASSERT_LT(kKeywordRows[i].index, 221u);
         EXPECT_TRUE(spelled(kKeywordRows[i].word, kKeywordRows[i].index)) << i;
-        if (i > kMarkerKeywordCount) EXPECT_LT(kKeywordRows[i - 1].index, kKeywordRows[i].index);
+        if (i > kMarkerKeywordCount) {
+            EXPECT_LT(kKeywordRows[i - 1].index, kKeywordRows[i].index);
+        }
     }
 }
 

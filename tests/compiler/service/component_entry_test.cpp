@@ -79,10 +79,14 @@ TEST(CompilerEntryTest, MessageTextsFromTheBlockOrTheVM) {
         const std::u16string expected = installed ? u"Ligne incompl\u00e8te (VM)" : u"Ligne incompl\u00e8te";
         EXPECT_EQ(std::u16string(buffer), expected);
         // The block's answer counts the terminator.
-        if (!installed) EXPECT_EQ(request.result, expected.size() + 1);
+        if (!installed) {
+            EXPECT_EQ(request.result, expected.size() + 1);
+        }
         cabi::MessageRequest unknown{0, 1, buffer, 64, 7};
         binding->Exports().command(3, reinterpret_cast<uintptr_t>(&unknown));
-        if (!installed) EXPECT_EQ(unknown.result, 0u);
+        if (!installed) {
+            EXPECT_EQ(unknown.result, 0u);
+        }
     }
     vm::ClearVMMessageTexts();
 }

@@ -37,7 +37,9 @@ protected:
             ThisComponent().optionalVMEntries ? values::BindingVariant::WithOptional : values::BindingVariant::Plain;
         ASSERT_EQ(values::bInitQNConvFromVM(vm::ThisModule(), 2, 2, variant), 1u);
         // The print component has no calculation binding: its export is absent.
-        if (RAZORA_CALC_BINDING) ASSERT_EQ(values::bInitQNCalcFromVM(vm::ThisModule(), 2, 2, variant), 1u);
+        if (RAZORA_CALC_BINDING) {
+            ASSERT_EQ(values::bInitQNCalcFromVM(vm::ThisModule(), 2, 2, variant), 1u);
+        }
         live_ = vm::values::LiveValueObjects();
     }
     void TearDown() override {
@@ -198,7 +200,9 @@ TEST_F(VMObjectCell, ACellWithoutAnObjectRefusesItsDataForm) {
     ASSERT_EQ(*number.As<void*>(), nullptr);
     Form form(cabi::kNumericFormSize);
     EXPECT_EQ(number.type->ReadData(&number, form.data()), 102u);
-    if (kCompilerClass) EXPECT_EQ(number.type->SetData(&number, form.data(), 18), 102u);
+    if (kCompilerClass) {
+        EXPECT_EQ(number.type->SetData(&number, form.data(), 18), 102u);
+    }
 }
 
 TEST_F(VMObjectCell, ComparesAndCalculatesThroughTheVM) {
