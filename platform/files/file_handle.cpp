@@ -7,6 +7,7 @@
 
 #include "platform/core/error_codes.h"
 #include "platform/core/last_error.h"
+#include "platform/devices/device_io.h"
 #include "platform/files/ce_path.h"
 #include "platform/files/file_api.h"
 #include "platform/files/file_faults.h"
@@ -124,6 +125,8 @@ platform::KernelRef<FileObject> Usable(HANDLE handle, bool write, FileCall call)
 HANDLE CreateFileW(LPCWSTR path, DWORD access, DWORD share, SECURITY_ATTRIBUTES*, DWORD creation, DWORD flags,
                    HANDLE) {
     DWORD error = 0;
+    if (HANDLE device; platform::devices::OpenStreamDevice(path, device))
+        return device;
     if (faults::TakeFailure(FileCall::CreateFile, error))
         return FailHandle(error);
     HostPath target;

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <iterator>
 
+#include "platform/system/debug_output.h"
 #include "platform/system/library_names.h"
 #include "platform/system/process_status.h"
 
@@ -52,6 +53,7 @@ const Entry kEntries[] = {
     {&kKernel32, "Process32Next", Address(&Process32Next)},
     {&kCoredll, "GetDiskFreeSpaceExW", Address(&GetDiskFreeSpaceExW)},
     {&kCoredll, "GradientFill", Address(&GradientFill)},
+    {&kCoredll, "wprintf", Address(&platform::debug_output::ConsoleWprintf)},
     {&kPsapi, "EnumProcesses", Address(&EnumProcesses)},
     {&kPsapi, "EnumProcessModules", Address(&EnumProcessModules)},
     {&kPsapi, "GetModuleBaseNameW", Address(&GetModuleBaseNameW)},
