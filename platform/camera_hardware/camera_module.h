@@ -18,6 +18,8 @@ public:
     void Reset();
     bool Powered() const;
     void PowerChanged(bool wasPowered);
+    // Fault counts start again from here.
+    void CountFromHere() { byteCount_ = 0, writesDone_ = 0; }
 
     std::array<std::array<uint16_t, 256>, 3> registers{};
     int page = 0;

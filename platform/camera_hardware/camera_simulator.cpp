@@ -89,6 +89,7 @@ void SetFaults(const Faults& faults) {
     devices::DeviceGuard guard(devices::DeviceLock());
     CameraModule& m = Module();
     m.faults = faults;
+    m.sensor.CountFromHere();
     devices::RegisterStreamDevice(u"IMC1:", faults.imcAbsent ? nullptr : &m.imc);
 }
 

@@ -35,8 +35,9 @@ struct Image {
 
 struct Faults {
     bool sensorAbsent = false;        // nothing answers at the sensor's address
+    // Counted from SetFaults on:
     int sensorAnswersWrites = -1;     // after this many register writes it answers no more
-    int nackAtByte = -1;              // the sensor refuses this byte on the bus (0 = first since Reset)
+    int nackAtByte = -1;              // the sensor refuses this byte on the bus (0 = the first)
     bool arbitrationLost = false;     // every address byte reports arbitration lost
     bool imcAbsent = false;           // no "IMC1:" device
     bool imcRefuses = false;          // "IMC1:" answers every request with failure
@@ -67,6 +68,7 @@ struct SensorWrite {
     int page;
     int reg;
     uint16_t value;
+    bool operator==(const SensorWrite&) const = default;
 };
 std::vector<SensorWrite> SensorWrites();
 struct PinChange {
@@ -78,6 +80,7 @@ std::vector<PinChange> PinChanges();
 struct RegisterWrite {
     ULONG offset;
     ULONG value;
+    bool operator==(const RegisterWrite&) const = default;
 };
 std::vector<RegisterWrite> MediaqWrites();
 ULONG MediaqRegister(ULONG offset);

@@ -34,7 +34,7 @@ void SensorBus::Write32(ULONG offset, ULONG value) {
     switch (offset) {
         case kData: data_ = value & 0xFF; break;
         case kControl:
-            control_ = value;
+            control_ = value & ~kTransferByte;
             if ((value & kTransferByte) && (value & kUnitEnable)) Transfer(value);
             break;
         case kStatus: status_ &= ~value; break;
@@ -106,12 +106,12 @@ void SensorBus::Receive(uint8_t byte) {
     if (written_.size() != 3) return;
     int reg = written_[0];
     uint16_t value = uint16_t(written_[1] << 8 | written_[2]);
-    Module().sensorWrites.push_back({page, reg, value});
     ++writesDone_;
     if (reg == kPageSelect)
         page = value < 3 ? value : page;
     else
         registers[size_t(page)][size_t(reg)] = value;
+    Module().sensorWrites.push_back({page, reg, value});
     written_.resize(1);
 }
 
