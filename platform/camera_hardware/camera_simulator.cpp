@@ -123,11 +123,11 @@ size_t MediaqReads(ULONG offset) {
 void ClearTraces() {
     devices::DeviceGuard guard(devices::DeviceLock());
     CameraModule& m = Module();
-    m.i2cTrace.clear();
-    m.sensorWrites.clear();
-    m.pinChanges.clear();
-    m.mediaqWrites.clear();
-    m.deviceRequests.clear();
+    m.i2cTrace = {};
+    m.sensorWrites = {};
+    m.pinChanges = {};
+    m.mediaqWrites = {};
+    m.deviceRequests = {};
 }
 
 int VipFrames() {

@@ -1,6 +1,7 @@
 // The scene before the sensor, and the box averaging that scales it.
 #include <cstdio>
 #include <fstream>
+#include <list>
 
 #include "platform/camera_hardware/camera_module.h"
 
@@ -10,6 +11,31 @@ namespace {
 constexpr uint8_t kBars[8][3] = {{255, 255, 255}, {255, 255, 0}, {0, 255, 255}, {0, 255, 0},
                                  {255, 0, 255},   {255, 0, 0},   {0, 0, 255},   {0, 0, 0}};
 constexpr int kCounterCells = 8, kCellSize = 32;
+
+}  // namespace
+
+namespace {
+
+// The counter cells, painted at a scale that divides their size, read the
+// same as the box average of the full-size scene.
+void PaintCounter(Image& image, int frameCount) {
+    int scale = kSceneWidth / image.width, cell = kCellSize / scale;
+    for (int y = 0; y < cell; ++y)
+        for (int x = 0; x < kCounterCells * cell; ++x) {
+            uint8_t level = (frameCount >> (kCounterCells - 1 - x / cell)) & 1 ? 255 : 0;
+            uint8_t* p = &image.rgb[(size_t(y) * size_t(image.width) + size_t(x)) * 3];
+            p[0] = p[1] = p[2] = level;
+        }
+}
+
+// The scene without the counter, box-averaged to a sensor size; made once.
+const Image& ScaledBars(int width, int height) {
+    static std::list<Image> cache;
+    for (const Image& image : cache)
+        if (image.width == width) return image;
+    cache.push_back(Resampled(PatternScene(-1), width, height));
+    return cache.back();
+}
 
 }  // namespace
 
@@ -24,7 +50,7 @@ Image PatternScene(int frameCount) {
             } else {
                 p[0] = p[1] = p[2] = uint8_t(x * 256 / kSceneWidth);
             }
-            if (y < kCellSize && x < kCounterCells * kCellSize) {
+            if (frameCount >= 0 && y < kCellSize && x < kCounterCells * kCellSize) {
                 uint8_t level = (frameCount >> (kCounterCells - 1 - x / kCellSize)) & 1 ? 255 : 0;
                 p[0] = p[1] = p[2] = level;
             }
@@ -83,7 +109,11 @@ Image SensorImage() {
     devices::DeviceGuard guard(devices::DeviceLock());
     int width, height;
     SensorOutputSize(width, height);
-    return Resampled(Scene(), width, height);
+    const CameraModule& m = Module();
+    if (!m.pattern) return Resampled(m.scene, width, height);
+    Image image = ScaledBars(width, height);
+    PaintCounter(image, m.vipFrames);
+    return image;
 }
 
 bool WritePpm(const Image& image, const std::string& path) {

@@ -11,6 +11,8 @@
 #include "platform/system/debug_output.h"
 #include "platform/system/pseudo_modules.h"
 #include "platform/window/message_box_script.h"
+#include "platform/window/window.h"
+#include "platform/window/window_class.h"
 #include "tests/platform/files/file_root_fixture.h"
 
 namespace hw = platform::camera_hardware;
@@ -32,6 +34,15 @@ protected:
         EXPECT_EQ(platform::devices::StrayAccesses(), 0u);
         platform::clock_control::UseRealClock();
         FileRootTest::TearDown();
+    }
+
+    // A top-level window of the plain class, of the preview's size.
+    static HWND MakeWindow(const char16_t* title) {
+        WNDCLASSW windowClass{};
+        windowClass.lpfnWndProc = DefWindowProcW;
+        windowClass.lpszClassName = u"CameraView";
+        RegisterClassW(&windowClass);
+        return CreateWindowExW(0, u"CameraView", title, 0, 0, 0, 320, 240, nullptr, nullptr, nullptr, nullptr);
     }
 
     static std::vector<std::u16string> Boxes() {
