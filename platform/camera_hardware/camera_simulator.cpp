@@ -54,6 +54,9 @@ CameraModule& Module() {
     return *module;
 }
 
+// The module is there from load on, as on the device.
+[[maybe_unused]] const bool kPresentAtLoad = (Module(), true);
+
 BOOL ImcDevice::Open() {
     CameraModule& m = Module();
     m.deviceRequests.push_back("IMC1: open");

@@ -83,7 +83,8 @@ TEST(LumisnapExports, ExactlyTheFlatFunctionsAndTheClass) {
         names.push_back(kind + " " + name);
     }
     std::sort(names.begin(), names.end());
-    std::vector<std::string> expected = {"V vtable for Lumisnap"};
+    // The type information goes with the virtual table, for callers that check types.
+    std::vector<std::string> expected = {"V vtable for Lumisnap", "V typeinfo for Lumisnap", "V typeinfo name for Lumisnap"};
     for (const char* f : {"xSetupMQ", "xSetupCamera", "xUnSetup", "xCameraStartDrawing", "xCameraStopDrawing",
                           "xCaptureImage", "xCaptureImageFilename", "xSetAWBandAE", "xSetEffect", "xUpdateBright",
                           "xSetBrightMode", "xSetWindowHandle", "xSetWindowName", "xSetPreviewBitBlt", "xSetMode",
