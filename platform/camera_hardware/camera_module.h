@@ -62,6 +62,7 @@ public:
     void ReadBytes(ULONG offset, BYTE* out, ULONG count) override;
     void WriteBytes(ULONG offset, const BYTE* in, ULONG count) override;
     std::vector<uint8_t> bytes;
+    size_t reads = 0;
 };
 
 // The encoder's output window: a read of the block at offset 0 takes it.
@@ -130,7 +131,7 @@ CameraModule& Module();
 
 // The sensor's output size from its registers.
 void SensorOutputSize(int& width, int& height);
-Image Resampled(const Image& image, int width, int height);
+Image Resampled(Image image, int width, int height);
 Image PatternScene(int frameCount);
 
 // Entropy-coded data of a baseline 4:2:0 JPEG of the image with the tables.

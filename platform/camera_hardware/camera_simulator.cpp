@@ -25,6 +25,7 @@ void Fresh(CameraModule& m) {
     m.sensor.Reset();
     m.gpio.Reset();
     std::fill(m.frame.bytes.begin(), m.frame.bytes.end(), 0);
+    m.frame.reads = 0;
     std::fill(m.encoder.bytes.begin(), m.encoder.bytes.end(), 0);
     m.mediaq.Reset();
     m.imc.on = false;
@@ -136,6 +137,11 @@ void ClearTraces() {
 int VipFrames() {
     devices::DeviceGuard guard(devices::DeviceLock());
     return Module().vipFrames;
+}
+
+size_t FrameMemoryReads() {
+    devices::DeviceGuard guard(devices::DeviceLock());
+    return Module().frame.reads;
 }
 
 std::vector<uint8_t> FrameBytes(ULONG offset, ULONG count) {

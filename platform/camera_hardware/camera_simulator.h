@@ -90,6 +90,8 @@ void ClearTraces();
 
 // VIP frames written into frame memory since Reset.
 int VipFrames();
+// Reads of frame memory since Reset (one per preview frame).
+size_t FrameMemoryReads();
 // A picture of frame memory in RGB 5-6-5 from `offset`, rows `lineBytes` apart.
 Image FrameImage(int width, int height, ULONG offset, ULONG lineBytes);
 std::vector<uint8_t> FrameBytes(ULONG offset, ULONG count);

@@ -104,7 +104,7 @@ Image MediaqRegisters::SourceImage() const {
     int width = int(words[kSourceWidth / 4] >> 16), height = int(words[kSourceHeight / 4] >> 16);
     Image sensor = SensorImage();
     if (width <= 0 || height <= 0) return sensor;
-    return Resampled(sensor, width, height);
+    return Resampled(std::move(sensor), width, height);
 }
 
 void MediaqRegisters::RenderFrame() {
@@ -115,7 +115,7 @@ void MediaqRegisters::RenderFrame() {
     Ratio h = HorizontalRatio(control, words[kHorizontalRatio / 4]);
     Ratio v = VerticalRatio(control, words[kVerticalRatio / 4]);
     int width = source.width * h.numerator / h.denominator, height = source.height * v.numerator / v.denominator;
-    Image out = Resampled(source, width, height);
+    Image out = Resampled(std::move(source), width, height);
     size_t base = words[kBuffer / 4], line = words[kLineBytes / 4];
     if (line < size_t(width) * 2) line = size_t(width) * 2;
     for (int y = 0; y < height; ++y)
@@ -182,6 +182,7 @@ void FrameMemory::Write32(ULONG offset, ULONG value) { WriteBytes(offset, reinte
 
 void FrameMemory::ReadBytes(ULONG offset, BYTE* out, ULONG count) {
     Module().mediaq.Tick();
+    ++reads;
     std::memcpy(out, bytes.data() + offset, count);
 }
 

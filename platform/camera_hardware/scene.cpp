@@ -58,7 +58,7 @@ Image PatternScene(int frameCount) {
     return image;
 }
 
-Image Resampled(const Image& image, int width, int height) {
+Image Resampled(Image image, int width, int height) {
     if (width == image.width && height == image.height) return image;
     Image out{width, height, std::vector<uint8_t>(size_t(width) * size_t(height) * 3)};
     if (width <= 0 || height <= 0 || image.width <= 0 || image.height <= 0) return out;
