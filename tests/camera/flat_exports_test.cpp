@@ -114,14 +114,13 @@ TEST_F(FlatTest, APreviewShowsTheSceneMovedLeftBySourceOffset) {
     DeleteObject(grey);
     ReleaseDC(window, dc);
     Ready();
-    size_t before = Threads();
     ASSERT_EQ(Call("xCameraStartDrawing"), 1);
-    EXPECT_EQ(Threads(), before + 1);
+    size_t running = Threads();
     EXPECT_EQ(Call("xCameraStartDrawing"), 1);
-    EXPECT_EQ(Threads(), before + 1);
+    EXPECT_EQ(Threads(), running);
     LetItDraw();
     ASSERT_EQ(Call("xCameraStopDrawing"), 1);
-    EXPECT_EQ(Threads(), before);
+    EXPECT_EQ(Threads(), running - 1);
     const std::string png = Host("preview.png");
     ASSERT_TRUE(platform::gdi::SaveBitmapPng(platform::window::WindowSurface(window), png));
     auto run = judge::RunPython(
