@@ -161,6 +161,16 @@ TEST_F(FlatTest, StopThenStartCaptureAndUnSetupNeverLeaveAThreadBehind) {
     EXPECT_GT(std::filesystem::file_size(Host("shot.jpg")), 624u);
 }
 
+TEST_F(FlatTest, ACaptureIntoAMissingFolderLeavesThePreviewStopped) {
+    Ready();
+    size_t before = Threads();
+    Call("xCameraStartDrawing");
+    EXPECT_EQ(Entry<int (*)(unsigned short*, int)>("xCaptureImageFilename")(
+                  reinterpret_cast<unsigned short*>(const_cast<char16_t*>(u"\\nowhere\\shot.jpg")), 1),
+              0);
+    EXPECT_EQ(Threads(), before);
+}
+
 TEST_F(FlatTest, UnloadingDuringAPreviewStopsItFirst) {
     Ready();
     size_t before = Threads();

@@ -95,7 +95,7 @@ TEST_F(LumisnapTest, CapturesAreJudgedAgainstTheSceneAndCjpeg) {
     const struct {
         int mode, tableSet;
         double psnr;
-    } cases[] = {{1, 3, 30}, {2, 0, 30}, {0, 4, 28}, {2, 5, 20}};
+    } cases[] = {{1, 3, 30}, {2, 0, 30}, {0, 4, 28}, {2, 5, 20}, {2, 1, 30}, {1, 2, 30}};
     for (const auto& c : cases) {
         camera->CaptureMode(c.mode);
         auto jpeg = Capture(c.tableSet, c.mode);
@@ -133,6 +133,20 @@ TEST_F(LumisnapTest, OneGoldenChecksumPerTableSet) {
     const uint64_t golden[] = {0xf9fecf63e4a8ff88ull, 0x9aa90a46d33a4386ull, 0x4ad2e9acc15b602cull,
                                0x3f298a0f541dd060ull, 0xfe11535b6516c5b6ull, 0x92941bb12a88ee7dull};
     EXPECT_THAT(sums, testing::ElementsAreArray(golden));
+}
+
+TEST_F(LumisnapTest, ThePreviewSnapshotMovesTheImageFourBytesOn) {
+    Ready();
+    const ULONG span = 239 * 640 + 320 * 2;
+    auto before = hw::FrameBytes(0, span);
+    // An ascending byte copy would repeat the first four bytes (the black
+    // counter cells) over the green bar.
+    ASSERT_NE(before[0] | before[1] << 8, before[64200] | before[64201] << 8);
+    Capture(3, 1);
+    auto after = hw::FrameBytes(0, span + 4);
+    EXPECT_EQ(after[0] | after[1] << 8, 321);
+    EXPECT_EQ(after[2] | after[3] << 8, 241);
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), after.begin() + 4));
 }
 
 TEST_F(LumisnapTest, TableSetsOutsideTheRangeKeepTheLastTables) {
