@@ -146,7 +146,10 @@ TEST_F(LumisnapTest, ThePreviewSnapshotMovesTheImageFourBytesOn) {
     auto after = hw::FrameBytes(0, span + 4);
     EXPECT_EQ(after[0] | after[1] << 8, 321);
     EXPECT_EQ(after[2] | after[3] << 8, 241);
-    EXPECT_TRUE(std::equal(before.begin(), before.end(), after.begin() + 4));
+    // The words go first, so the copy carries them four bytes on too.
+    EXPECT_EQ(std::vector<uint8_t>(after.begin() + 4, after.begin() + 8),
+              std::vector<uint8_t>(after.begin(), after.begin() + 4));
+    EXPECT_TRUE(std::equal(before.begin() + 4, before.end(), after.begin() + 8));
 }
 
 TEST_F(LumisnapTest, TableSetsOutsideTheRangeKeepTheLastTables) {
