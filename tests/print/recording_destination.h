@@ -30,6 +30,8 @@ struct RecordingSettings {
     // PrintText reports this many pages printed on.
     int32_t textPages = 1;
     uint32_t skipLinesNewPage = 0;
+    // What GetAverageCharWidth answers.
+    int32_t averageCharWidth = 0;
     // The operation (by name) that raises, and the exception it raises.
     std::string raiseOn;
     int32_t raiseCode = 1;
@@ -160,7 +162,7 @@ public:
     uint32_t LayoutText() override { return 0; }
     uint32_t LineAdvanceStep() override { return 0; }
     uintptr_t IsReady() override { return Settings().ready; }
-    int32_t GetAverageCharWidth(void*) override { return 0; }
+    int32_t GetAverageCharWidth(void*) override { return Settings().averageCharWidth; }
     const char16_t* GetPrinterName() override { return nullptr; }
     void SetPageValue(uint32_t value) override;
     double GetPageWidth(int32_t) override { return Settings().pageWidth; }

@@ -1,0 +1,138 @@
+#include "print/engine/canvas/memory_bitmap_canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <utility>
+
+#include "platform/gdi/text_out_flags.h"
+#include "print/engine/canvas/device_units.h"
+#include "print/engine/canvas/paper_table.h"
+
+namespace print {
+
+namespace {
+
+constexpr int32_t kA4Index = 1;
+
+double ToMicrometres(double mm) { return std::trunc(mm * 1000.0); }
+
+}  // namespace
+
+MemoryBitmapCanvas::MemoryBitmapCanvas() : paperIndex_(kA4Index) {
+    kind_ = kMemoryBitmapCanvas;
+    InitDevice(0);
+}
+
+MemoryBitmapCanvas::~MemoryBitmapCanvas() { ReleaseDevice(); }
+
+int32_t MemoryBitmapCanvas::MicrometresToPixels(double micrometres) { return RoundDevice(kDpi * micrometres / 25400.0); }
+
+int32_t MemoryBitmapCanvas::SetPaperCode(int32_t code) {
+    int32_t index = FindPaper(code);
+    if (index < 0) return -1;
+    paperIndex_ = index;
+    InitDevice(0);
+    return PaperRowNumber();
+}
+
+void MemoryBitmapCanvas::SetOrientation(int32_t value) {
+    portrait_ = value == 1;
+    InitDevice(0);
+}
+
+int32_t MemoryBitmapCanvas::PaperRowNumber() const { return PaperTable()[size_t(paperIndex_)].row; }
+
+void MemoryBitmapCanvas::ReleaseDevice() {
+    if (drawingDC_) {
+        if (bitmap_) DeleteObject(bitmap_);
+        DeleteDC(drawingDC_);
+    }
+    bitmap_ = nullptr;
+    drawingDC_ = nullptr;
+}
+
+void MemoryBitmapCanvas::InitDevice(int32_t) {
+    ReleaseDevice();
+    HDC screen = GetDC(nullptr);
+    drawingDC_ = CreateCompatibleDC(screen);
+    if (drawingDC_) {
+        const PaperRow& paper = PaperTable()[size_t(paperIndex_)];
+        width_ = MicrometresToPixels(paper.widthMicrometres);
+        height_ = MicrometresToPixels(paper.heightMicrometres);
+        if (!portrait_) std::swap(width_, height_);
+        bitmap_ = CreateCompatibleBitmap(screen, width_, height_);
+        if (bitmap_) SetBkMode(drawingDC_, TRANSPARENT);
+    }
+    if (screen) ReleaseDC(nullptr, screen);
+}
+
+void MemoryBitmapCanvas::ResetLayout() {
+    Canvas::ResetLayout();
+    topMargin_ = bottomMargin_ = leftMargin_ = rightMargin_ = kDefaultMargin;
+    x_ = y_ = kDefaultMargin;
+    savedX_ = savedY_ = 0;
+}
+
+double MemoryBitmapCanvas::SetHPos(double mm, int32_t allowPastMargin) {
+    if (mm != -1.0)
+        x_ = PositionPastMargin(leftMargin_, MmToDevice(mm, kHorizontalAxis), width_ - rightMargin_,
+                                allowPastMargin);
+    return DeviceToMm(x_ - leftMargin_, kHorizontalAxis);
+}
+
+double MemoryBitmapCanvas::SetVPos(double mm, int32_t allowPastMargin) {
+    if (mm != -1.0)
+        y_ = PositionPastMargin(topMargin_, MmToDevice(mm, kVerticalAxis), height_ - bottomMargin_,
+                                allowPastMargin);
+    return DeviceToMm(y_ - topMargin_, kVerticalAxis);
+}
+
+void MemoryBitmapCanvas::SetMargins(double top, double bottom, double left, double right) {
+    if (top != -1.0) topMargin_ = MmToDevice(top, kVerticalAxis);
+    if (bottom != -1.0) bottomMargin_ = MmToDevice(bottom, kVerticalAxis);
+    if (left != -1.0) leftMargin_ = MmToDevice(left, kHorizontalAxis);
+    if (right != -1.0) rightMargin_ = MmToDevice(right, kHorizontalAxis);
+    HomeAt(topMargin_);
+}
+
+int32_t MemoryBitmapCanvas::SizeToDevice(int32_t points) { return PointsAtDpi(points, kDpi, didot_ != 0); }
+
+int32_t MemoryBitmapCanvas::MmToDevice(double mm, int32_t) { return MicrometresToPixels(ToMicrometres(mm)); }
+
+double MemoryBitmapCanvas::DeviceToMm(int32_t device, int32_t) { return double(device) * 25400.0 / kDpi * 0.001; }
+
+void MemoryBitmapCanvas::SavePosition() {
+    savedX_ = x_;
+    savedY_ = y_;
+}
+
+void MemoryBitmapCanvas::RestorePosition() {
+    x_ = savedX_;
+    y_ = savedY_;
+}
+
+void MemoryBitmapCanvas::HomePosition() {
+    x_ = leftMargin_;
+    y_ = topMargin_;
+}
+
+HGDIOBJ MemoryBitmapCanvas::SelectPen(HGDIOBJ object) { return SelectObject(drawingDC_, object); }
+HGDIOBJ MemoryBitmapCanvas::SelectFontObject(HGDIOBJ object) { return SelectObject(drawingDC_, object); }
+HGDIOBJ MemoryBitmapCanvas::RestoreObject(HGDIOBJ object) { return SelectObject(drawingDC_, object); }
+
+void MemoryBitmapCanvas::GetTextMetrics(TEXTMETRICW* metrics) {
+    std::memset(metrics, 0, sizeof(*metrics));
+    GetTextMetricsW(GetDrawingDC(), metrics);
+}
+
+void MemoryBitmapCanvas::HomeAt(int32_t y) {
+    y_ = y;
+    x_ = leftMargin_;
+}
+
+double MemoryBitmapCanvas::GetMarginAreaWidthMm() { return DeviceToMm(GetMarginAreaWidthDevice(), kHorizontalAxis); }
+
+double MemoryBitmapCanvas::GetMarginAreaHeightMm() { return DeviceToMm(GetMarginAreaHeightDevice(), kVerticalAxis); }
+
+}  // namespace print
