@@ -6,6 +6,7 @@
 
 #include "platform/gdi/draw_text_flags.h"
 #include "platform/gdi/text_out_flags.h"
+#include "print/engine/text/text_measure.h"
 
 namespace print {
 
@@ -15,37 +16,6 @@ constexpr char16_t kTab = u'\t';
 constexpr char16_t kSpace = u' ';
 
 bool IsLineEnd(char16_t unit) { return unit == u'\r' || unit == u'\n'; }
-
-struct Measure {
-    bool ok = false;
-    int32_t fit = 0;
-    int32_t width = 0;
-    int32_t height = 0;
-};
-
-Measure MeasureSegment(HDC dc, const char16_t* text, int32_t count, int32_t maxExtent) {
-    Measure m;
-    SIZE size{0, 0};
-    int fit = 0;
-    m.ok = GetTextExtentExPointW(dc, text, count, maxExtent, maxExtent >= 0 ? &fit : nullptr, nullptr, &size);
-    m.fit = maxExtent >= 0 ? fit : count;
-    m.width = size.cx;
-    m.height = size.cy;
-    return m;
-}
-
-// With word break only the fit count matters once a character does not
-// fit, so the segment is measured in growing prefixes: a line costs what it
-// holds, not what is left of its paragraph.
-Measure MeasureFit(HDC dc, const char16_t* text, int32_t count, int32_t maxExtent) {
-    int32_t prefix = 64;
-    for (;;) {
-        int32_t n = std::min(prefix, count);
-        Measure m = MeasureSegment(dc, text, n, maxExtent);
-        if (!m.ok || m.fit < n || n == count) return m;
-        prefix = prefix > count / 2 ? count : prefix * 2;
-    }
-}
 
 bool Has(uint32_t format, uint32_t flag) { return (format & flag) != 0; }
 
@@ -124,13 +94,13 @@ bool NextLine(Block& block, int32_t position, Line& line) {
         int32_t length = end - p;
         int32_t room = std::max(0, block.width - line.width);
         bool wordBreak = Has(block.format, DT_WORDBREAK);
-        Measure m = wordBreak ? MeasureFit(block.dc, seg, length, room) : MeasureSegment(block.dc, seg, length, room);
+        TextMeasure m = wordBreak ? MeasureFit(block.dc, seg, length, room) : MeasureRun(block.dc, seg, length, room);
         if (!m.ok) return false;
         bool broken = m.fit < length && wordBreak;
         int32_t keep = length, used = length;
         if (broken) {
             std::tie(keep, used) = WordBreak(block, seg, length, m.fit, line.chars.empty());
-            m = MeasureSegment(block.dc, seg, keep, -1);
+            m = MeasureRun(block.dc, seg, keep, -1);
             if (!m.ok) return false;
         }
         line.chars.append(seg, size_t(keep));
@@ -164,7 +134,7 @@ bool DrawLineChars(const Block& block, const Line& line, int32_t x, int32_t y, c
         if (length > 0 && !ExtTextOutW(block.dc, x, y, options, &clip, chars + start, UINT(length), nullptr))
             return false;
         if (end >= total) break;
-        Measure m = MeasureSegment(block.dc, chars + start, length, -1);
+        TextMeasure m = MeasureRun(block.dc, chars + start, length, -1);
         if (!m.ok) return false;
         x += (m.width / block.tabWidth + 1) * block.tabWidth;
         start = end + 1;
@@ -246,7 +216,7 @@ uint32_t GetTabbedTextWidth(HDC dc, const char16_t* text, int32_t count, int32_t
         for (;;) {
             int32_t end = start;
             while (end < count && text[end] != kTab) ++end;
-            Measure m = MeasureSegment(dc, text + start, end - start, -1);
+            TextMeasure m = MeasureRun(dc, text + start, end - start, -1);
             if (!m.ok) return 0;
             while (positionCount > 0 && *positions <= x + m.width) {
                 ++positions;
