@@ -21,6 +21,9 @@ const PendingOperation kPendingOperations[] = {
      "the direct operations SelectFontByValue, GetPageWidthForFont, GetPageHeightForFont, GetImageHeightFromData, "
      "GetImageWidthFromData, PrintImageData, DrawRoundFrame, SetParameter*Cell",
      "the print job's shapes, images and bar codes"},
+    {"PrinterCanvas: DrawPicture and DrawObject (the picture's and the bar-code object's own drawing on the "
+     "context; DrawObject answers 0)",
+     "the destinations' images and bar codes"},
     {"PrintServiceBase: GetZoneHeight, PrintZone", "the print job's zones"},
     {"PrintServiceBase::Initialise: binding the VM's window engine (outside product 30); PrintController: "
      "notifying the measuring destination's printer settings of the generic printer",

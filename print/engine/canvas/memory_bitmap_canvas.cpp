@@ -1,8 +1,6 @@
 #include "print/engine/canvas/memory_bitmap_canvas.h"
 
-#include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <utility>
 
 #include "platform/gdi/text_out_flags.h"
@@ -21,6 +19,7 @@ double ToMicrometres(double mm) { return std::trunc(mm * 1000.0); }
 
 MemoryBitmapCanvas::MemoryBitmapCanvas() : paperIndex_(kA4Index) {
     kind_ = kMemoryBitmapCanvas;
+    ResetPage();
     InitDevice(0);
 }
 
@@ -69,23 +68,13 @@ void MemoryBitmapCanvas::InitDevice(int32_t) {
 
 void MemoryBitmapCanvas::ResetLayout() {
     Canvas::ResetLayout();
+    ResetPage();
+}
+
+void MemoryBitmapCanvas::ResetPage() {
     topMargin_ = bottomMargin_ = leftMargin_ = rightMargin_ = kDefaultMargin;
     x_ = y_ = kDefaultMargin;
     savedX_ = savedY_ = 0;
-}
-
-double MemoryBitmapCanvas::SetHPos(double mm, int32_t allowPastMargin) {
-    if (mm != -1.0)
-        x_ = PositionPastMargin(leftMargin_, MmToDevice(mm, kHorizontalAxis), width_ - rightMargin_,
-                                allowPastMargin);
-    return DeviceToMm(x_ - leftMargin_, kHorizontalAxis);
-}
-
-double MemoryBitmapCanvas::SetVPos(double mm, int32_t allowPastMargin) {
-    if (mm != -1.0)
-        y_ = PositionPastMargin(topMargin_, MmToDevice(mm, kVerticalAxis), height_ - bottomMargin_,
-                                allowPastMargin);
-    return DeviceToMm(y_ - topMargin_, kVerticalAxis);
 }
 
 void MemoryBitmapCanvas::SetMargins(double top, double bottom, double left, double right) {
@@ -102,37 +91,9 @@ int32_t MemoryBitmapCanvas::MmToDevice(double mm, int32_t) { return MicrometresT
 
 double MemoryBitmapCanvas::DeviceToMm(int32_t device, int32_t) { return double(device) * 25400.0 / kDpi * 0.001; }
 
-void MemoryBitmapCanvas::SavePosition() {
-    savedX_ = x_;
-    savedY_ = y_;
-}
-
 void MemoryBitmapCanvas::RestorePosition() {
     x_ = savedX_;
     y_ = savedY_;
 }
-
-void MemoryBitmapCanvas::HomePosition() {
-    x_ = leftMargin_;
-    y_ = topMargin_;
-}
-
-HGDIOBJ MemoryBitmapCanvas::SelectPen(HGDIOBJ object) { return SelectObject(drawingDC_, object); }
-HGDIOBJ MemoryBitmapCanvas::SelectFontObject(HGDIOBJ object) { return SelectObject(drawingDC_, object); }
-HGDIOBJ MemoryBitmapCanvas::RestoreObject(HGDIOBJ object) { return SelectObject(drawingDC_, object); }
-
-void MemoryBitmapCanvas::GetTextMetrics(TEXTMETRICW* metrics) {
-    std::memset(metrics, 0, sizeof(*metrics));
-    GetTextMetricsW(GetDrawingDC(), metrics);
-}
-
-void MemoryBitmapCanvas::HomeAt(int32_t y) {
-    y_ = y;
-    x_ = leftMargin_;
-}
-
-double MemoryBitmapCanvas::GetMarginAreaWidthMm() { return DeviceToMm(GetMarginAreaWidthDevice(), kHorizontalAxis); }
-
-double MemoryBitmapCanvas::GetMarginAreaHeightMm() { return DeviceToMm(GetMarginAreaHeightDevice(), kVerticalAxis); }
 
 }  // namespace print

@@ -66,44 +66,24 @@ void PrinterCanvas::ResetLayout() {
     topMarginMm_ = bottomMarginMm_ = leftMarginMm_ = rightMarginMm_ = 0.0;
 }
 
-double PrinterCanvas::SetHPos(double mm, int32_t allowPastMargin) {
-    if (mm != -1.0)
-        x_ = PositionPastMargin(leftMargin_, MmToDevice(mm, kHorizontalAxis), AddSaturated(horzRes_, -rightMargin_),
-                                allowPastMargin);
-    return DeviceToMm(AddSaturated(x_, -leftMargin_), kHorizontalAxis);
-}
-
-double PrinterCanvas::SetVPos(double mm, int32_t allowPastMargin) {
-    if (mm != -1.0)
-        y_ = PositionPastMargin(topMargin_, MmToDevice(mm, kVerticalAxis), AddSaturated(vertRes_, -bottomMargin_),
-                                allowPastMargin);
-    return DeviceToMm(AddSaturated(y_, -topMargin_), kVerticalAxis);
-}
-
 // Without a physical page size the printable area is the page, so the
 // bottom and right bands are 0 and a margin is its own millimetres.
 void PrinterCanvas::SetMargins(double top, double bottom, double left, double right) {
     int32_t pageWidth = physicalWidth_ ? physicalWidth_ : horzRes_;
     int32_t pageHeight = physicalHeight_ ? physicalHeight_ : vertRes_;
-    if (top != -1.0) {
-        topMarginMm_ = top;
-        topMargin_ = std::max(0, AddSaturated(MmToDevice(top, kVerticalAxis), -physicalOffsetY_));
-    }
-    if (bottom != -1.0) {
-        bottomMarginMm_ = bottom;
-        int32_t band = AddSaturated(physicalOffsetY_, vertRes_ - pageHeight);
-        bottomMargin_ = std::max(0, AddSaturated(MmToDevice(bottom, kVerticalAxis), band));
-    }
-    if (left != -1.0) {
-        leftMarginMm_ = left;
-        leftMargin_ = std::max(0, AddSaturated(MmToDevice(left, kHorizontalAxis), -physicalOffsetX_));
-    }
-    if (right != -1.0) {
-        rightMarginMm_ = right;
-        int32_t band = AddSaturated(physicalOffsetX_, horzRes_ - pageWidth);
-        rightMargin_ = std::max(0, AddSaturated(MmToDevice(right, kHorizontalAxis), band));
-    }
+    SetMargin(top, kVerticalAxis, -physicalOffsetY_, &topMarginMm_, &topMargin_);
+    SetMargin(bottom, kVerticalAxis, AddSaturated(physicalOffsetY_, vertRes_ - pageHeight), &bottomMarginMm_,
+              &bottomMargin_);
+    SetMargin(left, kHorizontalAxis, -physicalOffsetX_, &leftMarginMm_, &leftMargin_);
+    SetMargin(right, kHorizontalAxis, AddSaturated(physicalOffsetX_, horzRes_ - pageWidth), &rightMarginMm_,
+              &rightMargin_);
     HomeAt(topMargin_);
+}
+
+void PrinterCanvas::SetMargin(double mm, int32_t axis, int32_t band, double* keptMm, int32_t* device) {
+    if (mm == -1.0) return;
+    *keptMm = mm;
+    *device = std::max(0, AddSaturated(MmToDevice(mm, axis), band));
 }
 
 void PrinterCanvas::ClearOffsets() { physicalOffsetX_ = physicalOffsetY_ = 0; }
@@ -160,20 +140,10 @@ int32_t PrinterCanvas::EndPage() {
     return 1;
 }
 
-void PrinterCanvas::SavePosition() {
-    savedX_ = x_;
-    savedY_ = y_;
-}
-
 void PrinterCanvas::RestorePosition() {
     x_ = savedX_;
     y_ = savedY_;
     savedX_ = savedY_ = -1;
-}
-
-void PrinterCanvas::HomePosition() {
-    x_ = leftMargin_;
-    y_ = topMargin_;
 }
 
 void PrinterCanvas::InitDevice(int32_t keepMargins) {
@@ -212,15 +182,6 @@ void PrinterCanvas::EndPageAndDoc() {
 int32_t PrinterCanvas::DrawTextBlock(const char16_t* text, int32_t count, RECT* rect, uint32_t format,
                                      DRAWTEXTPARAMS* params) {
     return print::DrawTextBlock(drawingDC_, text, count, rect, format, params);
-}
-
-HGDIOBJ PrinterCanvas::SelectPen(HGDIOBJ object) { return SelectObject(drawingDC_, object); }
-HGDIOBJ PrinterCanvas::SelectFontObject(HGDIOBJ object) { return SelectObject(drawingDC_, object); }
-HGDIOBJ PrinterCanvas::RestoreObject(HGDIOBJ object) { return SelectObject(drawingDC_, object); }
-
-void PrinterCanvas::GetTextMetrics(TEXTMETRICW* metrics) {
-    std::memset(metrics, 0, sizeof(*metrics));
-    GetTextMetricsW(drawingDC_, metrics);
 }
 
 void PrinterCanvas::FillRect(RECT* rect, HBRUSH brush, int32_t) {
@@ -295,14 +256,5 @@ void PrinterCanvas::DrawRotatedText(int32_t, int32_t hAlign, int32_t vAlign, con
     print::DrawRotatedText(hAlign, vAlign, int32_t(std::clamp<int64_t>(int64_t(angle) * 10, INT32_MIN, INT32_MAX)),
                            text, int32_t(std::char_traits<char16_t>::length(text)), &copy, drawingDC_, singleLine);
 }
-
-void PrinterCanvas::HomeAt(int32_t y) {
-    y_ = y;
-    x_ = leftMargin_;
-}
-
-double PrinterCanvas::GetMarginAreaWidthMm() { return DeviceToMm(GetMarginAreaWidthDevice(), kHorizontalAxis); }
-
-double PrinterCanvas::GetMarginAreaHeightMm() { return DeviceToMm(GetMarginAreaHeightDevice(), kVerticalAxis); }
 
 }  // namespace print
