@@ -273,6 +273,26 @@ TEST(PrinterCanvas, DrawsOnThePageMovedByTheMargins) {
     std::filesystem::remove_all(folder);
 }
 
+TEST(PrinterCanvas, RotatedTextTakesDegrees) {
+    PrinterCanvas canvas(MakePrinter(96, 400, 400), nullptr);
+    HFONT font = CreateFontW(-20, 0, 900, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0, u"Arial");
+    HGDIOBJ previous = canvas.SelectFontObject(font);
+    SIZE l{};
+    GetTextExtentPoint32W(canvas.GetDrawingDC(), u"L", 1, &l);
+    const RECT rect{100, 100, 300, 300};
+    gdi::ClearJournal();
+    canvas.DrawRotatedText(0, 2, 8, u"un\r\ndeux", &rect, 90, 0);
+    std::vector<gdi::GdiCall> calls = CallsNamed("ExtTextOutW");
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].args[0], 300 - 2 * l.cy);
+    EXPECT_EQ(calls[0].args[1], 300);
+    EXPECT_EQ(calls[1].args[0], 300 - l.cy);
+    EXPECT_EQ(calls[1].text, u"deux");
+    canvas.DrawRotatedText(0, 0, 0, nullptr, &rect, 0, 0);
+    canvas.SelectFontObject(previous);
+    DeleteObject(font);
+}
+
 TEST(PrinterCanvas, ADeviceWithoutMetricsAnswersZero) {
     PrinterCanvas canvas(nullptr, nullptr);
     EXPECT_EQ(canvas.GetDpiX(), 0u);
