@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "abi/currency_table.h"
+#include "abi/library_object.h"
 #include "abi/object_gate.h"
 
 extern "C" {
@@ -26,6 +27,12 @@ void OBJ_SetGateAccepts(uint32_t accepts);
 uint32_t OBJ_GatesCreated();
 uint32_t OBJ_GatesReleased();
 void OBJ_ResetGate();
+
+// An object of a kind (2: rich text) with one reference, or null.
+cabi::LibraryObject* OBJ_pCreateObject(uint32_t kind);
+// Objects made and not yet released, and an integer property of one.
+int32_t OBJ_LivingObjects();
+int32_t OBJ_IntegerPropertyOf(cabi::LibraryObject* object, uint32_t property);
 }
 
 namespace objlib {
@@ -37,6 +44,8 @@ using SetVersionFn = decltype(&OBJ_SetGateVersion);
 using SetAcceptsFn = decltype(&OBJ_SetGateAccepts);
 using CountFn = decltype(&OBJ_GatesCreated);
 using ResetFn = decltype(&OBJ_ResetGate);
+using LivingFn = decltype(&OBJ_LivingObjects);
+using IntegerPropertyFn = decltype(&OBJ_IntegerPropertyOf);
 
 inline constexpr const char* kCreateGate = "OBJ_pCreateGate";
 

@@ -1,0 +1,147 @@
+// ReportObject: the root of a loaded report description as its elements
+// see it: it owns the blocks (which own the controls), keeps the page
+// geometry, options and source settings of the description, finds blocks,
+// controls and groups by name, and relocates the description's file names.
+// The groups it makes are detached when it deletes a control or is
+// destroyed, so a group the VM still holds never reaches a freed control.
+#pragma once
+#include <cstdint>
+
+#include "frame/containers/xarray.h"
+#include "frame/text/xstring.h"
+#include "report/elements/report_element.h"
+#include "values/value.h"
+
+struct LOGFONTW;
+
+namespace cabi {
+class IXVMHost;
+struct CurrencyTableRecord;
+}  // namespace cabi
+
+namespace report {
+
+class BlockObject;
+class BreakKey;
+class ControlGroup;
+class ControlObject;
+class PrintJob;
+class RunEngine;
+class RunningCalculation;
+
+// The version the writers write and a read leaves.
+constexpr uint16_t kDescriptionVersion = 61;
+
+class ReportObject : public ReportElement {
+public:
+    ReportObject();
+    ~ReportObject() override;
+
+    void* GetDatabaseManager() override { return databaseContext; }
+    cabi::ReportVMObject* GetExecutionObject() override { return executionObject; }
+    const char16_t* GetSourceName() override;
+    ReportElement* FindElementByName(const char16_t* name) override;
+    cabi::ElementAdapter* GetReportAdapter() override;
+    uint32_t HasSourceOptions() override { return minimumBoundWord || maximumBoundWord; }
+
+    int32_t BlockCount() const { return blocks.Count(); }
+    BlockObject* BlockAt(int32_t index) const;
+    // Takes over the caller's reference.
+    void AppendBlock(BlockObject* block);
+    BlockObject* FindBlockOfKind(uint32_t kind) const;
+    ControlObject* FindControlByName(const char16_t* name) const;
+    uint32_t HasGroup(const char16_t* name) const;
+    // A new group the caller owns (count 0), or null.
+    ControlGroup* FindGroup(const char16_t* name);
+    void CollectGroupControls(const char16_t* name, CXArray& out) const;
+    ControlObject* GetControlAt(int32_t n) const;
+    void DeleteControl(ControlObject* control);
+    void AddEmbeddedControl(ControlObject* control);
+    void AddRunningCalculation(RunningCalculation* calculation);
+    void AddBreakLink(BreakKey* link);
+    int32_t BreakLinkCount() const { return breakLinks.Count(); }
+    BreakKey* BreakLinkAt(int32_t index) const;
+    void ForgetGroup(ControlGroup* group);
+
+    // 1 with `out` set when `path` lies in the folder the description was
+    // saved from and is rebased on the folder it was loaded from.
+    uint32_t RelocatePath(const CXString& path, CXString& out) const;
+    void ResolveImagePaths();
+    void FinishBlocks();
+    void ApplyResolution(uint32_t resolution);
+    const LOGFONTW* GetJobFont(int32_t number) const;
+    int32_t RegisterFont(const LOGFONTW* font, uint32_t colour, uint32_t extraStyle);
+
+    double pageHeight = 0, pageWidth = 0;
+    double leftMargin = 0, rightMargin = 0, topMargin = 0, bottomMargin = 0;
+    double horizontalSpacing = 0, verticalSpacing = 0;
+    double furtherLengthX = 0, furtherLengthY = 0;
+    uint32_t labelCount = 0;
+    uint32_t portrait = 1;
+    uint32_t wordT1 = 0;
+    CXString secondText;
+    uint32_t reportKind = 1;
+    uint32_t sourceKind = 0;
+    uint32_t pageDataFlag = 0;
+    uint32_t wordH1 = 0;
+    CXString sourceName;
+    CXString sourceText2;
+    CXString browsedItem;
+    uint32_t sourceWord = 0;
+    uint32_t wordH2 = 0;
+    uint32_t queryParameterCount = 0;
+    uint16_t descriptionCode = 0;
+    cabi::ReportVMObject* executionObject = nullptr;
+    void* databaseContext = nullptr;
+    uint32_t fixedWidthWord = 0;
+    uint32_t spareWord = 0;
+    uint32_t paperFormat = 2;
+    cabi::CurrencyTableRecord* exchangeRates = nullptr;
+    PrintJob* printJob = nullptr;
+    uint32_t selectionOnly = 0;
+    uint32_t recordCountFlag = 0;
+    RunEngine* runEngine = nullptr;
+    uint16_t descriptionVersion = 0;
+    uint32_t minimumBoundWord = 0, maximumBoundWord = 0;
+    uint32_t wordH3 = 0;
+    uint32_t pageEndStick = 0;
+    uint32_t textD1Flag = 0;
+    CXString textD1;
+    CXString sortMessage;
+    int32_t copies = -1;
+    CXString groupNames;
+    uint32_t fitToWidth = 1;
+    uint32_t labelCopies = 1;
+    uint32_t furtherWord1 = 1, furtherWord2 = 1;
+    uint32_t nestedRun = 0;
+    uint32_t textFileWord = 0;
+    CXString textFileName;
+    uint32_t databaseManagerWord = 0;
+    uint32_t firstLabelNumber = 0;
+    CXString connectionKind{u"ODBC"};
+    CXString connectionTexts[5];
+    CXValue lowerBound, upperBound, firstParameter;
+    uint32_t viewParameterWord = 0;
+    uint32_t reserveHiddenFooter = 1;
+    uint32_t tailWord1 = 0, tailWord2 = 1;
+    CXString descriptionPath;
+    uint32_t loadedByPath = 0;
+    uint32_t descriptionLimit = 2047;
+    uint32_t pageByPage = 0;
+    uint32_t event19Flag = 0;
+    uint32_t modifiableFlags = 0;
+    uint32_t descriptionResolution = 0;
+    CXString savedDescriptionPath;
+    uint32_t originWords[3] = {};
+    // The VM host the report service opens the object library with.
+    cabi::IXVMHost* vmHost = nullptr;
+
+private:
+    CXArray blocks{sizeof(void*), 30, 0};
+    CXArray runningCalculations{sizeof(void*), 30, 0};
+    CXArray breakLinks{sizeof(void*), 30, 0};
+    CXArray embeddedControls{sizeof(void*), 30, 0};
+    CXArray groups{sizeof(void*), 30, 0};
+};
+
+}  // namespace report
