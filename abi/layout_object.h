@@ -56,8 +56,12 @@ struct LayoutAttributes {
 };
 
 // The content part: the child layouts and the attributes the children are
-// drawn with. Opaque here; reached through the slots.
-class LayoutContentPart;
+// drawn with. Its fields are the report engine's; others reach them
+// through the slots.
+class LayoutContentPart {
+protected:
+    LayoutContentPart() = default;
+};
 
 // The control fields of control and item layouts, set at once.
 struct ControlLayoutAttributes;
