@@ -49,9 +49,10 @@ bool RefusesCaption(uint16_t type) { return type == 18 || type == 19 || type == 
 bool HasDisplayedItem(uint16_t type) { return type == 15 || type == 18 || type == 19 || type == 24 || type == 26; }
 
 frame::CXFontDesc* FontOfValue(const CXValue* value) {
-    CXValue::Handle handle{};
-    if (CXValue::nGetHandle(value, &handle) != values::kStatusOk || !handle.pointer) return nullptr;
-    return dynamic_cast<frame::CXFontDesc*>(static_cast<CXRefCounted*>(handle.pointer));
+    if (value->Type() != 65 || value->IsNull()) return nullptr;
+    CXRefCounted* object = nullptr;
+    std::memcpy(&object, value->payload, sizeof object);
+    return dynamic_cast<frame::CXFontDesc*>(object);
 }
 
 }  // namespace

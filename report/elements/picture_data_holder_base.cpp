@@ -68,9 +68,10 @@ cabi::PictureDataHolder* PictureDataHolderBase::FromBinaryValue(const CXValue* v
 }
 
 cabi::PictureDataHolder* PictureDataHolderBase::FromObjectValue(const CXValue* value) {
-    CXValue::Handle handle{};
-    if (CXValue::nGetHandle(value, &handle) != 0 || !handle.pointer) return nullptr;
-    auto* holder = dynamic_cast<PictureDataHolderBase*>(static_cast<CXRefCounted*>(handle.pointer));
+    if (value->Type() != 30 || value->IsNull()) return nullptr;
+    CXRefCounted* object = nullptr;
+    std::memcpy(&object, value->payload, sizeof object);
+    auto* holder = dynamic_cast<PictureDataHolderBase*>(object);
     if (!holder) return nullptr;
     holder->AddRef();
     return holder;
