@@ -11,6 +11,8 @@
 
 #include "frame/component/component_loader.h"
 #include "frame/errors/xerror.h"
+#include "frame/messages/message_text.h"
+#include "frame/text/xstring.h"
 #include "platform/system/modules.h"
 #include "vm/binding/vm_host.h"
 #include "vm/objlib/object_library.h"
@@ -28,6 +30,13 @@ protected:
     void TearDown() override {
         while (frame::ObjectGateObject()) frame::CloseObjectGate();
         ObjectLibraryEntry<objlib::ResetFn>("OBJ_ResetGate")();
+    }
+    // The text of a message up to its first insert.
+    static std::u16string MessagePrefix(uint32_t number) {
+        CXString text;
+        frame::bGetMessageString(number, text);
+        std::u16string all = text.GetText();
+        return all.substr(0, all.find(u'%'));
     }
     uint32_t Created() { return ObjectLibraryEntry<objlib::CountFn>("OBJ_GatesCreated")(); }
     uint32_t Released() { return ObjectLibraryEntry<objlib::CountFn>("OBJ_GatesReleased")(); }
@@ -69,6 +78,11 @@ TEST_F(ObjectGateTest, RefusalAndOldVersions) {
             continue;
         }
         EXPECT_EQ(error.GetStatus(), 3u);
+        // The message added is the one for this refusal, not the other.
+        const std::u16string message = error.GetMessage();
+        const uint32_t other = c.message == 28117 ? 28567 : 28117;
+        EXPECT_NE(message.find(MessagePrefix(c.message)), std::u16string::npos) << c.message;
+        EXPECT_EQ(message.find(MessagePrefix(other)), std::u16string::npos) << c.message;
         EXPECT_EQ(Released(), before + 1);
         EXPECT_EQ(frame::ObjectGateUseCount(), 0);
         EXPECT_EQ(frame::ObjectGateObject(), nullptr);
