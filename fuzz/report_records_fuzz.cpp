@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "frame/memory/allocator_settings.h"
 #include "frame/memory/component_allocator.h"
 #include "frame/streams/memory_stream.h"
 #include "report/elements/block_object.h"

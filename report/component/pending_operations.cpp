@@ -10,6 +10,14 @@ const PendingOperation kPendingOperations[] = {
     {"PrintJob: every operation (report/run/print_job.h)", "report print job"},
     {"RunEngine: the factory, every slot and operation (report/run/run_engine.h)", "run engine"},
     {"DataSource: the factory and its 26 operations (report/run/data_source.h)", "data sources"},
+    {"elements on a print job: a failed event stopping the job, a kind-11 Visible reserving its height, "
+     "font setters registering table fonts again, RefreshDrawingControls finding its child layout, "
+     "HauteurFuture of an extensible control, a refused rich-text object stopping the job "
+     "(report/elements/job_requests.cpp, ReportObject::GetJobFont and RegisterFont)", "report print job"},
+    {"Valeur handed to a control's running calculation", "groups and totals"},
+    {"the report's own script properties (the report rows of the property table)", "report object"},
+    {"block, control and item layouts, StandaloneLayout and the layouts of the print-job interface",
+     "layout instances"},
 };
 
 const uint32_t kPendingOperationCount = sizeof kPendingOperations / sizeof kPendingOperations[0];

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "abi/library_object.h"
+#include "abi/element_adapter.h"
 #include "abi/picture_data_holder.h"
 #include "abi/report_vm_object.h"
 #include "frame/platform_helpers/mul_div.h"
@@ -13,6 +14,7 @@
 #include "report/elements/block_object.h"
 #include "report/elements/control_files.h"
 #include "report/elements/item_description.h"
+#include "report/elements/job_requests.h"
 #include "report/elements/picture_data_holder_base.h"
 #include "report/elements/report_object.h"
 #include "report/elements/rich_text.h"
@@ -312,6 +314,18 @@ void ControlObject::CreateRunningCalculation() {
     if (!calculation) return;
     runningCalculation = calculation;
     owner->AddRunningCalculation(calculation);
+}
+
+void ControlObject::RunEvent19(cabi::ReportVMObject* execution, cabi::VMCountedObject* eventObject, CXError* error) {
+    if (UniqueId() == 0 || !execution) return;
+    cabi::ElementAdapter* adapter = Adapter();
+    SetEventObject(eventObject);
+    execution->SetCurrentObject(adapter);
+    bool ran = execution->RunEvent(uint32_t(UniqueId()), uint32_t(UniqueId() >> 32), kControlEvent19, 0, 0, error);
+    SetEventObject(nullptr);
+    if (!ran) RequestJobStop(owner);
+    if (adapter) adapter->Release();
+    else Release();
 }
 
 void ControlObject::AdjustToMargins() {

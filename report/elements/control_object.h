@@ -76,6 +76,10 @@ public:
     ControlObject* Duplicate(const char16_t* newName, double x, double y, uint32_t word);
     uint32_t BelongsToGroup(const char16_t* name) const;
     void CreateRunningCalculation();
+    // Runs event 19 with the event object set on the control, through the
+    // execution object of the service's current call; `error` is the
+    // service's error object.
+    void RunEvent19(cabi::ReportVMObject* execution, cabi::VMCountedObject* eventObject, CXError* error);
     BlockObject* Parent() const { return parent; }
 
     // The text store: chunks of at most 255 UTF-16 units, each after its

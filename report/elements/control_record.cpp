@@ -17,7 +17,6 @@ namespace {
 
 constexpr uint32_t kOptionWordVersion = 57;
 constexpr uint32_t kWordQVersion = 61;
-constexpr uint32_t kFontHeadSize = 28;
 constexpr uint32_t kFaceBytes = 32;
 constexpr uint32_t kWideFaceBytes = 64;
 

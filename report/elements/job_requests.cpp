@@ -1,12 +1,12 @@
 #include "report/elements/job_requests.h"
 
 #include "report/elements/report_object.h"
-#include "report/run/print_job.h"
 
 namespace report {
 
-// Stopping, reserving and refreshing reach a job only (pending).
-bool JobStopping(const ReportObject* report) { return report->printJob && report->printJob->stopping; }
+// Stopping, reserving and refreshing reach a job only (pending): until the
+// job is built, events run only for a report on no job.
+bool JobStopping(const ReportObject* report) { return report->printJob != nullptr; }
 
 void StopJobNow(ReportObject*) {}
 

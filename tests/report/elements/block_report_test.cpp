@@ -3,6 +3,7 @@
 // lookups, groups and path relocation.
 #include <gtest/gtest.h>
 
+#include "abi/vm_counted_object.h"
 #include "frame/component/execution_link.h"
 #include "frame/errors/xerror.h"
 #include "frame/streams/memory_stream.h"
@@ -86,6 +87,33 @@ TEST_F(BlockReportTest, AFailedEventStopsTheRestWithoutAJob) {
     vm.Forget();
     block->RunAfterPrintEvent(&error);
     EXPECT_TRUE(vm.Calls().empty());  // a block of identifier 0 has no after-print run
+}
+
+// The event object stays set on the control while its event runs only.
+class CountedEventObject final : public cabi::VMCountedObject {
+public:
+    uintptr_t Query() override { return 0; }
+    int32_t AddRef() override { return count++; }
+    int32_t Release() override { return --count; }
+    int32_t count = 1;
+};
+
+TEST_F(BlockReportTest, Event19RunsWithTheEventObjectSet) {
+    BlockObject* block = AddBlock(u"CORPS", 4);
+    ControlObject* control = AddControl(block, u"A", 14);
+    control->SetUniqueId(7);
+    vm.Answer(7, 0x50013, 1, 1);
+    CountedEventObject event;
+    CXError error;
+    control->RunEvent19(&vm, &event, &error);
+    EXPECT_EQ(vm.Joined(), "current:A run:7/19");
+    EXPECT_EQ(event.count, 1);
+    EXPECT_EQ(control->GetEventObject(), nullptr);
+    EXPECT_EQ(control->RefCount(), 1);
+    control->SetUniqueId(0);
+    vm.Forget();
+    control->RunEvent19(&vm, &event, &error);
+    EXPECT_TRUE(vm.Calls().empty());
 }
 
 TEST_F(BlockReportTest, SubstituteAndBreakLinkLiveInRunTimeWords) {
