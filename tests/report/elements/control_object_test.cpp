@@ -295,6 +295,7 @@ TEST_F(ControlTest, PicturesComeThroughTheHolder) {
     picture->SetValue(&text);  // any other value removes the picture
     EXPECT_EQ(picture->picture, nullptr);
     EXPECT_EQ(holder->RefCount(), references - 1);
+    holder->Release();
 }
 
 TEST_F(ControlTest, PictureHolderTextsModeAndCallbacks) {
