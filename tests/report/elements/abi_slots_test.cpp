@@ -328,6 +328,26 @@ TEST_F(AdapterSlotsTest, EveryControlAdapterSlotAnswers) {
     EXPECT_EQ(std::u16string(c->GetDisplayText()), u"1 234 567,50");
     EXPECT_EQ(c->GetNeutralColour(), 0xC0C0C0u);
     EXPECT_EQ(c->Release(), 0);
+
+    // Dates and times in storage form through the date and time masks; an
+    // empty mask or another format kind gives the value text unchanged.
+    const struct {
+        uint32_t kind;
+        const char16_t* mask;
+        const char16_t* value;
+        const char16_t* shown;
+    } cases[] = {
+        {2, u"JJ/MM/AAAA", u"20261231", u"31/12/2026"}, {3, u"HH:mm", u"140509", u"14:05"},
+        {2, u"", u"20261231", u"20261231"},            {7, u"JJ/MM/AAAA", u"20261231", u"20261231"},
+    };
+    for (const auto& k : cases) {
+        control->type28Word = k.kind;
+        control->type28Text = k.value;
+        CXValue::SetType18(&control->inputMask, k.mask);
+        cabi::ControlAdapter* adapter = new report::ControlAdapterBase(control);
+        EXPECT_EQ(std::u16string(adapter->GetDisplayText()), k.shown);
+        adapter->Release();
+    }
 }
 
 }  // namespace

@@ -165,11 +165,21 @@ TEST_F(ControlTest, ValueReachesTheLinkedControlAndType28Text) {
 
 TEST_F(ControlTest, DateAndTimeControlsReadTheClock) {
     platform::clock_control::VirtualClockScope clock({2026, 12, 4, 31, 14, 5, 9, 987});
-    report->descriptionVersion = 61;
-    report::CurrentDateValue(&report->firstParameter);
-    EXPECT_EQ(Text(report->firstParameter), "20261231");
-    report::CurrentTimeValue(&report->firstParameter);
-    EXPECT_EQ(Text(report->firstParameter), "140509");
+    const struct {
+        uint16_t subKind;
+        const char* text;
+    } cases[] = {{15, "20261231"}, {16, "140509"}};
+    for (const auto& c : cases) {
+        ControlObject source(report, block);
+        source.typeCode = 20;
+        source.subKind = c.subKind;
+        CXMemoryStream record(1, 0, 64);
+        source.WriteRecord(record);
+        record.Seek(0, 0);
+        ControlObject* control = AddControl(block, u"DATE", 20);
+        ASSERT_EQ(control->ReadRecord(record), 1u);
+        EXPECT_EQ(Text(control->displayedValue), c.text);
+    }
 }
 
 TEST_F(ControlTest, TextStoreChunksCountUtf16Units) {

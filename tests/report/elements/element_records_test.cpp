@@ -65,7 +65,7 @@ protected:
 };
 
 TEST_F(RecordTest, EveryVersionReadsAndWritesBackAsTheJudgeExpects) {
-    for (const char* name : {"full", "empty", "kind5empty", "t28padded"}) {
+    for (const char* name : {"full", "empty", "kind5empty", "t28padded", "olddesc"}) {
         for (int version = 55; version <= 61; ++version) {
             SCOPED_TRACE(std::string(name) + " at " + std::to_string(version));
             report::BlockObject* block = nullptr;

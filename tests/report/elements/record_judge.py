@@ -383,6 +383,12 @@ def case(name):
         c = control("INTERNE", 201, 25, desc=description(textE=""))
         return head("CORPS", 44, 4, blockA=0, breakKey=1, blockC=0, blockD=0, blockE=0, blockF=0, blockG=0,
                     controls=[c])
+    if name == "olddesc":
+        old = description(kind=1, version=56, old=[[10, "a", 1], [11, "b", 2]], oldKind=2, number=0)
+        oldest = description(kind=4, version=3, old=[[10, "a", 1], [11, "b", 2]], oldKind=4, number=0)
+        c = [control("ANCIEN", 401, 25, desc=old), control("PLUSANCIEN", 402, 25, desc=oldest)]
+        return head("CORPS", 46, 4, blockA=0, breakKey=1, blockC=0, blockD=0, blockE=0, blockF=0, blockG=0,
+                    controls=c)
     if name == "t28padded":
         c = control("T28", 301, 28, t28=t28(declared=200))
         return head("CORPS", 45, 4, blockA=0, breakKey=1, blockC=0, blockD=0, blockE=0, blockF=0, blockG=0,
@@ -407,9 +413,22 @@ def expected(b, v):
             c["Q"] = 0
         if "t28" in c:
             c["t28"].pop("declared", None)
-        if c["desc"]:
-            c["desc"].setdefault("version", 59)
-            c["desc"]["version"] = 59
+        d = c["desc"]
+        if d and d.get("version", 59) < 57:
+            old, k = d.pop("old"), d.pop("oldKind")
+            kinds = {1: (1, 0), 2: (1, 1), 3: (3, 0), 4: (4, 0), 5: (5, 0), 6: (5, 1)}
+            d["kind"], keeps_f = kinds.get(k, (1, 1))
+            d["wordF"] = 1 if keeps_f else 0
+            d["wordG"] = 1
+            if d.get("version") < 56:
+                d["wordA"] = 0
+            if k == 4:
+                d["entries"] = [[old[0][0], [[old[0][1], old[0][2]], [old[1][1], old[1][2]] if len(old) > 1 else ["", 0]]]]
+            else:
+                d["entries"] = [[w, [[t, v]]] for w, t, v in old]
+            d["number"] = 0
+        if d:
+            d["version"] = 59
     return e
 
 
@@ -419,6 +438,8 @@ def normalise(b):
             c["t28"].pop("declared", None)
         if c["desc"]:
             c["desc"]["version"] = 59
+            c["desc"].pop("old", None)
+            c["desc"].pop("oldKind", None)
             c["desc"]["entries"] = [[w, [list(p) for p in pairs]] for w, pairs in c["desc"]["entries"]]
     return json.loads(json.dumps(b))
 
