@@ -110,6 +110,7 @@ TEST_F(RecordTest, FieldsReadAsTheRecordHolds) {
     EXPECT_EQ(std::u16string(internal->embeddedDescription->textE.GetText()), u"Total");
     EXPECT_EQ(internal->embeddedDescription->kind5Number, 2);
     EXPECT_EQ(Text(block->ControlAt(7)->displayedValue), "logo.bmp");  // type 18 shows its image
+    EXPECT_EQ(std::u16string(block->ControlAt(7)->font.lfFaceName), u"Caf\u00e9 \u0152uvre");
     EXPECT_EQ(block->ControlAt(4)->type28Margins.words[2], -5);
 }
 

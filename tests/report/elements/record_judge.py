@@ -372,7 +372,7 @@ def case(name):
             control("T28", 105, 28, t28=t28()),
             control("T28NUL", 106, 28, t28=t28(declared=0)),
             control("INTERNE", 107, 25, desc=description()),
-            control("IMAGE", 108, 18, caption=""),
+            control("IMAGE", 108, 18, caption="", font=font("Caf\u00e9 \u0152uvre")),
         ]
         return head("CORPS", 42, 4, blockA=1, breakKey=0xFFFFFFFF, blockC=2, blockD=3, blockE=4, blockF=5,
                     blockG=6, controls=controls)
