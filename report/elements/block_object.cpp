@@ -87,6 +87,8 @@ uint32_t BlockObject::ReadRecord(CXMemoryStream& stream) {
     reader.U32(wordG);
     for (ControlObject* control : controls) control->Release();
     controls.clear();
+    eventControls.clear();
+    eventsResolved = false;
     uint32_t count = 0;
     if (!reader.Count(count, kControlRecordBytes)) return 0;
     if (typeCode == kBreakOpening || typeCode == kBreakClosing) LinkBreak();

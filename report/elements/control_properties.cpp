@@ -204,7 +204,7 @@ uint32_t ControlObject::SetPropImage(CXValue* value, CXError* error) {
     ReadTextValue(&copy, image);
     imageFromScript = 1;
     if (typeCode == 18) {
-        StoreValue(value);
+        CopyValue(value, &displayedValue);
         valueChanged = 1;
     }
     return 1;

@@ -47,8 +47,14 @@ bool ListHolds(const CXString& list, const char16_t* name) {
 
 ReportObject::ReportObject() = default;
 
+// Groups nobody took go with the report; the others are detached.
 ReportObject::~ReportObject() {
-    for (int32_t i = 0; i < groups.Count(); ++i) PointerAt<ControlGroup>(groups, i)->Detach();
+    while (groups.Count() > 0) {
+        ControlGroup* group = PointerAt<ControlGroup>(groups, 0);
+        groups.RemoveAt(0);
+        group->Detach();
+        if (group->RefCount() == 0) delete group;
+    }
     for (int32_t i = 0; i < blocks.Count(); ++i) PointerAt<BlockObject>(blocks, i)->Release();
     for (int32_t i = 0; i < runningCalculations.Count(); ++i) delete PointerAt<RunningCalculation>(runningCalculations, i);
     for (int32_t i = 0; i < breakLinks.Count(); ++i) delete PointerAt<BreakKey>(breakLinks, i);

@@ -1,6 +1,7 @@
 // BreakKey: one group of a report: the item or expression whose value
 // defines the group, the value of the current group, its header and footer
-// blocks and the break key number the two blocks share.
+// blocks and the break key number the two blocks share. Other name:
+// BreakLink.
 #pragma once
 #include <cstdint>
 

@@ -1,4 +1,5 @@
-// The current date and time as the texts preset controls show.
+// The current date and time as the texts preset controls show. Other
+// names: CurrentDateText, CurrentTimeText.
 #pragma once
 
 class CXValue;

@@ -1,7 +1,8 @@
 // LayoutObjectBase: the base of the run's layouts: a counted copy of an
 // element's rectangle and attributes with a content part that holds its
 // child layouts. The control operations answer 0 or do nothing here; the
-// control and item layouts of the run give them bodies.
+// control and item layouts of the run give them bodies, and the block
+// layout its FindChild (other name: FindChildLayoutByName).
 #pragma once
 #include <cstdint>
 
