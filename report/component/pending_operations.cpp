@@ -16,8 +16,7 @@ const PendingOperation kPendingOperations[] = {
      "(report/elements/job_requests.cpp, ReportObject::GetJobFont and RegisterFont)", "report print job"},
     {"Valeur handed to a control's running calculation", "groups and totals"},
     {"the report's own script properties (the report rows of the property table)", "report object"},
-    {"block, control and item layouts, StandaloneLayout and the layouts of the print-job interface",
-     "layout instances"},
+    {"block, control and item layouts and the print-job interface's layout factory", "layout instances"},
 };
 
 const uint32_t kPendingOperationCount = sizeof kPendingOperations / sizeof kPendingOperations[0];

@@ -176,4 +176,10 @@ public:
     cabi::ControlAdapter* attachedObject = nullptr;
 };
 
+// The plain layout the print-job interface makes for other components.
+class StandaloneLayout final : public LayoutObjectBase {
+public:
+    ~StandaloneLayout() override = default;
+};
+
 }  // namespace report

@@ -215,6 +215,9 @@ TEST(AbiSlots, EveryLayoutSlotAnswers) {
     EXPECT_EQ(l->GetContentPart(), nullptr);
     EXPECT_EQ(l->GetAltitude(), 0);
     EXPECT_EQ(l->Release(), 0);
+    cabi::LayoutObject* standalone = new report::StandaloneLayout();
+    EXPECT_EQ(standalone->GetTypeCode(), 4u);
+    EXPECT_EQ(standalone->Release(), 0);
 }
 
 class AdapterSlotsTest : public ReportFixture {};
