@@ -3,6 +3,8 @@
 #include <new>
 
 #include "compiler/front/ast_node.h"
+#include "compiler/front/counted_value.h"
+#include "compiler/front/token_codes.h"
 
 namespace compiler {
 
@@ -30,9 +32,38 @@ bool ScannerSession::OpenFileSource(const char16_t* name, const char16_t* firstD
     return opened;
 }
 
-void ScannerSession::SetParserSlots(AstNode** valueSlot, Location* locationSlot) {
-    valueSlot_ = valueSlot;
-    locationSlot_ = locationSlot;
+void ScannerSession::PushBlock(const Location& at, int32_t kind) {
+    BlockRecord block;
+    block.firstLine = at.firstLine;
+    block.firstColumn = at.firstColumn;
+    block.lastLine = at.lastLine;
+    block.lastColumn = at.lastColumn;
+    block.kind = kind;
+    blocks_.Push(&block);
+}
+
+void ScannerSession::PopBlock() { blocks_.Pop(nullptr); }
+
+namespace {
+const CXValue* LiteralCell(const AstNode* literal) {
+    const AstLeaf* leaf = literal ? literal->GetLeafRaw() : nullptr;
+    return leaf && leaf->value ? &leaf->value->value : nullptr;
+}
+}  // namespace
+
+void ScannerSession::ApplyLineDirective(const AstNode* literal) {
+    int32_t line = 0;
+    if (const CXValue* cell = LiteralCell(literal)) CXValue::nGetInt32(cell, &line);
+    lineCounter_ = line - 1;
+}
+
+void ScannerSession::RecordTarget(const AstNode* literal) {
+    const CXValue* cell = LiteralCell(literal);
+    if (!cell) return;
+    const uint8_t type = cell->Type();
+    if (type != 1 && type != 4 && type != 8) return;
+    uint32_t target = 0;
+    if (CXValue::nGetUInt32(cell, &target)) targetValue = target;
 }
 
 bool ScannerSession::ContinuedAfterPlus() {
@@ -50,27 +81,30 @@ AstNode* ScannerSession::Track(AstNode* node) {
     return node;
 }
 
-AstNode* ScannerSession::MakeTokenNode(uint32_t code) {
-    AstLeaf* leaf = AstLeaf::AstLeafText(code, nullptr);
-    return leaf ? Track(new (std::nothrow) AstNode(leaf)) : nullptr;
+AstNode* ScannerSession::NodeWithLeaf(AstLeaf* leaf) {
+    if (!leaf) return nullptr;
+    auto* node = new (std::nothrow) AstNode(leaf);
+    if (!node) delete leaf;
+    return Track(node);
 }
 
+AstNode* ScannerSession::MakeTokenNode(uint32_t code) { return NodeWithLeaf(AstLeaf::AstLeafText(code, nullptr)); }
+
 AstNode* ScannerSession::MakeTextNode(const char* text) {
-    AstLeaf* leaf = AstLeaf::AstLeafSpanText(span_, text, false, -1);
-    return leaf ? Track(new (std::nothrow) AstNode(leaf)) : nullptr;
+    return NodeWithLeaf(AstLeaf::AstLeafSpanText(span_, text, false, -1));
 }
 
 AstNode* ScannerSession::MakeNamePath(const char* text) {
-    AstNode* tag = MakeTokenNode(406);
-    AstNode* name = MakeTokenNode(264);
+    AstNode* tag = MakeTokenNode(token::kPath);
+    AstNode* name = MakeTokenNode(token::kName);
     AstNode* identifier = MakeTextNode(text);
     AstNode* nameForm = Track(new (std::nothrow) AstNode(name, identifier, Track(new (std::nothrow) AstNode)));
     return Track(new (std::nothrow) AstNode(tag, nameForm, Track(new (std::nothrow) AstNode)));
 }
 
 AstNode* ScannerSession::MakeNameValue(const char* text) {
-    AstNode* tag = MakeTokenNode(408);
-    AstNode* pathTag = MakeTokenNode(406);
+    AstNode* tag = MakeTokenNode(token::kOperand);
+    AstNode* pathTag = MakeTokenNode(token::kPath);
     AstNode* path = Track(new (std::nothrow) AstNode(pathTag, MakeNamePath(text)));
     return Track(new (std::nothrow) AstNode(tag, path));
 }

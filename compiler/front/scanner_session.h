@@ -13,6 +13,7 @@
 
 namespace compiler {
 
+class AstLeaf;
 class AstNode;
 class CountedValue;
 class NameHashTable;
@@ -68,11 +69,13 @@ public:
 
     // Current token.
     int32_t TokenCode() const { return static_cast<int32_t>(span_.code); }
-    const std::string& TokenText() const { return text_; }
-    const SourceSpan& TokenSpan() const { return span_; }
+    const std::string& GetTokenText() const { return text_; }
+    const SourceSpan& GetTokenSpan() const { return span_; }
     // The leaf-bearing node the last token left (names, comments, marker values), or null.
     AstNode* TokenNode() const { return tokenNode_; }
-    void SetParserSlots(AstNode** valueSlot, Location* locationSlot);
+    // The parser's value and location slots, which every token fills.
+    void SetValueSlot(AstNode** slot) { valueSlot_ = slot; }
+    void SetLocationSlot(Location* slot) { locationSlot_ = slot; }
 
     // Literal values of the token just read; null when no value could be made.
     CountedValue* StringValue();
@@ -92,8 +95,12 @@ public:
     void SetErrorSlot(SyntaxErrorReport* slot) { errorSlot_ = slot, errorSlotFilled_ = false; }
     bool ErrorReported() const { return errorReported_; }
 
+    void ParserError(const char* text) { SyntaxError(text); }
+
     // Syntax-tree builders; every new node starts on the orphan list.
     static AstNode* Track(AstNode* node);
+    // A tracked node owning the leaf; null (the leaf freed) when either is missing.
+    static AstNode* NodeWithLeaf(AstLeaf* leaf);
     AstNode* MakeTokenNode(uint32_t code);
     AstNode* MakeTextNode(const char* text);
     AstNode* MakeNamePath(const char* text);
@@ -101,6 +108,26 @@ public:
     void SetAstRoot(AstNode* node);
     AstNode* TakeAstRoot();
     static void DeleteAst(AstNode* node);
+
+    // Hooks of the grammar's actions.
+    void PushBlock(const Location& at, int32_t kind);
+    void PopBlock();
+    // The previous statement line takes the current one, which becomes `line`.
+    void NoteStatementLine(int32_t line) { previousLine_ = currentLine_, currentLine_ = line; }
+    void ApplyLineDirective(const AstNode* literal);
+    void RecordTarget(const AstNode* literal);
+    void EnableKeywords() { keywordsOn = true; }
+    void DisableKeywords() { keywordsOn = false; }
+    void SetTypeContext() { typeContext = true; }
+    void ClearTypeContext() { typeContext = false; }
+    void SetEachContext() { inEachClause = true; }
+    void ClearForContext() { afterFor = inEachClause = false; }
+    void SetTargetContext() { targetContext = true; }
+    void ClearTargetContext() { targetContext = false, targetValue = 0; }
+    void SetErrorCaseContext() { errorContext = true; }
+    void ClearErrorCaseContext() { errorContext = false; }
+    void SetCaseColonCheck() { colonCheck = true; }
+    void ClearCaseColonCheck() { colonCheck = false; }
 
     // Flags and fields the parser and the compile entry set.
     RecordStack& BlockRecords() { return blocks_; }

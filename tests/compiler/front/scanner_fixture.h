@@ -102,10 +102,10 @@ inline std::string DumpValue(const CXValue& value) {
 
 // One line per token: code, span, text, and the leaf the token left.
 inline std::string DumpToken(const compiler::ScannerSession& session) {
-    const compiler::SourceSpan& s = session.TokenSpan();
+    const compiler::SourceSpan& s = session.GetTokenSpan();
     char head[64];
     std::snprintf(head, sizeof head, "%d %u:%u-%u:%u", session.TokenCode(), s.line, s.column, s.endLine, s.endColumn);
-    std::string line = std::string(head) + " \"" + Escape(session.TokenText()) + "\"";
+    std::string line = std::string(head) + " \"" + Escape(session.GetTokenText()) + "\"";
     if (const compiler::AstNode* node = session.TokenNode()) {
         const compiler::AstLeaf* leaf = node->GetLeafRaw();
         line += " leaf " + std::to_string(leaf ? leaf->span.code : 0) + " \"" + EscapeWide(node->GetText()) + "\"";

@@ -42,7 +42,8 @@ TEST_F(Session, ContinuedPlusPairsWithTheParser) {
 TEST_F(Session, ParserSlotsReceiveEveryTokenAndLeaf) {
     AstNode* value = nullptr;
     Location location;
-    session_.SetParserSlots(&value, &location);
+    session_.SetValueSlot(&value);
+    session_.SetLocationSlot(&location);
     Open(u"x\n  yz");
     while (Next() != token::kName || location.firstLine != 2) {
     }
@@ -59,7 +60,7 @@ TEST_F(Session, LineCounterResetAfterTheMarkerKeyword) {
     session_.ResetLineCounter();
     Next();  // the marker line's end
     ASSERT_EQ(Next(), token::kName);
-    EXPECT_EQ(session_.TokenSpan().line, 1);
+    EXPECT_EQ(session_.GetTokenSpan().line, 1);
     EXPECT_EQ(Next(), 0);
     EXPECT_EQ(Next(), 0);
     EXPECT_TRUE(session_.EndOfInput());

@@ -1,0 +1,82 @@
+// What the grammar's generated tables and rule actions share with the
+// driver: the tables (bison's layout: a rule number in them is the grammar's
+// rule number plus one), their limits, and Actions, the tree builders and
+// session hooks that the rule actions call.
+#pragma once
+#include <cstdint>
+
+#include "compiler/front/ast_node.h"
+#include "compiler/front/scanner_session.h"
+#include "compiler/front/token_codes.h"
+#include "compiler/symbols/source_span.h"
+
+namespace compiler::grammar {
+
+namespace table {
+extern const int16_t pact[];     // per state: action row offset, or pactNinf for the default
+extern const int16_t defact[];   // per state: default rule, 0 for an error
+extern const int16_t pgoto[];    // per nonterminal: goto row offset
+extern const int16_t defgoto[];  // per nonterminal: default goto
+extern const int16_t table[];    // actions and gotos: > 0 shift, < 0 reduce, tableNinf error
+extern const int16_t check[];
+extern const int16_t stos[];       // per state: the symbol that enters it
+extern const int16_t r1[];         // per rule: left side
+extern const int16_t r2[];         // per rule: length
+extern const int16_t translate[];  // token code to symbol, up to maxCode
+}  // namespace table
+
+struct Limits {
+    int32_t finalState;
+    int32_t last;  // highest index of table and check
+    int32_t pactNinf;
+    int32_t tableNinf;
+    int32_t tokens;        // terminal symbols
+    int32_t nonterminals;  // with the start symbol
+    int32_t rules;         // with the start rule
+    int32_t states;
+    int32_t maxCode;
+};
+extern const Limits kLimits;
+
+class Actions {
+public:
+    Actions(ScannerSession& session, int32_t& countdown) : s(session), countdown_(countdown) {}
+
+    AstNode* T(int32_t code);
+    AstNode* T(int32_t code, const Location& at) { return At(T(code), at); }
+    AstNode* T(int32_t code, const Location& from, const Location& to) { return At(T(code), from, to); }
+    AstNode* N(AstNode* c1, AstNode* c2, AstNode* c3 = nullptr, AstNode* c4 = nullptr);
+    AstNode* E();
+    static AstNode* At(AstNode* node, const Location& at) { return At(node, at, at); }
+    static AstNode* At(AstNode* node, const Location& from, const Location& to) {
+        return AstNode::SetPosition(node, from.firstLine, from.firstColumn, to.lastLine, to.lastColumn);
+    }
+    void Root(AstNode* node) { s.SetAstRoot(node); }
+
+    // Leaves of the current token.
+    AstNode* Literal(CountedValue* value);
+    AstNode* NameString();
+    AstNode* Text(const char* text) { return s.MakeTextNode(text); }
+    AstNode* NamePath(const char* text) { return s.MakeNamePath(text); }
+    AstNode* NameValue(const char* text) { return s.MakeNameValue(text); }
+
+    void Countdown0() { countdown_ = 0; }
+    void LineEnd(const Location& eol) {
+        countdown_ = 0;
+        s.NoteStatementLine(eol.firstLine);
+    }
+    void EndFor() {
+        s.PopBlock();
+        s.ClearForContext();
+    }
+    void MarkContinuedPlus(AstNode* op);
+
+    ScannerSession& s;
+
+private:
+    int32_t& countdown_;
+};
+
+void RunAction(int rule, Actions& P, AstNode*& yyval, AstNode** yyvsp, Location* yylsp);
+
+}  // namespace compiler::grammar

@@ -1,0 +1,214 @@
+#include "compiler/front/grammar/parser.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "compiler/front/grammar/grammar_actions.h"
+#include "frame/memory/block_heap.h"
+
+namespace compiler {
+namespace {
+
+using grammar::kLimits;
+namespace table = grammar::table;
+
+constexpr int32_t kNoLookahead = -2;
+constexpr int32_t kErrorSymbol = 1;
+constexpr int32_t kUndefinedSymbol = 2;
+constexpr int32_t kRecovering = 3;
+
+// The three stacks, in step: states, values (owning nothing; the orphan list
+// does) and locations. They start in the driver's frame and grow on the heap.
+class ParserStacks {
+public:
+    ParserStacks() = default;
+    ParserStacks(const ParserStacks&) = delete;
+    ParserStacks& operator=(const ParserStacks&) = delete;
+    ~ParserStacks() { Release(); }
+
+    // False when the stacks cannot hold one more entry.
+    bool Grow(int32_t used) {
+        const int32_t capacity = std::min(capacity_ * 2, parser::kLargestStack);
+        void* memory = frame::HeapAllocate(static_cast<size_t>(capacity) * kEntryBytes);
+        if (!memory) return false;
+        auto* s = static_cast<int16_t*>(memory);
+        auto* v = reinterpret_cast<AstNode**>(reinterpret_cast<char*>(memory) + capacity * kLocationOffset);
+        auto* l = reinterpret_cast<Location*>(v + capacity);
+        std::memcpy(s, states, used * sizeof(int16_t));
+        std::memcpy(v, values, used * sizeof(AstNode*));
+        std::memcpy(l, locations, used * sizeof(Location));
+        Release();
+        heap_ = memory;
+        states = s, values = v, locations = l;
+        capacity_ = capacity;
+        return true;
+    }
+    int32_t Capacity() const { return capacity_; }
+
+    int16_t* states = frameStates_;
+    AstNode** values = frameValues_;
+    Location* locations = frameLocations_;
+
+private:
+    // States first, padded so that the values that follow stay aligned.
+    static constexpr size_t kLocationOffset = sizeof(AstNode*);
+    static constexpr size_t kEntryBytes = kLocationOffset + sizeof(AstNode*) + sizeof(Location);
+    static_assert(sizeof(int16_t) <= kLocationOffset);
+
+    void Release() {
+        if (heap_) frame::HeapFree(heap_);
+        heap_ = nullptr;
+    }
+
+    int32_t capacity_ = parser::kInitialStack;
+    void* heap_ = nullptr;
+    int16_t frameStates_[parser::kInitialStack];
+    AstNode* frameValues_[parser::kInitialStack];
+    Location frameLocations_[parser::kInitialStack];
+};
+
+int32_t Symbol(int32_t code) {
+    if (code <= 0) return 0;
+    if (code > kLimits.maxCode) return kUndefinedSymbol;
+    return table::translate[code];
+}
+
+// The action entry of `state` on `symbol`, or 0 when the row has none.
+int32_t ExplicitAction(int32_t state, int32_t symbol, bool* found) {
+    *found = false;
+    const int32_t offset = table::pact[state];
+    if (offset == kLimits.pactNinf) return 0;
+    const int32_t i = offset + symbol;
+    if (i < 0 || i > kLimits.last || table::check[i] != symbol) return 0;
+    *found = true;
+    return table::table[i];
+}
+
+int32_t Goto(int32_t rule, int32_t below) {
+    const int32_t lhs = table::r1[rule] - kLimits.tokens;
+    const int32_t i = table::pgoto[lhs] + below;
+    if (i >= 0 && i <= kLimits.last && table::check[i] == below) return table::table[i];
+    return table::defgoto[lhs];
+}
+
+// Clears the session's slots when the parse returns.
+struct SlotGuard {
+    ScannerSession& session;
+    ~SlotGuard() {
+        session.SetValueSlot(nullptr);
+        session.SetLocationSlot(nullptr);
+    }
+};
+
+}  // namespace
+
+int32_t RunParser(ScannerSession& session, ParseTrace* trace) {
+    ParserStacks stacks;
+    AstNode* value = nullptr;  // the current token's node
+    Location location;         // and its location
+    session.SetValueSlot(&value);
+    session.SetLocationSlot(&location);
+    SlotGuard guard{session};
+
+    int32_t countdown = 0;
+    grammar::Actions actions(session, countdown);
+    int32_t state = 0;
+    int32_t lookahead = kNoLookahead;
+    int32_t symbol = 0;
+    int32_t top = -1;
+    AstNode* pushValue = nullptr;
+    Location pushLocation;
+    AstNode* lastValue = nullptr;  // what the previous reduction left
+
+    for (;;) {
+        // 1. Push the state with the value and location that entered it.
+        if (++top == stacks.Capacity()) {
+            if (stacks.Capacity() == parser::kLargestStack || !stacks.Grow(top)) {
+                session.ParserError(parser::kStackOverflow);
+                return 2;
+            }
+        }
+        stacks.states[top] = static_cast<int16_t>(state);
+        stacks.values[top] = pushValue;
+        stacks.locations[top] = pushLocation;
+
+        int32_t rule = table::defact[state];
+        bool error = false;
+        // 2-4. States with a single reduction read no lookahead.
+        if (table::pact[state] != kLimits.pactNinf) {
+            if (lookahead == kNoLookahead) {
+                lookahead = std::max(session.NextToken(), 0);
+                if (trace) trace->Token(lookahead);
+                symbol = Symbol(lookahead);
+            }
+            bool found = false;
+            const int32_t entry = ExplicitAction(state, symbol, &found);
+            if (found && entry > 0) {
+                if (entry == kLimits.finalState) return 0;
+                lookahead = kNoLookahead;
+                pushValue = value;
+                pushLocation = location;
+                if (countdown > 0) --countdown;
+                state = entry;
+                continue;
+            }
+            if (found) {
+                error = entry == kLimits.tableNinf || entry == 0;
+                rule = -entry;
+            }
+        }
+        // 6. Recovery: report once, drop the lookahead on a repeated error,
+        // pop to a state that takes the error token.
+        if (error || rule == 0) {
+            if (countdown == 0) session.ParserError(parser::kParseError);
+            else if (countdown == kRecovering) {
+                if (lookahead == 0) return 1;
+                lookahead = kNoLookahead;
+            }
+            countdown = kRecovering;
+            for (;;) {
+                bool found = false;
+                const int32_t entry = ExplicitAction(stacks.states[top], kErrorSymbol, &found);
+                if (found && entry > 0) {
+                    if (entry == kLimits.finalState) return 0;
+                    pushValue = value;
+                    pushLocation = location;
+                    state = entry;
+                    rule = -1;
+                    break;
+                }
+                if (found && entry != kLimits.tableNinf && entry != 0) {
+                    rule = -entry;
+                    break;
+                }
+                if (top == 0) return 1;
+                --top;
+            }
+        }
+        if (rule < 0) continue;  // the error token was shifted
+
+        // 5. Reduce.
+        if (trace) trace->Reduce(rule);
+        const int32_t length = table::r2[rule];
+        AstNode* result = length > 0 ? stacks.values[top + 1 - length] : lastValue;
+        Location reduced;
+        if (length > 0) {
+            reduced = stacks.locations[top + 1 - length];
+            reduced.lastLine = stacks.locations[top].lastLine;
+            reduced.lastColumn = stacks.locations[top].lastColumn;
+        } else {
+            reduced.firstLine = location.firstLine;
+            reduced.firstColumn = location.firstColumn;
+            reduced.lastLine = stacks.locations[top].lastLine;
+            reduced.lastColumn = stacks.locations[top].lastColumn;
+        }
+        grammar::RunAction(rule, actions, result, stacks.values + top, stacks.locations + top);
+        top -= length;
+        lastValue = result;
+        pushValue = result;
+        pushLocation = reduced;
+        state = Goto(rule, stacks.states[top]);
+    }
+}
+
+}  // namespace compiler

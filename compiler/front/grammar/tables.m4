@@ -1,0 +1,50 @@
+# Emits the grammar's tables and its rule actions for the project's own
+# driver (parser.cpp); no parse function.
+m4_include(b4_skeletonsdir/[c.m4])
+
+m4_define([b4_lhs_value], [b4_symbol_value(yyval, [$1], [$2])])
+m4_define([b4_rhs_value], [b4_symbol_value([yyvsp@{b4_subtract([$2], [$1])@}], [$3], [$4])])
+m4_define([b4_lhs_location], [(yyloc)])
+m4_define([b4_rhs_location], [(yylsp@{b4_subtract([$2], [$1])@})])
+
+m4_define([b4_integral_parser_table_define],
+[const int16_t $1[[]] = {
+  $2
+};
+])
+
+m4_define([b4_token_check],
+[m4_if(m4_eval([$1] > 2), 1, [b4_token_visible_if([$1],
+[static_assert(token::b4_symbol([$1], [id]) == b4_symbol([$1], [code]), "grammar token b4_symbol([$1], [id])");
+])])])
+
+b4_output_begin([b4_parser_file_name])
+[// Generated from the grammar at build time.
+#include "compiler/front/grammar/grammar_actions.h"
+
+namespace compiler::grammar {
+
+
+// The grammar's token numbers are the code table's.
+]b4_symbol_foreach([b4_token_check])[
+namespace table {
+]b4_parser_tables_define[
+]b4_integral_parser_table_define([translate], [b4_translate])[
+}  // namespace table
+
+const Limits kLimits = {
+    ]b4_final_state_number[, ]b4_last[, ]b4_pact_ninf[, ]b4_table_ninf[, ]b4_tokens_number[, ]b4_nterms_number[,
+    ]b4_rules_number[, ]b4_states_number[, ]b4_code_max[,
+};
+
+void RunAction(int yyn, Actions& P, AstNode*& yyval, AstNode** yyvsp, Location* yylsp) {
+    (void)P, (void)yyval, (void)yyvsp, (void)yylsp;
+    switch (yyn) {
+]b4_user_actions[
+        default: break;
+    }
+}
+
+}  // namespace compiler::grammar
+]
+b4_output_end
