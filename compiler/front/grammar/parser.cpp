@@ -100,9 +100,20 @@ struct SlotGuard {
     }
 };
 
+int32_t Drive(ScannerSession& session, ParseTrace* trace);
+
 }  // namespace
 
+// A root set before the parse failed goes back to the orphan list.
 int32_t RunParser(ScannerSession& session, ParseTrace* trace) {
+    const int32_t result = Drive(session, trace);
+    if (result != 0) TrackOrphan(session.TakeAstRoot());
+    return result;
+}
+
+namespace {
+
+int32_t Drive(ScannerSession& session, ParseTrace* trace) {
     ParserStacks stacks;
     AstNode* value = nullptr;  // the current token's node
     Location location;         // and its location
@@ -211,4 +222,5 @@ int32_t RunParser(ScannerSession& session, ParseTrace* trace) {
     }
 }
 
+}  // namespace
 }  // namespace compiler

@@ -103,9 +103,12 @@ TEST(ParserGolden, TreesMatchAndEveryRuleIsReduced) {
         else EXPECT_EQ(actual, expected) << entry.path();
     }
     EXPECT_GE(files, 3);
+    // The scanner opens an unterminated multi-line string with its start
+    // token, so the single-token form never reaches the parser.
+    const std::string unreachable = "multiline_string: \"MLSTRING_OPEN\"";
     std::string unreduced;
     for (const auto& [number, text] : GrammarRules())
-        if (number > 1 && !gReductions.count(number)) unreduced += "\n  " + text;
+        if (number > 1 && !gReductions.count(number) && text != unreachable) unreduced += "\n  " + text;
     EXPECT_TRUE(unreduced.empty()) << "rules no golden text reduces:" << unreduced;
 }
 
