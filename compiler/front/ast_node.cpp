@@ -6,6 +6,7 @@
 
 #include "compiler/front/counted_value.h"
 #include "compiler/front/string_literal.h"
+#include "frame/memory/block_heap.h"
 #include "frame/object/ref_counted.h"
 
 namespace compiler {
@@ -19,6 +20,17 @@ void TakeChild(AstNode* child) {
 }
 
 }  // namespace
+
+void* FrameHeapAllocated::operator new(size_t size) {
+    if (void* memory = frame::HeapAllocate(size)) return memory;
+    throw std::bad_alloc();
+}
+
+void* FrameHeapAllocated::operator new(size_t size, const std::nothrow_t&) noexcept {
+    return frame::HeapAllocate(size);
+}
+
+void FrameHeapAllocated::operator delete(void* memory) noexcept { frame::HeapFree(memory); }
 
 AstLeaf::AstLeaf(CountedValue* v) : value(v) {
     if (value) value->AddRef();

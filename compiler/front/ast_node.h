@@ -7,7 +7,9 @@
 // the code of child1's leaf; a list holds its element in child1 and the rest
 // in child2.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <string>
 
 #include "compiler/symbols/source_span.h"
@@ -18,7 +20,14 @@ namespace compiler {
 
 class CountedValue;
 
-class AstLeaf {
+// Nodes and leaves come from the frame heap, whose failure hook tests use.
+struct FrameHeapAllocated {
+    static void* operator new(size_t size);
+    static void* operator new(size_t size, const std::nothrow_t&) noexcept;
+    static void operator delete(void* memory) noexcept;
+};
+
+class AstLeaf : public FrameHeapAllocated {
 public:
     AstLeaf() = default;
     explicit AstLeaf(CountedValue* value);
@@ -40,7 +49,7 @@ public:
     CountedValue* value = nullptr;
 };
 
-class AstNode {
+class AstNode : public FrameHeapAllocated {
 public:
     explicit AstNode(AstLeaf* leaf = nullptr) : leaf(leaf) {}
     AstNode(AstNode* c1, AstNode* c2, AstNode* c3 = nullptr, AstNode* c4 = nullptr);
