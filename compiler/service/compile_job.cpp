@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include "compiler/front/ast_node.h"
+#include "compiler/front/grammar/parser.h"
 #include "compiler/front/input_source.h"
 #include "compiler/front/keyword_table.h"
 #include "compiler/front/scanner_session.h"
@@ -17,6 +19,7 @@ CompileJob::CompileJob(Kind kind, CompileProxy* service) : kind_(kind), service_
 }
 
 CompileJob::~CompileJob() {
+    ScannerSession::DeleteAst(root_);
     if (service_) service_->Release();
 }
 
@@ -39,10 +42,7 @@ uint32_t CompileJob::OpenFile(const char16_t* name, const char16_t* firstDirecto
                               const char16_t* secondDirectory) {
     input_.reset();
     auto source = std::make_unique<FileSource>(To1252(marker_keyword::kEditor));
-    // Without a first directory only the name as given is tried.
-    const bool withDirectories = firstDirectory && *firstDirectory;
-    if (!source->Open(name, withDirectories ? firstDirectory : nullptr, withDirectories ? secondDirectory : nullptr))
-        return 0;
+    if (!source->Open(name, firstDirectory, secondDirectory)) return 0;
     input_ = std::move(source);
     return 1;
 }
@@ -67,13 +67,18 @@ uint32_t CompileJob::Scan() {
     return 1;
 }
 
-// The scan runs; the parser that would drive it and build the tree is pending.
+// Parses the input set last, using it up; 1 without input or dictionaries.
 uint32_t CompileJob::Parse(uint32_t options) {
     CompileGuard guard(CompileLock());
     options_ = options;
+    ScannerSession::DeleteAst(root_);
     root_ = nullptr;
-    Scan();
-    return 0;
+    if (!input_ || !service_ || !service_->EnsureDictionaries()) return 1;
+    ScannerSession session(service_->Keywords(), service_);
+    session.SetSource(std::move(input_));
+    const int32_t result = RunParser(session);
+    root_ = session.TakeAstRoot();
+    return static_cast<uint32_t>(result);
 }
 
 CXValue* CompileJob::NewValue() { return new (std::nothrow) CXValue; }

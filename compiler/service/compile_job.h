@@ -10,6 +10,7 @@
 
 namespace compiler {
 
+class AstNode;
 class CompileProxy;
 class InputSource;
 
@@ -33,7 +34,10 @@ public:
     // File job: OpenFile(name, first directory, second directory);
     // text job: SetText(text, kind) with the directory argument unused.
     uint32_t SetInput(const char16_t* first, uintptr_t second, const char16_t* third) override;
+    // Stores the option word and parses the input; the parser's result. The
+    // tree of the previous parse goes.
     uint32_t Parse(uint32_t options) override;
+    // The root of the last parse's tree, null when it failed.
     void* SyntaxTree() override { return root_; }
     CXValue* NewValue() override;
     void SetNodeValue(void* node, const CXValue* value) override;
@@ -58,7 +62,7 @@ private:
     CompileProxy* service_;
     std::unique_ptr<InputSource> input_;
     uint32_t options_ = 0;
-    void* root_ = nullptr;
+    AstNode* root_ = nullptr;
 };
 
 }  // namespace compiler

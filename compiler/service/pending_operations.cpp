@@ -5,7 +5,6 @@ namespace compiler {
 const PendingOperation kPendingOperations[] = {
     {"CompileObject::Compile, CompileText", "the compile entry and the statement compiler"},
     {"CompileObject::CurrentElementText, ElementInfo", "the compile entry"},
-    {"CompileJob::Parse after the scan", "the parser"},
     {"CompileProxy::SetNodeValue, GetNodeValue, CompileJob::SetNodeValue, GetNodeValue",
      "constant folding on syntax-tree nodes"},
     {"CompileProxy::BindToVM from the property catalogue on, InitForTarget's property catalogue",

@@ -1,4 +1,4 @@
-// Compile jobs scan their input; the first syntax error of a scan is listed
+// Compile jobs scan and parse their input; the first syntax error is listed
 // in the service's error list with its code, French text and position.
 #include <gtest/gtest.h>
 
@@ -8,14 +8,18 @@
 #include "compiler/service/compile_job.h"
 #include "compiler/service/compile_proxy.h"
 #include "compiler/service/compile_services.h"
+#include "compiler/front/ast_node.h"
+#include "tests/platform/files/file_root_fixture.h"
 
 using namespace compiler;
 
 namespace {
 
-class CompileJobTest : public ::testing::Test {
+template <class Base>
+class CompileJobFixture : public Base {
 protected:
     void SetUp() override {
+        Base::SetUp();
         ASSERT_TRUE(LoadCompiler());
         proxy_ = static_cast<CompileProxy*>(static_cast<cabi::ICompileService*>(QueryCompileProxy(kSeparateService)));
         ASSERT_NE(proxy_, nullptr);
@@ -26,6 +30,10 @@ protected:
     void TearDown() override {
         proxy_->Release();
         UnloadCompiler();
+        Base::TearDown();
+    }
+    CompileJob* NewJob(uint32_t kind) {
+        return static_cast<CompileJob*>(static_cast<cabi::ICompileJob*>(proxy_->CreateObject(kind)));
     }
     CompileErrorList& Errors() { return *static_cast<CompileErrorList*>(proxy_->ErrorList()); }
     // Scans the text in a new text job, released right after.
@@ -39,6 +47,9 @@ protected:
 
     CompileProxy* proxy_ = nullptr;
 };
+
+using CompileJobTest = CompileJobFixture<::testing::Test>;
+using CompileJobFileTest = CompileJobFixture<FileRootTest>;
 
 struct Case {
     const char16_t* text;
@@ -117,6 +128,66 @@ TEST_F(CompileJobTest, JobKeepsItsServiceAlive) {
     job = static_cast<CompileJob*>(static_cast<cabi::ICompileJob*>(proxy_->CreateObject(51)));
     EXPECT_EQ(job->Scan(), 0u);
     job->Release();
+}
+
+// Parse keeps the option word and answers the parser's result; the tree
+// stays until the next parse, which frees it.
+TEST_F(CompileJobTest, ParseLeavesTheTreeOfTheLastParse) {
+    CompileJob* job = NewJob(52);
+    ASSERT_NE(job, nullptr);
+    ASSERT_EQ(job->SetInput(u"x = 1\r\nSI x ALORS y = 2\r\n", CompileJob::kEditorText, nullptr), 1u);
+    EXPECT_EQ(job->Parse(7), 0u);
+    EXPECT_EQ(job->Options(), 7u);
+    auto* root = static_cast<AstNode*>(job->SyntaxTree());
+    ASSERT_NE(root, nullptr);
+    ASSERT_NE(root->child3, nullptr);
+    ASSERT_NE(root->child3->child1, nullptr);
+    EXPECT_EQ(root->child3->child1->FormCode(), 305u);
+    EXPECT_EQ(Errors().HasErrors(), 0u);
+
+    ASSERT_EQ(job->SetInput(u"x = 1 2 3 )\r\n", CompileJob::kEditorText, nullptr), 1u);
+    EXPECT_EQ(job->Parse(1), 0u);
+    EXPECT_NE(job->SyntaxTree(), nullptr);
+    EXPECT_EQ(Errors().ListedCount(), 1u);
+    ASSERT_EQ(job->SetInput(u")\r\n", CompileJob::kEditorText, nullptr), 1u);
+    EXPECT_EQ(job->Parse(1), 1u);
+    EXPECT_EQ(job->SyntaxTree(), nullptr);
+    // The input is used up.
+    EXPECT_EQ(job->Parse(1), 1u);
+    job->Release();
+}
+
+TEST_F(CompileJobTest, WatchTextParsesAsOneExpressionAndKindTwoYieldsNoTree) {
+    CompileJob* job = NewJob(52);
+    ASSERT_EQ(job->SetInput(u"x + 1", CompileJob::kWatchText, nullptr), 1u);
+    EXPECT_EQ(job->Parse(0), 0u);
+    auto* root = static_cast<AstNode*>(job->SyntaxTree());
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->FormCode(), 292u);
+    EXPECT_EQ(job->SetInput(u"x = 1\r\n", 2, nullptr), 0u);
+    EXPECT_EQ(job->Parse(0), 1u);
+    EXPECT_EQ(job->SyntaxTree(), nullptr);
+    job->Release();
+}
+
+// The name as given, then in the first directory, then in the second; a
+// missing first directory goes on to the second.
+TEST_F(CompileJobFileTest, OpenFileSearchesTheNameThenBothDirectories) {
+    PutHostFile("second/code.txt", "x = 1");
+    struct Case {
+        const char16_t* first;
+        const char16_t* second;
+        uint32_t opened;
+    } cases[] = {{u"\\first", u"\\second", 1}, {nullptr, u"\\second", 1}, {u"", u"\\second", 1},
+                 {u"\\first", nullptr, 0}};
+    for (const Case& c : cases) {
+        CompileJob* job = NewJob(51);
+        ASSERT_NE(job, nullptr);
+        EXPECT_EQ(job->SetInput(u"code.txt", reinterpret_cast<uintptr_t>(c.first), c.second), c.opened);
+        EXPECT_EQ(job->Parse(0), c.opened ? 0u : 1u);
+        EXPECT_EQ(job->SyntaxTree() != nullptr, c.opened == 1);
+        job->Release();
+    }
 }
 
 }  // namespace
