@@ -6,6 +6,7 @@
 
 #include "compiler/front/counted_value.h"
 #include "compiler/front/string_literal.h"
+#include "compiler/front/token_codes.h"
 #include "frame/memory/block_heap.h"
 #include "frame/object/ref_counted.h"
 
@@ -145,14 +146,14 @@ bool IsEmptyNode(const AstNode* node) {
 }
 }  // namespace
 
-// In a form the node after the token is child2: a name value (408) leads to
-// its path, a path (406) to its head, a name (264) to its text node. The path
+// In a form the node after the token is child2: a name value leads to its
+// path, a path to its head, a name to its text node. The path
 // qualifies when its head is a name and it has no tail.
 AstNode* AstNode::IsIndirection(AstNode* node) {
-    if (node && node->FormCode() == 408) node = node->child2;
-    if (!node || node->FormCode() != 406 || !IsEmptyNode(node->child3)) return nullptr;
+    if (node && node->FormCode() == token::kOperand) node = node->child2;
+    if (!node || node->FormCode() != token::kPath || !IsEmptyNode(node->child3)) return nullptr;
     AstNode* identifier = node->child2;
-    if (!identifier || identifier->FormCode() != 264) return nullptr;
+    if (!identifier || identifier->FormCode() != token::kName) return nullptr;
     return identifier->child2;
 }
 

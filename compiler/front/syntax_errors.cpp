@@ -23,7 +23,9 @@ constexpr BlockError kBlockErrors[] = {
 };
 
 // Keywords new to the language, which old projects may use as names.
-constexpr int32_t kNewKeywords[] = {461, 462, 465, 469, 470, 473, 479, 481, 485, 503, 506, 507};
+constexpr int32_t kNewKeywords[] = {token::kAndThen,      token::kOrElse,        token::kInStrict,   token::kUnicode,
+                                    token::kAnsi,         token::kNumericType,   token::kEndTarget,  token::kLineDirective,
+                                    token::kElseIfTarget, token::kAction,        token::kToStrict,   token::kStepStrict};
 
 namespace syntax {
 constexpr uint32_t kWord = 1;

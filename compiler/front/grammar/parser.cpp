@@ -67,12 +67,6 @@ private:
     Location frameLocations_[parser::kInitialStack];
 };
 
-int32_t Symbol(int32_t code) {
-    if (code <= 0) return 0;
-    if (code > kLimits.maxCode) return kUndefinedSymbol;
-    return table::translate[code];
-}
-
 // The action entry of `state` on `symbol`, or 0 when the row has none.
 int32_t ExplicitAction(int32_t state, int32_t symbol, bool* found) {
     *found = false;
@@ -103,6 +97,12 @@ struct SlotGuard {
 int32_t Drive(ScannerSession& session, ParseTrace* trace);
 
 }  // namespace
+
+int32_t TerminalOf(int32_t code) {
+    if (code <= 0) return 0;
+    if (code > kLimits.maxCode) return kUndefinedSymbol;
+    return table::translate[code];
+}
 
 // A root set before the parse failed goes back to the orphan list.
 int32_t RunParser(ScannerSession& session, ParseTrace* trace) {
@@ -150,7 +150,7 @@ int32_t Drive(ScannerSession& session, ParseTrace* trace) {
             if (lookahead == kNoLookahead) {
                 lookahead = std::max(session.NextToken(), 0);
                 if (trace) trace->Token(lookahead);
-                symbol = Symbol(lookahead);
+                symbol = TerminalOf(lookahead);
             }
             bool found = false;
             const int32_t entry = ExplicitAction(state, symbol, &found);

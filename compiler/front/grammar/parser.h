@@ -14,6 +14,11 @@ inline constexpr const char* kParseError = "parse error";
 inline constexpr const char* kStackOverflow = "parser stack overflow";
 }  // namespace parser
 
+// The grammar's terminal for a scanner code: end of input for 0 and below,
+// the error token for 256, the undefined terminal for a code the grammar
+// does not know.
+int32_t TerminalOf(int32_t code);
+
 // What a parse received and reduced, for tests and tools.
 class ParseTrace {
 public:

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "compiler/front/grammar/grammar_actions.h"
+#include "compiler/front/grammar/parser.h"
 #include "grammar_report.h"
 
 namespace {
@@ -17,6 +18,16 @@ TEST(ParserTables, CountsOfTheGrammar) {
     EXPECT_GE(kLimits.states, 1086);
     EXPECT_LE(kLimits.states, 1096);
     EXPECT_EQ(kLimits.states, 1092);
+}
+
+// Scanner codes the grammar does not know all meet the undefined terminal,
+// which no state takes.
+TEST(ParserTables, ScannerCodesMapToTerminals) {
+    EXPECT_EQ(TerminalOf(0), 0);
+    EXPECT_EQ(TerminalOf(-7), 0);
+    EXPECT_EQ(TerminalOf(256), 1);
+    for (int32_t code : {1, 100, 255, 257, 299, 470, 514, 600, 70000}) EXPECT_EQ(TerminalOf(code), 2) << code;
+    for (int32_t s = 0; s < kLimits.states; ++s) EXPECT_NE(table::stos[s], 2) << s;
 }
 
 bool ReadsLookahead(int32_t state) { return table::pact[state] != kLimits.pactNinf; }
