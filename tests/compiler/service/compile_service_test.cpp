@@ -285,7 +285,7 @@ TEST_F(CompileServiceTest, TextJobsTakeTheirInputByKind) {
     auto* job = static_cast<CompileJob*>(static_cast<cabi::ICompileJob*>(proxy->CreateObject(52)));
     EXPECT_EQ(job->SetInput(u"x = 1", 2, nullptr), 0u);
     EXPECT_EQ(job->Input(), nullptr);
-    EXPECT_EQ(job->Parse(0), 0u);
+    EXPECT_EQ(job->Parse(0), 1u);  // nothing to parse
     EXPECT_EQ(job->SyntaxTree(), nullptr);
     EXPECT_EQ(job->SetInput(u"x = 1", CompileJob::kWatchText, nullptr), 1u);
     EXPECT_NE(job->Input(), nullptr);

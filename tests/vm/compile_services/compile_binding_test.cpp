@@ -55,7 +55,7 @@ TEST_F(CompileBindingTest, BoundServiceListsItsErrorsInTheVMList) {
     ASSERT_EQ(service_->InitFromVM(), 1u);
     auto* job = static_cast<cabi::ICompileJob*>(service_->CreateObject(52));
     ASSERT_NE(job, nullptr);
-    ASSERT_EQ(job->SetInput(u"a = 1\r\nb = \"abc\r\nc = \"d\r\n", 0, nullptr), 1u);
+    ASSERT_EQ(job->SetInput(u"v = 1\r\nb = \"abc\r\nc = \"d\r\n", 0, nullptr), 1u);
     job->Parse(0);
     job->Release();
     vm::VMErrorList& errors = vm::CompileErrors();
@@ -69,7 +69,7 @@ TEST_F(CompileBindingTest, BoundServiceListsItsErrorsInTheVMList) {
     EXPECT_EQ(std::u16string(error->GetTextN()), u"\"");
     cabi::ElementPosition at{};
     error->GetPosition(&at);
-    EXPECT_EQ(at.startLine, 2);
+    EXPECT_EQ(at.startLine, 1);  // stored lines count from 0 after the marker line
     EXPECT_EQ(at.startColumn, 4);
     EXPECT_EQ(at.endColumn, 7);
     service_->ReleaseBindings();
