@@ -278,6 +278,8 @@ int32_t ScannerSession::ScanNormal() {
         }
         Match(end);
         CountLines(1);
+        // The line end stands at the counted position, where the next line starts.
+        span_.Set(static_cast<uint16_t>(lineCounter_), 0, static_cast<uint16_t>(lineCounter_), 0);
         afterFor = inEachClause = false;
         return token::kLineEnd;
     }
