@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include "compiler/front/counted_value.h"
+
 namespace compiler::grammar {
 
 AstNode* Actions::T(int32_t code) { return s.MakeTokenNode(static_cast<uint32_t>(code)); }
@@ -12,8 +14,14 @@ AstNode* Actions::N(AstNode* c1, AstNode* c2, AstNode* c3, AstNode* c4) {
 
 AstNode* Actions::E() { return ScannerSession::Track(new (std::nothrow) AstNode); }
 
+// The value starts without a reference; the leaf takes one, else it goes.
 AstNode* Actions::Literal(CountedValue* value) {
-    return ScannerSession::NodeWithLeaf(AstLeaf::AstLeafSpanValue(s.GetTokenSpan(), value));
+    AstLeaf* leaf = AstLeaf::AstLeafSpanValue(s.GetTokenSpan(), value);
+    if (!leaf && value) {
+        value->AddRef();
+        value->Release();
+    }
+    return ScannerSession::NodeWithLeaf(leaf);
 }
 
 AstNode* Actions::NameString() {
