@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes a Quenlo source and a Lua program of the same line count and shape:
 procedures with declarations, a loop, a condition, a switch, a dotted path,
-strings, a multi-line string, a comment and a continued line.
+strings, a multi-line string, a comment and a continued line. Each Quenlo
+procedure is one compile unit, starting at its header.
 
     bench/compiler/generate_sources.py OUT_DIR [LINES]
 """
@@ -10,17 +11,17 @@ import sys
 
 # One block, line for line: (Quenlo, Lua).
 BLOCK = [
-    ("PROCEDURE Calcul{n}(a, b)", "function Calcul{n}(a, b)"),
+    ("PROCEDURE Calcul{n}(v, b)", "function Calcul{n}(v, b)"),
     ("// calcule le total {n}", "-- calcule le total {n}"),
     ("x{n} est un entier = 0", "local x{n} = 0"),
     ('s{n} est une cha\xeene = "valeur ""{n}"""', 'local s{n} = "valeur \\"{n}\\""'),
     ("POUR i = 1 A 100", "for i = 1, 100 do"),
-    ("    x{n} = x{n} + i * 2 - (a / 3)", "    x{n} = x{n} + i * 2 - (a / 3)"),
+    ("    x{n} = x{n} + i * 2 - (v / 3)", "    x{n} = x{n} + i * 2 - (v / 3)"),
     ("    SI x{n} > 1000 ALORS", "    if x{n} > 1000 then"),
     ("        Client.Facture[i].Montant = 12345678.123456", "        Client.Facture[i].Montant = 12345678.123456"),
     ("    FIN", "    end"),
     ("FIN", "end"),
-    ("SELON a", "local choix = a"),
+    ("SELON v", "local choix = v"),
     ("    CAS 1 : b = 0x7FFF", "if choix == 1 then b = 0x7FFF"),
     ("    CAS 2 : b = 2", "elseif choix == 2 then b = 2"),
     ("    AUTRE CAS : b = 1.5e3", "else b = 1.5e3"),
@@ -31,7 +32,9 @@ BLOCK = [
     ("]", "]]"),
     ("RENVOYER x{n} + ...", "return x{n} +"),
     ("    b", "    b"),
-    ("FIN", "end"),
+    # A unit takes one procedure header and ends without FIN: the Lua twin
+    # keeps its end on that line.
+    ("// fin Calcul{n}", "end"),
 ]
 
 
