@@ -61,12 +61,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     {
         compiler::ScannerSession session(&Keywords(), &owner);
         session.OpenStringSource(text.c_str(), static_cast<int32_t>(text.size()), compiler::marker_keyword::kDynamic);
-        session.keywordsOn = !(flags & 1);
-        session.typeContext = flags & 2;
-        session.targetContext = flags & 4;
-        session.errorContext = flags & 8;
-        session.stringsMaySpanLines = flags & 16;
-        session.colonCheck = flags & 32;
+        if (flags & 1) session.DisableKeywords();
+        if (flags & 2) session.SetTypeContext();
+        if (flags & 4) session.SetTargetContext();
+        if (flags & 8) session.SetErrorCaseContext();
+        session.SetStringsMaySpanLines(flags & 16);
+        if (flags & 32) session.SetCaseColonCheck();
         compiler::BlockRecord block{0, 1, 0, 1, 3, 0, flags >> 4};
         if (flags & 64) session.BlockRecords().Push(&block);
         // The marker line adds its own tokens.

@@ -238,7 +238,7 @@ void ScannerSession::StartMultiLine(int32_t lines) {
     leadingTabs_ = 0;
     atLineStart_ = false;
     multiLineStart_.CopyPosition(&span_);
-    afterFor = false;
+    afterFor_ = false;
     CountLines(lines);
 }
 
@@ -280,7 +280,7 @@ int32_t ScannerSession::ScanNormal() {
         CountLines(1);
         // The line end stands at the counted position, where the next line starts.
         span_.Set(static_cast<uint16_t>(lineCounter_), 0, static_cast<uint16_t>(lineCounter_), 0);
-        afterFor = inEachClause = false;
+        afterFor_ = inEachClause_ = false;
         return token::kLineEnd;
     }
     if (c == '/' && Peek(1) == '/') return ScanComment();
@@ -330,39 +330,39 @@ int32_t ScannerSession::ScanName() {
     const int c = Peek(0);
     if (length == 1 && (c == 'D' || c == 'd') && Peek(1) == '\'') {
         Match(2);
-        afterFor = false;
+        afterFor_ = false;
         return token::kOf;
     }
     Match(length);
     std::u16string& word = word_;
     word.resize(text_.size());
     for (size_t i = 0; i < text_.size(); ++i) word[i] = Cp1252ToUnicode(static_cast<uint8_t>(text_[i]));
-    if (keywordsOn && keywords_) {
+    if (keywordsOn_ && keywords_) {
         const auto code = static_cast<int32_t>(keywords_->FindValue(word.c_str()));
         if (code > 0) {
-            afterFor = code == token::kFor;
+            afterFor_ = code == token::kFor;
             return code;
         }
-        if (typeContext && WordEquals(word, u"an", false)) {
-            typeContext = afterFor = false;
+        if (typeContext_ && WordEquals(word, u"an", false)) {
+            typeContext_ = afterFor_ = false;
             return token::kAn;
         }
     }
     if (const int32_t code = ContextualWord(word)) {
-        afterFor = false;
+        afterFor_ = false;
         return code;
     }
-    afterFor = false;
+    afterFor_ = false;
     span_.code = token::kName;
     SetLeafNode(MakeTextNode(text_.c_str()));
     return token::kName;
 }
 
 int32_t ScannerSession::ContextualWord(const std::u16string& word) {
-    const bool active[] = {typeContext, targetContext, errorContext, inEachClause, afterFor};
+    const bool active[] = {typeContext_, targetContext_, errorContext_, inEachClause_, afterFor_};
     for (const ContextWord& w : kContextualWords) {
         if (!active[w.context] || !WordEquals(word, w.word, w.accentFolded)) continue;
-        if (w.context == kForContext) inEachClause = true;
+        if (w.context == kForContext) inEachClause_ = true;
         return w.code;
     }
     return 0;
@@ -407,7 +407,7 @@ int32_t ScannerSession::ScanNumber() {
     }
     if (const size_t e = exponent(digits)) candidate(digits + e, token::kReal);
     Match(best);
-    afterFor = false;
+    afterFor_ = false;
     if (code == token::kReal) afterReal_ = 2;
     return code;
 }
@@ -422,7 +422,7 @@ int32_t ScannerSession::ScanOperator() {
         if (i < length) continue;
         Match(length);
         if (op.code < 0 || (op.code == token::kDoubleDot && afterReal_ > 0)) return Continuation();
-        afterFor = false;
+        afterFor_ = false;
         if (op.code == token::kPlus) {
             if (continuedPlus_) ++plusNesting_;
             else afterPlus_ = 2;
@@ -475,11 +475,11 @@ int32_t ScannerSession::ScanString() {
         LeaveInnerState();
         afterString_ = 2;
         stringSpan_.CopyPosition(&span_);
-        afterFor = false;
+        afterFor_ = false;
         return token::kString;
     }
     if (const size_t end = LineEndLength(0)) {
-        if (stringsMaySpanLines) {
+        if (stringsMaySpanLines_) {
             ++lineCounter_;
             keptLineStart_ = text_.size() + end;
             Match(end);
@@ -487,7 +487,7 @@ int32_t ScannerSession::ScanString() {
         }
         SyntaxError("CHAINE SANS FIN");
         LeaveInnerState();
-        afterFor = false;
+        afterFor_ = false;
         return token::kString;
     }
     size_t k = 1;

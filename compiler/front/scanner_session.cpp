@@ -63,7 +63,7 @@ void ScannerSession::RecordTarget(const AstNode* literal) {
     const uint8_t type = cell->Type();
     if (type != 1 && type != 4 && type != 8) return;
     uint32_t target = 0;
-    if (CXValue::nGetUInt32(cell, &target)) targetValue = target;
+    if (CXValue::nGetUInt32(cell, &target)) targetValue_ = target;
 }
 
 bool ScannerSession::ContinuedAfterPlus() {

@@ -116,18 +116,18 @@ public:
     void NoteStatementLine(int32_t line) { previousLine_ = currentLine_, currentLine_ = line; }
     void ApplyLineDirective(const AstNode* literal);
     void RecordTarget(const AstNode* literal);
-    void EnableKeywords() { keywordsOn = true; }
-    void DisableKeywords() { keywordsOn = false; }
-    void SetTypeContext() { typeContext = true; }
-    void ClearTypeContext() { typeContext = false; }
-    void SetEachContext() { inEachClause = true; }
-    void ClearForContext() { afterFor = inEachClause = false; }
-    void SetTargetContext() { targetContext = true; }
-    void ClearTargetContext() { targetContext = false, targetValue = 0; }
-    void SetErrorCaseContext() { errorContext = true; }
-    void ClearErrorCaseContext() { errorContext = false; }
-    void SetCaseColonCheck() { colonCheck = true; }
-    void ClearCaseColonCheck() { colonCheck = false; }
+    void EnableKeywords() { keywordsOn_ = true; }
+    void DisableKeywords() { keywordsOn_ = false; }
+    void SetTypeContext() { typeContext_ = true; }
+    void ClearTypeContext() { typeContext_ = false; }
+    void SetEachContext() { inEachClause_ = true; }
+    void ClearForContext() { afterFor_ = inEachClause_ = false; }
+    void SetTargetContext() { targetContext_ = true; }
+    void ClearTargetContext() { targetContext_ = false, targetValue_ = 0; }
+    void SetErrorCaseContext() { errorContext_ = true; }
+    void ClearErrorCaseContext() { errorContext_ = false; }
+    void SetCaseColonCheck() { colonCheck_ = true; }
+    void ClearCaseColonCheck() { colonCheck_ = false; }
 
     // Flags and fields the parser and the compile entry set.
     RecordStack& BlockRecords() { return blocks_; }
@@ -139,15 +139,10 @@ public:
     int32_t MarkedLine() const { return markedLine_; }
     bool EndOfInput() const { return endOfInput_; }
 
-    bool keywordsOn = true;
-    bool afterFor = false;
-    bool inEachClause = false;
-    bool typeContext = false;
-    bool targetContext = false;
-    bool errorContext = false;
-    bool stringsMaySpanLines = false;
-    bool colonCheck = false;
-    uint32_t targetValue = 0;
+    // Set by the compile entry for texts whose strings may hold line ends.
+    void SetStringsMaySpanLines(bool on) { stringsMaySpanLines_ = on; }
+    void SetTargetValue(uint32_t value) { targetValue_ = value; }
+    uint32_t TargetValue() const { return targetValue_; }
 
 private:
     enum class State : uint8_t { Normal, String, MultiLine, Marker };
@@ -236,6 +231,17 @@ private:
     bool continuedPlus_ = false;
     int32_t plusNesting_ = 0;
     int32_t markedLine_ = -1;
+
+    // Scanner contexts, changed by the grammar's actions.
+    bool keywordsOn_ = true;
+    bool afterFor_ = false;
+    bool inEachClause_ = false;
+    bool typeContext_ = false;
+    bool targetContext_ = false;
+    bool errorContext_ = false;
+    bool stringsMaySpanLines_ = false;
+    bool colonCheck_ = false;
+    uint32_t targetValue_ = 0;
 };
 
 }  // namespace compiler

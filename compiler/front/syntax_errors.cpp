@@ -62,7 +62,7 @@ void ScannerSession::DeliverError(const SyntaxErrorReport& report) {
         errorSlotFilled_ = true;
         return;
     }
-    if (owner_) owner_->AddSyntaxError(report, targetValue);
+    if (owner_) owner_->AddSyntaxError(report, targetValue_);
 }
 
 bool ScannerSession::ReportSyntaxError(const char* word, SyntaxErrorReport& out) {
@@ -92,7 +92,7 @@ bool ScannerSession::ReportSyntaxError(const char* word, SyntaxErrorReport& out)
         out.code = syntax::kMultiLineStart;
         return true;
     }
-    if (colonCheck && (code == token::kColonName || code == token::kDoubleColonName)) {
+    if (colonCheck_ && (code == token::kColonName || code == token::kDoubleColonName)) {
         const int32_t column = out.position.column - (code == token::kColonName ? 1 : 2);
         out.code = syntax::kSpaceAfterColon;
         out.position.column = out.position.endColumn = column;
@@ -138,7 +138,7 @@ bool ScannerSession::ReportSyntaxError(const char* word, SyntaxErrorReport& out)
         }
         return true;
     }
-    out.code = targetContext ? syntax::kTargetKeyword : syntax::kMisplacedKeyword;
+    out.code = targetContext_ ? syntax::kTargetKeyword : syntax::kMisplacedKeyword;
     out.insert = keyword;
     return true;
 }

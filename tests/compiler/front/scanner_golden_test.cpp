@@ -60,12 +60,12 @@ std::string ValueText(ScannerSession& session) {
 void ApplyFlags(ScannerSession& session, const std::string& flags) {
     std::istringstream words(flags);
     for (std::string w; words >> w;) {
-        if (w == "keywordsOff") session.keywordsOn = false;
-        else if (w == "typeContext") session.typeContext = true;
-        else if (w == "targetContext") session.targetContext = true;
-        else if (w == "errorContext") session.errorContext = true;
-        else if (w == "spanLines") session.stringsMaySpanLines = true;
-        else if (w == "colonCheck") session.colonCheck = true;
+        if (w == "keywordsOff") session.DisableKeywords();
+        else if (w == "typeContext") session.SetTypeContext();
+        else if (w == "targetContext") session.SetTargetContext();
+        else if (w == "errorContext") session.SetErrorCaseContext();
+        else if (w == "spanLines") session.SetStringsMaySpanLines(true);
+        else if (w == "colonCheck") session.SetCaseColonCheck();
         else ADD_FAILURE() << "unknown flag " << w;
     }
 }

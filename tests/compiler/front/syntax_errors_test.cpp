@@ -76,7 +76,7 @@ TEST_F(SyntaxErrors, TokenDecidesTheError) {
 }
 
 TEST_F(SyntaxErrors, KeywordInTargetCode) {
-    session_.targetContext = true;
+    session_.SetTargetContext();
     Open("x SI");
     EXPECT_EQ(ParseErrorAfter(2).code, 50u);
 }
@@ -125,7 +125,7 @@ TEST_F(SyntaxErrors, BlockKindsAtFin) {
 }
 
 TEST_F(SyntaxErrors, ColonNamesUnderTheColonCheck) {
-    session_.colonCheck = true;
+    session_.SetCaseColonCheck();
     Open("x ::y");
     const SyntaxErrorReport e = ParseErrorAfter(2);
     EXPECT_EQ(e.code, 4u);
@@ -133,7 +133,7 @@ TEST_F(SyntaxErrors, ColonNamesUnderTheColonCheck) {
 }
 
 TEST_F(SyntaxErrors, OnlyTheFirstErrorAndTheTargetValue) {
-    session_.targetValue = 77;
+    session_.SetTargetValue(77);
     Open("x \"abc\ny %");
     for (int code = session_.NextToken(); code != 0; code = session_.NextToken()) {
     }
