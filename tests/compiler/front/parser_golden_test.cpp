@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "grammar_report.h"
@@ -19,6 +20,16 @@ namespace {
 using namespace scanner_test;
 
 std::map<int32_t, int> gReductions;
+std::set<uint32_t> gDumpedCodes;
+
+// The statement heads and expression codes the statement compiler reads.
+constexpr uint32_t kCompilerCodes[] = {
+    273, 278, 279, 280, 281, 305, 315, 318, 322, 323, 325, 326, 327, 328, 329, 330, 352, 362, 363, 364, 365,
+    367, 368, 370, 371, 372, 375, 376, 380, 381, 398, 399, 400, 406, 409, 415, 466, 467, 478, 487, 488, 481,
+    324, 410, 411, 373, 374, 358, 297, 489, 490, 492, 494, 495, 500, 508, 510, 511, 356, 357, 291, 284, 287,
+    288, 506, 507, 275, 282, 283, 286, 289, 290, 292, 293, 294, 295, 296, 314, 353, 354, 355, 383, 391, 408,
+    271, 272, 298, 407, 420, 421, 422, 486, 483, 412, 461, 462, 465, 471, 266, 346, 377, 401, 402, 387, 388,
+    389, 390};
 
 std::string Unescape(const std::string& text) {
     std::string out;
@@ -44,6 +55,10 @@ std::vector<std::string> Run(const std::string& mode, const std::string& text, b
     for (const auto& [rule, count] : outcome.reductions) gReductions[rule] += count;
     std::vector<std::string> lines{"result " + std::to_string(outcome.result)};
     lines.insert(lines.end(), outcome.tree.begin(), outcome.tree.end());
+    for (const std::string& line : outcome.tree) {
+        const size_t at = line.find_first_not_of(' ');
+        if (std::isdigit(static_cast<unsigned char>(line[at]))) gDumpedCodes.insert(std::stoul(line.substr(at)));
+    }
     for (const auto& e : outcome.errors) lines.push_back(DumpError(e));
     if (showTokens) {
         std::string tokens = "tokens:";
@@ -110,6 +125,7 @@ TEST(ParserGolden, TreesMatchAndEveryRuleIsReduced) {
     for (const auto& [number, text] : GrammarRules())
         if (number > 1 && !gReductions.count(number) && text != unreachable) unreduced += "\n  " + text;
     EXPECT_TRUE(unreduced.empty()) << "rules no golden text reduces:" << unreduced;
+    for (uint32_t code : kCompilerCodes) EXPECT_TRUE(gDumpedCodes.count(code)) << "no golden tree holds code " << code;
 }
 
 }  // namespace

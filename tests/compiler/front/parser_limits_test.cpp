@@ -103,13 +103,14 @@ TEST(ParserLimits, AMegabyteLineAndRandomBytesEndInAResult) {
 // goes on or ends, leaking nothing.
 TEST(ParserLimits, EveryAllocationMayFail) {
     const std::string text = "PROCEDURE p(v est entier)\nSI v ALORS\n t[1] = \"a\" + f(2, 0x10)\nFIN\n" +
-                             Repeat("POUR TOUT ELEMENT x DE t\n y.m = -1.5 * z\nFIN\n", 3);
-    for (int calls = 0; calls < 2000; ++calls) {
+                             Repeat("POUR TOUT ELEMENT x DE t\n y.m = -1.5 * z\nFIN\n", 3) +
+                             "w = " + Repeat("(", 120) + "1" + Repeat(")", 120) + "\n";  // grows the stacks
+    for (int calls = 0; calls < 4000; ++calls) {
         frame::FailHeapAfter(calls);
         const Outcome outcome = ParseText(marker_keyword::kDynamic, text);
         frame::FailHeapAfter(-1);
         ASSERT_GE(outcome.result, 0);
-        if (outcome.result == 0 && outcome.rooted && calls > 1500) break;
+        if (outcome.result == 0 && outcome.rooted && calls > 3000) break;
     }
 }
 
