@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace cabi {
 
@@ -30,6 +31,9 @@ struct ScriptFunctionRecord {
     const SyntaxRecord* syntaxes;
 };
 
+// `kind`: the component number in bits 0-7, and 0x800 for an integer in
+// `value`, 0xC00 for an eight-byte real that lies `value` bytes after the
+// record's start, neither for a constant not available on the platform.
 struct ConstantRecord {
     const char* french;
     const char* english;
@@ -37,6 +41,15 @@ struct ConstantRecord {
     uint32_t value;
     uint32_t kind;
 };
+
+constexpr uint32_t kConstantInteger = 0x800;
+constexpr uint32_t kConstantReal = 0xC00;
+
+inline double RealConstant(const ConstantRecord& constant) {
+    double value;
+    std::memcpy(&value, reinterpret_cast<const char*>(&constant) + constant.value, sizeof value);
+    return value;
+}
 
 struct PropertyRecord {
     const char* french;

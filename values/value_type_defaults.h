@@ -90,7 +90,7 @@ const CXValueType* TextType(uint8_t type);
 const CXValueType* ObjectType(uint8_t type);
 // 13: the class of VM value objects the component descriptor selects
 // (value_type_vm_object.cpp).
-const CXValueType& VMObjectType();
+const CXValueType* VMObjectType();
 }  // namespace values
 
 namespace values::defaults {

@@ -210,7 +210,7 @@ constexpr CXValueType kArray = MakeType([](CXValueType& t) {
 
 const CXValueType* ObjectType(uint8_t type) {
     switch (type) {
-        case 13: return &VMObjectType();
+        case 13: return VMObjectType();
         case 26:
         case 27: return &kRecord;
         case 28: return &kBuffer;

@@ -69,8 +69,12 @@ constexpr CXValueType kCompilerObject = MakeType([](CXValueType& t) {
 
 }  // namespace
 
-const CXValueType& VMObjectType() {
-    return ThisComponent().objectClass == ValueObjectClass::Compiler ? kCompilerObject : kFrameObject;
+const CXValueType* VMObjectType() {
+    switch (ThisComponent().objectClass) {
+        case ValueObjectClass::Compiler: return &kCompilerObject;
+        case ValueObjectClass::None: return nullptr;
+        default: return &kFrameObject;
+    }
 }
 
 }  // namespace values

@@ -2,6 +2,7 @@
 
 #include "abi/component_exports.h"
 #include "abi/vm_value_object.h"
+#include "frame/component/component_descriptor.h"
 #include "frame/component/module_state.h"
 #include "platform/system/modules.h"
 #include "values/value.h"
@@ -41,6 +42,7 @@ uint32_t bInitQNConvFromVM(void* vmModule, int32_t version, int32_t subversion, 
     gConversions.vmModule = vmModule;
     gConversions.version = version;
     gConversions.subversion = subversion;
+    if (!ThisComponent().vmObjectService) return 1;
     return frame::bInitQueryProxyFromVM(vmModule);
 }
 

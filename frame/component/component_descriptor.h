@@ -21,6 +21,7 @@ enum class CommandZero : uint32_t {
 enum class ValueObjectClass : uint32_t {
     Frame,     // no data form: its size and reading refused
     Compiler,  // the data form is the numeric's 18-byte form, read and set by the object
+    None,      // no descriptor: a cell set to type 13 becomes empty
 };
 
 struct ComponentDescriptor {
@@ -39,6 +40,8 @@ struct ComponentDescriptor {
     bool optionalVMEntries = false;  // also bind nConversionDepassementEx and nAdditionEx when offered
     const frame::MessageSource* messageSource = nullptr;  // texts from the component's own lookup
     ValueObjectClass objectClass = ValueObjectClass::Frame;
+    bool vmObjectService = true;  // bInitQNConvFromVM also asks the VM for its object service (proxy 102)
+    bool sortedErrors = false;    // gstErrorDef is searched by halving, its rows sorted by identifier
 };
 
 const ComponentDescriptor& ThisComponent();

@@ -18,6 +18,9 @@ const ErrorDefinition* FindErrorDefinition(uint32_t id) {
     const ComponentDescriptor& component = ThisComponent();
     if (!component.errors) return nullptr;
     const size_t count = component.errorCount;
+    if (component.sortedErrors)
+        return static_cast<const ErrorDefinition*>(
+            BinarySearch(&id, component.errors, count, sizeof(ErrorDefinition), CompareId));
     return static_cast<const ErrorDefinition*>(
         LinearSearch(&id, component.errors, &count, sizeof(ErrorDefinition), CompareId));
 }

@@ -15,7 +15,8 @@ struct ErrorDefinition {
 static_assert(sizeof(ErrorDefinition) == 16);
 
 // This component's definition of the identifier, searched from the first
-// row; null when the table has none.
+// row (by halving when the descriptor says the rows are sorted); null when
+// the table has none.
 const ErrorDefinition* FindErrorDefinition(uint32_t id);
 
 }  // namespace frame

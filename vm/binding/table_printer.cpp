@@ -14,6 +14,12 @@ std::string Hex(uint32_t value) {
     return text;
 }
 
+std::string Real(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.17g", value);
+    return text;
+}
+
 void PrintSyntax(std::ostream& out, const cabi::SyntaxRecord& syntax, uint32_t number) {
     out << "      syntax " << number << ": (";
     uint32_t count = syntax.count & 0x7F;
@@ -38,7 +44,9 @@ void PrintConstants(std::ostream& out, const ComponentTables& tables) {
     for (uint32_t i = 0; i < tables.constantCount; ++i) {
         const cabi::ConstantRecord& c = tables.constants[i];
         out << "  " << TableNameUtf8(c.french) << " / " << TableNameUtf8(c.english) << " = " << c.value << "  flags " << Hex(c.flags)
-            << "  kind " << Hex(c.kind) << '\n';
+            << "  kind " << Hex(c.kind);
+        if ((c.kind & 0xF00) == cabi::kConstantReal) out << "  real " << Real(cabi::RealConstant(c));
+        out << '\n';
     }
 }
 
