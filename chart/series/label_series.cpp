@@ -1,0 +1,70 @@
+#include "chart/series/label_series.h"
+
+#include <new>
+
+#include "chart/messages/chart_errors.h"
+#include "values/value.h"
+
+namespace chart {
+
+LabelSeries* LabelSeries::Make(const SourceSpec* spec, uint32_t* error) {
+    LabelSeries* series = new (std::nothrow) LabelSeries();
+    if (!series) {
+        if (error) *error = kInternalError;
+        return nullptr;
+    }
+    if (!series->Init(spec, error)) {
+        delete series;
+        return nullptr;
+    }
+    return series;
+}
+
+uint32_t LabelSeries::SetLabel(int32_t category, const char16_t* text) {
+    const int64_t position = ZigzagIndex(category);
+    if (!GrowToPosition(labels_, position, step_, std::u16string())) return 0;
+    if (category < first_) first_ = category;
+    if (category > last_) last_ = category;
+    try {
+        labels_[size_t(position)] = text ? text : u"";
+    } catch (const std::bad_alloc&) {
+        return 0;
+    }
+    WidenStep(labels_, step_);
+    return 1;
+}
+
+uint32_t LabelSeries::AddLabel(const char16_t* text) {
+    if (labels_.empty()) return SetLabel(1, text);
+    if (last_ == INT32_MAX) return 0;
+    return SetLabel(last_ + 1, text);
+}
+
+const char16_t* LabelSeries::GetLabel(int32_t category) const {
+    const int64_t position = ZigzagIndex(category);
+    return position < int64_t(labels_.size()) ? labels_[size_t(position)].c_str() : u"";
+}
+
+// Dates and times keep the text the conversion gives: their display masks
+// come with the VM-reading sources.
+uint32_t LabelSeries::AddFromValue(const CXValue* cell, bool isNull) {
+    std::u16string text;
+    if (!isNull && cell) {
+        CXValue converted;
+        const char16_t* out = nullptr;
+        if (CXValue::CopyTo(cell, &converted) < 100 && CXValue::ConvertTo(&converted, 18) < 100 &&
+            CXValue::nGetString(&converted, &out) == values::kStatusOk && out)
+            text = out;
+    }
+    return AddLabel(text.c_str());
+}
+
+void LabelSeries::Reserve(int32_t n) { ReserveEntries(labels_, step_, n); }
+
+void LabelSeries::Clear() {
+    Series::Clear();
+    labels_.clear();
+    step_ = 10;
+}
+
+}  // namespace chart

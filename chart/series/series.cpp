@@ -1,0 +1,49 @@
+#include "chart/series/series.h"
+
+#include "chart/messages/chart_errors.h"
+
+namespace chart {
+
+uint32_t Series::Release() {
+    const uint32_t count = refCount_ ? --refCount_ : 0;
+    if (!count) delete this;
+    return count;
+}
+
+void Series::Clear() {
+    first_ = kNoFirstCategory;
+    last_ = kNoLastCategory;
+}
+
+// The kind-0 source first, so that a series always has one, even when the
+// spec's source cannot be made.
+bool Series::Init(const SourceSpec* spec, uint32_t* error) {
+    source_ = MakeSource(this, kProgrammingSource, error);
+    if (!source_) return false;
+    if (spec) SetSource(*spec, error);
+    return true;
+}
+
+uint32_t Series::SetSource(const SourceSpec& spec, uint32_t* error) {
+    if (spec.kind < kProgrammingSource || spec.kind > kTableColumnSource) {
+        if (error) *error = kBadParameter;
+        return 0;
+    }
+    sourceKind_ = spec.kind;
+    std::unique_ptr<SourceRoot> made = MakeSource(this, spec.kind, error);
+    if (!made) return 0;
+    std::unique_ptr<SourceRoot> old = std::move(source_);
+    source_ = std::move(made);
+    if (old) source_->SetAutoRefresh(old->AutoRefresh());
+    const uint32_t bound = source_->Bind(&spec, error);
+    if (bound) source_->SetDue(true);
+    return bound;
+}
+
+const char16_t* Series::SourceText(int index) const {
+    if (!source_ || source_->Kind() != sourceKind_) return u"";
+    const char16_t* text = source_->Text(index);
+    return text ? text : u"";
+}
+
+}  // namespace chart

@@ -1,0 +1,67 @@
+// Series: the base of value and label series. It is reference-counted
+// (starting at 0, destroyed by the release that brings it back to 0),
+// owns its data source and keeps the least and greatest category set.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "chart/series/series_values.h"
+#include "chart/sources/source_root.h"
+
+struct CXValue;
+
+namespace chart {
+
+class Series {
+public:
+    Series(const Series&) = delete;
+    Series& operator=(const Series&) = delete;
+
+    uint32_t AddRef() { return refCount_++; }
+    // The count after the release; the series is gone at 0.
+    uint32_t Release();
+    uint32_t RefCount() const { return refCount_; }
+
+    virtual bool IsLabelSeries() const = 0;
+    virtual uint32_t AddFromText(const char16_t* text) = 0;
+    virtual uint32_t AddFromValue(const CXValue* cell, bool isNull) = 0;
+    virtual bool IsPresent(int32_t category) const = 0;
+    virtual void Reserve(int32_t n) = 0;
+    virtual void Clear();
+
+    virtual const char16_t* GetLegend() const { return u""; }
+    virtual void SetLegend(const char16_t*) {}
+    virtual int32_t GetThickness() const { return 1; }
+    virtual void SetThickness(int32_t) {}
+    virtual uint32_t GetColour() const { return 0; }
+    virtual void SetColour(uint32_t) {}
+
+    // A source of the spec's kind, bound; 1 when the bind succeeded.
+    uint32_t SetSource(const SourceSpec& spec, uint32_t* error);
+    SourceRoot* Source() const { return source_.get(); }
+    int32_t SourceKind() const { return sourceKind_; }
+    void SetSourceKind(int32_t kind) { sourceKind_ = kind; }
+    // Source text 1 to 3 (index 0 to 2) when the recorded kind is the
+    // source's own, else the empty text.
+    const char16_t* SourceText(int index) const;
+
+    int32_t FirstCategory() const { return first_; }
+    int32_t LastCategory() const { return last_; }
+
+protected:
+    Series() = default;
+    virtual ~Series() = default;
+    // Makes the kind-0 source; false when it cannot (`error` 60015).
+    bool Init(const SourceSpec* spec, uint32_t* error);
+
+    int32_t first_ = kNoFirstCategory;
+    int32_t last_ = kNoLastCategory;
+
+private:
+    uint32_t refCount_ = 0;
+    std::unique_ptr<SourceRoot> source_;
+    int32_t sourceKind_ = kProgrammingSource;
+};
+
+}  // namespace chart
