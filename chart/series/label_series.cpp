@@ -8,16 +8,7 @@
 namespace chart {
 
 LabelSeries* LabelSeries::Make(const SourceSpec* spec, uint32_t* error) {
-    LabelSeries* series = new (std::nothrow) LabelSeries();
-    if (!series) {
-        if (error) *error = kInternalError;
-        return nullptr;
-    }
-    if (!series->Init(spec, error)) {
-        delete series;
-        return nullptr;
-    }
-    return series;
+    return Finish(new (std::nothrow) LabelSeries(), spec, error);
 }
 
 uint32_t LabelSeries::SetLabel(int32_t category, const char16_t* text) {

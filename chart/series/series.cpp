@@ -17,11 +17,18 @@ void Series::Clear() {
 
 // The kind-0 source first, so that a series always has one, even when the
 // spec's source cannot be made.
-bool Series::Init(const SourceSpec* spec, uint32_t* error) {
-    source_ = MakeSource(this, kProgrammingSource, error);
-    if (!source_) return false;
-    if (spec) SetSource(*spec, error);
-    return true;
+Series* Series::FinishSeries(Series* made, const SourceSpec* spec, uint32_t* error) {
+    if (!made) {
+        if (error) *error = kInternalError;
+        return nullptr;
+    }
+    made->source_ = MakeSource(made, kProgrammingSource, error);
+    if (!made->source_) {
+        delete made;
+        return nullptr;
+    }
+    if (spec) made->SetSource(*spec, error);
+    return made;
 }
 
 uint32_t Series::SetSource(const SourceSpec& spec, uint32_t* error) {

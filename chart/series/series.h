@@ -52,13 +52,19 @@ public:
 protected:
     Series() = default;
     virtual ~Series() = default;
-    // Makes the kind-0 source; false when it cannot (`error` 60015).
-    bool Init(const SourceSpec* spec, uint32_t* error);
+    // A series just made gets its kind-0 source, then the spec's; null
+    // (the series gone, `error` 60015) when it or its source cannot be made.
+    template <typename T>
+    static T* Finish(T* made, const SourceSpec* spec, uint32_t* error) {
+        return static_cast<T*>(FinishSeries(made, spec, error));
+    }
 
     int32_t first_ = kNoFirstCategory;
     int32_t last_ = kNoLastCategory;
 
 private:
+    static Series* FinishSeries(Series* made, const SourceSpec* spec, uint32_t* error);
+
     uint32_t refCount_ = 0;
     std::unique_ptr<SourceRoot> source_;
     int32_t sourceKind_ = kProgrammingSource;

@@ -9,16 +9,7 @@
 namespace chart {
 
 ValueSeries* ValueSeries::Make(uint32_t colour, int32_t thickness, const SourceSpec* spec, uint32_t* error) {
-    ValueSeries* series = new (std::nothrow) ValueSeries(colour, thickness);
-    if (!series) {
-        if (error) *error = kInternalError;
-        return nullptr;
-    }
-    if (!series->Init(spec, error)) {
-        delete series;
-        return nullptr;
-    }
-    return series;
+    return Finish(new (std::nothrow) ValueSeries(colour, thickness), spec, error);
 }
 
 uint32_t ValueSeries::SetValue(int32_t category, double value) {
