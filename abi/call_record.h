@@ -1,4 +1,8 @@
-// The record the VM passes to a script-call handler.
+// The record the VM passes to a script-call handler. The handler's
+// argument array holds, per declared parameter, a pointer to a 32-bit word
+// (booleans, integers), to a double (reals), or the object itself: the
+// zero-terminated UTF-16 text of a string, the VM object of a control, the
+// font description of a font.
 #pragma once
 #include <cstdint>
 

@@ -1,5 +1,6 @@
 // The chart component's script functions and their syntaxes, as the VM
 // reads them through InfoComposante 21 and 22.
+#include "chart/component/chart_handlers.h"
 #include "chart/component/chart_tables.h"
 
 namespace chart {
@@ -8,100 +9,101 @@ namespace {
 // Each row: handler, parameter type codes, count (0x80: more may follow),
 // result type code. A handler is null while the manager operation it calls
 // is pending (pending_operations.cpp), and for good where the syntax is not
-// on this platform. The comment gives function and syntax number.
+// on this platform. The comment gives function and syntax number and what
+// the handler does.
 constexpr cabi::SyntaxRecord kSyntaxes[] = {
-    {nullptr, {0x8012, 0x8008}, 0x02, 0},  // 0.1 pending: create chart, persistent 1
-    {nullptr, {0x8012, 0x8008, 0x1}, 0x03, 0},  // 0.2 pending: create chart
-    {nullptr, {0x8012, 0x8008}, 0x02, 0},  // 1.1 pending: set type
-    {nullptr, {0x8012}, 0x01, 8},  // 1.2 pending: read type
-    {nullptr, {0x8012, 0x8}, 0x02, 0},  // 2.1 pending: title position, no text
-    {nullptr, {0x8012, 0x12}, 0x02, 0},  // 2.2 pending: title text, position -1 (kept)
-    {nullptr, {0x8012, 0x12, 0x8008}, 0x03, 0},  // 2.3 pending: title text and position
+    {grCreate1, {0x8012, 0x8008}, 0x02, 0},  // 0.1 create chart, persistent 1
+    {grCreate2, {0x8012, 0x8008, 0x1}, 0x03, 0},  // 0.2 create chart
+    {grType1, {0x8012, 0x8008}, 0x02, 0},  // 1.1 set type
+    {grType2, {0x8012}, 0x01, 8},  // 1.2 read type
+    {grTitle1, {0x8012, 0x8}, 0x02, 0},  // 2.1 title position, no text
+    {grTitle2, {0x8012, 0x12}, 0x02, 0},  // 2.2 title text, position -1 (kept)
+    {grTitle3, {0x8012, 0x12, 0x8008}, 0x03, 0},  // 2.3 title text and position
     {nullptr, {0x8012, 0x39}, 0x02, 0},  // 3.1 pending: draw into a control
     {nullptr, {0x8012, 0x800F, 0x8012}, 0x03, 0},  // 4.1 not on this platform
     {nullptr, {0x8012, 0x8012}, 0x02, 0},  // 5.1 not on this platform
-    {nullptr, {0x8012, 0x8008, 0x800C}, 0x03, 0},  // 6.1 pending: append value
-    {nullptr, {0x8012, 0x8008, 0x8008, 0x800C}, 0x04, 0},  // 6.2 pending: set value at category
-    {nullptr, {0x8012, 0x8008, 0x8008}, 0x03, 0},  // 7.1 pending: series colour
-    {nullptr, {0x8012, 0x8008, 0x8012}, 0x03, 0},  // 8.1 pending: series legend
-    {nullptr, {0x8012, 0x8008, 0x8012}, 0x03, 0},  // 9.1 pending: category label
-    {nullptr, {0x8012, 0x8008, 0x8001}, 0x03, 0},  // 10.1 pending: label flag
-    {nullptr, {0x8012, 0x8008}, 0x02, 0},  // 11.1 pending: legend position
-    {nullptr, {0x8012, 0x8001, 0x8008}, 0x03, 0},  // 12.1 pending: grid flag
-    {nullptr, {0x8012, 0x8012, 0x8008}, 0x03, 0},  // 13.1 pending: axis title
-    {nullptr, {0x8012, 0x800C}, 0x02, 0},  // 14.1 pending: graduation step, axis 1
-    {nullptr, {0x8012, 0x800C, 0x8008}, 0x03, 0},  // 14.2 pending: graduation step
-    {nullptr, {0x8012, 0x8008}, 0x02, 0},  // 15.1 pending: column spacing
-    {nullptr, {0x8012, 0x8008}, 0x02, 0},  // 16.1 pending: depth
-    {nullptr, {0x8012, 0x8001}, 0x02, 0},  // 17.1 pending: scatter link
-    {nullptr, {0x8012, 0x8008}, 0x02, 0},  // 18.1 pending: scatter point size
-    {nullptr, {0x8012, 0x8008, 0x800C, 0x800C}, 0x04, 0},  // 19.1 pending: append point
-    {nullptr, {0x8012, 0x8008, 0x8008, 0x800C, 0x800C}, 0x05, 0},  // 19.2 pending: set point at category
+    {grAddData1, {0x8012, 0x8008, 0x800C}, 0x03, 0},  // 6.1 append value
+    {grAddData2, {0x8012, 0x8008, 0x8008, 0x800C}, 0x04, 0},  // 6.2 set value at category
+    {grSeriesColor1, {0x8012, 0x8008, 0x8008}, 0x03, 0},  // 7.1 series colour
+    {grSeriesLabel1, {0x8012, 0x8008, 0x8012}, 0x03, 0},  // 8.1 series legend
+    {grCategoryLabel1, {0x8012, 0x8008, 0x8012}, 0x03, 0},  // 9.1 category label
+    {grLabel1, {0x8012, 0x8008, 0x8001}, 0x03, 0},  // 10.1 label flag
+    {grLegend1, {0x8012, 0x8008}, 0x02, 0},  // 11.1 legend position
+    {grGridLines1, {0x8012, 0x8001, 0x8008}, 0x03, 0},  // 12.1 grid flag
+    {grAxisTitle1, {0x8012, 0x8012, 0x8008}, 0x03, 0},  // 13.1 axis title
+    {grGraduate1, {0x8012, 0x800C}, 0x02, 0},  // 14.1 graduation step, axis 1
+    {grGraduate2, {0x8012, 0x800C, 0x8008}, 0x03, 0},  // 14.2 graduation step
+    {grColumnSpacing1, {0x8012, 0x8008}, 0x02, 0},  // 15.1 column spacing
+    {grRaised1, {0x8012, 0x8008}, 0x02, 0},  // 16.1 depth
+    {grScatterLinkPoint1, {0x8012, 0x8001}, 0x02, 0},  // 17.1 scatter link
+    {grScatterPointSize1, {0x8012, 0x8008}, 0x02, 0},  // 18.1 scatter point size
+    {grScatterAddDataXY1, {0x8012, 0x8008, 0x800C, 0x800C}, 0x04, 0},  // 19.1 append point
+    {grScatterAddDataXY2, {0x8012, 0x8008, 0x8008, 0x800C, 0x800C}, 0x05, 0},  // 19.2 set point at category
     {nullptr, {0x8012, 0x8008}, 0x02, 0},  // 20.1 not on this platform
-    {nullptr, {0x8012}, 0x01, 0},  // 21.1 pending: draw
+    {grDraw1, {0x8012}, 0x01, 0},  // 21.1 draw
     {nullptr, {0x8012}, 0x01, 0},  // 22.1 not on this platform
     {nullptr, {0x8012, 0x8001}, 0x02, 0},  // 22.2 not on this platform
     {nullptr, {0x8012, 0x8008, 0x8012}, 0x03, 0},  // 23.1 not on this platform
-    {nullptr, {0x8012}, 0x01, 0},  // 24.1 pending: delete all series
-    {nullptr, {0x8012, 0x8008}, 0x02, 0},  // 24.2 pending: delete one series
-    {nullptr, {0x8012}, 0x01, 0},  // 25.1 pending: delete chart
-    {nullptr, {0x8012}, 0x01, 0},  // 26.1 pending: release the drawing window
+    {grDeleteSeries1, {0x8012}, 0x01, 0},  // 24.1 delete all series
+    {grDeleteSeries2, {0x8012, 0x8008}, 0x02, 0},  // 24.2 delete one series
+    {grDeleteAll1, {0x8012}, 0x01, 0},  // 25.1 delete chart
+    {grClearPict1, {0x8012}, 0x01, 0},  // 26.1 release the drawing window
     {nullptr, {0x8012, 0x8008, 0x8008, 0x8008, 0x8008}, 0x05, 0},  // 27.1 not on this platform
     {nullptr, {0x8012}, 0x01, 0},  // 28.1 not on this platform
     {nullptr, {0x8012, 0x8008, 0x8008, 0x8008, 0x8008}, 0x05, 0},  // 28.2 not on this platform
-    {nullptr, {0x8012, 0x8008, 0x8008}, 0x03, 0},  // 29.1 pending: pie pull-out
-    {nullptr, {0x8008, 0x8008, 0x8008, 0x8012}, 0x04, 0},  // 30.1 pending: create font, colour 0
-    {nullptr, {0x8008, 0x8008, 0x8008, 0x8012, 0x8008}, 0x05, 0},  // 30.2 pending: create font
-    {nullptr, {0x8012, 0x8008}, 0x02, 0},  // 31.1 pending: chart font 0 by number
-    {nullptr, {0x8012, 0x41}, 0x02, 0},  // 31.2 pending: chart font 0 by font value
-    {nullptr, {0x8012, 0x8008}, 0x02, 0},  // 32.1 pending: chart font 1 by number
-    {nullptr, {0x8012, 0x41}, 0x02, 0},  // 32.2 pending: chart font 1 by font value
-    {nullptr, {0x8012, 0x8008}, 0x02, 0},  // 33.1 pending: chart font 2 by number
-    {nullptr, {0x8012, 0x41}, 0x02, 0},  // 33.2 pending: chart font 2 by font value
-    {nullptr, {0x8012, 0x8008}, 0x02, 0},  // 34.1 pending: chart font 3 by number
-    {nullptr, {0x8012, 0x41}, 0x02, 0},  // 34.2 pending: chart font 3 by font value
-    {nullptr, {0x8012, 0x800C}, 0x02, 0},  // 35.1 pending: origin
-    {nullptr, {0x8012, 0x800C, 0x820C}, 0x03, 0},  // 35.2 pending: axis bounds, axis 1
-    {nullptr, {0x8012, 0x800C, 0x820C, 0x8008}, 0x04, 0},  // 35.3 pending: axis bounds
-    {nullptr, {0x8012}, 0x01, 1},  // 36.1 pending: chart exists
-    {nullptr, {0x8012, 0x8, 0x8, 0xC}, 0x04, 0},  // 37.1 pending: increment value
+    {grPiePullOut1, {0x8012, 0x8008, 0x8008}, 0x03, 0},  // 29.1 pie pull-out
+    {grCreateFont1, {0x8008, 0x8008, 0x8008, 0x8012}, 0x04, 0},  // 30.1 create font, colour 0
+    {grCreateFont2, {0x8008, 0x8008, 0x8008, 0x8012, 0x8008}, 0x05, 0},  // 30.2 create font
+    {grTitleFont1, {0x8012, 0x8008}, 0x02, 0},  // 31.1 chart font 0 by number
+    {grTitleFont2, {0x8012, 0x41}, 0x02, 0},  // 31.2 chart font 0 by font value
+    {grAxisTitleFont1, {0x8012, 0x8008}, 0x02, 0},  // 32.1 chart font 1 by number
+    {grAxisTitleFont2, {0x8012, 0x41}, 0x02, 0},  // 32.2 chart font 1 by font value
+    {grLegendFont1, {0x8012, 0x8008}, 0x02, 0},  // 33.1 chart font 2 by number
+    {grLegendFont2, {0x8012, 0x41}, 0x02, 0},  // 33.2 chart font 2 by font value
+    {grLabelFont1, {0x8012, 0x8008}, 0x02, 0},  // 34.1 chart font 3 by number
+    {grLabelFont2, {0x8012, 0x41}, 0x02, 0},  // 34.2 chart font 3 by font value
+    {grOrigin1, {0x8012, 0x800C}, 0x02, 0},  // 35.1 origin
+    {grOrigin2, {0x8012, 0x800C, 0x820C}, 0x03, 0},  // 35.2 axis bounds, axis 1
+    {grOrigin3, {0x8012, 0x800C, 0x820C, 0x8008}, 0x04, 0},  // 35.3 axis bounds
+    {grExist1, {0x8012}, 0x01, 1},  // 36.1 chart exists
+    {grIncreaseData1, {0x8012, 0x8, 0x8, 0xC}, 0x04, 0},  // 37.1 increment value
     {nullptr, {0x8012, 0x8012}, 0x02, 1},  // 38.1 not on this platform
-    {nullptr, {0x8012, 0x8008, 0x8008, 0x800C, 0x800C, 0x800C, 0x800C}, 0x07, 0},  // 39.1 pending: set stock item at category
-    {nullptr, {0x8012, 0x8008, 0x800C, 0x800C, 0x800C, 0x800C}, 0x06, 0},  // 39.2 pending: append stock item
+    {grStockAddData1, {0x8012, 0x8008, 0x8008, 0x800C, 0x800C, 0x800C, 0x800C}, 0x07, 0},  // 39.1 set stock item at category
+    {grStockAddData2, {0x8012, 0x8008, 0x800C, 0x800C, 0x800C, 0x800C}, 0x06, 0},  // 39.2 append stock item
     {nullptr, {0x8012, 0x8012}, 0x02, 0},  // 40.1 not on this platform
-    {nullptr, {0x8012, 0x8001}, 0x02, 0},  // 41.1 pending: smoothing
-    {nullptr, {0x8012, 0x8012}, 0x02, 0},  // 42.1 pending: draw into a bitmap file
+    {grSmoothing1, {0x8012, 0x8001}, 0x02, 0},  // 41.1 smoothing
+    {grDestinationBMP1, {0x8012, 0x8012}, 0x02, 0},  // 42.1 draw into a bitmap file
     {nullptr, {0x8012, 0x8012}, 0x02, 1},  // 43.1 not on this platform
-    {nullptr, {0x8012, 0x8012}, 0x02, 1},  // 44.1 pending: save bitmap
-    {nullptr, {0x8012, 0x8001}, 0x02, 0},  // 45.1 pending: gradient
-    {nullptr, {0x8012}, 0x01, 0},  // 46.1 pending: orientation 1, 1, 3
-    {nullptr, {0x8012, 0x8008}, 0x02, 0},  // 46.2 pending: orientation
-    {nullptr, {0x8012, 0x8008, 0x8008}, 0x03, 0},  // 46.3 pending: orientation
-    {nullptr, {0x8012, 0x8008, 0x8008, 0x8008}, 0x04, 0},  // 46.4 pending: orientation
-    {nullptr, {0x8012, 0x8008, 0x8012}, 0x03, 0},  // 47.1 pending: scatter series legend
-    {nullptr, {0x8012, 0x8008, 0x8008}, 0x03, 0},  // 48.1 pending: scatter series colour
-    {nullptr, {0x12, 0x208, 0x12}, 0x03, 0},  // 49.1 pending: display mask
+    {grSaveBMP1, {0x8012, 0x8012}, 0x02, 1},  // 44.1 save bitmap
+    {grGradient1, {0x8012, 0x8001}, 0x02, 0},  // 45.1 gradient
+    {grOrientation1, {0x8012}, 0x01, 0},  // 46.1 orientation 1, 1, 3
+    {grOrientation2, {0x8012, 0x8008}, 0x02, 0},  // 46.2 orientation
+    {grOrientation3, {0x8012, 0x8008, 0x8008}, 0x03, 0},  // 46.3 orientation
+    {grOrientation4, {0x8012, 0x8008, 0x8008, 0x8008}, 0x04, 0},  // 46.4 orientation
+    {grScatterSeriesLabel1, {0x8012, 0x8008, 0x8012}, 0x03, 0},  // 47.1 scatter series legend
+    {grScatterSeriesColor1, {0x8012, 0x8008, 0x8008}, 0x03, 0},  // 48.1 scatter series colour
+    {grMask1, {0x12, 0x208, 0x12}, 0x03, 0},  // 49.1 display mask
     {nullptr, {0x12, 0x8, 0x1F}, 0x03, 0},  // 50.1 not on this platform
     {nullptr, {0x12, 0x8}, 0x02, 31},  // 50.2 not on this platform
     {nullptr, {0x8012, 0x8008, 0x8008, 0x8008, 0x8008}, 0x05, 0},  // 51.1 not on this platform
-    {nullptr, {0x12, 0x8, 0x8}, 0x03, 0},  // 52.1 pending: set thickness
-    {nullptr, {0x12, 0x8}, 0x02, 8},  // 52.2 pending: read thickness
+    {grLineThickness1, {0x12, 0x8, 0x8}, 0x03, 0},  // 52.1 set thickness
+    {grLineThickness2, {0x12, 0x8}, 0x02, 8},  // 52.2 read thickness
     {nullptr, {0x12, 0x8, 0x1F}, 0x03, 0},  // 53.1 not on this platform
     {nullptr, {0x12, 0x8}, 0x02, 31},  // 53.2 not on this platform
     {nullptr, {0x12}, 0x01, 19},  // 54.1 pending: parameters as XML text
     {nullptr, {0x12, 0x8012}, 0x02, 1},  // 55.1 pending: parameters from XML text
-    {nullptr, {0x8012, 0x8008}, 0x02, 1},  // 56.1 pending: read automatic refresh
-    {nullptr, {0x8012, 0x8008, 0x1}, 0x03, 0},  // 56.2 pending: set automatic refresh
-    {nullptr, {0x8012, 0x8008, 0x8}, 0x83, 1},  // 57.1 pending: series source, further arguments from position 4
-    {nullptr, {0x12, 0x12}, 0x02, 1},  // 58.1 pending: overlay
-    {nullptr, {0x8012, 0x8, 0x8, 0x8}, 0x04, 31},  // 59.1 pending: point information at (x, y)
-    {nullptr, {0x8012, 0x8}, 0x02, 31},  // 59.2 pending: point information of the last point
-    {nullptr, {0x8012, 0x8}, 0x82, 1},  // 60.1 pending: category-label source, further arguments from position 3
-    {nullptr, {0x8012}, 0x01, 1},  // 61.1 pending: read automatic refresh of the category labels
-    {nullptr, {0x8012, 0x1}, 0x02, 0},  // 61.2 pending: set automatic refresh of the category labels
-    {nullptr, {0x8012, 0x8}, 0x02, 12},  // 62.1 pending: value at a position
-    {nullptr, {0x8012, 0x208}, 0x02, 8},  // 63.1 pending: read colour (0xFBADC0DE in place of a colour)
-    {nullptr, {0x8012, 0x208, 0x8}, 0x03, 8},  // 63.2 pending: set colour, answering the previous one
+    {grAutoRefreshSeries1, {0x8012, 0x8008}, 0x02, 1},  // 56.1 read automatic refresh
+    {grAutoRefreshSeries2, {0x8012, 0x8008, 0x1}, 0x03, 0},  // 56.2 set automatic refresh
+    {grSourceSeries1, {0x8012, 0x8008, 0x8}, 0x83, 1},  // 57.1 series source, further arguments from position 4
+    {grOverlayChart1, {0x12, 0x12}, 0x02, 1},  // 58.1 overlay
+    {grInfoXY1, {0x8012, 0x8, 0x8, 0x8}, 0x04, 31},  // 59.1 point information at (x, y)
+    {grInfoXY2, {0x8012, 0x8}, 0x02, 31},  // 59.2 point information of the last point
+    {grSourceCategoryLabel1, {0x8012, 0x8}, 0x82, 1},  // 60.1 category-label source, further arguments from position 3
+    {grAutoRefreshCategoryLabel1, {0x8012}, 0x01, 1},  // 61.1 read automatic refresh of the category labels
+    {grAutoRefreshCategoryLabel2, {0x8012, 0x1}, 0x02, 0},  // 61.2 set automatic refresh of the category labels
+    {grInfoX1, {0x8012, 0x8}, 0x02, 12},  // 62.1 value at a position
+    {grColor1, {0x8012, 0x208}, 0x02, 8},  // 63.1 read colour (0xFBADC0DE in place of a colour)
+    {grColor2, {0x8012, 0x208, 0x8}, 0x03, 8},  // 63.2 set colour, answering the previous one
 };
 
 }  // namespace

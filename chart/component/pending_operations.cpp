@@ -3,8 +3,11 @@
 namespace chart {
 
 const PendingOperation kPendingOperations[] = {
-    {"script-function handlers (the 79 syntaxes marked pending in chart_functions.cpp)", "chart manager"},
+    {"grDestinationChamp: drawing into a control", "chart control window"},
     {"pQueryProxy 42: ChartServiceProxy, and the WndProcChamp export", "chart control window"},
+    {"grSauveParam\xE8tre, grChargeParam\xE8tre and persisted parameters", "chart parameters"},
+    {"axis charts' Draw: it fails with 60015", "axis charts"},
+    {"value masks: the window object's number settings and the currency symbol", "VM-reading series sources"},
     {"the series and element interfaces the window engine holds series through", "chart control window"},
     {"data sources of kinds 1 to 5 (MakeSource answers 60015), AddFromObject, date and time label masks",
      "VM-reading series sources"},

@@ -219,7 +219,7 @@ void SeriesCollection::TakeOver(SeriesCollection& other) {
     std::swap(labels_, other.labels_);
 }
 
-uint32_t SeriesCollection::Refresh(Chart* chart) {
+uint32_t SeriesCollection::Refresh(ChartObject* chart) {
     ResetBounds();
     for (ValueSeries* series : slots_)
         if (series && series->Source()->AutoRefresh()) series->Source()->SetDue(true);

@@ -12,7 +12,7 @@
 
 namespace chart {
 
-class Chart;
+class ChartObject;
 
 // The colour of series n when it has none of its own.
 uint32_t PaletteColour(int32_t seriesNumber);
@@ -57,7 +57,7 @@ public:
     int32_t Count() const { return int32_t(slots_.size()); }
     void ClearSeries();
     void TakeOver(SeriesCollection& other);
-    uint32_t Refresh(Chart* chart);
+    uint32_t Refresh(ChartObject* chart);
 
     const SeriesBounds& Bounds() const { return bounds_; }
     int32_t DefaultThickness() const { return defaultThickness_; }

@@ -10,7 +10,7 @@ uint32_t ProgrammingSource::Bind(const SourceSpec* spec, uint32_t*) {
     return 1;
 }
 
-uint32_t ProgrammingSource::Refresh(Chart* chart, int32_t seriesNumber) {
+uint32_t ProgrammingSource::Refresh(ChartObject* chart, int32_t seriesNumber) {
     if (list_.empty()) return 1;
     SourceRoot::Refresh(chart, seriesNumber);
     Series* owner = Owner();

@@ -14,7 +14,7 @@ public:
     const char16_t* Text(int index) const override { return index == 0 ? list_.c_str() : nullptr; }
     void SetTexts(const char16_t* const texts[3]) override { list_ = texts[0] ? texts[0] : u""; }
     int32_t Kind() const override { return kProgrammingSource; }
-    uint32_t Refresh(Chart* chart, int32_t seriesNumber) override;
+    uint32_t Refresh(ChartObject* chart, int32_t seriesNumber) override;
     uint32_t Bind(const SourceSpec* spec, uint32_t* error) override;
 
 private:

@@ -8,7 +8,7 @@
 
 namespace chart {
 
-uint32_t SourceRoot::Refresh(Chart* chart, int32_t) {
+uint32_t SourceRoot::Refresh(ChartObject* chart, int32_t) {
     due_ = false;
     owner_->Clear();
     return chart != nullptr;

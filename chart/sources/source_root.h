@@ -24,7 +24,7 @@ public:
     virtual void SetTexts(const char16_t* const texts[3]) = 0;
     virtual int32_t Kind() const = 0;
     // Refills the owner: answers 1 when it did (or had nothing to do).
-    virtual uint32_t Refresh(Chart* chart, int32_t seriesNumber);
+    virtual uint32_t Refresh(ChartObject* chart, int32_t seriesNumber);
     virtual uint32_t Bind(const SourceSpec* spec, uint32_t* error);
 
     Series* Owner() const { return owner_; }

@@ -7,7 +7,7 @@
 
 namespace chart {
 
-class Chart;
+class ChartObject;
 
 enum SourceKind : int32_t {
     kProgrammingSource = 0,
@@ -20,7 +20,7 @@ enum SourceKind : int32_t {
 
 struct SourceSpec {
     int32_t kind = kProgrammingSource;
-    Chart* chart = nullptr;
+    ChartObject* chart = nullptr;
     const char16_t* texts[3] = {nullptr, nullptr, nullptr};
     bool noLookup = false;
 };

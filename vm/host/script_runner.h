@@ -1,8 +1,8 @@
 // Runs the calls of a script against the bound components: each call is
-// looked up in their tables and its syntax chosen. The VM does not call
-// handlers yet, so each call is reported as not run (or answered "not
-// available on this platform" when its syntax has no handler), and the run
-// fails.
+// looked up in their tables, its syntax chosen and its handler called with
+// the component's object (pQueryProxy 60, started with the VM host at its
+// first call and kept for the run). A syntax without a handler is answered
+// "not available on this platform".
 #pragma once
 #include <ostream>
 

@@ -1,4 +1,5 @@
 #include "vm/print_services/print_service_objects.h"
+#include "vm/print_services/image_files.h"
 
 #include <atomic>
 #include <string_view>
@@ -79,6 +80,7 @@ public:
         ++gLinks;
         return new ImageLink;
     }
+    uint32_t SaveBitmap(void* bitmap, const char16_t* path, uint32_t) override { return SaveImageFile(bitmap, path); }
 };
 
 class ImageObject final : public cabi::VMImageObject, Counted {
