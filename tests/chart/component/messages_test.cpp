@@ -124,7 +124,7 @@ TEST_F(ChartMessages, BlockDecodedByAnOutsideReader) {
         input << hex;
     }
     input << '\n';
-    const judge::Run run = judge::RunPythonFile("tests/chart/judge_message_block.py", {}, input.str());
+    const judge::Run run = judge::RunPythonFile("tests/chart/component/judge_message_block.py", {}, input.str());
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "ok\n");
 }

@@ -54,7 +54,7 @@ TEST(ChartBinding, TablesAsAnOutsideTranscriptionHasThem) {
     ASSERT_TRUE(binding);
     std::ostringstream printed;
     vm::PrintComponentTables(printed, binding->Tables());
-    const judge::Run run = judge::RunPythonFile("tests/chart/judge_tables.py", {}, printed.str());
+    const judge::Run run = judge::RunPythonFile("tests/chart/component/judge_tables.py", {}, printed.str());
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "ok\n") << printed.str();
 }

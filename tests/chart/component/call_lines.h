@@ -1,0 +1,19 @@
+// Runs call-script lines against a chart manager of the component compiled
+// into the test, through the handlers of its tables, as the VM does.
+#pragma once
+#include <string>
+
+#include "chart/component/chart_manager.h"
+
+namespace chart_test {
+
+struct LineAnswer {
+    std::string text;   // the VM's answer: "done", "answers ..." or why it did not run
+    uint32_t error;     // the error object's identifier after the call, 0 for none
+};
+
+// A new manager bound to the VM stand-in's host.
+chart::ChartManager* NewManager();
+LineAnswer RunLine(chart::ChartManager& manager, const std::string& line);
+
+}  // namespace chart_test
