@@ -27,10 +27,12 @@ bool IsDevicePath(const char16_t* path) {
     return !(IsSeparator(path[0]) && IsSeparator(path[1]));
 }
 
-// The folder of the file, made from the root down when missing.
+// The folder of the file, made from the root down when missing; a slash
+// separates as a backslash does.
 bool MakeFolderOf(const char16_t* file) {
-    CXString folder, name;
-    frame::SplitPathFolderName(file, &folder, &name);
+    CXString path(file), folder, name;
+    frame::SlashToBackslash(path);
+    frame::SplitPathFolderName(path.GetText(), &folder, &name);
     if (folder.IsEmpty() || frame::bIsDirectory(folder.GetText())) return true;
     return frame::CreateFolderTree(folder.GetText()) != 0;
 }
