@@ -1,0 +1,157 @@
+// Pies drawn by grDessine into PNG files and judged in PIL by a model of
+// the pie's geometry: centre, fitted radius, slice boundaries; the legend's
+// rectangle holds ink. Seeded random pies fold into one checksum.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <random>
+#include <sstream>
+
+#include "chart/pie/pie_chart.h"
+#include "platform/gdi/gdi.h"
+#include "tests/chart/component/call_lines.h"
+#include "tests/support/python_judge.h"
+
+namespace {
+
+class PieFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = ::testing::TempDir() + "chart_pies";
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root);
+        setenv("RAZORA_ROOT", root.c_str(), 1);
+        manager = chart_test::NewManager();
+    }
+    void TearDown() override {
+        manager->Destroy();
+        unsetenv("RAZORA_ROOT");
+    }
+    // Runs the lines, each expected to leave no error.
+    void Run(const std::vector<std::string>& lines) {
+        for (const std::string& line : lines) {
+            const chart_test::LineAnswer answer = chart_test::RunLine(*manager, line);
+            EXPECT_EQ(answer.error, 0u) << line;
+            EXPECT_NE(answer.text.substr(0, 4), "not ") << line;
+            EXPECT_NE(answer.text, "bad line") << line;
+        }
+    }
+    chart::PieChart& Pie(const char16_t* name) { return static_cast<chart::PieChart&>(**manager->Charts().Find(name)); }
+    std::string root;
+    chart::ChartManager* manager = nullptr;
+};
+
+// One pie as the judge reads it: file, model flag, depth, centre, radius,
+// legend zone, then per slice value, pull-out and colour.
+std::string Describe(const std::string& file, bool model, chart::PieChart& pie) {
+    std::ostringstream out;
+    const RECT legend = pie.Zone(chart::kLegendZone);
+    out << file << ' ' << model << ' ' << pie.Current().parameters.depth << ' ' << pie.CentreX() << ' '
+        << pie.CentreY() << ' ' << pie.Radius() << ' ' << legend.left << ' ' << legend.top << ' ' << legend.right
+        << ' ' << legend.bottom;
+    for (const auto& slice : pie.Slices())
+        out << ' ' << slice.value << ' ' << pie.Current().GetPullOut(slice.category) << ' '
+            << pie.ItemColor(slice.category);
+    return out.str() + "\n";
+}
+
+TEST_F(PieFiles, FivePiesAsTheModelDrawsThem) {
+    const std::vector<std::string> data = {R"(grAjouteDonnée("%", 1, 12.5))", R"(grAjouteDonnée("%", 1, 30))",
+                                           R"(grAjouteDonnée("%", 1, 7.5))", R"(grAjouteDonnée("%", 1, 50))",
+                                           R"(grEtiquetteCatégorie("%", 1, "Nord"))",
+                                           R"(grEtiquetteCatégorie("%", 2, "Sud"))",
+                                           R"(grEtiquetteCatégorie("%", 3, "Est"))",
+                                           R"(grEtiquetteCatégorie("%", 4, "Ouest"))"};
+    const struct {
+        const char* name;
+        int type;
+        bool model;
+        std::vector<std::string> extra;
+    } pies[] = {
+        {"plain", 0, true, {}},
+        {"raised", 3, true, {}},
+        {"pulled", 0, true, {R"(grSecteurPartExcentrée("%", 2, 40))", R"(grSecteurPartExcentrée("%", 4, 15))"}},
+        {"labels", 0, false, {R"(grLibellé("%", 0, Vrai))", R"(grLibellé("%", 1, Vrai))", R"(grLibellé("%", 2, Vrai))"}},
+        {"legend", 0, false, {R"(grLégende("%", 1))", R"(grTitre("%", "Ventes par région"))"}},
+    };
+    std::string description;
+    for (const auto& p : pies) {
+        auto named = [&](std::string line) {
+            for (size_t at = line.find('%'); at != std::string::npos; at = line.find('%', at))
+                line.replace(at, 1, p.name);
+            return line;
+        };
+        std::vector<std::string> lines = {named(R"(grCrée("%", )" + std::to_string(p.type) + ")")};
+        if (p.model) lines.push_back(named(R"(grTitre("%", 0))"));
+        for (const std::string& line : data) lines.push_back(named(line));
+        for (const std::string& line : p.extra) lines.push_back(named(line));
+        lines.push_back(named(R"(grDestinationBMP("%", "\\Graphes\\%.png"))"));
+        lines.push_back(named(R"(grDessine("%"))"));
+        Run(lines);
+        std::u16string name(p.name, p.name + std::strlen(p.name));
+        description += Describe(root + "/Graphes/" + p.name + ".png", p.model, Pie(name.c_str()));
+    }
+    const judge::Run run = judge::RunPythonFile("tests/chart/pie/judge_pies.py", {}, description);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "ok\n") << description;
+}
+
+TEST_F(PieFiles, NothingButTitleAndLegendForEmptyOrZeroPies) {
+    Run({R"(grCrée("z", 0))", R"(grAjouteDonnée("z", 1, 0))", R"(grAjouteDonnée("z", 1, 0))",
+         R"(grDestinationBMP("z", "\\z.png"))", R"(grTitre("z", 0))", R"(grDessine("z"))"});
+    EXPECT_EQ(Pie(u"z").Radius(), 0) << "no slice when the total is 0";
+    Run({R"(grCrée("one", 0))", R"(grAjouteDonnée("one", 1, 5))", R"(grLibellé("one", 0, Vrai))",
+         R"(grDestinationBMP("one", "\\one.png"))", R"(grDessine("one"))"});
+    EXPECT_EQ(chart::LabelAlignment(3.14159265359), 1u) << "a single slice's label is centred below";
+    const char* program = R"(
+import sys
+from PIL import Image
+print(set(Image.open(sys.argv[1]).convert('RGB').getdata()) == {(255, 255, 255)})
+)";
+    EXPECT_EQ(judge::RunPython(program, {root + "/z.png"}).out, "True\n");
+}
+
+TEST(PieGeometry, LabelOctantsAndPointSearch) {
+    const struct {
+        double angle;
+        uint32_t alignment;
+    } octants[] = {{0, 9}, {0.8, 8}, {1.6, 4}, {2.4, 0}, {3.1, 1}, {3.9, 2}, {4.7, 6}, {5.5, 10}, {6.2, 9}, {-0.8, 10}};
+    for (const auto& o : octants) EXPECT_EQ(chart::LabelAlignment(o.angle), o.alignment) << o.angle;
+}
+
+uint32_t Fnv(uint32_t hash, uint32_t value) {
+    for (int i = 0; i < 4; ++i) hash = (hash ^ ((value >> (8 * i)) & 0xFF)) * 16777619u;
+    return hash;
+}
+
+// A change that moves one pixel of any of these pies changes the sum.
+TEST(PieGeometry, SeededRandomPiesFoldIntoOneChecksum) {
+    std::mt19937 random(29);
+    uint32_t hash = 2166136261u;
+    HDC screen = GetDC(nullptr);
+    for (int n = 0; n < 12; ++n) {
+        chart::PieChart pie;
+        const int slices = 1 + int(random() % 9);
+        for (int c = 1; c <= slices; ++c) pie.Series().SetValue(1, c, double(1 + random() % 100));
+        pie.Pending().parameters.titlePosition = 0;
+        pie.Pending().parameters.depth = int32_t(random() % 2) * 10;
+        pie.SetPullOut(1 + int32_t(random() % slices), int32_t(random() % 30));
+        pie.Current().TakeOver(pie.Pending());
+        HBITMAP bitmap = CreateCompatibleBitmap(screen, 639, 479);
+        HDC dc = CreateCompatibleDC(screen);
+        HGDIOBJ old = SelectObject(dc, bitmap);
+        PatBlt(dc, 0, 0, 639, 479, 0x00FF0062);
+        pie.SetDC(dc);
+        pie.Draw();
+        for (int y = 0; y < 479; y += 3)
+            for (int x = 0; x < 639; x += 3) hash = Fnv(hash, GetPixel(dc, x, y));
+        SelectObject(dc, old);
+        DeleteObject(bitmap);
+        DeleteDC(dc);
+    }
+    ReleaseDC(nullptr, screen);
+    EXPECT_EQ(hash, 0x994039b9u);
+}
+
+}  // namespace
