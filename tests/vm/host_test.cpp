@@ -43,7 +43,9 @@ TEST(Host, MainJobSummarisesEachComponentOnOneLine) {
         EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
     EXPECT_EQ(run.out.find("  bInitQNCalcFromVM\n"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("Tables of component"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("Files written under " + Root() + ": 0\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Files written under " + Root() + ": 1\n  " + Root() + "/Graphes/ventes.png\n"),
+              std::string::npos)
+        << run.out;
 }
 
 TEST(Host, WithoutARootTheFilesGoBesideTheBuildTree) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <sstream>
 #include <string>
 
@@ -59,21 +60,36 @@ TEST(ChartBinding, TablesAsAnOutsideTranscriptionHasThem) {
     EXPECT_EQ(run.out, "ok\n") << printed.str();
 }
 
-TEST(ChartBinding, MainJobPrintsTheChartTables) {
+// The main job's pie, judged in PIL: its size, and the share of the
+// drawing each slice's colour covers against the share of its value.
+TEST(ChartBinding, MainJobDrawsThePieOfTheSampleScript) {
     const std::string build = tree::Build();
-    const std::string command = build + "/bin/razora-vm --lib " + build + "/lib " + tree::Source() +
-                                "/vm/samples/main.calls 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string output;
-    char buffer[512];
-    while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
-    EXPECT_EQ(WEXITSTATUS(pclose(pipe)), 0) << output;
-    const size_t chart = output.find("Tables of component 6\n");
-    ASSERT_NE(chart, std::string::npos);
-    for (const char* line : {"Script functions (64):\n", "Constants (83):\n", "Properties (8, kinds 3):\n",
-                             "  grValeurNonPr\xC3\xA9sente / grValueNotFound = 832  flags 0x10  kind 0xC06  real -2000000\n"})
-        EXPECT_NE(output.find(line, chart), std::string::npos) << line;
+    const std::string root = ::testing::TempDir() + "chart-main-job";
+    std::filesystem::remove_all(root);
+    const judge::Run run = judge::RunCommand("RAZORA_ROOT=" + root + " " + build + "/bin/razora-vm --tables --lib " +
+                                             build + "/lib " + tree::Source() + "/vm/samples/main.calls 2>&1");
+    EXPECT_EQ(run.status, 0) << run.out;
+    for (const char* line : {"Plotara.DLL (libPlotara.so) version 12.00At: 6 exports, 64 functions, 92 syntaxes, 83 "
+                             "constants, 8 properties\n",
+                             "Tables of component 6\n", "Properties (8, kinds 3):\n",
+                             "  grValeurNonPr\xC3\xA9sente / grValueNotFound = 832  flags 0x10  kind 0xC06  real -2000000\n",
+                             "grDessine(\"ventes\"): done\n"})
+        EXPECT_NE(run.out.find(line), std::string::npos) << line << run.out;
+    const std::string file = root + "/Graphes/ventes.png";
+    EXPECT_NE(run.out.find("  " + file + "\n"), std::string::npos) << "named among the files written";
+    const char* program = R"(
+import sys
+from PIL import Image
+image = Image.open(sys.argv[1]).convert('RGB')
+counts = {}
+for pixel in image.getdata():
+    counts[pixel] = counts.get(pixel, 0) + 1
+slices = [((153, 153, 255), 12.5), ((153, 51, 102), 30), ((253, 171, 53), 7.5), ((0, 204, 0), 50)]
+total = sum(counts.get(colour, 0) for colour, _ in slices)
+shares = [abs(counts.get(colour, 0) / total - value / 100) < 0.01 for colour, value in slices]
+print(image.size, all(shares), total > 100000)
+)";
+    EXPECT_EQ(judge::RunPython(program, {file}).out, "(639, 479) True True\n");
 }
 
 }  // namespace

@@ -221,7 +221,7 @@ print('ok' if got == want else 'rows differ: %r' % [(i, g, w) for i, (g, w) in e
 class ChartBitmaps : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = ::testing::TempDir() + "chart_bitmaps";
+        root = ::testing::TempDir() + "chart_bitmaps_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root);
         setenv("RAZORA_ROOT", root.c_str(), 1);

@@ -18,7 +18,7 @@ namespace {
 class PieFiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = ::testing::TempDir() + "chart_pies";
+        root = ::testing::TempDir() + "chart_pies_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root);
         setenv("RAZORA_ROOT", root.c_str(), 1);
