@@ -90,8 +90,8 @@ constexpr cabi::SyntaxRecord kSyntaxes[] = {
     {grLineThickness2, {0x12, 0x8}, 0x02, 8},  // 52.2 read thickness
     {nullptr, {0x12, 0x8, 0x1F}, 0x03, 0},  // 53.1 not on this platform
     {nullptr, {0x12, 0x8}, 0x02, 31},  // 53.2 not on this platform
-    {nullptr, {0x12}, 0x01, 19},  // 54.1 pending: parameters as XML text
-    {nullptr, {0x12, 0x8012}, 0x02, 1},  // 55.1 pending: parameters from XML text
+    {grSaveParameter1, {0x12}, 0x01, 19},  // 54.1 parameters as XML text
+    {grLoadParameter1, {0x12, 0x8012}, 0x02, 1},  // 55.1 parameters from XML text
     {grAutoRefreshSeries1, {0x8012, 0x8008}, 0x02, 1},  // 56.1 read automatic refresh
     {grAutoRefreshSeries2, {0x8012, 0x8008, 0x1}, 0x03, 0},  // 56.2 set automatic refresh
     {grSourceSeries1, {0x8012, 0x8008, 0x8}, 0x83, 1},  // 57.1 series source, further arguments from position 4

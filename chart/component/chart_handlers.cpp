@@ -479,4 +479,16 @@ uint32_t grColor2(void* record, void* manager, void** args) {
     return 0;
 }
 
+uint32_t grSaveParameter1(void* record, void* manager, void** args) {
+    const ScriptCall c(record, manager, args);
+    c.ResultText(c.Manager().SaveParameters(c.Text(0)).c_str());
+    return 0;
+}
+
+uint32_t grLoadParameter1(void* record, void* manager, void** args) {
+    const ScriptCall c(record, manager, args);
+    c.ResultTruth(c.Manager().LoadParameters(c.Text(0), c.Text(1)));
+    return 0;
+}
+
 }  // namespace chart

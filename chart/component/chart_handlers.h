@@ -78,5 +78,7 @@ uint32_t grAutoRefreshCategoryLabel2(void* record, void* manager, void** args);
 uint32_t grInfoX1(void* record, void* manager, void** args);
 uint32_t grColor1(void* record, void* manager, void** args);
 uint32_t grColor2(void* record, void* manager, void** args);
+uint32_t grSaveParameter1(void* record, void* manager, void** args);
+uint32_t grLoadParameter1(void* record, void* manager, void** args);
 
 }  // namespace chart

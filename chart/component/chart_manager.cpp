@@ -5,6 +5,7 @@
 
 #include "chart/messages/chart_errors.h"
 #include "chart/object/axis_charts.h"
+#include "chart/object/chart_parameters.h"
 #include "frame/component/module_state.h"
 #include "frame/platform_helpers/mul_div.h"
 #include "platform/gdi/device_caps.h"
@@ -364,6 +365,21 @@ int32_t ChartManager::Colour(const char16_t* name, int32_t index, bool set, uint
         return -1;
     }
     return int32_t(chart->SetColor(uint32_t(index), set ? colour : kQueryColour));
+}
+
+std::u16string ChartManager::SaveParameters(const char16_t* name) {
+    std::u16string text;
+    ChartObject* chart = FindChart(name);
+    if (chart) chart::SaveParameters(*chart, ComponentProxyBase::Host(), text, error_);
+    return text;
+}
+
+uint32_t ChartManager::LoadParameters(const char16_t* name, const char16_t* text) {
+    ChartObject* chart = FindChart(name);
+    if (!chart || !text) return 0;
+    const uint32_t loaded = chart::LoadParameters(*chart, ComponentProxyBase::Host(), text, error_);
+    ReportChart(*chart);
+    return loaded;
 }
 
 }  // namespace chart

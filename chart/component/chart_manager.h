@@ -7,6 +7,7 @@
 // (OnStart, once "DarErid" is declared) and OnStop, which does nothing.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "chart/component/chart_host.h"
 #include "chart/component/chart_table.h"
@@ -65,6 +66,9 @@ public:
     PointAnswer PointInformation(const char16_t* name, bool full, int32_t x, int32_t y, int32_t kind);
     double ValueAtPosition(const char16_t* name, int32_t x);
     int32_t Colour(const char16_t* name, int32_t index, bool set, uint32_t colour);
+    // The current settings as XML text, empty on failure.
+    std::u16string SaveParameters(const char16_t* name);
+    uint32_t LoadParameters(const char16_t* name, const char16_t* text);
 
 private:
     ~ChartManager() override = default;

@@ -5,7 +5,7 @@ namespace chart {
 const PendingOperation kPendingOperations[] = {
     {"grDestinationChamp: drawing into a control", "chart control window"},
     {"pQueryProxy 42: ChartServiceProxy, and the WndProcChamp export", "chart control window"},
-    {"grSauveParam\xE8tre, grChargeParam\xE8tre and persisted parameters", "chart parameters"},
+    {"persisted parameters: the store is read under a control's persistence key", "chart control window"},
     {"axis charts' Draw: it fails with 60015", "axis charts"},
     {"value masks: the window object's number settings and the currency symbol", "VM-reading series sources"},
     {"the series and element interfaces the window engine holds series through", "chart control window"},

@@ -4,6 +4,7 @@
 
 #include "abi/vm_call_object.h"
 #include "chart/component/chart_manager.h"
+#include "frame/memory/script_string.h"
 #include "values/value.h"
 
 namespace chart {
@@ -12,6 +13,7 @@ namespace {
 constexpr uint32_t kTruthType = 1;
 constexpr uint32_t kIntegerType = 8;
 constexpr uint32_t kRealType = 12;
+constexpr uint32_t kStringType = 19;
 constexpr uint32_t kCellType = 31;
 
 }  // namespace
@@ -49,6 +51,12 @@ void ScriptCall::ResultTruth(bool value) const {
 void ScriptCall::ResultInteger(int32_t value) const { Result(&value, kIntegerType); }
 
 void ScriptCall::ResultReal(double value) const { Result(&value, kRealType); }
+
+void ScriptCall::ResultText(const char16_t* text) const {
+    const frame::CXScriptString string(text ? text : u"");
+    const char16_t* handle = string.Text();
+    Result(&handle, kStringType);
+}
 
 void ScriptCall::ResultCellInteger(int32_t value) const {
     CXValue cell;

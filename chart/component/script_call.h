@@ -31,6 +31,8 @@ public:
     void ResultTruth(bool value) const;
     void ResultInteger(int32_t value) const;
     void ResultReal(double value) const;
+    // A VM string of the text, released after the hand-over.
+    void ResultText(const char16_t* text) const;
     // A value cell holding the integer or the real.
     void ResultCellInteger(int32_t value) const;
     void ResultCellReal(double value) const;

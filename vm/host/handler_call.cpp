@@ -14,7 +14,17 @@
 namespace vm {
 namespace {
 
-constexpr uint32_t kTruth = 1, kInteger = 8, kReal = 12, kText = 18, kCell = 31;
+constexpr uint32_t kTruth = 1, kInteger = 8, kReal = 12, kText = 18, kString = 19, kCell = 31;
+
+std::string Utf8(const char16_t* text) {
+    const int length = int(std::char_traits<char16_t>::length(text));
+    if (!length) return {};
+    std::string out(size_t(length) * 3, '\0');
+    const int n = WideCharToMultiByte(CP_UTF8, 0, reinterpret_cast<LPCWSTR>(text), length, out.data(), int(out.size()),
+                                      nullptr, nullptr);
+    out.resize(n > 0 ? size_t(n) : 0);
+    return out;
+}
 
 // Takes the result of the call.
 class ResultTaker final : public cabi::VMCallObject {
@@ -41,6 +51,10 @@ public:
                 std::memcpy(&value, cell->payload, sizeof value);
                 std::snprintf(text, sizeof text, "%d", value);
             }
+        } else if (type == kString) {
+            const char16_t* string = *static_cast<const char16_t* const*>(result);
+            answer = "\"" + Utf8(string ? string : u"") + "\"";
+            return;
         } else {
             std::snprintf(text, sizeof text, "a value of type %u", type);
         }

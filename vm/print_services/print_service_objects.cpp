@@ -1,5 +1,6 @@
 #include "vm/print_services/print_service_objects.h"
 #include "vm/print_services/image_files.h"
+#include "vm/xml/xml_document_object.h"
 
 #include <atomic>
 #include <string_view>
@@ -107,6 +108,7 @@ const ObjectName kObjects[] = {
     {3, 0, 12, u"VMProjet", [] { return static_cast<void*>(static_cast<cabi::VMProjectObject*>(new ProjectObject)); }},
     {1, 25, 2, u"MainIMG", [] { return static_cast<void*>(static_cast<cabi::VMImageObject*>(new ImageObject)); }},
     {1, 40, 5, u"CodeBarre", [] { return static_cast<void*>(static_cast<cabi::VMBarCodeObject*>(new BarCodeObject)); }},
+    {1, 4, 8, u"XMLDoc", [] { return static_cast<void*>(NewXmlDocument()); }},
 };
 
 }  // namespace
