@@ -1,7 +1,8 @@
 // Chart benchmarks: a 6-slice pie with labels and a legend drawn and saved
 // as PNG, charts per second, beside gnuplot drawing the same pie with
 // circle arcs into a PNG of the same size in the same run; a million
-// grAjouteDonnée through the script dispatch.
+// grAjouteDonnée through the script dispatch; 10,000 pairs of parameter
+// saves and loads.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -115,5 +116,20 @@ void BM_AddDataThroughTheDispatch(benchmark::State& state) {
     manager->Destroy();
 }
 BENCHMARK(BM_AddDataThroughTheDispatch)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_ParameterSaveAndLoad(benchmark::State& state) {
+    chart::ChartManager* manager = NewManager();
+    manager->CreateChart(u"p", 0, false);
+    manager->SetTitle(u"p", u"Ventes 2026", -1);
+    for (auto _ : state) {
+        for (int i = 0; i < 10000; ++i) {
+            const std::u16string text = manager->SaveParameters(u"p");
+            benchmark::DoNotOptimize(manager->LoadParameters(u"p", text.c_str()));
+        }
+    }
+    state.counters["pairs/s"] = benchmark::Counter(double(state.iterations()) * 10000, benchmark::Counter::kIsRate);
+    manager->Destroy();
+}
+BENCHMARK(BM_ParameterSaveAndLoad)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
