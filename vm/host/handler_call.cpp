@@ -9,22 +9,12 @@
 #include "abi/call_record.h"
 #include "abi/value_cell.h"
 #include "abi/vm_call_object.h"
-#include "platform/text/code_pages.h"
+#include "vm/binding/utf8_text.h"
 
 namespace vm {
 namespace {
 
 constexpr uint32_t kTruth = 1, kInteger = 8, kReal = 12, kText = 18, kString = 19, kCell = 31;
-
-std::string Utf8(const char16_t* text) {
-    const int length = int(std::char_traits<char16_t>::length(text));
-    if (!length) return {};
-    std::string out(size_t(length) * 3, '\0');
-    const int n = WideCharToMultiByte(CP_UTF8, 0, reinterpret_cast<LPCWSTR>(text), length, out.data(), int(out.size()),
-                                      nullptr, nullptr);
-    out.resize(n > 0 ? size_t(n) : 0);
-    return out;
-}
 
 // Takes the result of the call.
 class ResultTaker final : public cabi::VMCallObject {
@@ -63,15 +53,6 @@ public:
     std::string answer;
 };
 
-std::u16string Utf16(const std::string& text) {
-    if (text.empty()) return {};
-    std::u16string out(text.size(), u'\0');
-    const int n = MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), reinterpret_cast<LPWSTR>(out.data()),
-                                      int(out.size()));
-    out.resize(n > 0 ? size_t(n) : 0);
-    return out;
-}
-
 // The argument payloads of one call, kept at fixed addresses.
 struct Payloads {
     std::deque<uint32_t> words;
@@ -102,7 +83,8 @@ bool Put(Payloads& p, const ScriptLiteral& literal, uint16_t declared) {
         return true;
     }
     if (type == kText) {
-        p.texts.push_back(text ? Utf16(*text) : Utf16(FormatLiteral(literal)));
+        const std::string literalText = text ? *text : FormatLiteral(literal);
+        p.texts.push_back(Utf16(literalText.data(), int(literalText.size())));
         p.pointers.push_back(p.texts.back().data());
         return true;
     }

@@ -7,32 +7,13 @@
 #include <string>
 
 #include "abi/vm_xml_document.h"
-#include "platform/text/code_pages.h"
+#include "vm/binding/utf8_text.h"
 
 namespace vm {
 namespace {
 
 // Documents from text: no network, no entity expansion, no DTD loading.
 constexpr int kParseOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
-
-std::string Utf8(const char16_t* text, int length = -1) {
-    if (!text) return {};
-    if (length < 0) length = int(std::char_traits<char16_t>::length(text));
-    if (!length) return {};
-    std::string out(size_t(length) * 3, '\0');
-    const int n = WideCharToMultiByte(CP_UTF8, 0, reinterpret_cast<LPCWSTR>(text), length, out.data(), int(out.size()),
-                                      nullptr, nullptr);
-    out.resize(n > 0 ? size_t(n) : 0);
-    return out;
-}
-
-std::u16string Utf16(const char* text, int length) {
-    if (!text || length <= 0) return {};
-    std::u16string out(size_t(length), u'\0');
-    const int n = MultiByteToWideChar(CP_UTF8, 0, text, length, reinterpret_cast<LPWSTR>(out.data()), length);
-    out.resize(n > 0 ? size_t(n) : 0);
-    return out;
-}
 
 const xmlChar* X(const std::string& text) { return reinterpret_cast<const xmlChar*>(text.c_str()); }
 

@@ -1,5 +1,8 @@
 #include "tests/chart/component/call_lines.h"
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "abi/component_proxy.h"
 #include "chart/component/chart_tables.h"
 #include "frame/errors/xerror.h"
@@ -46,6 +49,19 @@ LineAnswer RunLine(chart::ChartManager& manager, const std::string& line) {
     if (d.answer != vm::DispatchAnswer::Ready) return {"not ready", 0};
     const vm::HandlerAnswer answer = vm::CallHandler(d, call, static_cast<cabi::ComponentProxy*>(&manager));
     return {answer.text, manager.GetErrorObject()->GetErrorId()};
+}
+
+void ManagerWithRoot::SetUp() {
+    root = ::testing::TempDir() + "chart_" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root);
+    setenv("RAZORA_ROOT", root.c_str(), 1);
+    manager = NewManager();
+}
+
+void ManagerWithRoot::TearDown() {
+    manager->Destroy();
+    unsetenv("RAZORA_ROOT");
 }
 
 }  // namespace chart_test

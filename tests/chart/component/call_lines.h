@@ -1,6 +1,8 @@
 // Runs call-script lines against a chart manager of the component compiled
 // into the test, through the handlers of its tables, as the VM does.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <string>
 
 #include "chart/component/chart_manager.h"
@@ -15,5 +17,15 @@ struct LineAnswer {
 // A new manager bound to the VM stand-in's host.
 chart::ChartManager* NewManager();
 LineAnswer RunLine(chart::ChartManager& manager, const std::string& line);
+
+// A manager whose device files live under a fresh root folder of the
+// running test's own (RAZORA_ROOT), for the life of the fixture.
+class ManagerWithRoot : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    std::string root;
+    chart::ChartManager* manager = nullptr;
+};
 
 }  // namespace chart_test

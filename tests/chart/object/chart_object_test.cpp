@@ -218,22 +218,7 @@ print('ok' if got == want else 'rows differ: %r' % [(i, g, w) for i, (g, w) in e
     platform::pseudo_modules::ResetPresence();
 }
 
-class ChartBitmaps : public ::testing::Test {
-protected:
-    void SetUp() override {
-        root = ::testing::TempDir() + "chart_bitmaps_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(root);
-        std::filesystem::create_directories(root);
-        setenv("RAZORA_ROOT", root.c_str(), 1);
-        manager = chart_test::NewManager();
-    }
-    void TearDown() override {
-        manager->Destroy();
-        unsetenv("RAZORA_ROOT");
-    }
-    std::string root;
-    chart::ChartManager* manager = nullptr;
-};
+using ChartBitmaps = chart_test::ManagerWithRoot;
 
 TEST_F(ChartBitmaps, AWhiteBitmapOf639By479UnderTheRoot) {
     EXPECT_EQ(chart_test::RunLine(*manager, R"(grCrée("b", 0))").error, 0u);

@@ -15,19 +15,8 @@
 
 namespace {
 
-class PieFiles : public ::testing::Test {
+class PieFiles : public chart_test::ManagerWithRoot {
 protected:
-    void SetUp() override {
-        root = ::testing::TempDir() + "chart_pies_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(root);
-        std::filesystem::create_directories(root);
-        setenv("RAZORA_ROOT", root.c_str(), 1);
-        manager = chart_test::NewManager();
-    }
-    void TearDown() override {
-        manager->Destroy();
-        unsetenv("RAZORA_ROOT");
-    }
     // Runs the lines, each expected to leave no error.
     void Run(const std::vector<std::string>& lines) {
         for (const std::string& line : lines) {
@@ -38,8 +27,6 @@ protected:
         }
     }
     chart::PieChart& Pie(const char16_t* name) { return static_cast<chart::PieChart&>(**manager->Charts().Find(name)); }
-    std::string root;
-    chart::ChartManager* manager = nullptr;
 };
 
 // One pie as the judge reads it: file, model flag, depth, centre, radius,
