@@ -36,6 +36,18 @@ protected:
     chart::ChartManager* manager = nullptr;
 };
 
+TEST(ChartTables, BucketsByFoldedNameAndFontNumber) {
+    const struct {
+        const char16_t* name;
+        uint32_t bucket;
+    } names[] = {{u"", 0}, {u"a", 65 % 17}, {u"abc", (65 + 66 + 67) % 17}, {u"ABCDEF", (65 + 66 + 67) % 17},
+                 {u"\u00e9t\u00e9", (69 + 84 + 69) % 17}};
+    for (const auto& n : names) EXPECT_EQ(chart::ChartNameBucket(n.name), n.bucket) << std::string(n.name, n.name + 1);
+    EXPECT_EQ(chart::FontBucket(0), 0u);
+    EXPECT_EQ(chart::FontBucket(16 * 18), 1u);
+    EXPECT_EQ(chart::FontBucket(-1), (0xFFFFFFFFu >> 4) % 17);
+}
+
 TEST_F(ChartManagerLines, ChartsByNameIgnoringCase) {
     Run({
         {R"(grExiste("ventes"))", "answers Faux", 0},

@@ -99,6 +99,39 @@ print(set(Image.open(sys.argv[1]).convert('RGB').getdata()) == {(255, 255, 255)}
     EXPECT_EQ(judge::RunPython(program, {root + "/z.png"}).out, "True\n");
 }
 
+// grInfoXY on a drawn pie: the slice under a point, nothing past the
+// radius and the pull-out.
+TEST_F(PieFiles, PointsFindTheirSlices) {
+    Run({R"(grCrée("i", 0))", R"(grTitre("i", 0))", R"(grAjouteDonnée("i", 1, 1))", R"(grAjouteDonnée("i", 1, 3))",
+         R"(grSecteurPartExcentrée("i", 2, 30))", R"(grDestinationBMP("i", "\\i.png"))", R"(grDessine("i"))"});
+    chart::PieChart& pie = Pie(u"i");
+    const int32_t cx = pie.CentreX(), cy = pie.CentreY(), r = pie.Radius();
+    const struct {
+        int32_t x, y;
+        int32_t series, category;
+        double value;
+    } cases[] = {
+        {cx + r / 2, cy - r / 4, 1, 1, 1},         // in the first quarter: category 1
+        {cx - r / 2, cy, 1, 2, 3},                 // left: category 2
+        {cx, cy, 1, 2, 3},  // the centre, angle 0: the last slice, whose end reaches the literal full turn
+        {cx + r + 5, cy - 1, -1, -1, 0},           // past the first slice's radius
+        {cx - r - 20, cy, 1, 2, 3},                // within category 2's pull-out
+        {cx - r - 40, cy, -1, -1, 0},
+    };
+    for (const auto& c : cases) {
+        const chart::PointAnswer series = pie.PointInformation(true, c.x, c.y, 0);
+        const chart::PointAnswer category = pie.PointInformation(true, c.x, c.y, 1);
+        const chart::PointAnswer value = pie.PointInformation(false, 0, 0, 2);
+        EXPECT_EQ(series.integer, c.series) << c.x << "," << c.y;
+        EXPECT_EQ(category.integer, c.category) << c.x << "," << c.y;
+        EXPECT_EQ(value.kind, c.series == 1 ? chart::PointAnswer::Real : chart::PointAnswer::None);
+        if (c.series != 1) continue;
+        EXPECT_EQ(value.real, c.value);
+    }
+    EXPECT_EQ(pie.PointInformation(true, cx, cy, 3).kind, chart::PointAnswer::None) << "kind 3 needs two values";
+    EXPECT_EQ(pie.Error(), 60000u);
+}
+
 TEST(PieGeometry, LabelOctantsAndPointSearch) {
     const struct {
         double angle;
