@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <sstream>
+#include <vector>
 
 #include "chart/component/chart_host.h"
 #include "chart/object/axis_charts.h"
@@ -186,9 +187,12 @@ TEST(ChartGradient, BandLoopRowsAndTheSystemGradient) {
         chart->FillGradient(3, 9, 30, 9, top, bottom);
         const auto journal = platform::gdi::JournalEntries();
         if (present) {
-            size_t calls = 0;
-            for (const auto& call : journal) calls += call.call == "GradientFill";
-            EXPECT_EQ(calls, 1u);
+            std::vector<std::vector<int64_t>> calls;
+            for (const auto& call : journal)
+                if (call.call == "GradientFill") calls.push_back(call.args);
+            ASSERT_EQ(calls.size(), 1u) << "an empty rectangle draws nothing";
+            const std::vector<int64_t> vertices = {3, 5, 0x1000, 0x8000, 0xFF00, 30, 62, 0xC800, 0x4000, 0x0A00, 1};
+            EXPECT_EQ(calls[0], vertices) << "8-bit channels in the high byte, mode GRADIENT_FILL_RECT_V";
         } else {
             std::ostringstream rows;
             for (int y = 5; y < 62; ++y) rows << GetPixel(dc, 10, y) << ' ';
