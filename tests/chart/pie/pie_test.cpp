@@ -132,6 +132,16 @@ TEST_F(PieFiles, PointsFindTheirSlices) {
     EXPECT_EQ(pie.Error(), 60000u);
 }
 
+TEST_F(PieFiles, BadMasksAndNamesStillDraw) {
+    Run({R"(grCrée("", 0))", R"(grAjouteDonnée("", 1, 2.5))", R"(grAjouteDonnée("", 1, -7))",
+         R"(grMasque("", 0, "[[[;;;;;%%%"))", R"(grMasque("", 1, "9999999999999999999999999999999999999999 %"))",
+         R"(grLibellé("", 0, Vrai))", R"(grLibellé("", 1, Vrai))", R"(grDestinationBMP("", "\\m.png"))",
+         R"(grDessine(""))"});
+    EXPECT_GT(Pie(u"").Radius(), 0);
+    EXPECT_TRUE(std::filesystem::exists(root + "/m.png"));
+    EXPECT_EQ(chart_test::RunLine(*manager, R"(grDessine("absent"))").error, 60006u);
+}
+
 TEST(PieGeometry, LabelOctantsAndPointSearch) {
     const struct {
         double angle;
