@@ -79,8 +79,8 @@ static_assert(sizeof(CompileRequest) == 80);
 class ICompileObject {
 public:
     virtual void SetNameSource(void* source) = 0;                                    // 1
-    virtual uint32_t CompileText(uint32_t first, uint32_t second, const char16_t* text, uint32_t mode,
-                                 CodeHolder** code) = 0;                             // 2
+    virtual uint32_t CompileText(const char16_t* elementName, const char16_t* secondName, const char16_t* text,
+                                 uint32_t mode, CodeHolder** code) = 0;              // 2
     virtual void FreeCode(CodeHolder* code) = 0;                                     // 3
     virtual uint32_t Compile(CompileRequest* request) = 0;                           // 4
     virtual const char16_t* CurrentElementText() = 0;                                // 5

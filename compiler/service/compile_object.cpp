@@ -27,13 +27,13 @@ void CompileObject::SetNameSource(void* source) {
     nameSource_ = source;
 }
 
-uint32_t CompileObject::CompileText(uint32_t first, uint32_t second, const char16_t* text, uint32_t mode,
-                                    cabi::CodeHolder** code) {
+uint32_t CompileObject::CompileText(const char16_t* elementName, const char16_t* secondName, const char16_t* text,
+                                    uint32_t mode, cabi::CodeHolder** code) {
     CompileGuard guard(CompileLock());
     cabi::CompileRequest request{};
     request.size = sizeof request;
-    request.words[0] = first;
-    request.words[1] = second;
+    request.elementName = elementName;
+    request.secondName = secondName;
     request.text = text;
     request.mode = mode;
     const uint32_t result = Compile(&request);

@@ -15,8 +15,8 @@ public:
         : owner_(owner), firstOption_(firstOption), secondOption_(secondOption) {}
 
     void SetNameSource(void* source) override;
-    uint32_t CompileText(uint32_t first, uint32_t second, const char16_t* text, uint32_t mode,
-                         cabi::CodeHolder** code) override;
+    uint32_t CompileText(const char16_t* elementName, const char16_t* secondName, const char16_t* text,
+                         uint32_t mode, cabi::CodeHolder** code) override;
     void FreeCode(cabi::CodeHolder* code) override;
     uint32_t Compile(cabi::CompileRequest* request) override;
     const char16_t* CurrentElementText() override;

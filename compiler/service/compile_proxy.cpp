@@ -11,6 +11,7 @@
 #include "compiler/service/compile_object.h"
 #include "compiler/service/compile_services.h"
 #include "compiler/symbols/name_hash_table.h"
+#include "compiler/symbols/property_catalogue.h"
 #include "frame/component/execution_link.h"
 #include "values/value.h"
 
@@ -22,6 +23,14 @@ enum VMObjectNumber : uint32_t { kObject16 = 16, kErrorListObject = 17, kObject9
 constexpr uint32_t kDefaultTarget = 6;
 constexpr uint32_t kVersionSetting = 8;
 constexpr uintptr_t kVersionWithOptionWord = 13;
+
+// BindToVM's request to VM object 6.
+struct ElementRequest {
+    uint32_t kind, group, first, second;
+    const char16_t* name;
+    uint32_t component;
+};
+constexpr ElementRequest kEditElement{19, 53, 1, 1, u"EditeAction", 26};
 
 struct TargetRow {
     uint32_t target;
@@ -63,6 +72,7 @@ CompileProxy::~CompileProxy() {
     delete elements_;
     UnbindFromVM();
     delete ownErrors_;
+    if (editElement_) editElement_->Release();
 }
 
 int32_t CompileProxy::Release() {
@@ -117,9 +127,29 @@ uint32_t CompileProxy::BindToVM(cabi::ICompileVM* vm) {
     reporter_.list = errorList_;
     if (!(vmObject9_ = vm->GetObjectByNumber(kObject9))) return 0;
     if (!(vmObject6_ = vm->GetObjectByNumber(kObject6))) return 0;
-    // Pending: the property catalogue made from VM object 6 and loaded for
-    // the VM's target, then the "EditeAction" element.
-    return 0;
+    if (!MakeCatalogue(vmObject6_, vm->OptionWord(), vm->TargetCode(), true)) return 0;
+    uint32_t work[8] = {};
+    const ElementRequest& r = kEditElement;
+    cabi::IProgramElement* element = static_cast<cabi::VMTypeRegistry*>(vmObject6_)->RequestElement(
+        r.kind, r.group, r.first, r.second, r.name, r.component, work);
+    if (element) {
+        if (editElement_) editElement_->Release();
+        editElement_ = element;
+    }
+    return 1;
+}
+
+bool CompileProxy::MakeCatalogue(void* registry, uint32_t includeHidden, uint32_t kind, bool strict) {
+    delete catalogue_;
+    catalogue_ = new (std::nothrow)
+        PropertyCatalogueBase(static_cast<cabi::VMTypeRegistry*>(registry), reinterpret_cast<HMODULE>(callerWord1_),
+                              reinterpret_cast<HMODULE>(callerWord2_), includeHidden);
+    return catalogue_ && catalogue_->Load(kind, strict);
+}
+
+cabi::PropertyEntry* CompileProxy::CatalogueQuery(const char16_t* name) {
+    CompileGuard guard(CompileLock());
+    return catalogue_ ? catalogue_->FindEntry(name) : nullptr;
 }
 
 uint32_t CompileProxy::InitFromVM() {
@@ -172,8 +202,7 @@ uint32_t CompileProxy::InitForTarget(void* first, void* second, uint32_t target)
     language_ = 1;
     reporter_.language = 1;
     optionWord_ = frame::VMSetting(kVersionSetting) >= kVersionWithOptionWord ? 1 : 0;
-    // Pending: the property catalogue made from `first` and loaded for the target.
-    return 0;
+    return MakeCatalogue(first, optionWord_, target, false);
 }
 
 void CompileProxy::SetCallerWord1(uintptr_t value) {
@@ -192,10 +221,10 @@ void CompileProxy::GetInfo(void** catalogue, void** errors, void** tableA, void*
     auto put = [](void** out, const void* value) {
         if (out) *out = const_cast<void*>(value);
     };
-    put(catalogue, nullptr);
+    put(catalogue, static_cast<cabi::PropertyCatalogue*>(catalogue_));
     put(errors, kErrorTable);
-    put(tableA, nullptr);
-    put(tableB, nullptr);
+    put(tableA, catalogue_ ? catalogue_->MapA() : nullptr);
+    put(tableB, catalogue_ ? catalogue_->MapB() : nullptr);
     put(words, kBilingualRows);
     put(keywords, keywords_);
     put(reserved, reserved_);
@@ -216,6 +245,8 @@ void CompileProxy::UnbindFromVM() {
     CompileGuard guard(CompileLock());
     vmObject6_ = vmObject9_ = vmObject16_ = nullptr;
     vm_ = nullptr;
+    delete catalogue_;
+    catalogue_ = nullptr;
     if (errorList_ != (ownErrors_ ? ownErrors_->Inner() : nullptr)) {
         errorList_ = nullptr;
         reporter_.list = ownErrors_ ? ownErrors_->Inner() : nullptr;

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "abi/compile_service.h"
+#include "abi/property_catalogue.h"
 #include "compiler/codegen/error_reporter.h"
 #include "compiler/front/scanner_session.h"
 
@@ -15,6 +16,7 @@ namespace compiler {
 class CompileErrorList;
 class CompileObject;
 class NameHashTable;
+class PropertyCatalogueBase;
 
 // Target code -> target flags of the availability checks.
 uint32_t TargetFlags(uint32_t target);
@@ -80,10 +82,16 @@ public:
     uint32_t Language() const { return language_; }
     // -1 when no VM is bound; else the VM's identifier resolution.
     int32_t AskVM(uintptr_t a, uintptr_t b, uintptr_t c);
+    PropertyCatalogueBase* Catalogue() const { return catalogue_; }
+    // The catalogue's entry of the name, or null.
+    cabi::PropertyEntry* CatalogueQuery(const char16_t* name);
 
 private:
     CompileProxy() = default;
     ~CompileProxy();
+
+    // Replaces the catalogue by one made from the registry and loaded for the kind.
+    bool MakeCatalogue(void* registry, uint32_t includeHidden, uint32_t kind, bool strict);
 
     int32_t refs_ = 0;
     uint32_t initialised_ = 0;
@@ -102,6 +110,8 @@ private:
     uintptr_t callerWord2_ = 0;
     CompileObject* compileObject_ = nullptr;
     CompileErrorList* ownErrors_ = nullptr;
+    PropertyCatalogueBase* catalogue_ = nullptr;
+    cabi::IProgramElement* editElement_ = nullptr;  // what VM object 6 answers for "EditeAction"
     ErrorReporter reporter_;
 };
 

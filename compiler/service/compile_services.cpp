@@ -6,6 +6,7 @@
 #include "compiler/front/keyword_table.h"
 #include "compiler/service/compile_lock.h"
 #include "compiler/service/compile_proxy.h"
+#include "compiler/symbols/property_catalogue.h"
 #include "compiler/symbols/string_pool.h"
 
 namespace compiler {
@@ -99,6 +100,12 @@ int32_t CompileServiceInfo::KeywordLookup(const char16_t* name, const char16_t**
 uint32_t CompileServiceInfo::ReservedLookup(const char16_t* name, const char16_t** spelling) {
     CompileGuard guard(CompileLock());
     return compiler::ReservedLookup(proxy_->Reserved(), name, spelling);
+}
+
+void* CompileServiceInfo::PropertyCatalogue() {
+    CompileGuard guard(CompileLock());
+    cabi::PropertyCatalogue* catalogue = proxy_->Catalogue();
+    return catalogue;
 }
 
 const frame::ComponentObjects kCompilerObjects{LoadCompiler, UnloadCompiler, QueryCompileProxy};

@@ -42,7 +42,7 @@ public:
     void* SecondBindingObject() override;
     int32_t KeywordLookup(const char16_t* name, const char16_t** spelling) override;
     uint32_t ReservedLookup(const char16_t* name, const char16_t** spelling) override;
-    void* PropertyCatalogue() override { return nullptr; }
+    void* PropertyCatalogue() override;
 
     CompileProxy* Proxy() const { return proxy_; }
 

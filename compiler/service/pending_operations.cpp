@@ -7,10 +7,6 @@ const PendingOperation kPendingOperations[] = {
     {"CompileObject::CurrentElementText, ElementInfo", "the compile entry"},
     {"CompileProxy::SetNodeValue, GetNodeValue, CompileJob::SetNodeValue, GetNodeValue",
      "constant folding on syntax-tree nodes"},
-    {"CompileProxy::BindToVM from the property catalogue on, InitForTarget's property catalogue",
-     "the property catalogue"},
-    {"CompileProxy::GetInfo catalogue and catalogue tables", "the property catalogue"},
-    {"CompileServiceInfo::PropertyCatalogue", "the property catalogue"},
 };
 
 const uint32_t kPendingOperationCount = sizeof(kPendingOperations) / sizeof(kPendingOperations[0]);

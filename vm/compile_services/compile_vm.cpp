@@ -2,6 +2,7 @@
 
 #include "abi/vm_object_header.h"
 #include "vm/binding/vm_settings.h"
+#include "vm/compile_services/type_registry.h"
 
 namespace vm {
 namespace {
@@ -12,7 +13,7 @@ constexpr uintptr_t kVersionWithOptionWord = 13;
 constexpr uint32_t kFrench = 1;
 constexpr int32_t kNotResolved = -1;
 
-// The VM objects a bound service keeps by number. They belong to the VM and
+// The VM objects 9 and 16 a bound service keeps. They belong to the VM and
 // live as long as it; their release operation only counts.
 class CompileServiceObject final : public cabi::VMObjectHeader {
 public:
@@ -26,16 +27,6 @@ public:
     void SpareC() override {}
     virtual int32_t Release() { return refs_ > 0 ? --refs_ : 0; }  // 7
     virtual int32_t AddRef() { return ++refs_; }                  // 8
-    virtual void Slot9() {}
-    virtual void Slot10() {}
-    virtual void Slot11() {}
-    virtual void Slot12() {}
-    virtual void Slot13() {}
-    // 14: an element by kind and name (object 6). The VM has no element
-    // registry for the compiler yet: no element.
-    virtual void* RequestElement(uint32_t, uint32_t, uint32_t, uint32_t, const char16_t*, uint32_t, void*) {
-        return nullptr;
-    }
 
 private:
     uint32_t number_;
@@ -60,7 +51,7 @@ public:
 
     void* GetObjectByNumber(uint32_t number) override {
         switch (number) {
-            case kObject6: return &object6_;
+            case kObject6: return ControlTypeRegistry();
             case kObject9: return &object9_;
             case kObject16: return &object16_;
             case kErrorListObject: return static_cast<cabi::ICompileErrorList*>(&errors_);
@@ -77,7 +68,6 @@ public:
     VMErrorList& Errors() { return errors_; }
 
 private:
-    CompileServiceObject object6_{kObject6};
     CompileServiceObject object9_{kObject9};
     CompileServiceObject object16_{kObject16};
     VMErrorList errors_;

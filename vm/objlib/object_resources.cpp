@@ -1,4 +1,4 @@
-// The two tables the library keeps in its resources.
+// The tables the library keeps in its resources.
 #include "platform/system/resources.h"
 
 namespace {
@@ -19,8 +19,18 @@ const unsigned char kSubFields[] = {
     12, 0, 13, 0,
 };
 
+// The compiler's sub-field map B, in the same pairs.
+const unsigned char kCompilerSubFields[] = {
+    1, 0, 5, 0,
+    5, 0, 6, 0,
+    3, 0, 33, 0,
+    0, 0, 0, 0,
+};
+
 const platform::ModuleResource kPropertyResource(RT_RCDATA, u"PROPAVAIL", kPropertyAvailability,
                                                  sizeof kPropertyAvailability);
 const platform::ModuleResource kSubFieldResource(RT_RCDATA, u"SOUSCHAMP", kSubFields, sizeof kSubFields);
+const platform::ModuleResource kCompilerSubFieldResource(u"SOUSCHAMP", MAKEINTRESOURCEW(10), kCompilerSubFields,
+                                                         sizeof kCompilerSubFields);
 
 }  // namespace

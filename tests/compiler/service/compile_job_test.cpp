@@ -23,8 +23,7 @@ protected:
         ASSERT_TRUE(LoadCompiler());
         proxy_ = static_cast<CompileProxy*>(static_cast<cabi::ICompileService*>(QueryCompileProxy(kSeparateService)));
         ASSERT_NE(proxy_, nullptr);
-        int first = 0;
-        proxy_->InitForDefaultTarget(&first, nullptr);
+        proxy_->InitForDefaultTarget(nullptr, nullptr);
         ASSERT_NE(proxy_->ErrorList(), nullptr);
     }
     void TearDown() override {

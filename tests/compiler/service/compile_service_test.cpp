@@ -15,6 +15,7 @@
 #include "compiler/service/compile_services.h"
 #include "compiler/symbols/program_element.h"
 #include "compiler/symbols/string_pool.h"
+#include "tests/compiler/symbols/fake_type_registry.h"
 #include "values/value.h"
 
 using namespace compiler;
@@ -38,6 +39,7 @@ public:
     void* GetObjectByNumber(uint32_t number) override {
         asked.push_back(number);
         if (number == missing) return nullptr;
+        if (number == 6) return static_cast<cabi::VMTypeRegistry*>(&registry);
         return number == 17 ? static_cast<void*>(errors.Inner()) : &objects[number % 4];
     }
     uint32_t TargetCode() override { return 30; }
@@ -48,6 +50,7 @@ public:
     std::vector<uint32_t> asked;
     uint32_t missing = 0;
     CompileErrorList errors;
+    doubles::FakeTypeRegistry registry;
     int objects[4] = {};
 };
 
@@ -128,7 +131,8 @@ TEST_F(CompileServiceTest, ReleasedServicesAreNeverReachedAgain) {
     EXPECT_EQ(info->KeywordLookup(u"Total", &spelling), -1);
     EXPECT_EQ(spelling, nullptr);
     EXPECT_EQ(info->ReservedLookup(u"MySelf", &spelling), 59u);
-    int first = 0, second = 0;
+    doubles::FakeTypeRegistry first;
+    int second = 0;
     Proxy(separate)->InitForTarget(&first, &second, 6);
     EXPECT_EQ(info->SecondBindingObject(), &second);
     info->Delete();
@@ -208,7 +212,8 @@ TEST_F(CompileServiceTest, TargetsGiveFlagsAndCompileObjectOptions) {
     for (const Case& c : {Case{0, 0x80000001, 1, 0}, Case{6, 0x80000002, 3, 0}, Case{20, 0x80000004, 1, 1},
                           Case{30, 0x40000008, 4, 0}, Case{99, 0x80000001, 1, 0}}) {
         CompileProxy* proxy = Proxy(QueryCompileProxy(kSeparateService));
-        int first = 0, second = 0;
+        doubles::FakeTypeRegistry first;
+        int second = 0;
         proxy->InitForTarget(&first, &second, c.target);
         EXPECT_EQ(proxy->TargetFlagsWord(), c.flags) << c.target;
         auto* object = static_cast<CompileObject*>(static_cast<cabi::ICompileObject*>(proxy->CreateObject(5)));
@@ -223,7 +228,7 @@ TEST_F(CompileServiceTest, TargetsGiveFlagsAndCompileObjectOptions) {
 
 TEST_F(CompileServiceTest, OwnErrorListKeepsOnlyErrors) {
     CompileProxy* proxy = Proxy(QueryCompileProxy(kSeparateService));
-    int first = 0;
+    doubles::FakeTypeRegistry first;
     proxy->InitForDefaultTarget(&first, nullptr);
     cabi::ICompileErrorList* list = proxy->ErrorList();
     ASSERT_NE(list, nullptr);
@@ -241,7 +246,7 @@ TEST_F(CompileServiceTest, OwnErrorListKeepsOnlyErrors) {
 
 TEST_F(CompileServiceTest, CompileRequestsArePendingAndHandOutNothing) {
     CompileProxy* proxy = Proxy(QueryCompileProxy(kSeparateService));
-    int first = 0;
+    doubles::FakeTypeRegistry first;
     proxy->InitForDefaultTarget(&first, nullptr);
     auto* object = static_cast<cabi::ICompileObject*>(proxy->CreateObject(5));
     cabi::CodeHolder* code = reinterpret_cast<cabi::CodeHolder*>(1);
