@@ -14,8 +14,10 @@
 #include "compiler/service/compile_object.h"
 #include "compiler/service/compile_services.h"
 #include "compiler/symbols/program_element.h"
+#include "compiler/symbols/property_catalogue.h"
 #include "compiler/symbols/string_pool.h"
 #include "tests/compiler/symbols/fake_type_registry.h"
+#include "platform/system/modules.h"
 #include "values/value.h"
 
 using namespace compiler;
@@ -283,6 +285,105 @@ TEST_F(CompileServiceTest, BindToVMTakesItsObjectsInOrder) {
     proxy->ReleaseBindings();
     EXPECT_EQ(proxy->AskVM(1, 2, 3), -1);
     proxy->Release();
+}
+
+// A VM whose object 6 files one property of each kind a service's
+// catalogue is asked about, with both caller words set to the program.
+class BoundCatalogueTest : public CompileServiceTest {
+protected:
+    void SetUp() override {
+        CompileServiceTest::SetUp();
+        vm_.registry.AddEveryType();
+        doubles::FakeTypeObject& edit = vm_.registry.types[1];
+        edit.records = {{"Libell\xE9", "Caption", 0, 0}, {"Cach\xE9", "Concealed", 0x800, 0}};
+        edit.flags = {8, 8};
+        proxy_ = Proxy(QueryCompileProxy(kSeparateService));
+        proxy_->SetCallerWord1(reinterpret_cast<uintptr_t>(GetModuleHandleW(nullptr)));
+        proxy_->SetCallerWord2(reinterpret_cast<uintptr_t>(GetModuleHandleW(nullptr)));
+    }
+    void TearDown() override {
+        if (proxy_) proxy_->Release();
+        CompileServiceTest::TearDown();
+    }
+    void* InfoTable(int slot) {
+        void* words[7] = {};
+        proxy_->GetInfo(&words[0], &words[1], &words[2], &words[3], &words[4], &words[5], &words[6]);
+        return words[slot];
+    }
+
+    FakeCompileVM vm_;
+    CompileProxy* proxy_ = nullptr;
+};
+
+TEST_F(BoundCatalogueTest, BindToVMLoadsTheCatalogueStrictlyAndAsksForTheEditElement) {
+    ASSERT_EQ(proxy_->BindToVM(&vm_), 1u);
+    EXPECT_EQ(vm_.registry.requests, (std::vector<std::vector<uint32_t>>{{19, 53, 1, 1, 26}}));
+    EXPECT_EQ(std::u16string(vm_.registry.requestedName), u"EditeAction");
+    PropertyCatalogueBase* catalogue = proxy_->Catalogue();
+    ASSERT_NE(catalogue, nullptr);
+    EXPECT_EQ(InfoTable(0), static_cast<cabi::PropertyCatalogue*>(catalogue));
+    EXPECT_EQ(InfoTable(2), catalogue->MapA());
+    EXPECT_EQ(InfoTable(3), catalogue->MapB());
+    void* shortWords[6] = {};
+    proxy_->GetInfoShort(&shortWords[0], &shortWords[1], &shortWords[2], &shortWords[3], &shortWords[4],
+                         &shortWords[5]);
+    EXPECT_EQ(shortWords[2], catalogue->MapA());
+    EXPECT_EQ(shortWords[3], kBilingualRows);
+    // The VM's option word (77) includes hidden properties.
+    EXPECT_NE(proxy_->CatalogueQuery(u"caption"), nullptr);
+    EXPECT_NE(proxy_->CatalogueQuery(u"Concealed"), nullptr);
+    EXPECT_EQ(proxy_->CatalogueQuery(u"Absent"), nullptr);
+    auto* info = static_cast<cabi::ICompileServiceInfo*>(QueryCompileProxy(kServiceInfo));
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->PropertyCatalogue(), static_cast<cabi::PropertyCatalogue*>(catalogue));
+    info->Delete();
+    // Unbinding deletes the catalogue.
+    proxy_->Base()->UnbindFromVM();
+    EXPECT_EQ(proxy_->Catalogue(), nullptr);
+    EXPECT_EQ(InfoTable(0), nullptr);
+    EXPECT_EQ(InfoTable(2), nullptr);
+    EXPECT_EQ(proxy_->CatalogueQuery(u"Caption"), nullptr);
+}
+
+TEST_F(BoundCatalogueTest, AMissingPieceFailsBindingButNotInitForTarget) {
+    struct Row {
+        const char* what;
+        bool withoutModuleB;
+        uint32_t missingType;
+    };
+    for (const Row& row : {Row{"no module B", true, 99}, Row{"no type 43", false, 43}}) {
+        SCOPED_TRACE(row.what);
+        vm_.registry.types.erase(row.missingType);
+        if (row.withoutModuleB) proxy_->SetCallerWord2(0);
+        EXPECT_EQ(proxy_->BindToVM(&vm_), 0u);
+        EXPECT_EQ(proxy_->InitForTarget(&vm_.registry, nullptr, 6), 1u);
+        ASSERT_NE(proxy_->Catalogue(), nullptr);
+        EXPECT_NE(proxy_->CatalogueQuery(u"Caption"), nullptr);
+        // The service's option word is 0: no hidden properties.
+        EXPECT_EQ(proxy_->CatalogueQuery(u"Concealed"), nullptr);
+        vm_.registry.AddEveryType();
+        proxy_->SetCallerWord2(reinterpret_cast<uintptr_t>(GetModuleHandleW(nullptr)));
+    }
+}
+
+TEST_F(BoundCatalogueTest, EachLoadReplacesTheCatalogueAndTheServiceReleasesTheEditElement) {
+    ASSERT_EQ(proxy_->InitForTarget(&vm_.registry, nullptr, 20), 1u);
+    EXPECT_EQ(vm_.registry.asked, (std::vector<uint32_t>{1, 21, 0, 7, 6}));
+    vm_.registry.asked.clear();
+    auto* element = new ProgramElement(0);
+    element->AddRef();
+    element->AddRef();
+    vm_.registry.element = element;
+    ASSERT_EQ(proxy_->BindToVM(&vm_), 1u);
+    EXPECT_EQ(vm_.registry.asked, (std::vector<uint32_t>{1, 31, 36, 43, 21, 0, 7, 6})) << "the VM's target 30";
+    EXPECT_NE(proxy_->CatalogueQuery(u"Caption"), nullptr);
+    element->AddRef();
+    ASSERT_EQ(proxy_->BindToVM(&vm_), 1u);
+    EXPECT_EQ(element->AddRef(), 2) << "the first answer released when the second came";
+    proxy_->Release();
+    proxy_ = nullptr;
+    EXPECT_EQ(element->Release(), 1) << "the service released the element it kept";
+    element->Release();
 }
 
 TEST_F(CompileServiceTest, TextJobsTakeTheirInputByKind) {
