@@ -386,6 +386,21 @@ TEST_F(BoundCatalogueTest, EachLoadReplacesTheCatalogueAndTheServiceReleasesTheE
     element->Release();
 }
 
+TEST_F(BoundCatalogueTest, ServicesOnTwoThreadsLoadAndQueryTheirOwnCatalogues) {
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 2; ++t)
+        threads.emplace_back([this] {
+            for (int i = 0; i < 50; ++i) {
+                CompileProxy* proxy = Proxy(QueryCompileProxy(kSeparateService));
+                EXPECT_EQ(proxy->InitForTarget(&vm_.registry, nullptr, 6), 1u);
+                EXPECT_NE(proxy->CatalogueQuery(u"Caption"), nullptr);
+                EXPECT_EQ(proxy->CatalogueQuery(u"Concealed"), nullptr);
+                proxy->Release();
+            }
+        });
+    for (std::thread& thread : threads) thread.join();
+}
+
 TEST_F(CompileServiceTest, TextJobsTakeTheirInputByKind) {
     CompileProxy* proxy = Proxy(QueryCompileProxy(kSeparateService));
     auto* job = static_cast<CompileJob*>(static_cast<cabi::ICompileJob*>(proxy->CreateObject(52)));
