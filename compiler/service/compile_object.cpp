@@ -47,14 +47,42 @@ void CompileObject::FreeCode(cabi::CodeHolder* code) {
     std::free(code);
 }
 
-// Pending: the compile entry that parses the text and the statement
-// compiler that writes its code. Until then the request fails with the
-// error of a syntax this version cannot compile, listed like any other.
+void CompileObject::ClearErrors() {
+    if (owner_ && owner_->ErrorList()) owner_->ErrorList()->ClearErrors();
+}
+
+// A request of another size, without a text or of an unknown mode is
+// refused before anything runs: nothing is listed.
 uint32_t CompileObject::Compile(cabi::CompileRequest* request) {
     CompileGuard guard(CompileLock());
-    if (request) request->result = nullptr;
-    if (owner_) owner_->Reporter().ReportAndList(error::kSyntaxUnavailable, nullptr, kNoPosition, nullptr,
-                                                 frame::MessageInserts());
+    if (!request || request->size != sizeof(cabi::CompileRequest) || !request->text ||
+        request->mode > kSecondWatch) {
+        ClearErrors();
+        return 0;
+    }
+    request->result = nullptr;
+    const uint32_t savedBits = optionBits_;
+    if (request->option) optionBits_ |= kRequestFlagBit;
+    const uint32_t result = owner_ ? RunCompile(*request) : 0;
+    optionBits_ = savedBits;
+    return result;
+}
+
+uint32_t CompileObject::RunCompile(cabi::CompileRequest& request) {
+    CurrentRequest current;
+    current.elementName = current.elementNameAgain = request.elementName;
+    current.secondName = request.secondName;
+    current.word3 = request.words[0];
+    current.word4 = request.words[1];
+    current.word5 = request.words[2];
+    ErrorReporter& reporter = owner_->Reporter();
+    reporter.request = &current;
+    ClearErrors();
+    // Pending: the parse of the text and the code generation. Until then
+    // the request fails with the error of a syntax this version cannot
+    // compile, listed like any other.
+    reporter.ReportAndList(error::kSyntaxUnavailable, nullptr, kNoPosition, nullptr, frame::MessageInserts());
+    reporter.request = nullptr;
     return 0;
 }
 

@@ -4,15 +4,31 @@
 #include <cstdint>
 
 #include "abi/compile_service.h"
+#include "compiler/codegen/error_reporter.h"
 
 namespace compiler {
 
 class CompileProxy;
 
+// The compile services' current request while a compile runs: words 0 and
+// 1 the element name, word 2 the second name, words 3 to 5 the caller's
+// request words; words 6 and 7 are 0. Errors carry words 3 to 7.
+struct CurrentRequest : ReportRequest {
+    const char16_t* elementName = nullptr;
+    const char16_t* elementNameAgain = nullptr;
+    const char16_t* secondName = nullptr;
+};
+
+// Compile modes.
+enum CompileMode : uint32_t { kDynamicCode = 0, kWatch = 1, kExternalLanguage = 2, kSecondWatch = 3 };
+
 class CompileObject final : public cabi::ICompileObject {
 public:
+    // Bit value 2 of the option bits is set while a request with its flag set compiles.
+    static constexpr uint32_t kRequestFlagBit = 2;
+
     CompileObject(CompileProxy* owner, uint32_t firstOption, uint32_t secondOption)
-        : owner_(owner), firstOption_(firstOption), secondOption_(secondOption) {}
+        : owner_(owner), firstOption_(firstOption), secondOption_(secondOption), optionBits_(secondOption) {}
 
     void SetNameSource(void* source) override;
     uint32_t CompileText(const char16_t* elementName, const char16_t* secondName, const char16_t* text,
@@ -26,11 +42,16 @@ public:
     uint32_t FirstOption() const { return firstOption_; }
     uint32_t SecondOption() const { return secondOption_; }
     void* NameSource() const { return nameSource_; }
+    uint32_t OptionBits() const { return optionBits_; }
 
 private:
+    uint32_t RunCompile(cabi::CompileRequest& request);
+    void ClearErrors();
+
     CompileProxy* owner_;
     uint32_t firstOption_;
     uint32_t secondOption_;
+    uint32_t optionBits_;  // the target record's option bits
     void* nameSource_ = nullptr;
 };
 

@@ -3,7 +3,7 @@
 namespace compiler {
 
 const PendingOperation kPendingOperations[] = {
-    {"CompileObject::Compile, CompileText", "the compile entry and the statement compiler"},
+    {"CompileObject::Compile from the parse on (and so CompileText)", "the parser and the statement compiler"},
     {"CompileObject::CurrentElementText, ElementInfo", "the compile entry"},
     {"CompileProxy::SetNodeValue, GetNodeValue, CompileJob::SetNodeValue, GetNodeValue",
      "constant folding on syntax-tree nodes"},

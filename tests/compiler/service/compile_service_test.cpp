@@ -265,6 +265,44 @@ TEST_F(CompileServiceTest, CompileRequestsArePendingAndHandOutNothing) {
     proxy->Release();
 }
 
+TEST_F(CompileServiceTest, MalformedRequestsAreRefusedWithNothingListed) {
+    CompileProxy* proxy = Proxy(QueryCompileProxy(kSeparateService));
+    proxy->InitForDefaultTarget(nullptr, nullptr);
+    auto* object = static_cast<CompileObject*>(static_cast<cabi::ICompileObject*>(proxy->CreateObject(5)));
+    ASSERT_NE(object, nullptr);
+    struct Row {
+        const char* what;
+        uint32_t size;
+        const char16_t* text;
+        uint32_t mode;
+    };
+    const Row rows[] = {
+        {"the 32-bit size", 64, u"x = 1", 0},
+        {"size 0", 0, u"x = 1", 0},
+        {"no text", sizeof(cabi::CompileRequest), nullptr, 0},
+        {"mode 4", sizeof(cabi::CompileRequest), u"x = 1", 4},
+        {"mode -1", sizeof(cabi::CompileRequest), u"x = 1", 0xFFFFFFFF},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        proxy->Reporter().ReportAndList(1, nullptr, kNoPosition, nullptr, frame::MessageInserts(u"SI"));
+        ASSERT_EQ(proxy->ErrorList()->HasErrors(), 1u);
+        cabi::CompileRequest request{};
+        request.size = row.size;
+        request.text = row.text;
+        request.mode = row.mode;
+        request.option = 1;
+        request.result = reinterpret_cast<cabi::CodeHolder*>(1);
+        EXPECT_EQ(object->Compile(&request), 0u);
+        EXPECT_EQ(proxy->ErrorList()->HasErrors(), 0u);
+        EXPECT_EQ(object->OptionBits(), 0u);
+    }
+    EXPECT_EQ(object->Compile(nullptr), 0u);
+    EXPECT_EQ(object->CompileText(u"Element", nullptr, nullptr, 0, nullptr), 0u);
+    EXPECT_EQ(proxy->ErrorList()->HasErrors(), 0u);
+    proxy->Release();
+}
+
 TEST_F(CompileServiceTest, BindToVMTakesItsObjectsInOrder) {
     FakeCompileVM vm;
     CompileProxy* proxy = Proxy(QueryCompileProxy(kSeparateService));
