@@ -1,6 +1,7 @@
 // The compiler's catalogue of control properties, called by slot (1-based
 // slot numbers in the comments): an entry per property name, French or
-// English, with an item per control type that has the property.
+// English, with an item per control type that has the property. Also
+// called the property dictionary.
 #pragma once
 #include <cstdint>
 
