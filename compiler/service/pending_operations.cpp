@@ -4,7 +4,7 @@ namespace compiler {
 
 const PendingOperation kPendingOperations[] = {
     {"CompileObject::Compile from the parse on (and so CompileText)", "the parser and the statement compiler"},
-    {"CompileObject::CurrentElementText, ElementInfo", "the compile entry"},
+    {"CompileObject::CurrentElementText, ElementInfo", "the element table that code generation fills"},
     {"CompileProxy::SetNodeValue, GetNodeValue, CompileJob::SetNodeValue, GetNodeValue",
      "constant folding on syntax-tree nodes"},
 };
