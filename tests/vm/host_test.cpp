@@ -76,8 +76,22 @@ TEST(Host, SnapshotsTellTheFilesARunWrote) {
 TEST(Host, HelpListsEveryOption) {
     const judge::Run run = RunHost("--help");
     EXPECT_EQ(run.status, 0);
-    for (const char* option : {"--lib FOLDER", "--tables", "--help", "RAZORA_ROOT"})
+    for (const char* option : {"--lib FOLDER", "--tables", "--help", "RAZORA_ROOT", "--compile [--mode N] FILE...",
+                               "code generation is\nstill to come"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option << "\n" << run.out;
+}
+
+// The compile form goes on past a file it cannot read, and answers 1.
+TEST(Host, CompileFormReportsAnUnreadableFileAndCompilesTheOthers) {
+    const std::string clean = Script("clean.qln", "x = 1\r\n");
+    const judge::Run run = RunHost(Lib() + "--compile " + clean + " /no/such.qln " + clean);
+    EXPECT_EQ(run.status, 1) << run.out;
+    EXPECT_EQ(run.out, "razora-vm: cannot read /no/such.qln\n");
+    const judge::Run twice = RunHost(Lib() + "--compile --mode 1 " + clean + " " + clean);
+    EXPECT_EQ(twice.status, 0) << twice.out;
+    EXPECT_EQ(twice.out, "");
+    EXPECT_EQ(RunHost(Lib() + "--compile " + ::testing::TempDir()).status, 1);
+    EXPECT_EQ(RunHost(Lib() + "--compile").status, 1);
 }
 
 TEST(Host, TablesListTheExportsOfTheFiveComponents) {

@@ -3,8 +3,31 @@
 #include <string_view>
 
 namespace vm {
+namespace {
+
+bool Refuse(std::string& error, const char* why) {
+    error = why;
+    return false;
+}
+
+bool CheckCompileForm(const HostOptions& options, std::string& error) {
+    if (options.tables) return Refuse(error, "--tables does not go with --compile");
+    if (options.files.empty()) return Refuse(error, "no file to compile");
+    return true;
+}
+
+bool CheckScriptForm(HostOptions& options, bool modeGiven, std::string& error) {
+    if (modeGiven) return Refuse(error, "--mode goes with --compile");
+    if (options.files.size() > 1) return Refuse(error, "only one script may be given");
+    if (options.files.empty()) return Refuse(error, "no script given");
+    options.scriptPath = options.files.front();
+    return true;
+}
+
+}  // namespace
 
 bool ParseHostOptions(int argc, const char* const* argv, HostOptions& options, std::string& error) {
+    bool modeGiven = false;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         if (arg == "--lib") {
@@ -15,24 +38,27 @@ bool ParseHostOptions(int argc, const char* const* argv, HostOptions& options, s
             options.libraryFolder = argv[++i];
         } else if (arg == "--tables") {
             options.tables = true;
+        } else if (arg == "--compile") {
+            options.compile = true;
+        } else if (arg == "--mode") {
+            if (i + 1 >= argc || std::string_view(argv[i + 1]).size() != 1 || argv[i + 1][0] < '0' ||
+                argv[i + 1][0] > '3') {
+                error = "--mode needs a mode from 0 to 3";
+                return false;
+            }
+            options.mode = static_cast<uint32_t>(argv[++i][0] - '0');
+            modeGiven = true;
         } else if (arg == "--help") {
             options.help = true;
             return true;
         } else if (arg.size() > 1 && arg[0] == '-') {
             error = "unknown option " + std::string(arg);
             return false;
-        } else if (options.scriptPath.empty()) {
-            options.scriptPath = arg;
         } else {
-            error = "only one script may be given";
-            return false;
+            options.files.emplace_back(arg);
         }
     }
-    if (options.scriptPath.empty()) {
-        error = "no script given";
-        return false;
-    }
-    return true;
+    return options.compile ? CheckCompileForm(options, error) : CheckScriptForm(options, modeGiven, error);
 }
 
 }  // namespace vm

@@ -1,6 +1,9 @@
-// The host's command line: razora-vm [--lib FOLDER] [--tables] SCRIPT
+// The host's command lines: razora-vm [--lib FOLDER] [--tables] SCRIPT, and
+// razora-vm [--lib FOLDER] --compile [--mode N] FILE...
 #pragma once
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace vm {
 
@@ -9,23 +12,37 @@ struct HostOptions {
     std::string scriptPath;
     bool tables = false;        // also print every export and the full tables
     bool help = false;
+    bool compile = false;            // compile the files instead of running a script
+    uint32_t mode = 0;               // the compile mode, 0 to 3
+    std::vector<std::string> files;  // the files to compile
 };
 
 // Answers false with `error` set for a command line it cannot read.
 bool ParseHostOptions(int argc, const char* const* argv, HostOptions& options, std::string& error);
 
-inline constexpr const char* kUsage = "usage: razora-vm [--lib FOLDER] [--tables] SCRIPT";
+inline constexpr const char* kUsage =
+    "usage: razora-vm [--lib FOLDER] [--tables] SCRIPT\n"
+    "       razora-vm [--lib FOLDER] --compile [--mode N] FILE...";
 
 // Every option, for --help.
 inline constexpr const char* kHelp =
     "usage: razora-vm [--lib FOLDER] [--tables] SCRIPT\n"
-    "Loads and binds the components, prints one line per component, runs the\n"
-    "calls of SCRIPT and names the files they wrote.\n"
+    "       razora-vm [--lib FOLDER] --compile [--mode N] FILE...\n"
+    "The first form loads and binds the components, prints one line per\n"
+    "component, runs the calls of SCRIPT and names the files they wrote. The\n"
+    "second compiles each Quenlo FILE with the compiler component and prints\n"
+    "every error as FILE:LINE:COLUMN: error CODE: TEXT; code generation is\n"
+    "still to come, so nothing is compiled into code yet.\n"
     "\n"
     "  --lib FOLDER  load the components from FOLDER (default: ../lib from the program)\n"
     "  --tables      also print each component's exports and its tables of script\n"
     "                functions, constants and properties, in French and English\n"
+    "  --compile     compile the files given instead of running a script\n"
+    "  --mode N      the compile mode: 0 dynamic code (the default), 1 watch\n"
+    "                expression, 2 external-language code, 3 second watch form\n"
     "  --help        print this text\n"
+    "\n"
+    "Files are read as UTF-8 when they are valid UTF-8, else as code page 1252.\n"
     "\n"
     "The device's files live under RAZORA_ROOT when it is set, else under out/\n"
     "beside the build tree.\n";

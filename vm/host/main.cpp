@@ -1,9 +1,11 @@
 // razora-vm: the VM stand-in's command-line host (see vm/README.md).
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
 #include "platform/system/module_control.h"
+#include "platform/system/modules.h"
 #include "vm/binding/compiler_report.h"
 #include "vm/binding/table_printer.h"
 #include "vm/host/call_script.h"
@@ -12,6 +14,8 @@
 #include "vm/host/export_listing.h"
 #include "vm/host/host_options.h"
 #include "vm/host/script_runner.h"
+#include "vm/host/source_compiler.h"
+#include "vm/host/source_text.h"
 
 namespace {
 
@@ -22,6 +26,7 @@ enum ExitStatus {
     kScriptError = 2,
     kLoadFailed = 3,
     kCallsNotRun = 4,
+    kCompileErrors = 5,
 };
 
 // Every bound component's tables, then what the compiler answers.
@@ -46,6 +51,53 @@ void PrintWrittenFiles(const vm::FileSnapshot& before, const std::filesystem::pa
     for (const auto& path : written) out << "  " << path.string() << "\n";
 }
 
+bool ReadWholeFile(const std::string& name, std::string& bytes) {
+    std::error_code failure;
+    if (!std::filesystem::is_regular_file(name, failure)) return false;
+    std::ifstream file(name, std::ios::binary);
+    if (!file) return false;
+    std::ostringstream text;
+    text << file.rdbuf();
+    if (file.bad()) return false;
+    bytes = text.str();
+    return true;
+}
+
+// Compiles every file with the compiler component alone; an unreadable file
+// is reported and the others still compiled.
+int CompileFiles(const vm::HostOptions& options) {
+    if (!options.libraryFolder.empty()) platform::module_control::SetLibraryFolder(options.libraryFolder);
+    std::string error;
+    auto compiler = vm::ComponentBinding::Load(u"Verbix.DLL", vm::BindOptions{}, &error);
+    if (!compiler) {
+        std::cerr << "razora-vm: cannot load Verbix.DLL: " << error << "\n";
+        return kLoadFailed;
+    }
+    HMODULE objectLibrary = LoadLibraryW(u"VX120OBJ.DLL");
+    int status = kDone;
+    {
+        auto road = vm::SourceCompiler::Open(*compiler, objectLibrary, error);
+        if (!road) {
+            std::cerr << "razora-vm: " << error << "\n";
+            status = kLoadFailed;
+        }
+        for (size_t i = 0; road && i < options.files.size(); ++i) {
+            const std::string& name = options.files[i];
+            std::string bytes;
+            if (!ReadWholeFile(name, bytes)) {
+                std::cerr << "razora-vm: cannot read " << name << "\n";
+                status = kUsage;
+                continue;
+            }
+            std::u16string text = vm::SourceText(bytes);
+            if (options.mode != 0) vm::DropLastLineEnd(text);
+            if (road->Compile(name, text, options.mode, std::cout) && status == kDone) status = kCompileErrors;
+        }
+    }
+    if (objectLibrary) FreeLibrary(objectLibrary);
+    return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -59,14 +111,13 @@ int main(int argc, char** argv) {
         std::cout << vm::kHelp;
         return kDone;
     }
-    std::ifstream file(options.scriptPath, std::ios::binary);
-    if (!file) {
+    if (options.compile) return CompileFiles(options);
+    std::string text;
+    if (!ReadWholeFile(options.scriptPath, text)) {
         std::cerr << "razora-vm: cannot read " << options.scriptPath << "\n";
         return kUsage;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    const vm::CallScript script = vm::ParseCallScript(text.str());
+    const vm::CallScript script = vm::ParseCallScript(text);
     for (const auto& e : script.errors)
         std::cerr << options.scriptPath << ":" << e.line << ":" << e.column << ": " << e.message << "\n";
     if (!script.errors.empty()) return kScriptError;

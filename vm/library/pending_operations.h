@@ -15,12 +15,16 @@ struct PendingOperation {
     const char* answer;
 };
 
+inline constexpr const char* kPendingCompileAnswer = "razora-vm --compile: a compile's error 55 at no position, alone";
+
 // One row per exported entry point or compile-interface operation still pending.
 inline constexpr PendingOperation kPendingOperations[] = {
     {"pQueryProxy", "null for every identifier but 102, the object service"},
     {"compile interface: identifier resolution (45)", "-1, nothing resolved"},
     {"compile object 6: element request (14)", "null, no element"},
+    {kPendingCompileAnswer, "left out, the file counts as clean, until the compiler generates code"},
 };
+
 
 bool IsPending(std::string_view name);
 
