@@ -2,12 +2,27 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "compiler/codegen/error_table.h"
+#include "compiler/front/grammar/parser.h"
+#include "compiler/front/keyword_table.h"
+#include "compiler/front/scanner_session.h"
 #include "compiler/service/compile_lock.h"
 #include "compiler/service/compile_proxy.h"
 
 namespace compiler {
+namespace {
+
+const char16_t* MarkerOf(uint32_t mode) {
+    switch (mode) {
+        case kDynamicCode: return marker_keyword::kDynamic;
+        case kExternalLanguage: return marker_keyword::kExternalLanguage;
+        default: return marker_keyword::kWatch;
+    }
+}
+
+}  // namespace
 
 cabi::CodeHolder* CopyCodeBlock(const uint8_t* data, uint32_t size) {
     auto* holder = static_cast<cabi::CodeHolder*>(std::malloc(sizeof(cabi::CodeHolder)));
@@ -69,6 +84,9 @@ uint32_t CompileObject::Compile(cabi::CompileRequest* request) {
 }
 
 uint32_t CompileObject::RunCompile(cabi::CompileRequest& request) {
+    if (!owner_->Keywords()) return 0;
+    std::u16string text(request.text);
+    if (request.mode == kDynamicCode) text += u"\r\n";
     CurrentRequest current;
     current.elementName = current.elementNameAgain = request.elementName;
     current.secondName = request.secondName;
@@ -78,10 +96,21 @@ uint32_t CompileObject::RunCompile(cabi::CompileRequest& request) {
     ErrorReporter& reporter = owner_->Reporter();
     reporter.request = &current;
     ClearErrors();
-    // Pending: the parse of the text and the code generation. Until then
-    // the request fails with the error of a syntax this version cannot
-    // compile, listed like any other.
-    reporter.ReportAndList(error::kSyntaxUnavailable, nullptr, kNoPosition, nullptr, frame::MessageInserts());
+    {
+        // The session frees every node of the parse when it goes.
+        ScannerSession session(owner_->Keywords(), owner_);
+        session.SetStringsMaySpanLines(request.mode == kExternalLanguage);
+        session.OpenStringSource(text.c_str(), static_cast<int32_t>(text.size()), MarkerOf(request.mode));
+        RunParser(session);
+        AstNode* root = session.TakeAstRoot();
+        const bool parsed = root && !owner_->ErrorList()->HasErrors();
+        ScannerSession::DeleteAst(root);
+        // Pending: the compile context and the code generation of the
+        // tree. Until then a text that parses cleanly fails with the error
+        // of a syntax this version cannot compile, listed like any other.
+        if (parsed)
+            reporter.ReportAndList(error::kSyntaxUnavailable, nullptr, kNoPosition, nullptr, frame::MessageInserts());
+    }
     reporter.request = nullptr;
     return 0;
 }

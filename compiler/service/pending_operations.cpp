@@ -3,7 +3,8 @@
 namespace compiler {
 
 const PendingOperation kPendingOperations[] = {
-    {"CompileObject::Compile from the parse on (and so CompileText)", "the parser and the statement compiler"},
+    {"CompileObject::Compile after a clean parse (and so CompileText): steps 4 and 5",
+     "the compile contexts, the block writers and the statement compiler"},
     {"CompileObject::CurrentElementText, ElementInfo", "the element table that code generation fills"},
     {"CompileProxy::SetNodeValue, GetNodeValue, CompileJob::SetNodeValue, GetNodeValue",
      "constant folding on syntax-tree nodes"},

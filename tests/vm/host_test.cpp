@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,31 @@ TEST(Host, CompileFormReportsAnUnreadableFileAndCompilesTheOthers) {
     EXPECT_EQ(twice.out, "");
     EXPECT_EQ(RunHost(Lib() + "--compile " + ::testing::TempDir()).status, 1);
     EXPECT_EQ(RunHost(Lib() + "--compile").status, 1);
+}
+
+// The sample sources, compiled as the main job compiles them.
+TEST(Host, CompileFormPrintsTheSamplesErrors) {
+    const std::string samples = std::string(tree::Source()) + "/vm/samples";
+    const judge::Run run = judge::RunCommand("cd " + samples + " && " + tree::Build() + "/bin/razora-vm " + Lib() +
+                                             "--compile accents.qln incomplete.qln missing_end.qln totals.qln");
+    EXPECT_EQ(run.status, 5);
+    std::ifstream golden(std::string(tree::Source()) + "/tests/vm/host/golden/compile_samples.out", std::ios::binary);
+    std::ostringstream expected;
+    expected << golden.rdbuf();
+    EXPECT_EQ(run.out, expected.str());
+}
+
+// Columns count characters: a UTF-8 copy of a code page 1252 file, with
+// or without its byte-order mark, prints the same positions.
+TEST(Host, CompileFormReadsUtf8AndCodePage1252Alike) {
+    const std::string cp1252 = Script("cp1252.qln", "// \xE9t\xE9\r\nr\xE9sultat = \"\xE0 l'heure\r\n");
+    const std::string utf8 = Script("utf8.qln", "// \xC3\xA9t\xC3\xA9\r\nr\xC3\xA9sultat = \"\xC3\xA0 l'heure\r\n");
+    const std::string marked =
+        Script("marked.qln", "\xEF\xBB\xBF// \xC3\xA9t\xC3\xA9\r\nr\xC3\xA9sultat = \"\xC3\xA0 l'heure\r\n");
+    const judge::Run run = RunHost(Lib() + "--compile " + cp1252 + " " + utf8 + " " + marked);
+    EXPECT_EQ(run.status, 5);
+    const std::string error = ":2:12: error 3: La cha\xC3\xAEne n'a pas de \" final.\n";
+    EXPECT_EQ(run.out, cp1252 + error + utf8 + error + marked + error);
 }
 
 TEST(Host, TablesListTheExportsOfTheFiveComponents) {
