@@ -72,6 +72,14 @@ BlockObject* ReportObject::BlockAt(int32_t index) const { return PointerAt<Block
 
 void ReportObject::AppendBlock(BlockObject* block) { blocks.Append(&block); }
 
+void ReportObject::ClearBlocks() {
+    while (blocks.Count() > 0) {
+        BlockObject* block = BlockAt(blocks.Count() - 1);
+        blocks.RemoveAt(blocks.Count() - 1);
+        block->Release();
+    }
+}
+
 ReportElement* ReportObject::FindElementByName(const char16_t* name) {
     if (!name) return nullptr;
     if (name_.EqualsNoCaseText(name)) return this;

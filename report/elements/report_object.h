@@ -6,8 +6,11 @@
 // destroyed, so a group the VM still holds never reaches a freed control.
 #pragma once
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "frame/containers/xarray.h"
+#include "frame/streams/memory_stream.h"
 #include "frame/text/xstring.h"
 #include "report/elements/report_element.h"
 #include "values/value.h"
@@ -32,6 +35,14 @@ class RunningCalculation;
 // The version the writers write and a read leaves.
 constexpr uint16_t kDescriptionVersion = 61;
 
+// An item of a source of kind 3 or 5: its name, text, word and data.
+struct SourceItem {
+    CXString name;
+    CXString text;
+    uint32_t word = 1;
+    CXMemoryStream data{0, 0, 64};
+};
+
 class ReportObject : public ReportElement {
 public:
     ReportObject();
@@ -48,6 +59,8 @@ public:
     BlockObject* BlockAt(int32_t index) const;
     // Takes over the caller's reference.
     void AppendBlock(BlockObject* block);
+    // Releases every block.
+    void ClearBlocks();
     BlockObject* FindBlockOfKind(uint32_t kind) const;
     ControlObject* FindControlByName(const char16_t* name) const;
     uint32_t HasGroup(const char16_t* name) const;
@@ -133,6 +146,8 @@ public:
     uint32_t descriptionResolution = 0;
     CXString savedDescriptionPath;
     uint32_t originWords[3] = {};
+    std::vector<uint8_t> descriptionBlob;
+    std::vector<std::unique_ptr<SourceItem>> sourceItems;
     // The VM host the report service opens the object library with.
     cabi::IXVMHost* vmHost = nullptr;
 
