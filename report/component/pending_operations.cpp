@@ -15,7 +15,10 @@ const PendingOperation kPendingOperations[] = {
      "HauteurFuture of an extensible control, a refused rich-text object stopping the job "
      "(report/elements/job_requests.cpp, ReportObject::GetJobFont and RegisterFont)", "report print job"},
     {"Valeur handed to a control's running calculation", "groups and totals"},
-    {"the report's own script properties (the report rows of the property table)", "report object"},
+    {"report properties read or written through the run engine or its data source: NbEnrTotal, NbEnrImprim\xE9 "
+     "and NbEnrLu reads, BorneMin and BorneMax of a file report, NomZoneMem, NomVue, NomSource and "
+     "RubriqueParcourue on a running report, S\xE9lectionSeule changing a running report's source, HTML on a "
+     "printing job (report/elements/report_properties.cpp)", "report print job"},
     {"block, control and item layouts and the print-job interface's layout factory", "layout instances"},
 };
 

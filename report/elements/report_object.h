@@ -43,6 +43,14 @@ struct SourceItem {
     CXMemoryStream data{0, 0, 64};
 };
 
+// The accessor pairs the report answers itself.
+#define REPORT_OWN_PROPERTIES(PAIR)                                                                          \
+    PAIR(MinValue) PAIR(MaxValue) PAIR(MemZoneName) PAIR(ViewName) PAIR(TotalNbRec) PAIR(NbPrintedRec)          \
+    PAIR(NbRecRead) PAIR(PageEndStick) PAIR(TopMargin) PAIR(BottomMargin) PAIR(LeftMargin) PAIR(RightMargin)   \
+    PAIR(LabelHeight) PAIR(LabelWidth) PAIR(VSpace) PAIR(HSpace) PAIR(NbLabel) PAIR(SourceName) PAIR(NbCopy)    \
+    PAIR(NbLabelCopy) PAIR(MsgSortSel) PAIR(BrowsedItem) PAIR(HTML) PAIR(SelectionOnly) PAIR(LabelNumberToStart) \
+    PAIR(PageByPagePrint) PAIR(InterfaceModifiableWithReportsAndQueries) PAIR(AllModifiableWithReportsAndQueries)
+
 class ReportObject : public ReportElement {
 public:
     ReportObject();
@@ -55,6 +63,12 @@ public:
     cabi::ElementAdapter* GetReportAdapter() override;
     uint32_t HasSourceOptions() override { return minimumBoundWord || maximumBoundWord; }
 
+#define REPORT_DECLARE_OVERRIDES(name)                                      \
+    uint32_t SetProp##name(CXValue* value, CXError* error) override;       \
+    uint32_t GetProp##name(CXValue* value, CXError* error) override;
+    REPORT_OWN_PROPERTIES(REPORT_DECLARE_OVERRIDES)
+#undef REPORT_DECLARE_OVERRIDES
+
     int32_t BlockCount() const { return blocks.Count(); }
     BlockObject* BlockAt(int32_t index) const;
     // Takes over the caller's reference.
@@ -63,6 +77,9 @@ public:
     void ClearBlocks();
     BlockObject* FindBlockOfKind(uint32_t kind) const;
     ControlObject* FindControlByName(const char16_t* name) const;
+    // The block a kind name (page header, body ...) or a break name (prefix
+    // and level digit) designates; null when none.
+    BlockObject* FindBlockByKindName(const char16_t* name) const;
     uint32_t HasGroup(const char16_t* name) const;
     // A new group the caller owns (count 0), or null.
     ControlGroup* FindGroup(const char16_t* name);
@@ -75,6 +92,21 @@ public:
     int32_t BreakLinkCount() const { return breakLinks.Count(); }
     BreakKey* BreakLinkAt(int32_t index) const;
     void ForgetGroup(ControlGroup* group);
+
+    // The parameters the report takes from iImprimeEtat, by source kind.
+    uint32_t GetParameterCount() const;
+    void SetFirstParameter(const CXValue* value);
+    void SetParameter(uint32_t index, const CXValue* value);
+    const CXValue* ParameterAt(uint32_t index) const;
+    uint32_t ParameterCapacity() const { return uint32_t(parameters.size()); }
+    void ResetParameters();
+    void SetUsableSize(double width, double height);
+    void ScaleToWidth(double oldWidth, double newWidth);
+    double UsableWidth() const { return pageWidth - rightMargin - leftMargin; }
+    // Gives each control its first displayed value before printing.
+    void PreparePrint();
+    // The source takes a new name; displayed items under the old one follow.
+    void RenameSource(const char16_t* name);
 
     // 1 with `out` set when `path` lies in the folder the description was
     // saved from and is rebased on the folder it was loaded from.
@@ -152,6 +184,11 @@ public:
     cabi::IXVMHost* vmHost = nullptr;
 
 private:
+    uint32_t SetMargin(double& margin, CXValue* value, CXError* error, bool horizontal);
+    // The kind-4 block the label sizes belong to, or null with an error.
+    BlockObject* LabelBlock(CXError* error) const;
+
+    std::vector<std::unique_ptr<CXValue>> parameters;
     CXArray blocks{sizeof(void*), 30, 0};
     CXArray runningCalculations{sizeof(void*), 30, 0};
     CXArray breakLinks{sizeof(void*), 30, 0};

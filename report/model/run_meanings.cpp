@@ -1,13 +1,18 @@
 // Block words A and C to G hold, in this order, the page-break-after flag,
 // the adjust-height flag, the line-mode word, the fill-the-page flag, the
 // repeat-header flag and the complement flag. Option bit 1 is the
-// reset-after-print flag, layout word P the table-column mode.
+// reset-after-print flag, layout word P the table-column mode. Of the
+// report's kept words, H1 holds the flag word, H2 the page-flow flags, H3
+// the adjust-margins flag, T1 the open-document word, the tail's further
+// word the reset-destinations flag, the second text the body image and
+// the two further words the keep-position and keep-blanks flags.
 #include "report/model/run_meanings.h"
 
 #include <cstring>
 
 #include "report/elements/block_object.h"
 #include "report/elements/control_object.h"
+#include "report/elements/report_object.h"
 
 namespace report {
 namespace {
@@ -15,6 +20,11 @@ namespace {
 const BlockObject& B(const PositionedElement& e) { return static_cast<const BlockObject&>(e); }
 const ControlObject& C(const PositionedElement& e) { return static_cast<const ControlObject&>(e); }
 uintptr_t P(const void* pointer) { return reinterpret_cast<uintptr_t>(pointer); }
+uintptr_t Bits(double value) {
+    uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return uintptr_t(bits);
+}
 
 }  // namespace
 
@@ -66,6 +76,26 @@ const RunMeaning kRunMeanings[] = {
     {"nested report name", MeaningOf::kControl, "caption", [](const PositionedElement& e) -> uintptr_t { return P(C(e).caption.GetText()); }},
     {"multiline", MeaningOf::kControl, "multiline", [](const PositionedElement& e) -> uintptr_t { return C(e).multiline; }},
     {"cloned at run time", MeaningOf::kControl, "cloned", [](const PositionedElement& e) -> uintptr_t { return C(e).cloned; }},
+    {"preview-buttons word", MeaningOf::kReport, "descriptionLimit", nullptr, [](const ReportObject& r) -> uintptr_t { return r.descriptionLimit; }},
+    {"fixed-footer flag", MeaningOf::kReport, "reserveHiddenFooter", nullptr, [](const ReportObject& r) -> uintptr_t { return r.reserveHiddenFooter; }},
+    {"empty-message text", MeaningOf::kReport, "textD1", nullptr, [](const ReportObject& r) -> uintptr_t { return P(r.textD1.GetText()); }},
+    {"empty-message flag", MeaningOf::kReport, "textD1Flag", nullptr, [](const ReportObject& r) -> uintptr_t { return r.textD1Flag; }},
+    {"horizontal text margin", MeaningOf::kReport, "furtherLengthX", nullptr, [](const ReportObject& r) -> uintptr_t { return Bits(r.furtherLengthX); }},
+    {"vertical text margin", MeaningOf::kReport, "furtherLengthY", nullptr, [](const ReportObject& r) -> uintptr_t { return Bits(r.furtherLengthY); }},
+    {"wait text", MeaningOf::kReport, "sortMessage", nullptr, [](const ReportObject& r) -> uintptr_t { return P(r.sortMessage.GetText()); }},
+    {"percentage flag", MeaningOf::kReport, "recordCountFlag", nullptr, [](const ReportObject& r) -> uintptr_t { return r.recordCountFlag; }},
+    {"nested flag", MeaningOf::kReport, "nestedRun", nullptr, [](const ReportObject& r) -> uintptr_t { return r.nestedRun; }},
+    {"currency table", MeaningOf::kReport, "exchangeRates", nullptr, [](const ReportObject& r) -> uintptr_t { return P(r.exchangeRates); }},
+    {"report VM object", MeaningOf::kReport, "executionObject", nullptr, [](const ReportObject& r) -> uintptr_t { return P(r.executionObject); }},
+    {"defer value", MeaningOf::kReport, "pageDataFlag", nullptr, [](const ReportObject& r) -> uintptr_t { return r.pageDataFlag; }},
+    {"flag word", MeaningOf::kReport, "wordH1", nullptr, [](const ReportObject& r) -> uintptr_t { return r.wordH1; }},
+    {"page-flow flags", MeaningOf::kReport, "wordH2", nullptr, [](const ReportObject& r) -> uintptr_t { return r.wordH2; }},
+    {"adjust-margins", MeaningOf::kReport, "wordH3", nullptr, [](const ReportObject& r) -> uintptr_t { return r.wordH3; }},
+    {"reset-destinations", MeaningOf::kReport, "tailWord1", nullptr, [](const ReportObject& r) -> uintptr_t { return r.tailWord1; }},
+    {"body image", MeaningOf::kReport, "secondText", nullptr, [](const ReportObject& r) -> uintptr_t { return P(r.secondText.GetText()); }},
+    {"open-document word", MeaningOf::kReport, "wordT1", nullptr, [](const ReportObject& r) -> uintptr_t { return r.wordT1; }},
+    {"keep-position", MeaningOf::kReport, "furtherWord1", nullptr, [](const ReportObject& r) -> uintptr_t { return r.furtherWord1; }},
+    {"keep-blanks", MeaningOf::kReport, "furtherWord2", nullptr, [](const ReportObject& r) -> uintptr_t { return r.furtherWord2; }},
 };
 
 const uint32_t kRunMeaningCount = sizeof kRunMeanings / sizeof kRunMeanings[0];

@@ -7,14 +7,17 @@
 namespace report {
 
 class PositionedElement;
+class ReportObject;
 
-enum class MeaningOf : uint8_t { kBlock, kControl };
+enum class MeaningOf : uint8_t { kBlock, kControl, kReport };
 
 struct RunMeaning {
     const char* meaning;
     MeaningOf element;
     const char* field;
     uintptr_t (*read)(const PositionedElement& element);
+    // The reader of the report's rows, whose `read` is null.
+    uintptr_t (*readReport)(const ReportObject& report) = nullptr;
 };
 
 extern const RunMeaning kRunMeanings[];

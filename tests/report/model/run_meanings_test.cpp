@@ -47,7 +47,7 @@ TEST_F(RunMeaningsTest, MeaningsReadTheirFields) {
         const report::RunMeaning* row = nullptr;
         for (uint32_t i = 0; i < report::kRunMeaningCount; ++i)
             if (std::string(report::kRunMeanings[i].meaning) == c.meaning &&
-                (report::kRunMeanings[i].element == report::MeaningOf::kBlock) == isBlock)
+                report::kRunMeanings[i].element == (isBlock ? report::MeaningOf::kBlock : report::MeaningOf::kControl))
                 row = &report::kRunMeanings[i];
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(row->read(*c.element), c.value);
@@ -57,6 +57,30 @@ TEST_F(RunMeaningsTest, MeaningsReadTheirFields) {
         EXPECT_TRUE(seen.insert({report::kRunMeanings[i].meaning, int(report::kRunMeanings[i].element)}).second)
             << report::kRunMeanings[i].meaning;
     EXPECT_EQ(report::FindRunMeaning("no such meaning"), nullptr);
+}
+
+// The report's rows read the report's fields and only those rows do.
+TEST_F(RunMeaningsTest, ReportRowsReadTheReport) {
+    report->descriptionLimit = 127;
+    report->reserveHiddenFooter = 0;
+    report->recordCountFlag = 1;
+    report->pageDataFlag = 1;
+    report->wordH3 = 5;
+    const struct {
+        const char* meaning;
+        uintptr_t value;
+    } cases[] = {{"preview-buttons word", 127}, {"fixed-footer flag", 0}, {"percentage flag", 1},
+                 {"defer value", 1}, {"adjust-margins", 5},
+                 {"wait text", reinterpret_cast<uintptr_t>(report->sortMessage.GetText())}};
+    for (const auto& c : cases) {
+        const report::RunMeaning* row = report::FindRunMeaning(c.meaning);
+        ASSERT_NE(row, nullptr) << c.meaning;
+        EXPECT_EQ(row->element, report::MeaningOf::kReport);
+        ASSERT_NE(row->readReport, nullptr);
+        EXPECT_EQ(row->readReport(*report), c.value) << c.meaning;
+    }
+    for (uint32_t i = 0; i < report::kRunMeaningCount; ++i)
+        EXPECT_EQ(report::kRunMeanings[i].element == report::MeaningOf::kReport, report::kRunMeanings[i].read == nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,278 @@
+// The report's own script properties, by source kind. Reads and writes
+// that go through the run engine or its data source answer as pending
+// until the report runs on a print job (report/component/pending_operations.cpp).
+#include "frame/errors/xerror.h"
+#include "report/elements/block_object.h"
+#include "report/elements/report_object.h"
+#include "report/elements/script_values.h"
+#include "report/run/print_job.h"
+
+namespace report {
+namespace {
+
+enum SourceKind : uint32_t { kNoSource = 0, kFileSource = 1, kQuerySource = 2, kZoneSource = 3, kViewSource = 4,
+                             kBoundsSource = 5 };
+enum ReportError : uint32_t {
+    kBoundsOutsideKinds = 210027,
+    kZoneOutsideKind = 210028,
+    kViewOutsideKind = 210029,
+    kMarginWhilePrinting = 210030,
+    kNoSourceKind = 210033,
+    kEmptySourceName = 210034,
+    kBrowsedOutsideKind = 210049,
+    kSelectionOutsideKind = 210050,
+    kHtmlOutsidePrinting = 210068,
+};
+constexpr uint32_t kLabelReport = 4;
+constexpr uint16_t kLabelBlock = 4;
+enum ModifiableBit : uint32_t { kModifiableAll = 1u << 1, kModifiableTotal = 1u << 2, kModifiableInterface = 1u << 4 };
+
+uint32_t Refuse(CXError* error, uint32_t id) {
+    if (error) error->SetError(id);
+    return 0;
+}
+
+// The run engine's or data source's part, built with the print job.
+uint32_t ThroughEngine(CXError* error) {
+    ReportPropertyNotSupported(error);
+    return 0;
+}
+
+bool JobPrinting(const PrintJob* job) { return job && (job->status == 0 || job->status == 1); }
+
+}  // namespace
+
+uint32_t ReportObject::SetPropMinValue(CXValue* value, CXError* error) {
+    if (sourceKind != kBoundsSource) return Refuse(error, 210039);
+    CopyValue(value, &lowerBound);
+    return 1;
+}
+
+uint32_t ReportObject::GetPropMinValue(CXValue* value, CXError* error) {
+    if (sourceKind == kBoundsSource) return CopyValue(&lowerBound, value), 1;
+    if (sourceKind == kFileSource) return ThroughEngine(error);
+    return Refuse(error, kBoundsOutsideKinds);
+}
+
+uint32_t ReportObject::SetPropMaxValue(CXValue* value, CXError* error) {
+    if (sourceKind != kBoundsSource) return Refuse(error, 210039);
+    CopyValue(value, &upperBound);
+    return 1;
+}
+
+uint32_t ReportObject::GetPropMaxValue(CXValue* value, CXError* error) {
+    if (sourceKind == kBoundsSource) return CopyValue(&upperBound, value), 1;
+    if (sourceKind == kFileSource) return ThroughEngine(error);
+    return Refuse(error, kBoundsOutsideKinds);
+}
+
+// A report on no engine has no query yet: its source names may be set.
+#define REPORT_SOURCE_NAME_SETTER(name, kind, refusal)                              \
+    uint32_t ReportObject::SetProp##name(CXValue* value, CXError* error) {          \
+        if (sourceKind != kind) return Refuse(error, refusal);                      \
+        if (value->Type() == 0) return 0;                                           \
+        CXString text;                                                              \
+        ReadTextValue(value, text);                                                 \
+        if (text.IsEmpty()) return Refuse(error, kEmptySourceName);                 \
+        return runEngine ? ThroughEngine(error) : 1;                                \
+    }                                                                               \
+    uint32_t ReportObject::GetProp##name(CXValue*, CXError* error) {                \
+        if (sourceKind != kind) return Refuse(error, refusal);                      \
+        return ThroughEngine(error);                                                \
+    }
+REPORT_SOURCE_NAME_SETTER(MemZoneName, kZoneSource, kZoneOutsideKind)
+REPORT_SOURCE_NAME_SETTER(ViewName, kViewSource, kViewOutsideKind)
+#undef REPORT_SOURCE_NAME_SETTER
+
+uint32_t ReportObject::SetPropTotalNbRec(CXValue*, CXError* error) { return ThroughEngine(error); }
+uint32_t ReportObject::GetPropTotalNbRec(CXValue*, CXError* error) { return ThroughEngine(error); }
+uint32_t ReportObject::SetPropNbPrintedRec(CXValue*, CXError* error) { return Refuse(error, 210039); }
+uint32_t ReportObject::GetPropNbPrintedRec(CXValue*, CXError* error) { return ThroughEngine(error); }
+uint32_t ReportObject::SetPropNbRecRead(CXValue*, CXError* error) { return Refuse(error, 210039); }
+uint32_t ReportObject::GetPropNbRecRead(CXValue*, CXError* error) { return ThroughEngine(error); }
+
+#define REPORT_FLAG_PROPERTY(name, field)                                             \
+    uint32_t ReportObject::SetProp##name(CXValue* value, CXError*) {                  \
+        field = ReadBooleanValue(value) ? 1 : 0;                                      \
+        return 1;                                                                     \
+    }                                                                                 \
+    uint32_t ReportObject::GetProp##name(CXValue* value, CXError*) {                  \
+        SetBooleanValue(value, field != 0);                                           \
+        return 1;                                                                     \
+    }
+REPORT_FLAG_PROPERTY(PageEndStick, pageEndStick)
+REPORT_FLAG_PROPERTY(PageByPagePrint, pageByPage)
+#undef REPORT_FLAG_PROPERTY
+
+#define REPORT_REAL_PROPERTY(name, field)                                             \
+    uint32_t ReportObject::SetProp##name(CXValue* value, CXError*) {                  \
+        field = ReadRealValue(value);                                                 \
+        return 1;                                                                     \
+    }                                                                                 \
+    uint32_t ReportObject::GetProp##name(CXValue* value, CXError*) {                  \
+        SetRealValue(value, field);                                                   \
+        return 1;                                                                     \
+    }
+REPORT_REAL_PROPERTY(VSpace, verticalSpacing)
+REPORT_REAL_PROPERTY(HSpace, horizontalSpacing)
+#undef REPORT_REAL_PROPERTY
+
+uint32_t ReportObject::SetMargin(double& margin, CXValue* value, CXError* error, bool horizontal) {
+    if (JobPrinting(printJob)) return Refuse(error, kMarginWhilePrinting);
+    const double oldWidth = UsableWidth();
+    margin = ReadRealValue(value);
+    if (horizontal && fitToWidth && !nestedRun && reportKind != kLabelReport && !fixedWidthWord)
+        ScaleToWidth(oldWidth, UsableWidth());
+    return 1;
+}
+
+uint32_t ReportObject::SetPropTopMargin(CXValue* value, CXError* error) { return SetMargin(topMargin, value, error, false); }
+uint32_t ReportObject::SetPropBottomMargin(CXValue* value, CXError* error) {
+    return SetMargin(bottomMargin, value, error, false);
+}
+uint32_t ReportObject::SetPropLeftMargin(CXValue* value, CXError* error) { return SetMargin(leftMargin, value, error, true); }
+uint32_t ReportObject::SetPropRightMargin(CXValue* value, CXError* error) {
+    return SetMargin(rightMargin, value, error, true);
+}
+uint32_t ReportObject::GetPropTopMargin(CXValue* value, CXError*) { return SetRealValue(value, topMargin), 1; }
+uint32_t ReportObject::GetPropBottomMargin(CXValue* value, CXError*) { return SetRealValue(value, bottomMargin), 1; }
+uint32_t ReportObject::GetPropLeftMargin(CXValue* value, CXError*) { return SetRealValue(value, leftMargin), 1; }
+uint32_t ReportObject::GetPropRightMargin(CXValue* value, CXError*) { return SetRealValue(value, rightMargin), 1; }
+
+BlockObject* ReportObject::LabelBlock(CXError* error) const {
+    BlockObject* block = FindBlockOfKind(kLabelBlock);
+    if (!block) ReportPropertyNotSupported(error);
+    return block;
+}
+
+uint32_t ReportObject::SetPropLabelHeight(CXValue* value, CXError* error) {
+    BlockObject* block = LabelBlock(error);
+    return block ? block->SetPropHeight(value, error) : 0;
+}
+uint32_t ReportObject::GetPropLabelHeight(CXValue* value, CXError* error) {
+    BlockObject* block = LabelBlock(error);
+    return block ? block->GetPropHeight(value, error) : 0;
+}
+uint32_t ReportObject::SetPropLabelWidth(CXValue* value, CXError* error) {
+    BlockObject* block = LabelBlock(error);
+    return block ? block->SetWidth(value, error) : 0;
+}
+uint32_t ReportObject::GetPropLabelWidth(CXValue* value, CXError* error) {
+    BlockObject* block = LabelBlock(error);
+    if (!block) return 0;
+    block->GetWidth(value);
+    return 1;
+}
+
+uint32_t ReportObject::SetPropNbLabel(CXValue* value, CXError*) {
+    labelCount = uint32_t(ReadIntegerValue(value));
+    return 1;
+}
+uint32_t ReportObject::GetPropNbLabel(CXValue* value, CXError*) { return SetIntegerValue(value, int32_t(labelCount)), 1; }
+
+uint32_t ReportObject::SetPropSourceName(CXValue* value, CXError* error) {
+    if (sourceKind == kNoSource) return Refuse(error, kNoSourceKind);
+    CXString text;
+    ReadTextValue(value, text);
+    if (text.IsEmpty()) return Refuse(error, kEmptySourceName);
+    if (runEngine) return ThroughEngine(error);
+    RenameSource(text.GetText());
+    return 1;
+}
+
+uint32_t ReportObject::GetPropSourceName(CXValue* value, CXError* error) {
+    if (sourceKind == kFileSource || sourceKind == kQuerySource) return SetStringValue(value, sourceName.GetText()), 1;
+    if (sourceKind >= kZoneSource && sourceKind <= kBoundsSource) return ThroughEngine(error);
+    SetStringValue(value, u"");
+    return 1;
+}
+
+uint32_t ReportObject::SetPropNbCopy(CXValue* value, CXError*) {
+    int32_t n = ReadIntegerValue(value);
+    copies = n < 1 ? -1 : n;
+    return 1;
+}
+uint32_t ReportObject::GetPropNbCopy(CXValue* value, CXError*) { return SetIntegerValue(value, copies < 1 ? 1 : copies), 1; }
+
+uint32_t ReportObject::SetPropNbLabelCopy(CXValue* value, CXError*) {
+    int32_t n = ReadIntegerValue(value);
+    labelCopies = uint32_t(n < 1 ? 1 : n);
+    return 1;
+}
+uint32_t ReportObject::GetPropNbLabelCopy(CXValue* value, CXError*) {
+    return SetIntegerValue(value, int32_t(labelCopies)), 1;
+}
+
+uint32_t ReportObject::SetPropMsgSortSel(CXValue* value, CXError*) {
+    ReadTextValue(value, sortMessage);
+    return 1;
+}
+uint32_t ReportObject::GetPropMsgSortSel(CXValue* value, CXError*) { return SetStringValue(value, sortMessage.GetText()), 1; }
+
+uint32_t ReportObject::SetPropBrowsedItem(CXValue* value, CXError* error) {
+    if (sourceKind != kBoundsSource) return Refuse(error, kBrowsedOutsideKind);
+    if (runEngine) return ThroughEngine(error);
+    ReadTextValue(value, browsedItem);
+    return 1;
+}
+uint32_t ReportObject::GetPropBrowsedItem(CXValue*, CXError* error) {
+    if (sourceKind != kBoundsSource) return Refuse(error, kBrowsedOutsideKind);
+    return ThroughEngine(error);
+}
+
+uint32_t ReportObject::SetPropHTML(CXValue* value, CXError* error) { return ReportElement::SetPropHTML(value, error); }
+uint32_t ReportObject::GetPropHTML(CXValue*, CXError* error) {
+    if (!JobPrinting(printJob)) return Refuse(error, kHtmlOutsidePrinting);
+    return ThroughEngine(error);
+}
+
+uint32_t ReportObject::SetPropSelectionOnly(CXValue* value, CXError* error) {
+    if (sourceKind != kQuerySource) return Refuse(error, kSelectionOutsideKind);
+    const uint32_t flag = ReadBooleanValue(value) ? 1 : 0;
+    if (flag == selectionOnly) return 1;
+    if (runEngine) return ThroughEngine(error);
+    selectionOnly = flag;
+    return 1;
+}
+uint32_t ReportObject::GetPropSelectionOnly(CXValue* value, CXError* error) {
+    if (sourceKind != kQuerySource) return Refuse(error, kSelectionOutsideKind);
+    SetBooleanValue(value, selectionOnly != 0);
+    return 1;
+}
+
+uint32_t ReportObject::SetPropLabelNumberToStart(CXValue* value, CXError*) {
+    int32_t n = ReadIntegerValue(value);
+    firstLabelNumber = uint32_t(n < 1 ? 0 : n - 1);
+    return 1;
+}
+uint32_t ReportObject::GetPropLabelNumberToStart(CXValue* value, CXError*) {
+    return SetIntegerValue(value, int32_t(firstLabelNumber + 1)), 1;
+}
+
+uint32_t ReportObject::SetPropInterfaceModifiableWithReportsAndQueries(CXValue* value, CXError*) {
+    if (ReadBooleanValue(value)) {
+        modifiableFlags |= kModifiableInterface;
+        return 1;
+    }
+    modifiableFlags &= ~kModifiableInterface;
+    if (!(modifiableFlags & kModifiableTotal)) modifiableFlags &= ~kModifiableAll;
+    return 1;
+}
+uint32_t ReportObject::GetPropInterfaceModifiableWithReportsAndQueries(CXValue* value, CXError*) {
+    return SetBooleanValue(value, modifiableFlags & (kModifiableInterface | kModifiableAll)), 1;
+}
+
+uint32_t ReportObject::SetPropAllModifiableWithReportsAndQueries(CXValue* value, CXError*) {
+    if (ReadBooleanValue(value)) {
+        modifiableFlags |= kModifiableTotal;
+        return 1;
+    }
+    modifiableFlags &= ~kModifiableTotal;
+    if (!(modifiableFlags & kModifiableInterface)) modifiableFlags &= ~kModifiableAll;
+    return 1;
+}
+uint32_t ReportObject::GetPropAllModifiableWithReportsAndQueries(CXValue* value, CXError*) {
+    return SetBooleanValue(value, modifiableFlags & (kModifiableTotal | kModifiableAll)), 1;
+}
+
+}  // namespace report
