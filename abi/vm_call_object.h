@@ -2,12 +2,24 @@
 // first word of the call record; called by slot. Its operation 150 hands
 // the call's result back: (call handle, pointer to the result payload,
 // result type code): a 32-bit word for 1 and 8, a double for 12, a VM
-// string handle for 19, a value cell for 31. The VM's other operations are
-// not called by the components here.
+// string handle for 19, a value cell for 31. Operations 139 to 149 serve
+// the report service: the call's further arguments (numbered from 1,
+// converted to the type the report declares, or as passed), compiled
+// descriptions and the objects a report runs with. The VM's other
+// operations are not called by the components here.
+//
+// Other names: SetCallResult SetResult.
 #pragma once
 #include <cstdint>
 
+class CXError;
+
 namespace cabi {
+
+class DatabaseContext;
+class ReportVMObject;
+struct DescriptionRequest;
+struct ValueCell;
 
 class VMCallObject {
 public:
@@ -149,16 +161,18 @@ public:
     virtual void Slot136() {}
     virtual void Slot137() {}
     virtual void Slot138() {}
-    virtual void Slot139() {}
-    virtual void Slot140() {}
-    virtual void Slot141() {}
-    virtual void Slot142() {}
-    virtual void Slot143() {}
-    virtual void Slot144() {}
-    virtual void Slot145() {}
-    virtual void Slot146() {}
-    virtual void Slot147() {}
-    virtual void Slot148() {}
+    virtual void Notify(uint32_t code) = 0;                                                          // 139
+    // The value the print job passes its reprint and record-refresh starts.
+    virtual uintptr_t GetCallContext() = 0;                                                          // 140
+    // Null on success, else an error object the caller merges and releases.
+    virtual CXError* GetReportDescription(DescriptionRequest* request) = 0;                          // 141
+    virtual uintptr_t GetRequestContext() = 0;                                                       // 142
+    virtual ReportVMObject* CreateExecutionObject(uint32_t flags, uint32_t kind, uint32_t key) = 0;  // 143
+    virtual uintptr_t GetOpenContext() = 0;                                                          // 144
+    virtual DatabaseContext* GetDefaultDatabaseContext(CXError* error) = 0;                          // 145
+    virtual uint32_t GetArgument(uint32_t number, uint32_t callHandle, ValueCell* out, CXError* error) = 0;  // 146
+    virtual uint32_t GetArgumentRaw(uint32_t number, uint32_t callHandle, ValueCell* out) = 0;       // 147
+    virtual uint32_t HasArgument(uint32_t number, uint32_t callHandle, ReportVMObject* execution) = 0;  // 148
     virtual void Slot149() {}
     virtual void SetCallResult(uint32_t callHandle, const void* result, uint32_t type) = 0;
 };

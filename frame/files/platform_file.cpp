@@ -140,6 +140,14 @@ uint32_t CXPlatformFile::nGetFileProductCode(const char16_t* path) {
     return ReadFirstBytes(path, h, opened) ? h[15] : 0;
 }
 
+uint32_t CXPlatformFile::nGetValidFileProductCode(const char16_t* path) {
+    uint8_t h[kHeaderSize];
+    bool opened = false;
+    if (!ReadFirstBytes(path, h, opened) || std::memcmp(h, kMagic, 4) != 0 || frame::ReadLe32(h + 4) < kHeaderSize)
+        return 0;
+    return h[15];
+}
+
 const char16_t* CXPlatformFile::ProductName(uint32_t code) {
     for (const ProductRow& row : kProducts) {
         if (row.code == code)

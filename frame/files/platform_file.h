@@ -32,6 +32,9 @@ public:
 
     static int64_t GetFileTypeOfPath(const char16_t* path);
     static uint32_t nGetFileProductCode(const char16_t* path);
+    // The product code of a file whose header is sound ("MVT", a header
+    // size of 20 or more), else 0.
+    static uint32_t nGetValidFileProductCode(const char16_t* path);
     static const char16_t* ProductName(uint32_t code);
     static int32_t IsKnownFileType(uint32_t type);
 

@@ -3,8 +3,12 @@
 namespace report {
 
 const PendingOperation kPendingOperations[] = {
-    {"script-function handlers (all 26 syntaxes)", "report service"},
-    {"ReportProxy: DeleteThis, OnStart, OnStop, GetCallValue and its service operations", "report service"},
+    {"report service on a print job: StartReport and PrintReport's run, EndPage, EndReport, PrintBlock, "
+     "SubstituteBlock, GetPrintStatus, GetPageHeightLeft, CloseReport, ListNestedReports, the complements, "
+     "SetNestedHeaderFooter, CloneControl, ControlExists, DeleteReportControl, EnumerateControl, InitQuery's "
+     "engine query, OpenReportForPrinting's job (step 6), SetReportParameters' view source, a new service "
+     "stopping the job it makes unreachable (report/component/report_service.cpp)", "report print job"},
+    {"ConfigureReport and ParameterReport (the job's SendPrinterSettings)", "report print job"},
     {"interface 80: report-building operations", "report-building interface"},
     {"interface 90: print-job operations", "print-job interface"},
     {"PrintJob: every operation (report/run/print_job.h)", "report print job"},

@@ -1,5 +1,6 @@
 // The report component's script functions, their syntaxes and its
 // constants, as the VM reads them through InfoComposante 21 to 24.
+#include "report/component/report_handlers.h"
 #include "report/component/report_tables.h"
 
 namespace report {
@@ -7,36 +8,35 @@ namespace {
 
 constexpr uint32_t kComponent = 21;
 
-// Handlers are null until the report service exists (pending_operations.cpp).
 // Each row: handler, parameter type codes, count (0x80: more may follow),
 // result type code; the comment names the service operation.
 constexpr cabi::SyntaxRecord kSyntaxes[] = {
-    {nullptr, {63}, 0x81, 0},  // iPrintReport 1: PrintReport(text of argument 1)
-    {nullptr, {}, 0, 0},  // iPageEnd 1: EndPage
-    {nullptr, {}, 0, 0},  // iEndReport 1: EndReport
-    {nullptr, {38}, 0x01, 0},  // iPrintBlock 1: PrintBlock(new script string made from the text of argument 1)
-    {nullptr, {63}, 0x81, 0},  // iInitReportQuery 1: InitReportQuery(text)
-    {nullptr, {38, 38}, 0x02, 0},  // iSubstBlock 1: SubstituteBlock(text 1, text 2)
-    {nullptr, {}, 0, 8},  // iReportPrintingStatus 1: GetPrintStatus, result as a 4-byte integer (type 8)
-    {nullptr, {}, 0, 12},  // iPageHeightLeft 1: GetPageHeightLeft, result as an 8-byte real (type 12)
-    {nullptr, {}, 0, 0},  // iCloseReport 1: CloseReport
-    {nullptr, {}, 0, 19},  // iListNestedReports 1: ListNestedReports, result as a script string (type 19), released after SetResult
-    {nullptr, {}, 0, 0},  // iForceComplement 1: ForceBodyComplement
-    {nullptr, {12}, 0x01, 0},  // iPrintBodyComplement 1: PrintBodyComplement(the 8-byte real)
-    {nullptr, {63, 69}, 0x82, 0},  // iInitReportQueryConnection 1: InitReportQueryConnection(text, connection word, -1)
-    {nullptr, {63, 8, 69}, 0x83, 0},  // iInitReportQueryConnection 2: InitReportQueryConnection(text, connection word of argument 3, integer of argument 2)
-    {nullptr, {1}, 0x01, 0},  // iNestedHeaderFooter 1: SetNestedHeaderFooter(boolean word)
-    {nullptr, {38, 18}, 0x02, 0},  // ChampCloneEtat 1: CloneControl(text 1, text 2, -1.0, -1.0)
-    {nullptr, {38, 18, 12}, 0x03, 0},  // ChampCloneEtat 2: CloneControl(text 1, text 2, real 3, -1.0)
-    {nullptr, {38, 18, 12, 12}, 0x04, 0},  // ChampCloneEtat 3: CloneControl(text 1, text 2, real 3, real 4)
-    {nullptr, {18}, 0x01, 1},  // FieldExistReport 1: ControlExists(text), result as a boolean word (type 1)
-    {nullptr, {38}, 0x01, 0},  // ControlDeleteReport 1: DeleteReportControl(text)
-    {nullptr, {57, 8}, 0x02, 19},  // EnuméreChampEtat 1: EnumerateControl(element reference of argument 1, integer of argument 2), result as a script string, released after SetResult
-    {nullptr, {63}, 0x01, 1},  // iConfigureReport 1: ConfigureReport(text), boolean result
-    {nullptr, {63}, 0x01, 1},  // iParameterReport 1: ParameterReport(text), boolean result
-    {nullptr, {}, 0, 1},  // RunReportsAndQueries 1: LaunchReportsAndQueries(), boolean result 1
-    {nullptr, {575}, 0x01, 1},  // RunReportsAndQueries 2: LaunchReportsAndQueries(text), boolean result 1
-    {nullptr, {8}, 0x01, 1},  // RunReportsAndQueries 3: LaunchReportsAndQueries(integer), boolean result 1
+    {handlers::PrintReport, {63}, 0x81, 0},  // iPrintReport 1: PrintReport(text of argument 1)
+    {handlers::EndPage, {}, 0, 0},  // iPageEnd 1: EndPage
+    {handlers::EndReport, {}, 0, 0},  // iEndReport 1: EndReport
+    {handlers::PrintBlock, {38}, 0x01, 0},  // iPrintBlock 1: PrintBlock(new script string made from the text of argument 1)
+    {handlers::InitReportQuery, {63}, 0x81, 0},  // iInitReportQuery 1: InitReportQuery(text)
+    {handlers::SubstituteBlock, {38, 38}, 0x02, 0},  // iSubstBlock 1: SubstituteBlock(text 1, text 2)
+    {handlers::GetPrintStatus, {}, 0, 8},  // iReportPrintingStatus 1: GetPrintStatus, result as a 4-byte integer (type 8)
+    {handlers::GetPageHeightLeft, {}, 0, 12},  // iPageHeightLeft 1: GetPageHeightLeft, result as an 8-byte real (type 12)
+    {handlers::CloseReport, {}, 0, 0},  // iCloseReport 1: CloseReport
+    {handlers::ListNestedReports, {}, 0, 19},  // iListNestedReports 1: ListNestedReports, result as a script string (type 19), released after SetResult
+    {handlers::ForceBodyComplement, {}, 0, 0},  // iForceComplement 1: ForceBodyComplement
+    {handlers::PrintBodyComplement, {12}, 0x01, 0},  // iPrintBodyComplement 1: PrintBodyComplement(the 8-byte real)
+    {handlers::InitQueryConnection, {63, 69}, 0x82, 0},  // iInitReportQueryConnection 1: InitReportQueryConnection(text, connection word, -1)
+    {handlers::InitQueryConnectionOption, {63, 8, 69}, 0x83, 0},  // iInitReportQueryConnection 2: InitReportQueryConnection(text, connection word of argument 3, integer of argument 2)
+    {handlers::SetNestedHeaderFooter, {1}, 0x01, 0},  // iNestedHeaderFooter 1: SetNestedHeaderFooter(boolean word)
+    {handlers::CloneControl2, {38, 18}, 0x02, 0},  // ChampCloneEtat 1: CloneControl(text 1, text 2, -1.0, -1.0)
+    {handlers::CloneControl3, {38, 18, 12}, 0x03, 0},  // ChampCloneEtat 2: CloneControl(text 1, text 2, real 3, -1.0)
+    {handlers::CloneControl4, {38, 18, 12, 12}, 0x04, 0},  // ChampCloneEtat 3: CloneControl(text 1, text 2, real 3, real 4)
+    {handlers::ControlExists, {18}, 0x01, 1},  // FieldExistReport 1: ControlExists(text), result as a boolean word (type 1)
+    {handlers::DeleteReportControl, {38}, 0x01, 0},  // ControlDeleteReport 1: DeleteReportControl(text)
+    {handlers::EnumerateControl, {57, 8}, 0x02, 19},  // EnuméreChampEtat 1: EnumerateControl(element reference of argument 1, integer of argument 2), result as a script string, released after SetResult
+    {handlers::ConfigureReport, {63}, 0x01, 1},  // iConfigureReport 1: ConfigureReport(text), boolean result
+    {handlers::ParameterReport, {63}, 0x01, 1},  // iParameterReport 1: ParameterReport(text), boolean result
+    {handlers::LaunchReportsAndQueries, {}, 0, 1},  // RunReportsAndQueries 1: LaunchReportsAndQueries(), boolean result 1
+    {handlers::LaunchReportsAndQueries, {575}, 0x01, 1},  // RunReportsAndQueries 2: LaunchReportsAndQueries(text), boolean result 1
+    {handlers::LaunchReportsAndQueries, {8}, 0x01, 1},  // RunReportsAndQueries 3: LaunchReportsAndQueries(integer), boolean result 1
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "abi/database_context.h"
 #include "abi/report_vm_object.h"
 #include "frame/component/execution_link.h"
 #include "frame/files/file_system.h"
@@ -59,6 +60,7 @@ ReportObject::~ReportObject() {
     for (int32_t i = 0; i < runningCalculations.Count(); ++i) delete PointerAt<RunningCalculation>(runningCalculations, i);
     for (int32_t i = 0; i < breakLinks.Count(); ++i) delete PointerAt<BreakKey>(breakLinks, i);
     if (executionObject) executionObject->Release();
+    if (databaseContext) static_cast<cabi::DatabaseContext*>(databaseContext)->Release();
 }
 
 const char16_t* ReportObject::GetSourceName() {

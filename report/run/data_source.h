@@ -12,7 +12,7 @@ class CXValue;
 namespace report {
 
 class ReportObject;
-class ReportService;
+class ReportProxy;
 class SourcePosition;
 
 class DataSource {
@@ -51,7 +51,7 @@ public:
 
 protected:
     void* databaseContext = nullptr;
-    ReportService* service = nullptr;
+    ReportProxy* service = nullptr;
     ReportObject* report = nullptr;
     CXString name;
     int32_t recordCount = 0;
@@ -60,7 +60,7 @@ protected:
     SourcePosition* keptPosition = nullptr;
 };
 
-DataSource* CreateDataSource(uint32_t kind, ReportObject* report, ReportService* service, void* databaseContext,
+DataSource* CreateDataSource(uint32_t kind, ReportObject* report, ReportProxy* service, void* databaseContext,
                              CXValue* parameters);
 
 }  // namespace report

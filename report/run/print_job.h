@@ -20,12 +20,12 @@ class PrintService;
 namespace report {
 
 class ReportObject;
-class ReportService;
+class ReportProxy;
 class RunEngine;
 
 class PrintJob {
 public:
-    PrintJob(ReportService* service, cabi::PrintService* device);
+    PrintJob(ReportProxy* service, cabi::PrintService* device);
     virtual ~PrintJob();
     virtual cabi::LayoutObject* TakePageHeader();
     virtual uint32_t TakePageFooter(uint32_t a, uint32_t b, cabi::LayoutObject** footer, uint32_t* before1,
@@ -85,7 +85,7 @@ public:
     CXArray reportNames;
     cabi::PrintService* device;
     int32_t pageNumber = 1;
-    ReportService* service;
+    ReportProxy* service;
     uint32_t stopping = 0;
     uint32_t endRequested = 0;
     double spaceLeft = 0;

@@ -21,11 +21,11 @@ class BlockObject;
 class DataSource;
 class PrintJob;
 class ReportObject;
-class ReportService;
+class ReportProxy;
 
 class RunEngine {
 public:
-    RunEngine(PrintJob* job, ReportService* service, ReportObject* report, cabi::PrintService* device,
+    RunEngine(PrintJob* job, ReportProxy* service, ReportObject* report, cabi::PrintService* device,
               void* databaseContext, CXValue* parameters);
     virtual ~RunEngine();
     virtual ReportObject* GetReport();
@@ -91,7 +91,7 @@ public:
 
     ReportObject* report;
     cabi::PrintService* device;
-    ReportService* service;
+    ReportProxy* service;
     PrintJob* job;
     uint32_t sourceNeedsOpen = 1;          // the query-pending flag
     DataSource* source = nullptr;
@@ -106,7 +106,7 @@ public:
     uint32_t running = 0;                  // the running flag
 };
 
-RunEngine* CreateRunEngine(PrintJob* job, ReportService* service, ReportObject* report, cabi::PrintService* device,
+RunEngine* CreateRunEngine(PrintJob* job, ReportProxy* service, ReportObject* report, cabi::PrintService* device,
                            void* databaseContext, CXValue* parameters);
 
 }  // namespace report

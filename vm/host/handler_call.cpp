@@ -1,56 +1,31 @@
 #include "vm/host/handler_call.h"
 
-#include <cstdio>
-#include <cstring>
 #include <deque>
 #include <variant>
 #include <vector>
 
 #include "abi/call_record.h"
-#include "abi/value_cell.h"
-#include "abi/vm_call_object.h"
+#include "abi/vm_element_reference.h"
 #include "vm/binding/utf8_text.h"
+#include "vm/host/call_object.h"
 
 namespace vm {
 namespace {
 
-constexpr uint32_t kTruth = 1, kInteger = 8, kReal = 12, kText = 18, kString = 19, kCell = 31;
+constexpr uint32_t kTruth = 1, kInteger = 8, kReal = 12, kText = 18, kElement = 57, kConnection = 69;
+// The report component's text codes: names of elements and of reports.
+constexpr uint32_t kElementName = 38, kReportName = 63;
 
-// Takes the result of the call.
-class ResultTaker final : public cabi::VMCallObject {
+bool IsText(uint8_t type) { return type == kText || type == kElementName || type == kReportName; }
+
+// An element the call names by a text literal.
+class ElementReference final : public cabi::VMElementReference {
 public:
-    void SetCallResult(uint32_t, const void* result, uint32_t type) override {
-        if (!result) return;
-        char text[64];
-        if (type == kTruth) {
-            std::snprintf(text, sizeof text, "%s", *static_cast<const uint32_t*>(result) ? "Vrai" : "Faux");
-        } else if (type == kInteger) {
-            std::snprintf(text, sizeof text, "%d", *static_cast<const int32_t*>(result));
-        } else if (type == kReal) {
-            double value;
-            std::memcpy(&value, result, sizeof value);
-            std::snprintf(text, sizeof text, "%.17g", value);
-        } else if (type == kCell) {
-            const auto* cell = static_cast<const cabi::ValueCell*>(result);
-            if (uint8_t(cell->code) == kReal) {
-                double value;
-                std::memcpy(&value, cell->payload, sizeof value);
-                std::snprintf(text, sizeof text, "%.17g", value);
-            } else {
-                int32_t value;
-                std::memcpy(&value, cell->payload, sizeof value);
-                std::snprintf(text, sizeof text, "%d", value);
-            }
-        } else if (type == kString) {
-            const char16_t* string = *static_cast<const char16_t* const*>(result);
-            answer = "\"" + Utf8(string ? string : u"") + "\"";
-            return;
-        } else {
-            std::snprintf(text, sizeof text, "a value of type %u", type);
-        }
-        answer = text;
-    }
-    std::string answer;
+    explicit ElementReference(std::u16string name) : name_(std::move(name)) {}
+    const char16_t* GetElementName() override { return name_.c_str(); }
+
+private:
+    std::u16string name_;
 };
 
 // The argument payloads of one call, kept at fixed addresses.
@@ -58,6 +33,7 @@ struct Payloads {
     std::deque<uint32_t> words;
     std::deque<double> reals;
     std::deque<std::u16string> texts;
+    std::deque<ElementReference> elements;
     std::vector<void*> pointers;
 };
 
@@ -72,7 +48,7 @@ bool Put(Payloads& p, const ScriptLiteral& literal, uint16_t declared) {
         p.pointers.push_back(&p.words.back());
         return true;
     }
-    if (type == kInteger && integer) {
+    if ((type == kInteger || type == kConnection) && integer) {
         p.words.push_back(uint32_t(int32_t(*integer)));
         p.pointers.push_back(&p.words.back());
         return true;
@@ -82,10 +58,15 @@ bool Put(Payloads& p, const ScriptLiteral& literal, uint16_t declared) {
         p.pointers.push_back(&p.reals.back());
         return true;
     }
-    if (type == kText) {
+    if (IsText(type)) {
         const std::string literalText = text ? *text : FormatLiteral(literal);
         p.texts.push_back(Utf16(literalText.data(), int(literalText.size())));
         p.pointers.push_back(p.texts.back().data());
+        return true;
+    }
+    if (type == kElement && text) {
+        p.elements.emplace_back(Utf16(text->data(), int(text->size())));
+        p.pointers.push_back(static_cast<cabi::VMElementReference*>(&p.elements.back()));
         return true;
     }
     return false;
@@ -106,11 +87,11 @@ HandlerAnswer CallHandler(const Dispatch& dispatch, const ScriptCall& call, void
             return answer;
         }
     }
-    ResultTaker taker;
-    cabi::CallRecord record{static_cast<cabi::VMCallObject*>(&taker), 0, 0, 0, uint32_t(call.arguments.size())};
+    CallObject callObject(call.arguments);
+    cabi::CallRecord record{static_cast<cabi::VMCallObject*>(&callObject), 0, 0, 0, uint32_t(call.arguments.size())};
     syntax.handler(&record, componentObject, payloads.pointers.data());
     answer.ran = true;
-    answer.text = taker.answer.empty() ? "done" : "answers " + taker.answer;
+    answer.text = callObject.answer.empty() ? "done" : "answers " + callObject.answer;
     return answer;
 }
 

@@ -1,29 +1,18 @@
 #include "vm/host/script_runner.h"
 
 #include <map>
-#include <variant>
 
 #include "abi/component_proxy.h"
 #include "vm/binding/component_binding.h"
 #include "vm/binding/script_dispatch.h"
 #include "vm/binding/vm_host.h"
+#include "vm/host/call_object.h"
 #include "vm/host/handler_call.h"
 
 namespace vm {
 namespace {
 
 constexpr uint32_t kComponentObject = 60;
-
-// The script type code of a literal.
-uint16_t TypeOf(const ScriptLiteral& literal) {
-    struct {
-        uint16_t operator()(int64_t) const { return 8; }
-        uint16_t operator()(double) const { return 12; }
-        uint16_t operator()(const std::string&) const { return 18; }
-        uint16_t operator()(ScriptTruth) const { return 1; }
-    } type;
-    return std::visit(type, literal);
-}
 
 // The component objects handlers are called with: one per component, made
 // at its first call, started with the VM host, destroyed after the run.
@@ -58,7 +47,7 @@ private:
 // Answers true when it ran.
 bool Answer(const ComponentSet& components, ComponentObjects& objects, const ScriptCall& call, std::ostream& out) {
     ArgumentTypes types;
-    for (const auto& argument : call.arguments) types.push_back(TypeOf(argument));
+    for (const auto& argument : call.arguments) types.push_back(LiteralType(argument));
     for (const auto& component : components.components()) {
         if (!component.binding) continue;
         const Dispatch d = ChooseSyntax(component.binding->Tables(), call.name, types);

@@ -5,10 +5,13 @@
 #include <atomic>
 #include <string_view>
 
+#include "abi/database_manager.h"
 #include "abi/vm_barcode_object.h"
 #include "abi/vm_image_object.h"
 #include "abi/vm_project_object.h"
 #include "abi/vm_window_object.h"
+#include "vm/reports/database_manager_object.h"
+#include "vm/reports/project_reports.h"
 
 namespace vm {
 namespace {
@@ -53,6 +56,10 @@ class ProjectObject final : public cabi::VMProjectObject, Counted {
 public:
     void Release() override { Drop(); }
     uintptr_t GetProjectValue() override { return PrintServiceObjectSettings().projectValue; }
+    const char16_t* GetProjectName(const char16_t* path) override {
+        const ProjectReport* report = path ? FindProjectReport(nullptr, path) : nullptr;
+        return report && !report->projectName.empty() ? report->projectName.c_str() : nullptr;
+    }
 };
 
 class ImageList final : public cabi::VMImageList, Counted {
@@ -109,6 +116,7 @@ const ObjectName kObjects[] = {
     {1, 25, 2, u"MainIMG", [] { return static_cast<void*>(static_cast<cabi::VMImageObject*>(new ImageObject)); }},
     {1, 40, 5, u"CodeBarre", [] { return static_cast<void*>(static_cast<cabi::VMBarCodeObject*>(new BarCodeObject)); }},
     {1, 4, 8, u"XMLDoc", [] { return static_cast<void*>(NewXmlDocument()); }},
+    {76, 7, 11, u"NXManager", [] { return static_cast<void*>(NewDatabaseManager()); }},
 };
 
 }  // namespace

@@ -1,0 +1,202 @@
+// The report service's life, its print device and parameter cells, and the
+// operations that answer from the shared print job. Without a job they
+// answer as the script functions expect; the paths that work on a job wait
+// for it (pending_operations.cpp).
+#include <new>
+
+#include "abi/call_record.h"
+#include "abi/print_service.h"
+#include "abi/vm_call_object.h"
+#include "abi/vm_host.h"
+#include "frame/component/module_state.h"
+#include "frame/errors/xerror.h"
+#include "frame/memory/script_string.h"
+#include "report/component/pending_operations.h"
+#include "report/component/report_proxy.h"
+
+namespace report {
+namespace {
+
+constexpr uint32_t kDeviceProxy = 30, kDeviceComponent = 9, kDeviceKind = 23;
+constexpr uint32_t kThisComponent = 21;
+constexpr uint32_t kCorrectReportItem = 27;
+enum ServiceError : uint32_t {
+    kNoCurrentReport = 210025,
+    kNoPageToEnd = 210040,
+    kNoReportForControls = 210064,
+};
+
+}  // namespace
+
+PrintJob*& SharedPrintJob() {
+    static PrintJob* job = nullptr;
+    return job;
+}
+
+ReportProxy::ReportProxy() { SharedPrintJob() = nullptr; }
+
+ReportProxy::~ReportProxy() { ReleasePrintDevice(); }
+
+void ReportProxy::DeleteThis(uint32_t flags) {
+    this->~ReportProxy();
+    if (flags & 1) ::operator delete(this);
+}
+
+cabi::VMCallObject* ReportProxy::CallObject() const {
+    auto* record = static_cast<cabi::CallRecord*>(callRecord_);
+    return record ? static_cast<cabi::VMCallObject*>(record->callObject) : nullptr;
+}
+
+uint32_t ReportProxy::ArgumentCount() const {
+    auto* record = static_cast<cabi::CallRecord*>(callRecord_);
+    return record ? cabi::ArgumentCount(*record) : 0;
+}
+
+uint32_t ReportProxy::CallHandle() const {
+    auto* record = static_cast<cabi::CallRecord*>(callRecord_);
+    return record ? record->callHandle : 0;
+}
+
+void ReportProxy::JobPathPending() { RaiseError(kUnavailableOperationError); }
+
+void ReportProxy::AddReportLine(const char16_t* name) {
+    if (error_ && error_->GetStatus() != 1) error_->AddItem(kCorrectReportItem, name ? name : u"");
+}
+
+void ReportProxy::EmptyParameterCells() {
+    for (CXValue& cell : parameterCells_) CXValue::Clear(&cell);
+}
+
+uint32_t ReportProxy::GetPrintDevice() {
+    if (printDevice_ || !host_) return printDevice_ ? 1 : 0;
+    void* object = host_->GetComponentObject(kDeviceProxy, kDeviceComponent, kDeviceKind, 1, u"Impression",
+                                             kThisComponent, error_);
+    if (!object) return 0;
+    printDevice_ = static_cast<cabi::PrintService*>(static_cast<cabi::VMObjectHeader*>(object));
+    printDevice_->Initialise(frame::ComponentModule(), host_);
+    return 1;
+}
+
+uint32_t ReportProxy::ReleasePrintDevice() {
+    if (!printDevice_) return 0;
+    printDevice_->Release();
+    printDevice_ = nullptr;
+    return 0;
+}
+
+CXValue* ReportProxy::GetParameterCell(uintptr_t number) {
+    return number >= 1 && number <= 4 ? &parameterCells_[number - 1] : nullptr;
+}
+
+void ReportProxy::PrintReport(const char16_t* name) {
+    StartReport(name);
+    AddReportLine(name);
+}
+
+void ReportProxy::StartReport(const char16_t* name) {
+    if (SharedPrintJob()) return JobPathPending();
+    OpenReportForPrinting(name, nullptr, 0, 0, nullptr);
+}
+
+void ReportProxy::EndPage() {
+    if (!SharedPrintJob()) return RaiseError(kNoPageToEnd);
+    JobPathPending();
+}
+
+void ReportProxy::EndReport() {
+    if (SharedPrintJob()) JobPathPending();
+}
+
+void ReportProxy::PrintBlock(frame::CXScriptString* name) {
+    if (SharedPrintJob()) JobPathPending();
+    if (name) name->Release();
+}
+
+void ReportProxy::InitReportQuery(const char16_t* name) {
+    InitQuery(name, 0, -1);
+    AddReportLine(name);
+}
+
+void ReportProxy::InitReportQueryConnection(const char16_t* name, uint32_t connection, int32_t option) {
+    InitQuery(name, connection, option);
+    AddReportLine(name);
+}
+
+void ReportProxy::InitQuery(const char16_t* name, uint32_t connection, int32_t option) {
+    int32_t count = 0;
+    CXValue* arguments = ReadQueryArguments(&count, connection == 0, option);
+    if (OpenReportForPrinting(name, arguments, count, 0, nullptr)) JobPathPending();
+    FreeQueryArguments(arguments);
+}
+
+void ReportProxy::SubstituteBlock(const char16_t*, const char16_t*) {
+    if (!SharedPrintJob()) return RaiseError(kNoCurrentReport);
+    JobPathPending();
+}
+
+int32_t ReportProxy::GetPrintStatus() {
+    if (!SharedPrintJob()) return -1;
+    JobPathPending();
+    return -1;
+}
+
+double ReportProxy::GetPageHeightLeft() {
+    if (SharedPrintJob()) JobPathPending();
+    return 0.0;
+}
+
+void ReportProxy::CloseReport() {
+    if (SharedPrintJob()) JobPathPending();
+}
+
+frame::CXScriptString* ReportProxy::ListNestedReports(frame::CXScriptString** out) {
+    if (SharedPrintJob()) JobPathPending();
+    return out ? *out : nullptr;
+}
+
+void ReportProxy::ForceBodyComplement() {
+    if (SharedPrintJob()) JobPathPending();
+}
+
+void ReportProxy::PrintBodyComplement(double) {
+    if (SharedPrintJob()) JobPathPending();
+}
+
+void ReportProxy::SetNestedHeaderFooter(uint32_t) {
+    if (SharedPrintJob()) JobPathPending();
+}
+
+void ReportProxy::CloneControl(const char16_t*, const char16_t*, double, double) {
+    if (!SharedPrintJob()) return RaiseError(kNoReportForControls);
+    JobPathPending();
+}
+
+uint32_t ReportProxy::ControlExists(const char16_t*) {
+    if (!SharedPrintJob()) RaiseError(kNoReportForControls);
+    else JobPathPending();
+    return 0;
+}
+
+void ReportProxy::DeleteReportControl(const char16_t*) {
+    if (!SharedPrintJob()) return RaiseError(kNoReportForControls);
+    JobPathPending();
+}
+
+frame::CXScriptString* ReportProxy::EnumerateControl(frame::CXScriptString** out, const char16_t*, int32_t) {
+    if (!SharedPrintJob()) RaiseError(kNoReportForControls);
+    else JobPathPending();
+    return out ? *out : nullptr;
+}
+
+// Both send the report's printer settings first, which the print job does.
+uint32_t ReportProxy::ConfigureReport(const char16_t*) {
+    JobPathPending();
+    return 0;
+}
+
+uint32_t ReportProxy::ParameterReport(const char16_t*) {
+    JobPathPending();
+    return 0;
+}
+
+}  // namespace report

@@ -1,0 +1,285 @@
+// The report service against the VM's call object: description loading in
+// each of its cases, the opening steps before the job, the call's further
+// arguments, and the 26 handlers' answers without a print job.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "abi/call_record.h"
+#include "abi/element_adapter.h"
+#include "frame/component/execution_link.h"
+#include "frame/errors/xerror.h"
+#include "report/component/pending_operations.h"
+#include "report/component/report_proxy.h"
+#include "report/component/report_tables.h"
+#include "report/elements/report_description.h"
+#include "tests/report/elements/report_fixture.h"
+#include "vm/binding/vm_host.h"
+#include "vm/host/call_object.h"
+#include "vm/host/handler_call.h"
+#include "vm/reports/database_manager_object.h"
+#include "vm/reports/execution_object.h"
+#include "vm/reports/project_reports.h"
+
+namespace {
+
+std::vector<uint8_t> Described(const char16_t* name, uint32_t sourceKind = 1, uint32_t managerWord = 0) {
+    auto* report = new report::ReportObject();
+    report->SetName(name);
+    report->sourceKind = sourceKind;
+    report->databaseManagerWord = managerWord;
+    std::vector<uint8_t> bytes;
+    report::WriteReportDescription(*report, bytes);
+    report->Release();
+    return bytes;
+}
+
+vm::ProjectReport Entry(const char16_t* name, const char16_t* path, std::vector<uint8_t> bytes,
+                       const char16_t* projectName = u"", uint32_t origin = 0) {
+    vm::ProjectReport entry;
+    entry.name = name;
+    entry.path = path;
+    entry.description = std::move(bytes);
+    entry.projectName = projectName;
+    entry.origin = origin;
+    return entry;
+}
+
+std::string Utf8(const CXString& text) {
+    std::string out;
+    for (const char16_t* c = text.GetText(); c && *c; ++c) out += char(*c);
+    return out;
+}
+
+class ReportServiceTest : public ReportFixture {
+protected:
+    void SetUp() override {
+        ReportFixture::SetUp();
+        vm::ResetProjectReports();
+        service = new report::ReportProxy();
+        service->SetVMHost(&vm::TheVMHost());
+        Call({});
+    }
+    void TearDown() override {
+        service->SwapCallRecord(nullptr);
+        service->Destroy();
+        call.reset();
+        ReportFixture::TearDown();
+        vm::ResetProjectReports();
+        EXPECT_EQ(vm::LiveExecutionObjects(), 0);
+        EXPECT_EQ(vm::LiveDatabaseContexts(), 0);
+    }
+    // The service serves a call with these arguments from now on.
+    void Call(std::vector<vm::ScriptLiteral> arguments) {
+        service->SwapCallRecord(nullptr);
+        literals = std::move(arguments);
+        call = std::make_unique<vm::CallObject>(literals);
+        record = {static_cast<cabi::VMCallObject*>(call.get()), 0, 0, 0, uint32_t(literals.size())};
+        service->SwapCallRecord(&record);
+    }
+    report::ReportObject* Load(const char16_t* name, CXString* asked = nullptr) {
+        CXString text(name);
+        void* context = nullptr;
+        uint32_t key = 0;
+        report::ReportObject* loaded = service->LoadReportDescription(text, &context, &key);
+        if (asked) *asked = text;
+        return loaded;
+    }
+    CXError& Error() { return *service->GetErrorObject(); }
+
+    report::ReportProxy* service = nullptr;
+    std::vector<vm::ScriptLiteral> literals;
+    std::unique_ptr<vm::CallObject> call;
+    cabi::CallRecord record{};
+};
+
+TEST_F(ReportServiceTest, DescriptionsByNameAndByPath) {
+    vm::ProjectReports().push_back(Entry(u"CLIENTS", u"\\Etats\\clients.etat", Described(u"CLIENTS"), u"", 7));
+    vm::ProjectReports().push_back(Entry(u"", u"\\Etats\\seul.etat", Described(u"SEUL")));
+    report::ReportObject* loaded = Load(u"clients");
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(Utf8(loaded->Name()), "CLIENTS");
+    EXPECT_EQ(Utf8(loaded->descriptionPath), "\\Etats\\clients.etat");
+    EXPECT_EQ(loaded->loadedByPath, 0u);
+    EXPECT_EQ(loaded->originWords[0] + 2 * loaded->originWords[1] + 4 * loaded->originWords[2], 6u) << "0, 1, 1";
+    loaded->Release();
+
+    // Unknown by name (1025): asked again by path, which becomes P.
+    loaded = Load(u"\\Etats\\seul.etat");
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->loadedByPath, 1u);
+    EXPECT_EQ(Utf8(loaded->descriptionPath), "\\Etats\\seul.etat");
+    EXPECT_EQ(vm::DescriptionRequestsServed(), 3u);
+    loaded->Release();
+
+    // A name that is an existing file is asked by path at once.
+    PutHostFile("Etats/seul.etat", "x");
+    loaded = Load(u"\\Etats\\seul.etat");
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->loadedByPath, 1u);
+    EXPECT_EQ(vm::DescriptionRequestsServed(), 5u);
+    loaded->Release();
+
+    EXPECT_EQ(Load(u"AUCUN"), nullptr);
+    EXPECT_EQ(Error().GetErrorId(), 1025u) << "the VM's error is merged";
+}
+
+TEST_F(ReportServiceTest, OriginWordsTakeTheProductCodeOfSoundHeadersOnly) {
+    std::string header("MVT\0\x14\0\0\0\0\0\0\0\0\0\x0c\x14\0\0\0\0", 20);
+    PutHostFile("Etats/a.etat", header);
+    PutHostFile("Etats/b.etat", std::string(15, 'x') + "\x14" + std::string(4, 'x'));
+    PutHostFile("Etats/c.etat", header.substr(0, 4) + std::string("\x10\0\0\0", 4) + header.substr(8));
+    const struct {
+        const char16_t* path;
+        uint32_t origin;
+        uint32_t words[3];
+    } cases[] = {
+        {u"\\Etats\\a.etat", 21, {0, 0, 1}}, {u"\\Etats\\a.etat", 22, {0, 0, 0}},
+        {u"\\Etats\\b.etat", 22, {0, 1, 0}}, {u"\\Etats\\c.etat", 21, {0, 1, 1}},
+        {u"\\Etats\\a.etat", 5, {0, 1, 1}},
+    };
+    for (const auto& c : cases) {
+        vm::ResetProjectReports();
+        vm::ProjectReports().push_back(Entry(u"R", c.path, Described(u"R"), u"", c.origin));
+        report::ReportObject* loaded = Load(u"R");
+        ASSERT_NE(loaded, nullptr);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(loaded->originWords[i], c.words[i]) << c.origin << " word " << i;
+        loaded->Release();
+    }
+}
+
+TEST_F(ReportServiceTest, IgnoredPathsAndNamesFromTheProject) {
+    vm::ProjectReport ignored = Entry(u"R", u"\\Etats\\r.etat", Described(u"R"));
+    ignored.ignorePath = 1;
+    vm::ProjectReports().push_back(ignored);
+    vm::ProjectReports().push_back(Entry(u"", u"\\Etats\\anonyme.etat", Described(u""), u"DU_PROJET"));
+    report::ReportObject* loaded = Load(u"R");
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_TRUE(loaded->descriptionPath.IsEmpty());
+    loaded->Release();
+
+    CXString name;
+    loaded = Load(u"\\Etats\\anonyme.etat", &name);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(Utf8(loaded->Name()), "DU_PROJET");
+    EXPECT_EQ(Utf8(name), "DU_PROJET");
+    EXPECT_EQ(Utf8(loaded->descriptionPath), "\\Etats\\anonyme.etat");
+    loaded->Release();
+}
+
+TEST_F(ReportServiceTest, OpeningGivesRatesContextAndExecutionObject) {
+    vm::ProjectReports().push_back(Entry(u"PLAIN", u"\\p.etat", Described(u"PLAIN")));
+    vm::ProjectReports().push_back(Entry(u"MANAGED", u"\\m.etat", Described(u"MANAGED", 1, 1)));
+    report::ReportObject* opened = service->PrepareReportForPrinting(u"PLAIN", 2, 0);
+    ASSERT_NE(opened, nullptr);
+    EXPECT_NE(opened->exchangeRates, nullptr);
+    EXPECT_EQ(opened->queryParameterCount, 2u);
+    ASSERT_NE(opened->databaseContext, nullptr) << "the default context, with a reference of its own";
+    EXPECT_EQ(vm::LiveDatabaseContexts(), 1);
+    ASSERT_NE(opened->executionObject, nullptr);
+    cabi::ElementAdapter* adapter = opened->GetSelfAdapter();
+    EXPECT_EQ(vm::BoundElementOf(opened->executionObject), adapter);
+    adapter->Release();
+    EXPECT_EQ(vm::ReportOfExecutionObject(opened->executionObject), &vm::ProjectReports()[0]);
+    opened->Release();
+    EXPECT_EQ(vm::LiveExecutionObjects(), 0);
+
+    opened = service->PrepareReportForPrinting(u"MANAGED", 0, 0);
+    ASSERT_NE(opened, nullptr);
+    EXPECT_NE(opened->databaseContext, nullptr) << "through NXManager's OpenContext";
+    opened->Release();
+
+    EXPECT_EQ(service->OpenReportForPrinting(u"PLAIN", nullptr, 0, 0, nullptr), 0u);
+    EXPECT_EQ(Error().GetErrorId(), report::kUnavailableOperationError) << "the job waits for the print job";
+}
+
+TEST_F(ReportServiceTest, QueryArgumentsAreTextsAndNoParamIsEmpty) {
+    Call({std::string("R"), int64_t(5), std::string("#NOPARAM#"), std::string("x")});
+    int32_t count = 0;
+    CXValue* arguments = service->ReadQueryArguments(&count, true, -1);
+    ASSERT_EQ(count, 3);
+    EXPECT_EQ(Text(arguments[0]), "5");
+    EXPECT_EQ(arguments[1].Type(), 0);
+    EXPECT_EQ(Text(arguments[2]), "x");
+    report::ReportProxy::FreeQueryArguments(arguments);
+    arguments = service->ReadQueryArguments(&count, false, 3);
+    EXPECT_EQ(count, 1) << "the connection and the option precede";
+    report::ReportProxy::FreeQueryArguments(arguments);
+}
+
+TEST_F(ReportServiceTest, ParametersReachCellsBoundsAndTheReport) {
+    Call({std::string("R"), int64_t(1), int64_t(2), int64_t(3), int64_t(4), int64_t(5), int64_t(6)});
+    report->sourceKind = 5;
+    report->maximumBoundWord = 1;
+    ASSERT_EQ(service->SetReportParameters(*report), 1u);
+    EXPECT_EQ(Integer(report->upperBound), 1) << "only the maximum-bound word: the first parameter is the upper bound";
+    for (uint32_t n = 1; n <= 4; ++n) EXPECT_EQ(Integer(*service->GetParameterCell(n)), int32_t(n));
+    EXPECT_EQ(service->GetParameterCell(5), nullptr);
+    EXPECT_EQ(report->ParameterAt(0), nullptr) << "no modifiable flag: no parameter for the report";
+
+    report->modifiableFlags = 0x10;
+    ASSERT_EQ(service->SetReportParameters(*report), 1u);
+    ASSERT_NE(report->ParameterAt(5), nullptr) << "every readable argument reaches the report";
+    EXPECT_EQ(Integer(*report->ParameterAt(5)), 6);
+
+    vm::ProjectReport opening = Entry(u"R", u"", {});
+    opening.openingParameters = 5;
+    vm::ProjectReports().push_back(opening);
+    report->executionObject = vm::NewExecutionObject(1);
+    report->sourceKind = 1;
+    EXPECT_EQ(service->nCountAcceptedIdsAfter(*report), 5u) << "arguments 2 to 6 after no parameter";
+}
+
+// Each handler read through its syntax record and answered without a job.
+TEST_F(ReportServiceTest, HandlersAnswerWithoutAJob) {
+    vm::ComponentTables tables;
+    tables.functions = report::kScriptFunctions;
+    tables.functionCount = report::kScriptFunctionCount;
+    const struct {
+        const char* name;
+        std::vector<vm::ScriptLiteral> arguments;
+        std::string answer;
+        uint32_t error;
+    } cases[] = {
+        {"iStatusImpressionEtat", {}, "answers -1", 0},
+        {"iHauteurRestantePage", {}, "answers 0", 0},
+        {"iListeEtatsImbriqu\xC3\xA9s", {}, "answers \"\"", 0},
+        {"ChampExisteEtat", {std::string("C")}, "answers Faux", 210064},
+        {"Enum\xC3\xA9reChampEtat", {std::string("R"), int64_t(1)}, "answers \"\"", 210064},
+        {"ChampCloneEtat", {std::string("A"), std::string("B"), 1.5}, "done", 210064},
+        {"ChampSupprimeEtat", {std::string("A")}, "done", 210064},
+        {"iTerminePage", {}, "done", 210040},
+        {"iSubstBloc", {std::string("A"), std::string("B")}, "done", 210025},
+        {"iImprimeBloc", {std::string("CORPS")}, "done", 0},
+        {"iFinEtat", {}, "done", 0},
+        {"iFermeEtat", {}, "done", 0},
+        {"iHautBasPageImbriqu\xC3\xA9", {vm::ScriptTruth{true}}, "done", 0},
+        {"iImprimeCompl\xC3\xA9mentCorps", {2.5}, "done", 0},
+        {"iForceCompl\xC3\xA9ment", {}, "done", 0},
+        {"LanceEtatsEtRequ\xC3\xAAtes", {}, "answers Vrai", 0},
+        {"LanceEtatsEtRequ\xC3\xAAtes", {std::string("x")}, "answers Vrai", 0},
+        {"LanceEtatsEtRequ\xC3\xAAtes", {int64_t(3)}, "answers Vrai", 0},
+        {"iImprimeEtat", {std::string("INCONNU"), int64_t(1)}, "done", 1025},
+        {"iInitRequ\xC3\xAAteEtat", {std::string("INCONNU")}, "done", 1025},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Error().Clear();
+        std::vector<uint16_t> types;
+        for (const auto& argument : c.arguments) types.push_back(vm::LiteralType(argument));
+        const vm::Dispatch d = vm::ChooseSyntax(tables, c.name, types);
+        ASSERT_EQ(d.answer, vm::DispatchAnswer::Ready);
+        vm::ScriptCall scriptCall{1, c.name, c.arguments};
+        const vm::HandlerAnswer answer = vm::CallHandler(d, scriptCall, static_cast<cabi::ComponentProxy*>(service));
+        EXPECT_TRUE(answer.ran);
+        EXPECT_EQ(answer.text, c.answer);
+        EXPECT_EQ(Error().GetErrorId(), c.error);
+        if (c.error == 1025) {
+            const char16_t* line = nullptr;
+            EXPECT_TRUE(Error().GetItem(27, &line)) << "the kind-27 line names the report";
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,76 @@
+#include "vm/reports/project_reports.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "abi/description_request.h"
+#include "frame/errors/xerror.h"
+
+namespace vm {
+namespace {
+
+uint32_t gServed = 0;
+constexpr uint32_t kErrorStatus = 3;
+
+CXError* UnknownDescription() {
+    auto* error = new CXError();
+    error->SetErrorId(cabi::kUnknownDescriptionError);
+    error->SetStatus(kErrorStatus);
+    return error;
+}
+
+char16_t Folded(char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - 32) : c; }
+
+bool SameNoCase(const std::u16string& a, const char16_t* b) {
+    size_t i = 0;
+    for (; i < a.size() && b[i]; ++i)
+        if (Folded(a[i]) != Folded(b[i])) return false;
+    return i == a.size() && !b[i];
+}
+
+}  // namespace
+
+std::vector<ProjectReport>& ProjectReports() {
+    static std::vector<ProjectReport> reports;
+    return reports;
+}
+
+void ResetProjectReports() {
+    ProjectReports().clear();
+    gServed = 0;
+}
+
+uint32_t DescriptionRequestsServed() { return gServed; }
+
+const ProjectReport* FindProjectReport(const char16_t* name, const char16_t* path) {
+    for (const ProjectReport& report : ProjectReports()) {
+        if (name && !report.name.empty() && SameNoCase(report.name, name)) return &report;
+        if (path && !report.path.empty() && SameNoCase(report.path, path)) return &report;
+    }
+    return nullptr;
+}
+
+CXError* ServeDescriptionRequest(cabi::DescriptionRequest& request) {
+    ++gServed;
+    if (request.size != sizeof request || request.kind != cabi::kDescriptionRequestKind || !request.buffer)
+        return UnknownDescription();
+    const ProjectReport* report = FindProjectReport(request.name, request.path);
+    if (!report) return UnknownDescription();
+    auto* data = static_cast<uint8_t*>(std::malloc(report->description.size() ? report->description.size() : 1));
+    if (!data) return UnknownDescription();
+    if (!report->description.empty()) std::memcpy(data, report->description.data(), report->description.size());
+    request.buffer->data = data;
+    request.buffer->length = uint32_t(report->description.size());
+    if (request.pathOut) {
+        const size_t n = report->path.size() < cabi::kDescriptionPathUnits - 1 ? report->path.size()
+                                                                                 : cabi::kDescriptionPathUnits - 1;
+        std::memcpy(request.pathOut, report->path.data(), n * 2);
+        request.pathOut[n] = 0;
+    }
+    if (request.executionKey) *request.executionKey = uint32_t(report - ProjectReports().data()) + 1;
+    request.origin = report->origin;
+    request.ignorePath = report->ignorePath;
+    return nullptr;
+}
+
+}  // namespace vm
