@@ -42,6 +42,9 @@ TEST(Host, MainJobSummarisesEachComponentOnOneLine) {
           "0 properties\n",
           "Plotara.DLL (libPlotara.so) version ", "Lumisnap.DLL (libLumisnap.so) version "})
         EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
+    for (const char* line : {"iStatusImpressionEtat(): answers -1\n", "iHauteurRestantePage(): answers 0\n",
+                             "ChampExisteEtat(\"TOTAL\"): answers Faux\n", "LanceEtatsEtRequ\xC3\xAAtes(2): answers Vrai\n"})
+        EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
     EXPECT_EQ(run.out.find("  bInitQNCalcFromVM\n"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("Tables of component"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("Files written under " + Root() + ": 1\n  " + Root() + "/Graphes/ventes.png\n"),
