@@ -9,8 +9,9 @@ const PendingOperation kPendingOperations[] = {
      "engine query, OpenReportForPrinting's job (step 6), SetReportParameters' view source, a new service "
      "stopping the job it makes unreachable (report/component/report_service.cpp)", "report print job"},
     {"ConfigureReport and ParameterReport (the job's SendPrinterSettings)", "report print job"},
-    {"interface 80: report-building operations", "report-building interface"},
-    {"interface 90: print-job operations", "print-job interface"},
+    {"interface 90 on a print job: JobStop, JobCancel, JobSetPage, JobAbort, JobReprint's and "
+     "JobRefreshRecord's runs, the options' use, NewControlLayout (report/component/print_job_interface.cpp)",
+     "report print job"},
     {"PrintJob: every operation (report/run/print_job.h)", "report print job"},
     {"RunEngine: the factory, every slot and operation (report/run/run_engine.h)", "run engine"},
     {"DataSource: the factory and its 26 operations (report/run/data_source.h)", "data sources"},

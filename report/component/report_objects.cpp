@@ -34,8 +34,8 @@ bool AttachObjects() {
 void* QueryProxy(uint32_t id) {
     switch (id) {
         case kReportService: return static_cast<cabi::ComponentProxy*>(new (std::nothrow) ReportProxy());
-        case kReportBuilder: return static_cast<cabi::VMObjectHeader*>(gBuilder);
-        case kPrintJob: return static_cast<cabi::VMObjectHeader*>(gPrintJob);
+        case kReportBuilder: return static_cast<cabi::VMObjectHeader*>(static_cast<cabi::ReportBuilderInterface*>(gBuilder));
+        case kPrintJob: return static_cast<cabi::VMObjectHeader*>(static_cast<cabi::PrintJobInterface*>(gPrintJob));
         default: return nullptr;
     }
 }

@@ -138,7 +138,7 @@ void ReadExtensions(RecordReader& reader, ReportObject& report) {
             reader.U32(word);
             reader.U32(ignored);
             reader.U32(ignored);
-            if (word & 0xFF00u) control->extensionWord = (control->extensionWord & ~0xFFu) | (word & 0xFFu);
+            SetExtensionByte(*control, word);
         }
     }
 }
@@ -184,6 +184,10 @@ void ReadTail(RecordReader& reader, ReportObject& report, uint16_t version) {
 }
 
 }  // namespace
+
+void SetExtensionByte(ControlObject& control, uint32_t word) {
+    if (word & 0xFF00u) control.extensionWord = (control.extensionWord & ~0xFFu) | (word & 0xFFu);
+}
 
 CXMemoryStream* NewDescriptionStream() { return new (std::nothrow) CXMemoryStream(1, 0, 64); }
 

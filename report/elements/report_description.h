@@ -10,6 +10,7 @@ class CXMemoryStream;
 
 namespace report {
 
+class ControlObject;
 class ReportObject;
 
 constexpr uint16_t kOldestDescriptionVersion = 58;
@@ -21,6 +22,10 @@ CXMemoryStream* NewDescriptionStream();
 // 1 when `report` was filled from `stream` (encoded or plain); 0 on
 // failure, with 210076 in `error` (when given) for a version below 58.
 uint32_t ReadReportDescription(ReportObject& report, CXError* error, CXMemoryStream& stream);
+
+// A control's extension byte from an extension byte word: bits 0-7, taken
+// only when bits 8-15 are not 0.
+void SetExtensionByte(ControlObject& control, uint32_t word);
 
 // The encoded bytes of the version-61 record of `report`.
 void WriteReportDescription(ReportObject& report, std::vector<uint8_t>& out);

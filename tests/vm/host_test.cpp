@@ -138,7 +138,7 @@ TEST(Host, MainJobPrintsTheReportTables) {
     EXPECT_EQ(run.status, 0) << run.out;
     for (const char* line : {"Tables of component 21\n", "Script functions (21):\n",
                              "  4  iInitRequ\xC3\xAAteEtat / iInitReportQuery  flags 0x28400  component 21  syntaxes 1\n",
-                             "      syntax 1: (63, ...) -> 0  [no handler]\n", "Constants (6):\n",
+                             "      syntax 1: (63, ...) -> 0\n", "Constants (6):\n",
                              "  trtFiltre / trtFilter = 16  flags 0x210  kind 0x815\n", "Properties (80, kinds 16):\n",
                              "  14  Nom / Name  number 16  type 18  flags 0x0  kinds 44444444444444c7\n"})
         EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
@@ -170,9 +170,9 @@ TEST(Host, FailuresHaveTheirOwnStatus) {
     EXPECT_EQ(missing.status, 3);
     EXPECT_NE(missing.out.find("cannot load Tabulon.DLL"), std::string::npos) << missing.out;
 
-    const judge::Run calls = RunHost(Lib() + Script("calls.calls", "iImprimeEtat(\"X\", 2)\n"));
+    const judge::Run calls = RunHost(Lib() + Script("calls.calls", "iCreateFont(1, 2, 3, \"x\")\n"));
     EXPECT_EQ(calls.status, 4);
-    EXPECT_NE(calls.out.find("line 1: iImprimeEtat(\"X\", 2): not available on this platform"), std::string::npos)
+    EXPECT_NE(calls.out.find("line 1: iCreateFont(1, 2, 3, \"x\"): not available on this platform"), std::string::npos)
         << calls.out;
 }
 

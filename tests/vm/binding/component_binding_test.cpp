@@ -80,7 +80,7 @@ TEST_F(BindingTest, HostReachesTheComponentsObjects) {
     ASSERT_NE(service, nullptr);
     EXPECT_EQ(host.GetComponentObject(60, 77, 0, 1, u"Ailleurs", 9, nullptr), nullptr);
     service->SetVMHost(&host);
-    EXPECT_EQ(service->Start(), 1u);
+    EXPECT_EQ(service->Start(), 0u) << "declared, but no print component gives the print device";
     EXPECT_EQ(host.Declarations().back(), u"DarErid");
     host.RefuseDeclarations(true);
     EXPECT_EQ(service->Start(), 0u);

@@ -1,0 +1,56 @@
+// The print-job interface: without a shared print job every operation does
+// nothing or answers 0; what it does to a job comes with the job
+// (pending_operations.cpp).
+#include <new>
+
+#include "report/component/report_interfaces.h"
+#include "report/component/report_proxy.h"
+#include "report/run/layout_object_base.h"
+
+namespace report {
+
+uint32_t PrintJobInterfaceBase::textOption = 0;
+uint32_t PrintJobInterfaceBase::fontOption = 127;
+
+void PrintJobInterfaceBase::JobStop() {}
+
+int32_t PrintJobInterfaceBase::JobCancel() { return 0; }
+
+void PrintJobInterfaceBase::JobSetPage(int32_t) {}
+
+uint32_t PrintJobInterfaceBase::JobAbort() { return 0; }
+
+namespace {
+
+// The shared job hidden for the life of the guard, shown again on every
+// path out.
+class HiddenJob {
+public:
+    HiddenJob() : job_(SharedPrintJob()) { SharedPrintJob() = nullptr; }
+    ~HiddenJob() { SharedPrintJob() = job_; }
+    HiddenJob(const HiddenJob&) = delete;
+    HiddenJob& operator=(const HiddenJob&) = delete;
+
+private:
+    PrintJob* job_;
+};
+
+}  // namespace
+
+void PrintJobInterfaceBase::JobReprint(uintptr_t, uintptr_t) {
+    if (!SharedPrintJob()) return;
+    HiddenJob hidden;
+}
+
+void PrintJobInterfaceBase::JobRefreshRecord(void*, uintptr_t, uintptr_t, uintptr_t) {
+    if (!SharedPrintJob()) return;
+    HiddenJob hidden;
+}
+
+cabi::LayoutObject* PrintJobInterfaceBase::NewControlLayout() { return nullptr; }
+
+cabi::LayoutObject* PrintJobInterfaceBase::NewStandaloneLayout() {
+    return static_cast<cabi::LayoutObject*>(new (std::nothrow) StandaloneLayout());
+}
+
+}  // namespace report
