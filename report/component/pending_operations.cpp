@@ -22,8 +22,8 @@ const PendingOperation kPendingOperations[] = {
     {"Valeur handed to a control's running calculation", "groups and totals"},
     {"report properties read or written through the run engine or its data source: NbEnrTotal, NbEnrImprim\xE9 "
      "and NbEnrLu reads, BorneMin and BorneMax of a file report, NomZoneMem, NomVue, NomSource and "
-     "RubriqueParcourue on a running report, S\xE9lectionSeule changing a running report's source, HTML on a "
-     "printing job (report/elements/report_properties.cpp)", "report print job"},
+     "RubriqueParcourue on a running report, S\xE9lectionSeule changing a running report's source, the margins "
+     "and HTML of a report on a print job (report/elements/report_properties.cpp)", "report print job"},
     {"block, control and item layouts and the print-job interface's layout factory", "layout instances"},
 };
 

@@ -5,7 +5,6 @@
 #include "report/elements/block_object.h"
 #include "report/elements/report_object.h"
 #include "report/elements/script_values.h"
-#include "report/run/print_job.h"
 
 namespace report {
 namespace {
@@ -16,7 +15,6 @@ enum ReportError : uint32_t {
     kBoundsOutsideKinds = 210027,
     kZoneOutsideKind = 210028,
     kViewOutsideKind = 210029,
-    kMarginWhilePrinting = 210030,
     kNoSourceKind = 210033,
     kEmptySourceName = 210034,
     kBrowsedOutsideKind = 210049,
@@ -38,7 +36,6 @@ uint32_t ThroughEngine(CXError* error) {
     return 0;
 }
 
-bool JobPrinting(const PrintJob* job) { return job && (job->status == 0 || job->status == 1); }
 
 }  // namespace
 
@@ -118,7 +115,8 @@ REPORT_REAL_PROPERTY(HSpace, horizontalSpacing)
 #undef REPORT_REAL_PROPERTY
 
 uint32_t ReportObject::SetMargin(double& margin, CXValue* value, CXError* error, bool horizontal) {
-    if (JobPrinting(printJob)) return Refuse(error, kMarginWhilePrinting);
+    // On a job, while its status is 0 or 1, margins are refused (210030).
+    if (printJob) return ThroughEngine(error);
     const double oldWidth = UsableWidth();
     margin = ReadRealValue(value);
     if (horizontal && fitToWidth && !nestedRun && reportKind != kLabelReport && !fixedWidthWord)
@@ -222,7 +220,8 @@ uint32_t ReportObject::GetPropBrowsedItem(CXValue*, CXError* error) {
 
 uint32_t ReportObject::SetPropHTML(CXValue* value, CXError* error) { return ReportElement::SetPropHTML(value, error); }
 uint32_t ReportObject::GetPropHTML(CXValue*, CXError* error) {
-    if (!JobPrinting(printJob)) return Refuse(error, kHtmlOutsidePrinting);
+    // On a job, while its status is 0 or 1, the job's HTML output answers.
+    if (!printJob) return Refuse(error, kHtmlOutsidePrinting);
     return ThroughEngine(error);
 }
 
