@@ -173,6 +173,7 @@ TEST_F(InterfacesTest, ConnectionTextsSourceItemsAndBadDescriptors) {
         ReadBack(out);
         EXPECT_EQ(report->sourceItems.size(), c.count);
     }
+    reportDescriptor.sourceItems = nullptr;
 
     ASSERT_EQ(builder->BeginReport(&reportDescriptor), 1u);
     cabi::BlockDescriptor blockDescriptor{&element, &record, 0, 0, 0, 0, 0, 0, 0};

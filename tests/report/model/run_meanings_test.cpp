@@ -66,6 +66,7 @@ TEST_F(RunMeaningsTest, ReportRowsReadTheReport) {
     report->recordCountFlag = 1;
     report->pageDataFlag = 1;
     report->wordH3 = 5;
+    report->sortMessage = u"Tri en cours";
     const struct {
         const char* meaning;
         uintptr_t value;
