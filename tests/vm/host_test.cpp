@@ -42,7 +42,8 @@ TEST(Host, MainJobSummarisesEachComponentOnOneLine) {
           "0 properties\n",
           "Plotara.DLL (libPlotara.so) version ", "Lumisnap.DLL (libLumisnap.so) version "})
         EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
-    for (const char* line : {"iStatusImpressionEtat(): answers -1\n", "iHauteurRestantePage(): answers 0\n",
+    for (const char* line : {"Report FACTURES (factures.report): compiled description of ",
+                             "iStatusImpressionEtat(): answers -1\n", "iHauteurRestantePage(): answers 0\n",
                              "ChampExisteEtat(\"TOTAL\"): answers Faux\n", "LanceEtatsEtRequ\xC3\xAAtes(2): answers Vrai\n"})
         EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
     EXPECT_EQ(run.out.find("  bInitQNCalcFromVM\n"), std::string::npos) << run.out;

@@ -13,6 +13,7 @@
 #include "vm/host/device_root.h"
 #include "vm/host/export_listing.h"
 #include "vm/host/host_options.h"
+#include "vm/host/project_files.h"
 #include "vm/host/script_runner.h"
 #include "vm/host/source_compiler.h"
 #include "vm/host/source_text.h"
@@ -131,6 +132,10 @@ int main(int argc, char** argv) {
     const bool listed = vm::PrintComponents(components, options.tables, std::cout);
     if (!loaded || !listed) return kLoadFailed;
     if (options.tables && !PrintTables(components, std::cout)) return kLoadFailed;
+
+    std::cout << '\n';
+    if (!vm::LoadProjectReports(std::filesystem::path(options.scriptPath).parent_path(), std::cout, std::cerr))
+        return kScriptError;
 
     const vm::FileSnapshot before = vm::FileSnapshot::Take(root);
     if (!script.calls.empty()) std::cout << "\nCalls of " << options.scriptPath << ":\n";

@@ -25,7 +25,6 @@ inline constexpr PendingOperation kPendingOperations[] = {
     {kPendingCompileAnswer, "left out, the file counts as clean, until the compiler generates code"},
     {"NXManager database context: every data operation (reads, positions, items, files, filters, queries)",
      "0, null or -1: no record, nothing found"},
-    {"report descriptions from the project's text form (vm/samples)", "only descriptions set as compiled bytes"},
     {"report execution object: events, procedures and the execution interface", "0, nothing run"},
 };
 

@@ -4,7 +4,10 @@
 #include <cstring>
 
 #include "abi/description_request.h"
+#include "abi/report_builder.h"
 #include "frame/errors/xerror.h"
+#include "vm/binding/vm_host.h"
+#include "vm/reports/report_text_form.h"
 
 namespace vm {
 namespace {
@@ -50,12 +53,25 @@ const ProjectReport* FindProjectReport(const char16_t* name, const char16_t* pat
     return nullptr;
 }
 
+bool EnsureDescription(ProjectReport& report) {
+    if (!report.description.empty()) return true;
+    if (report.textForm.empty()) return false;
+    const ParsedReport parsed = ParseReportText(report.textForm);
+    if (!parsed.text) return false;
+    constexpr uint32_t kBuilderProxy = 80, kReportComponent = 21;
+    auto* header = static_cast<cabi::VMObjectHeader*>(
+        TheVMHost().GetComponentObject(kBuilderProxy, kReportComponent, 0, 1, u"", 0, nullptr));
+    if (!header) return false;
+    report.description = BuildDescription(*parsed.text, *static_cast<cabi::ReportBuilderInterface*>(header));
+    return !report.description.empty();
+}
+
 CXError* ServeDescriptionRequest(cabi::DescriptionRequest& request) {
     ++gServed;
     if (request.size != sizeof request || request.kind != cabi::kDescriptionRequestKind || !request.buffer)
         return UnknownDescription();
-    const ProjectReport* report = FindProjectReport(request.name, request.path);
-    if (!report) return UnknownDescription();
+    auto* report = const_cast<ProjectReport*>(FindProjectReport(request.name, request.path));
+    if (!report || !EnsureDescription(*report)) return UnknownDescription();
     auto* data = static_cast<uint8_t*>(std::malloc(report->description.size() ? report->description.size() : 1));
     if (!data) return UnknownDescription();
     if (!report->description.empty()) std::memcpy(data, report->description.data(), report->description.size());

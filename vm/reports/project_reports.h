@@ -19,6 +19,7 @@ struct ProjectReport {
     std::u16string name;              // empty: known by path only
     std::u16string path;              // where the description is kept
     std::vector<uint8_t> description; // the encoded compiled description
+    std::string textForm;             // or its text form, built when first asked for
     std::u16string projectName;       // VMProjet's name for the path
     uint32_t origin = 0;
     uint32_t ignorePath = 0;
@@ -34,6 +35,10 @@ const ProjectReport* FindProjectReport(const char16_t* name, const char16_t* pat
 // Fills the request from the project's report; null, or an error object
 // (1025 for a report the project does not have) the caller releases.
 CXError* ServeDescriptionRequest(cabi::DescriptionRequest& request);
+// The report's description, built from its text form through the report
+// component's report-building interface (proxy 80 of component 21) when it
+// has none yet; false when the text form has errors or nothing builds it.
+bool EnsureDescription(ProjectReport& report);
 // Requests served since the last reset.
 uint32_t DescriptionRequestsServed();
 
