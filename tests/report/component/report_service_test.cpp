@@ -11,6 +11,7 @@
 #include "frame/component/execution_link.h"
 #include "frame/errors/xerror.h"
 #include "report/component/pending_operations.h"
+#include "report/component/report_objects.h"
 #include "report/component/report_proxy.h"
 #include "report/component/report_tables.h"
 #include "report/elements/report_description.h"
@@ -123,6 +124,28 @@ TEST_F(ReportServiceTest, DescriptionsByNameAndByPath) {
 
     EXPECT_EQ(Load(u"AUCUN"), nullptr);
     EXPECT_EQ(Error().GetErrorId(), 1025u) << "the VM's error is merged";
+}
+
+// A report known by its text form is built through interface 80 when it
+// is first asked for.
+TEST_F(ReportServiceTest, TextFormsAreBuiltWhenFirstAskedFor) {
+    ASSERT_TRUE(report::kReportObjects.attach());
+    vm::RegisterComponent(21, report::kReportObjects.queryProxy);
+    vm::ProjectReport entry = Entry(u"TEXTE", u"\\Etats\\texte.etat", {});
+    entry.textForm = "report TEXTE\nsourceKind 1\nblock CORPS\ntype 4\ncontrol A\ntype 14\n";
+    vm::ProjectReports().push_back(entry);
+    vm::ProjectReport broken = Entry(u"CASSE", u"", {});
+    broken.textForm = "report CASSE\ncouleur 2\n";
+    vm::ProjectReports().push_back(broken);
+    report::ReportObject* loaded = Load(u"TEXTE");
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_NE(loaded->FindControlByName(u"A"), nullptr);
+    EXPECT_FALSE(vm::ProjectReports()[0].description.empty()) << "kept once built";
+    loaded->Release();
+    EXPECT_EQ(Load(u"CASSE"), nullptr);
+    EXPECT_EQ(Error().GetErrorId(), 1025u);
+    vm::UnregisterComponent(21);
+    report::kReportObjects.detach();
 }
 
 TEST_F(ReportServiceTest, OriginWordsTakeTheProductCodeOfSoundHeadersOnly) {
