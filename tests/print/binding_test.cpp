@@ -61,6 +61,13 @@ TEST(PrintBinding, BothComponentsBoundAtOnce) {
     proxy->Start();
     EXPECT_EQ(host.Declarations().back(), u"DarErid");
     proxy->Destroy();
+    // The report service opens the print service as its print device.
+    auto* reportService = static_cast<cabi::ComponentProxy*>(host.GetComponentObject(60, 21, 0, 1, u"ManagerEtatExe", 9, nullptr));
+    ASSERT_NE(reportService, nullptr);
+    reportService->SetVMHost(&host);
+    EXPECT_EQ(reportService->Start(), 1u) << "Impression obtained and opened";
+    reportService->Stop();
+    reportService->Destroy();
     auto* service = static_cast<cabi::VMObjectHeader*>(print->Exports().queryProxy(30));
     ASSERT_NE(service, nullptr);
     EXPECT_EQ(print->Exports().queryProxy(30), service);
