@@ -78,4 +78,11 @@ void SmoothingCurve::DrawSmoothPolyline(HDC dc, bool smooth) {
     Polyline(dc, points.data(), int(points.size()));
 }
 
+void SmoothingCurve::Clear() {
+    x_.clear();
+    y_.clear();
+    mx_.clear();
+    my_.clear();
+}
+
 }  // namespace chart

@@ -19,6 +19,8 @@ public:
     // nearest integer.
     POINT EvaluateAt(double t) const;
     void DrawSmoothPolyline(HDC dc, bool smooth);
+    // Back to no points, the capacity kept.
+    void Clear();
 
     int32_t Count() const { return int32_t(x_.size()); }
     const std::vector<double>& SecondDerivativesX() const { return mx_; }

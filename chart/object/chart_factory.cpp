@@ -35,11 +35,6 @@ ChartObject* MakeOfType(int32_t type) {
 
 }  // namespace
 
-uint32_t AxisChart::Draw() {
-    error_ = kInternalError;
-    return 0;
-}
-
 ChartObject* CreateChart(int32_t type) {
     type = MappedType(type);
     ChartObject* chart = MakeOfType(type);

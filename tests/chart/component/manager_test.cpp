@@ -229,7 +229,7 @@ TEST_F(ChartManagerLines, ATypeChangeAtDrawingKeepsTheSettings) {
         {R"(grDessine("t"))", "done", 60001},
         {R"(grType("t", 13))", "done", 0},
         {R"(grDestinationBMP("t", "\\t.png"))", "done", 0},
-        {R"(grDessine("t"))", "done", 60015},
+        {R"(grDessine("t"))", "done", 0},
         {R"(grType("t"))", "answers 13", 0},
         {R"(grSuperposeGraphe("t", ""))", "answers Faux", 60025},
         {R"(grCrée("h", 1))", "done", 0},

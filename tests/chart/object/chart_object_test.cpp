@@ -160,7 +160,7 @@ TEST(ChartObject, NoDestinationFailsAndResetsIt) {
     raw->SetError(60000);
     raw->SetBitmapDestination(1, u"\\x.bmp");
     raw->Pending().parameters.type = 1;
-    EXPECT_EQ(chart::DrawChart(raw), 0u) << "the axis charts' drawing is pending";
+    EXPECT_EQ(chart::DrawChart(raw), 0u) << "no image object to save the bitmap through";
     EXPECT_EQ(raw->Class(), chart::ChartClass::Column);
     EXPECT_EQ(raw->Pending().destination, chart::kNoDestination);
     delete raw;

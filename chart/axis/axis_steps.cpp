@@ -1,0 +1,42 @@
+#include "chart/axis/axis_steps.h"
+
+#include <cmath>
+
+#include "values/masks/numeric_mask.h"
+
+namespace chart {
+
+double NiceStep(double p, double s, bool whole, bool tenfold, CXNumericMask* mask) {
+    if (mask && mask->GetDecimals() == 0) whole = true;
+    const double base = std::pow(10.0, std::ceil(std::log10(s / (5 * p))));
+    if (!std::isfinite(base) || base == 0) return 1.0;
+    const double q = base * p;
+    double step = 5 * base;
+    if (q > s)
+        step = base;
+    else if (2 * q > s)
+        step = 2 * base;
+    else if (tenfold && 5 * q <= s)
+        step = 10 * base;
+    return whole ? std::ceil(step) : step;
+}
+
+double CappedStep(double minimum, double maximum, double step) {
+    if (!(step > 0) || !std::isfinite(step)) return 1.0;
+    if (!std::isfinite(minimum) || !std::isfinite(maximum)) return step;
+    while (std::ceil(maximum / step) - std::floor(minimum / step) > kMostGradations) {
+        const double larger = step * 10;
+        if (!std::isfinite(larger)) break;
+        step = larger;
+    }
+    return step;
+}
+
+int64_t GradationIndex(double index) {
+    constexpr double kFar = 1e15;
+    if (!(index > -kFar)) return int64_t(-kFar);
+    if (!(index < kFar)) return int64_t(kFar);
+    return int64_t(index);
+}
+
+}  // namespace chart
