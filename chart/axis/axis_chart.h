@@ -77,6 +77,7 @@ public:
     // logarithmic flag; false when absent or not finite.
     bool SeriesValue(int32_t series, int32_t category, double* value);
     const AxisState& State() const { return state_; }
+    AxisState& State() { return state_; }
     // The next chart of the chain during a drawing, else null.
     AxisChart* Overlay() const { return overlay_; }
     // A pixel along x or y: floor(scale * v + offset + 0.5), saturated.
@@ -168,12 +169,13 @@ public:
     void ComputeScale() override;
     bool HasCategoryBars() override { return true; }
 
+    // Half gap and bar width for the slots of this chart and those after it.
+    void ComputeCellGeometry();
+
 protected:
     using CategoryAxisChart::CategoryAxisChart;
     // The bar slots of this chart and of the charts after it in the chain.
     int32_t SlotsFromHere();
-    // Half gap and bar width for the slots of this chart and those after it.
-    void ComputeCellGeometry();
     // Calls draw(category, own slot, x) for each bar of this chart, in
     // increasing screen order along x.
     template <typename Fn>

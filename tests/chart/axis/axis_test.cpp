@@ -1,0 +1,234 @@
+// Axis charts drawn by grDessine into PNG files and judged in PIL by a
+// model of the axes (judge_axes.py); the step, geometry and hit-test rules
+// as tables; bad input that must still draw; seeded random charts folded
+// into one checksum.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "chart/axis/axis_steps.h"
+#include "chart/object/axis_charts.h"
+#include "tests/chart/component/call_lines.h"
+#include "tests/support/python_judge.h"
+
+namespace {
+
+class AxisFiles : public chart_test::ManagerWithRoot {
+protected:
+    void Run(const std::vector<std::string>& lines) {
+        for (const std::string& line : lines) {
+            const chart_test::LineAnswer answer = chart_test::RunLine(*manager, line);
+            EXPECT_EQ(answer.error, 0u) << line;
+            EXPECT_NE(answer.text.substr(0, 4), "not ") << line << ": " << answer.text;
+            EXPECT_NE(answer.text, "bad line") << line;
+        }
+    }
+    std::string Answer(const std::string& line) { return chart_test::RunLine(*manager, line).text; }
+    chart::AxisChart& Axis(const std::string& name) {
+        std::u16string wide(name.begin(), name.end());
+        return dynamic_cast<chart::AxisChart&>(**manager->Charts().Find(wide.c_str()));
+    }
+    // Creates, fills and draws a chart into <root>/<name>.png.
+    void Draw(const std::string& name, int type, const std::vector<std::string>& body) {
+        std::vector<std::string> lines = {"grCrée(\"" + name + "\", " + std::to_string(type) + ")",
+                                          "grGradient(\"" + name + "\", Faux)", "grTitre(\"" + name + "\", 0)"};
+        for (std::string line : body) {
+            for (size_t at = line.find('%'); at != std::string::npos; at = line.find('%', at)) line.replace(at, 1, name);
+            lines.push_back(line);
+        }
+        lines.push_back("grDestinationBMP(\"" + name + "\", \"\\\\" + name + ".png\")");
+        lines.push_back("grDessine(\"" + name + "\")");
+        Run(lines);
+    }
+    // One chart as the judge reads it.
+    std::string Describe(const std::string& name, const char* kind) {
+        chart::AxisChart& chart = Axis(name);
+        const chart::AxisState& s = chart.State();
+        const RECT& p = chart.Plot();
+        std::ostringstream out;
+        out.precision(17);
+        out << root << '/' << name << ".png " << kind << ' ' << p.left << ' ' << p.top << ' ' << p.right << ' '
+            << p.bottom << ' ' << s.horizontalLine << ' ' << s.verticalLine << ' ' << s.xScale << ' ' << s.xOffset
+            << ' ' << s.yScale << ' ' << s.yOffset << ' ' << s.yStep << ' ' << s.yMinimum << ' ' << s.yMaximum << ' '
+            << s.halfGap << ' ' << s.barWidth << ' ' << s.firstVisible << ' ' << s.lastVisible;
+        const chart::SeriesBounds& bounds = chart.Series().Bounds();
+        for (int32_t n = 1; n <= chart.Series().Count(); ++n)
+            for (int32_t c = bounds.first; c <= bounds.last; ++c) {
+                double v = 0;
+                if (chart.SeriesValue(n, c, &v))
+                    out << ';' << n << ' ' << c << ' ' << v << ' ' << chart.ItemColor(n);
+            }
+        return out.str() + "\n";
+    }
+};
+
+std::vector<std::string> Values(int series, const std::vector<double>& values) {
+    std::vector<std::string> lines;
+    for (double v : values) {
+        std::ostringstream line;
+        line << "grAjouteDonnée(\"%\", " << series << ", " << v << ")";
+        lines.push_back(line.str());
+    }
+    return lines;
+}
+
+TEST_F(AxisFiles, EachFamilyAsTheModelDrawsIt) {
+    std::vector<std::string> columns = Values(1, {12, 30, 7.5, 50, 22});
+    for (const std::string& line : Values(2, {5, -8, 20, 14, 3})) columns.push_back(line);
+    Draw("columns", 1, columns);
+    std::vector<std::string> stack = Values(1, {3, 4, 8});
+    for (const std::string& line : Values(2, {-2, 6, 1})) stack.push_back(line);
+    for (const std::string& line : Values(3, {5, 2, 9})) stack.push_back(line);
+    Draw("stack", 9, stack);
+    Draw("candles", 6,
+         {R"(grStockAddData("%", 1, 100, 120, 118, 104))", R"(grStockAddData("%", 1, 101, 117, 103, 115))",
+          R"(grStockAddData("%", 1, 96, 113, 112, 99))"});
+    Draw("curve", 2, Values(1, {4, 9, 2, 7, 11, 5}));
+    Draw("scatter", 5,
+         {R"(grScatterAddDataXY("%", 1, 2, 3))", R"(grScatterAddDataXY("%", 1, 5, 11))",
+          R"(grScatterAddDataXY("%", 1, 9, 6))", R"(grScatterPointSize("%", 4))"});
+    const std::string description = Describe("columns", "columns") + Describe("stack", "stack") +
+                                    Describe("candles", "stock") + Describe("curve", "curve") +
+                                    Describe("scatter", "scatter");
+    const judge::Run run = judge::RunPythonFile("tests/chart/axis/judge_axes.py", {}, description);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "ok\n") << description;
+}
+
+TEST(AxisSteps, NiceStepsAndTheirCap) {
+    const struct {
+        double pixels, spacing;
+        bool whole, tenfold;
+        double step;
+    } cases[] = {
+        {10, 14, false, true, 2},     // cells of 10 pixels, labels 14 high
+        {10, 25, false, false, 5},    // 5 * 10 = 50 > 25 but 2 * 10 = 20 is not
+        {10, 50, false, true, 10},    // 5 steps give exactly 50: tenfold
+        {1, 25, false, false, 50},
+        {100, 25, false, false, 0.5},
+        {100, 25, true, false, 1},    // a whole step
+        {0, 25, false, false, 1},     // no pixels: no finite answer
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(chart::NiceStep(c.pixels, c.spacing, c.whole, c.tenfold, nullptr), c.step)
+            << c.pixels << " px, " << c.spacing;
+    EXPECT_LE(2e300 / chart::CappedStep(-1e300, 1e300, 1e-300), chart::kMostGradations + 2);
+    EXPECT_EQ(chart::CappedStep(0, 5, 0), 1.0);
+    EXPECT_EQ(chart::CappedStep(0, 5, 1), 1.0);
+}
+
+TEST(AxisGeometry, BarsShareTheirCellWithTheGaps) {
+    chart::ColumnChart columns;
+    for (int32_t s = 1; s <= 3; ++s) columns.Series().SetValue(s, 1, 1.0);
+    columns.Current().parameters.columnSpacing = 10;
+    const struct {
+        double cell;
+        int32_t gap;
+        double width;
+    } cases[] = {{100, 10, 80.0 / 3}, {24, 0, 8}, {-100, -10, -80.0 / 3}};
+    for (const auto& c : cases) {
+        columns.State().xScale = c.cell;
+        columns.ComputeCellGeometry();
+        EXPECT_EQ(columns.State().halfGap, c.gap) << c.cell;
+        EXPECT_DOUBLE_EQ(columns.State().barWidth, c.width) << c.cell;
+    }
+}
+
+TEST_F(AxisFiles, EdgeCasesOfTheAxes) {
+    Draw("fixed", 5,
+         {R"(grScatterAddDataXY("%", 1, 1, 3))", R"(grScatterAddDataXY("%", 1, 3, 5))", R"(grOrigin("%", 0.5))",
+          R"(grGraduate("%", 1))"});
+    chart::AxisChart& fixed = Axis("fixed");
+    EXPECT_EQ(fixed.GradationTextX(fixed.State().xFirst, nullptr), u"0.5");
+    Draw("flat", 1, Values(1, {5, 8}));
+    Draw("deep", 1, {R"(grAjouteDonnée("%", 1, 5))", R"(grAjouteDonnée("%", 1, 8))", R"(grRaised("%", 10))"});
+    EXPECT_LE(Axis("deep").Plot().right, Axis("flat").Plot().right - 10) << "depth 10 gives up the right";
+    EXPECT_GE(Axis("deep").Plot().top, 10) << "and the top";
+    Draw("negative", 1, Values(1, {-5, -8}));
+    const chart::AxisState& n = Axis("negative").State();
+    EXPECT_EQ(n.yOrigin, n.yMaximum);
+    EXPECT_EQ(n.horizontalLine, Axis("negative").Plot().top) << "the axis line along the top";
+    Draw("prices", 7, {R"(grStockAddData("%", 1, 100, 120, 110, 115))"});
+    EXPECT_EQ(Axis("prices").State().yMinimum, 100) << "no 0 in a stock range";
+    EXPECT_EQ(Axis("prices").State().yOrigin, 100);
+}
+
+TEST_F(AxisFiles, PointInformationOfEachFamily) {
+    Draw("stack", 9, {R"(grAjouteDonnée("%", 1, 3))", R"(grAjouteDonnée("%", 2, -2))", R"(grAjouteDonnée("%", 3, 5))"});
+    EXPECT_EQ(Axis("stack").State().yMaximum, 10) << "the stack is 3 + 2 + 5 high";
+    auto info = [&](const std::string& name, double x, double y, int kind) {
+        chart::AxisChart& chart = Axis(name);
+        const POINT p = chart.ValueToPoint(x, y);
+        return Answer("grInfoXY(\"" + name + "\", " + std::to_string(kind) + ", " + std::to_string(p.x) + ", " +
+                      std::to_string(p.y) + ")");
+    };
+    EXPECT_EQ(info("stack", 1, 4, 0), "answers 2") << "the segment of series 2 spans 3 to 5";
+    EXPECT_EQ(info("stack", 1, 8, 0), "answers 3");
+    Draw("candles", 6, {R"(grStockAddData("%", 1, 100, 120, 110, 110))", R"(grStockAddData("%", 1, 100, 110, 105, 130))"});
+    EXPECT_EQ(info("candles", 2, 105, 5), "answers 130") << "a close above the high is not drawn but is hit";
+    EXPECT_EQ(info("candles", 1, 115, 1), "answers 1");
+    Draw("curve", 2, Values(1, {4, 9, 2}));
+    EXPECT_EQ(info("curve", 2, 9, 2), "answers 9");
+    EXPECT_EQ(info("curve", 2, 1, 0), "answers -1") << "too far from any value";
+    Draw("scatter", 5, {R"(grScatterAddDataXY("%", 1, 2, 3))", R"(grScatterAddDataXY("%", 1, 5, 11))"});
+    EXPECT_EQ(info("scatter", 5, 11, 3), "answers 11");
+    Draw("columns", 1, Values(1, {6, -4}));
+    EXPECT_EQ(info("columns", 2, -2, 2), "answers -4") << "a negative bar is hit below the axis";
+    Draw("minmax", 8, {R"(grStockAddData("%", 1, 1, 9, 3, 4))"});
+    EXPECT_EQ(info("minmax", 1, 5, 3), "answers 9");
+}
+
+TEST_F(AxisFiles, BadInputStillDraws) {
+    std::vector<std::string> many;
+    for (int i = 0; i < 10000; ++i) many.push_back("grAjouteDonnée(\"%\", 1, " + std::to_string(i % 17) + ")");
+    many.push_back("grEtiquetteCatégorie(\"%\", 1, \"" + std::string(10000, 'x') + "\")");
+    Draw("many", 1, many);
+    Draw("huge", 2, Values(1, {1e300, -1e300, 5}));
+    Draw("tiny", 1, {R"(grAjouteDonnée("%", 1, 5))", R"(grGraduate("%", 1e-300, 2))"});
+    Draw("logs", 8, {R"(grStockAddData("%", 1, 0, 9, 3, 4))"});
+    for (const char* name : {"many", "huge", "tiny"})
+        EXPECT_LE(Axis(name).State().yLast - Axis(name).State().yFirst, int64_t(chart::kMostGradations) + 2) << name;
+}
+
+// Seeded random charts of every axis type, their axis states and images
+// folded into one checksum.
+TEST_F(AxisFiles, SeededRandomChartsFoldIntoOneChecksum) {
+    std::mt19937 random(20261231);
+    uint64_t sum = 1469598103934665603ull;
+    auto fold = [&](const void* data, size_t size) {
+        for (size_t i = 0; i < size; ++i) sum = (sum ^ static_cast<const unsigned char*>(data)[i]) * 1099511628211ull;
+    };
+    const int types[] = {1, 2, 4, 5, 6, 7, 8, 9, 11, 15, 18, 22};
+    for (int i = 0; i < 24; ++i) {
+        const std::string name = "r" + std::to_string(i);
+        const int type = types[random() % (sizeof types / sizeof types[0])];
+        std::vector<std::string> body;
+        const int series = type >= 6 && type <= 8 ? 4 * (1 + int(random() % 2)) : 1 + int(random() % 4);
+        for (int s = 1; s <= series; ++s)
+            for (int c = 1, count = 1 + int(random() % 12); c <= count; ++c) {
+                const int value = int(random() % 200) - 50;
+                body.push_back("grAjouteDonnée(\"%\", " + std::to_string(s) + ", " + std::to_string(value) + ")");
+            }
+        const unsigned orientation = random() % 2, horizontal = 1 + random() % 2, vertical = 3 + random() % 2;
+        const unsigned depth = random() % 2 * 10;
+        body.push_back("grOrientation(\"%\", " + std::to_string(orientation) + ", " + std::to_string(horizontal) +
+                       ", " + std::to_string(vertical) + ")");
+        body.push_back("grRaised(\"%\", " + std::to_string(depth) + ")");
+        body.push_back("grGridLines(\"%\", Vrai, 1)");
+        Draw(name, type, body);
+        const chart::AxisState& s = Axis(name).State();
+        const double numbers[] = {s.xMinimum, s.xMaximum, s.yMinimum, s.yMaximum, s.xStep, s.yStep, s.xScale, s.yScale};
+        fold(numbers, sizeof numbers);
+        std::ifstream png(root + "/" + name + ".png", std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(png)), std::istreambuf_iterator<char>());
+        EXPECT_GT(bytes.size(), 100u) << name;
+        fold(bytes.data(), bytes.size());
+    }
+    EXPECT_EQ(sum, 8575523466161549411u) << "the drawings changed: look at them, then record the new checksum";
+}
+
+}  // namespace
