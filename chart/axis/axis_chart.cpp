@@ -35,6 +35,10 @@ POINT AxisChart::ValueToPoint(double x, double y) const {
     return XHorizontal() ? POINT{px, py} : POINT{py, px};
 }
 
+double AxisChart::ValueAtPosition(int32_t pixel) {
+    return state_.xScale != 0 ? (pixel - state_.xOffset) / state_.xScale : -1.0;
+}
+
 bool AxisChart::SeriesValue(int32_t series, int32_t category, double* value) {
     if (!series_.GetValue(series, category, value) || IsMissing(*value)) return false;
     if (current_.parameters.logarithmic) *value = std::log10(std::fabs(*value));

@@ -41,6 +41,8 @@ struct AxisState {
 class AxisChart : public ChartObject {
 public:
     uint32_t Draw() override;
+    // The x value at a pixel along x, by the last drawing's mapping.
+    double ValueAtPosition(int32_t pixel) override;
     ChartObject* OverlayChart() override { return overlay_; }
     void SetOverlayChart(ChartObject* chart) override { overlay_ = dynamic_cast<AxisChart*>(chart); }
     uint32_t ItemColor(int32_t index) override;

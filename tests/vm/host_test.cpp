@@ -48,9 +48,15 @@ TEST(Host, MainJobSummarisesEachComponentOnOneLine) {
         EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
     EXPECT_EQ(run.out.find("  bInitQNCalcFromVM\n"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("Tables of component"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("Files written under " + Root() + ": 1\n  " + Root() + "/Graphes/ventes.png\n"),
+    EXPECT_NE(run.out.find("Files written under " + Root() + ": 2\n  " + Root() + "/Graphes/mensuel.png\n  " + Root() +
+                           "/Graphes/ventes.png\n"),
               std::string::npos)
         << run.out;
+    // The monthly column chart, its bars measured in the image.
+    const judge::Run columns = judge::RunPythonFile(
+        "tests/chart/axis/judge_column_file.py",
+        {Root() + "/Graphes/mensuel.png", "12", "30", "7.5", "50", "21", "9", "33", "41", "18", "27", "45", "15"});
+    EXPECT_EQ(columns.out, "ok\n");
 }
 
 TEST(Host, WithoutARootTheFilesGoBesideTheBuildTree) {
