@@ -54,7 +54,9 @@ protected:
         out << root << '/' << name << ".png " << kind << ' ' << p.left << ' ' << p.top << ' ' << p.right << ' '
             << p.bottom << ' ' << s.horizontalLine << ' ' << s.verticalLine << ' ' << s.xScale << ' ' << s.xOffset
             << ' ' << s.yScale << ' ' << s.yOffset << ' ' << s.yStep << ' ' << s.yMinimum << ' ' << s.yMaximum << ' '
-            << s.halfGap << ' ' << s.barWidth << ' ' << s.firstVisible << ' ' << s.lastVisible;
+            << s.halfGap << ' ' << s.barWidth << ' ' << s.firstVisible << ' ' << s.lastVisible << ' '
+            << chart.Current().parameters.xAxisHorizontal << ' ' << chart.Current().parameters.depth << ' '
+            << s.labelsAbove << ' ' << s.labelsRight;
         const chart::SeriesBounds& bounds = chart.Series().Bounds();
         for (int32_t n = 1; n <= chart.Series().Count(); ++n)
             for (int32_t c = bounds.first; c <= bounds.last; ++c) {
@@ -91,9 +93,21 @@ TEST_F(AxisFiles, EachFamilyAsTheModelDrawsIt) {
     Draw("scatter", 5,
          {R"(grScatterAddDataXY("%", 1, 2, 3))", R"(grScatterAddDataXY("%", 1, 5, 11))",
           R"(grScatterAddDataXY("%", 1, 9, 6))", R"(grScatterPointSize("%", 4))"});
-    const std::string description = Describe("columns", "columns") + Describe("stack", "stack") +
-                                    Describe("candles", "stock") + Describe("curve", "curve") +
-                                    Describe("scatter", "scatter");
+    std::string description = Describe("columns", "columns") + Describe("stack", "stack") +
+                              Describe("candles", "stock") + Describe("curve", "curve") + Describe("scatter", "scatter");
+    // Both orientations, both directions of each screen axis, depth 0 and 10.
+    const char* variants[] = {"0, 1, 3", "1, 2, 4", "0, 2, 4", "1, 2, 3", "0, 1, 4"};
+    for (int i = 0; i < 5; ++i) {
+        for (const auto& [kind, type] : {std::pair<std::string, int>{"columns", 1}, {"stack", 9}, {"stock", 6}, {"curve", 2}}) {
+            const std::string name = kind + std::to_string(i);
+            std::vector<std::string> body = kind == "columns" ? columns : kind == "stack" ? stack : kind == "curve" ? Values(1, {4, 9, 2, 7, 11, 5})
+                : std::vector<std::string>{R"(grStockAddData("%", 1, 100, 120, 118, 104))", R"(grStockAddData("%", 1, 96, 113, 112, 99))"};
+            body.push_back("grOrientation(\"%\", " + std::string(variants[i]) + ")");
+            body.push_back(std::string("grRaised(\"%\", ") + (i % 2 ? "10" : "0") + ")");
+            Draw(name, type, body);
+            description += Describe(name, kind == "stock" ? "stock" : kind.c_str());
+        }
+    }
     const judge::Run run = judge::RunPythonFile("tests/chart/axis/judge_axes.py", {}, description);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "ok\n") << description;

@@ -43,6 +43,10 @@ def judge(line):
     left, top, right, bottom, hline, vline = map(int, head[2:8])
     xs, xo, ys, yo, step, ymin, ymax, gap, width = map(float, head[8:17])
     first, last = int(head[17]), int(head[18])
+    xh, depth, above, right_side = map(int, head[19:23])
+
+    def screen(a, b):
+        return (a, b) if xh else (b, a)
     points = [(int(s), int(c), float(v), rgb(int(col))) for s, c, v, col in (f.split() for f in fields[1:] if f.strip())]
     problems = []
     image = Image.open(path).convert('RGB')
@@ -69,18 +73,21 @@ def judge(line):
         low, high = min(ys_only + [0]), max(ys_only + [0])
     else:
         low, high = min(values + [0]), max(values + [0])
-    model_step = nice(479 / (high - low), 25) if high > low else 1.0
+    pixels = 479 if (xh or kind == 'scatter') else 639
+    model_step = nice(pixels / (high - low), 25) if high > low else 1.0
     if not near(step, model_step):
         problems.append('%s: step %r, model %r' % (path, step, model_step))
     if not (near(ymin, math.floor(low / model_step) * model_step) and near(ymax, math.ceil(high / model_step) * model_step)):
         problems.append('%s: bounds %r..%r from %r..%r' % (path, ymin, ymax, low, high))
-    if not near(ys, -(bottom - top) / (ymax - ymin)):
+    span = (bottom - top) if (xh or kind == 'scatter' and xh) else (right - left)
+    if not near(abs(ys), span / (ymax - ymin)):
         problems.append('%s: y scale %r' % (path, ys))
     # Axes and y ticks.
     want(vline, (top + bottom) // 2, (0, 0, 0), 'vertical axis')
     want((left + right) // 2, hline, (0, 0, 0), 'horizontal axis')
-    for i in range(round(ymin / step), round(ymax / step) + 1):
-        want(vline + 2, pixel(ys, yo, i * step), (0, 0, 0), 'y tick %d' % i)
+    if xh and not right_side and not depth:
+        for i in range(round(ymin / step), round(ymax / step) + 1):
+            want(vline + 2, pixel(ys, yo, i * step), (0, 0, 0), 'y tick %d' % i)
     if kind == 'columns':
         count = max(s for s, _, _, _ in points)
         base = pixel(ys, yo, max(ymin, min(0, ymax)))
@@ -91,8 +98,9 @@ def judge(line):
             end = pixel(ys, yo, v)
             inside = (end + base) // 2
             if abs(end - base) > 4:
-                want(mid, inside, colour, 'bar %d/%d' % (s, c))
-                want(mid, end - 3 if end < base else end + 3, (255, 255, 255), 'above bar %d/%d' % (s, c))
+                want(*screen(mid, inside), colour, 'bar %d/%d' % (s, c))
+                beyond = end - depth - 3 if end < base else end + depth + 3
+                want(*screen(mid, beyond), (255, 255, 255), 'beyond bar %d/%d' % (s, c))
     elif kind == 'stack':
         totals = {}
         for s, c, v, colour in sorted(points, key=lambda p: (p[1], p[0])):
@@ -101,7 +109,7 @@ def judge(line):
             a, b = pixel(ys, yo, t), pixel(ys, yo, t + abs(v))
             if abs(a - b) > 4:
                 x = math.floor(xs * c + xo + 0.5)
-                want(x, (a + b) // 2, colour, 'segment %d/%d' % (s, c))
+                want(*screen(x, (a + b) // 2), colour, 'segment %d/%d' % (s, c))
     elif kind == 'stock':
         items = {}
         for s, c, v, colour in points:
@@ -111,10 +119,14 @@ def judge(line):
             if cl < op and lo <= cl and op <= hi:
                 a, b = pixel(ys, yo, cl), pixel(ys, yo, op)
                 if abs(a - b) > 4:
-                    want(pixel(xs, xo, c - 0.15), (a + b) // 2, item[1][1], 'falling body %d' % c)
+                    want(*screen(pixel(xs, xo, c - 0.15), (a + b) // 2), item[1][1], 'falling body %d' % c)
     elif kind == 'curve':
+        ends = {}
+        for s, c, _, _ in points:
+            ends[s] = max(ends.get(s, c), c)
         for s, c, v, colour in points:
-            want(pixel(xs, xo, c), pixel(ys, yo, v), colour, 'curve point %d/%d' % (s, c))
+            if c != ends[s]:  # a polyline leaves out its last pixel
+                want(*screen(pixel(xs, xo, c), pixel(ys, yo, v)), colour, 'curve point %d/%d' % (s, c))
     elif kind == 'scatter':
         pairs = {}
         for s, c, v, colour in points:
@@ -123,7 +135,7 @@ def judge(line):
             for c, pair in cats.items():
                 if s in pair and s + 1 in pair:
                     x, y = pixel(xs, xo, pair[s][0]), pixel(ys, yo, pair[s + 1][0])
-                    want(x, y, pair[s][1], 'disc %d/%d' % (s, c))
+                    want(*screen(x, y), pair[s][1], 'disc %d/%d' % (s, c))
     return problems
 
 
