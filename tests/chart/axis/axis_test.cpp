@@ -12,6 +12,7 @@
 
 #include "chart/axis/axis_steps.h"
 #include "chart/object/axis_charts.h"
+#include "platform/gdi/gdi.h"
 #include "tests/chart/component/call_lines.h"
 #include "tests/support/python_judge.h"
 
@@ -243,6 +244,77 @@ TEST_F(AxisFiles, SeededRandomChartsFoldIntoOneChecksum) {
         fold(bytes.data(), bytes.size());
     }
     EXPECT_EQ(sum, 8575523466161549411u) << "the drawings changed: look at them, then record the new checksum";
+}
+
+}  // namespace
+
+namespace {
+
+// Overlays: a two-series column chart under a one-series one (a link that
+// only the parameters record makes: grSuperposeGraphe takes curves) reserves
+// three slots per cell; the legend lists both charts' series; a curve over
+// columns takes their cells; the chain is cleared after the drawing.
+TEST_F(AxisFiles, OverlaysMergeRangesSlotsAndLegends) {
+    Run({R"(grCrée("over", 1))", R"(grGradient("over", Faux))", R"(grAjouteDonnée("over", 1, 40))", R"(grAjouteDonnée("over", 1, 45))",
+         R"(grAjouteDonnée("over", 1, 50))", R"(grEtiquetteSérie("over", 1, "Dessus"))"});
+    Draw("under", 1,
+         {R"(grAjouteDonnée("%", 1, 5))", R"(grAjouteDonnée("%", 1, 6))", R"(grAjouteDonnée("%", 2, 7))",
+          R"(grAjouteDonnée("%", 2, 8))", R"(grLégende("%", 1))"});
+    Axis("under").SetOverlayName(u"over");
+    Run({R"(grDessine("under"))"});
+    chart::AxisChart& under = Axis("under");
+    chart::AxisChart& over = Axis("over");
+    const chart::AxisState& u = under.State();
+    EXPECT_EQ(u.slots, 3);
+    EXPECT_EQ(u.slotOffset, 0);
+    EXPECT_EQ(over.State().slotOffset, 2) << "the overlay's bars in the slot reserved after the first chart's";
+    EXPECT_DOUBLE_EQ(u.barWidth, (u.xScale - 2.0 * u.halfGap) / 3);
+    EXPECT_EQ(u.xMaximum, 3) << "the overlay's third category widens the x range";
+    EXPECT_GE(u.yMaximum, 50) << "and its values the y range";
+    EXPECT_EQ(under.OverlayChart(), nullptr) << "the link lasts one drawing";
+    EXPECT_FALSE(IsRectEmpty(&under.Zone(chart::kLegendZone)));
+    // The overlay's bar stands in the third slot of its cell.
+    const double x = std::floor(u.xScale * 0.5 + u.xOffset + 0.5) + u.halfGap + 2.5 * u.barWidth;
+    const POINT top = under.ValueToPoint(0, 20);
+    const char* program = R"(
+import sys
+from PIL import Image
+image = Image.open(sys.argv[1]).convert('RGB')
+print(image.getpixel((int(sys.argv[2]), int(sys.argv[3]))))
+)";
+    EXPECT_EQ(judge::RunPython(program, {root + "/under.png", std::to_string(int(x)), std::to_string(top.y)}).out,
+              "(153, 153, 255)\n");
+    Run({R"(grCrée("line", 2))", R"(grAjouteDonnée("line", 1, 3))", R"(grAjouteDonnée("line", 1, 9))"});
+    Draw("cells", 1, {R"(grAjouteDonnée("%", 1, 5))", R"(grAjouteDonnée("%", 1, 6))", R"(grSuperposeGraphe("%", "line"))"});
+    EXPECT_EQ(Axis("line").State().xScale, Axis("cells").State().xScale) << "the curve draws with the cells' mapping";
+    EXPECT_EQ(Axis("line").ValueToPoint(1, 0).x, Axis("cells").ValueToPoint(1, 0).x);
+    Axis("line").SetOverlayName(u"cells");
+    Run({R"(grDessine("cells"))"});
+    EXPECT_EQ(Axis("cells").OverlayChart(), nullptr) << "cells -> line -> cells: the chain ends where it would loop";
+}
+
+// The logarithmic flag replaces values by log10 |v|; a 0 has no finite
+// logarithm and is skipped.
+TEST_F(AxisFiles, LogarithmicValuesSkipZero) {
+    Draw("log", 1, {R"(grAjouteDonnée("%", 1, 100))", R"(grAjouteDonnée("%", 1, 0))", R"(grAjouteDonnée("%", 1, 1000))"});
+    chart::AxisChart& chart = Axis("log");
+    chart.Pending().parameters.logarithmic = 1;
+    Run({R"(grDessine("log"))"});
+    double v = 0;
+    EXPECT_TRUE(chart.SeriesValue(1, 1, &v));
+    EXPECT_DOUBLE_EQ(v, 2);
+    EXPECT_FALSE(chart.SeriesValue(1, 2, &v)) << "log10 0 is not finite";
+    EXPECT_EQ(chart.State().yMaximum, 3);
+    EXPECT_TRUE(std::isfinite(chart.State().yMinimum));
+}
+
+TEST_F(AxisFiles, InfoXAnswersTheValueAtAPixel) {
+    Draw("x", 5, {R"(grScatterAddDataXY("%", 1, 2, 3))", R"(grScatterAddDataXY("%", 1, 10, 6))"});
+    const POINT p = Axis("x").ValueToPoint(4, 0);
+    EXPECT_NEAR(Axis("x").ValueAtPosition(p.x), 4, std::fabs(1 / Axis("x").State().xScale));
+    const std::string answer = Answer("grInfoX(\"x\", " + std::to_string(p.x) + ")");
+    ASSERT_EQ(answer.substr(0, 8), "answers ");
+    EXPECT_NEAR(std::stod(answer.substr(8)), 4, std::fabs(1 / Axis("x").State().xScale));
 }
 
 }  // namespace
