@@ -60,10 +60,11 @@ bool AxisChart::ValueRange(int32_t first, int32_t stride, double* minimum, doubl
     return *minimum <= *maximum;
 }
 
+// The collection's bounds from the values as SeriesValue reads them, so
+// that logarithms and values that are not finite play no part.
 void AxisChart::CollectionRangeY(bool widen) {
-    double minimum = series_.Bounds().minimum, maximum = series_.Bounds().maximum;
-    if (current_.parameters.logarithmic) ValueRange(1, 1, &minimum, &maximum);
-    if (maximum < minimum) minimum = maximum = 0;
+    double minimum = 0, maximum = 0;
+    if (!ValueRange(1, 1, &minimum, &maximum)) minimum = maximum = 0;
     state_.yMinimum = widen ? std::min(minimum, 0.0) : minimum;
     state_.yMaximum = widen ? std::max(maximum, 0.0) : maximum;
 }
@@ -154,7 +155,7 @@ void AxisChart::ComputeGradationsX() {
     AxisState& s = state_;
     s.xStep = CappedStep(s.xMinimum, s.xMaximum, s.xStep);
     s.xFirst = GradationIndex(std::floor(s.xMinimum / s.xStep));
-    s.xLast = GradationIndex(std::ceil(s.xMaximum / s.xStep));
+    s.xLast = LastGradation(s.xFirst, std::ceil(s.xMaximum / s.xStep));
     if (!current_.axis.xMinimumFixed) s.xMinimum = double(s.xFirst) * s.xStep;
     if (!current_.axis.xMaximumFixed) s.xMaximum = double(s.xLast) * s.xStep;
 }
@@ -163,7 +164,7 @@ void AxisChart::ComputeGradationsY() {
     AxisState& s = state_;
     s.yStep = CappedStep(s.yMinimum, s.yMaximum, s.yStep);
     s.yFirst = GradationIndex(std::floor(s.yMinimum / s.yStep));
-    s.yLast = GradationIndex(std::ceil(s.yMaximum / s.yStep));
+    s.yLast = LastGradation(s.yFirst, std::ceil(s.yMaximum / s.yStep));
     if (current_.axis.yBoundsFixed) return;
     s.yMinimum = double(s.yFirst) * s.yStep;
     s.yMaximum = double(s.yLast) * s.yStep;
@@ -174,15 +175,19 @@ void AxisChart::ComputeVisibleCategories() {
     state_.lastVisible = series_.Bounds().last;
 }
 
-void AxisChart::ComputeScale() {
-    AxisState& s = state_;
+AxisChart::Spans AxisChart::ScreenSpans() const {
     const ChartParameters& p = current_.parameters;
     const double hStart = p.horizontalRightwards ? plot_.left : plot_.right;
     const double hEnd = p.horizontalRightwards ? plot_.right : plot_.left;
     const double vStart = p.verticalUpwards ? plot_.bottom : plot_.top;
     const double vEnd = p.verticalUpwards ? plot_.top : plot_.bottom;
-    const double xStart = XHorizontal() ? hStart : vStart, xSpan = XHorizontal() ? hEnd - hStart : vEnd - vStart;
-    const double yStart = XHorizontal() ? vStart : hStart, ySpan = XHorizontal() ? vEnd - vStart : hEnd - hStart;
+    if (XHorizontal()) return {hStart, hEnd - hStart, vStart, vEnd - vStart};
+    return {vStart, vEnd - vStart, hStart, hEnd - hStart};
+}
+
+void AxisChart::ComputeScale() {
+    AxisState& s = state_;
+    const auto [xStart, xSpan, yStart, ySpan] = ScreenSpans();
     s.xScale = s.xMaximum > s.xMinimum ? xSpan / (s.xMaximum - s.xMinimum) : xSpan;
     s.yScale = s.yMaximum > s.yMinimum ? ySpan / (s.yMaximum - s.yMinimum) : ySpan;
     s.xOffset = xStart - s.xMinimum * s.xScale;
@@ -254,6 +259,8 @@ void AxisChart::RunMerged(void (AxisChart::*operation)(), Merge what) {
         merged.firstVisible = std::min(merged.firstVisible, o.firstVisible);
         merged.lastVisible = std::max(merged.lastVisible, o.lastVisible);
     }
+    merged.xLast = LastGradation(merged.xFirst, double(merged.xLast));
+    merged.yLast = LastGradation(merged.yFirst, double(merged.yLast));
     for (AxisChart* chart : chain_) {
         AxisState& o = chart->state_;
         switch (what) {

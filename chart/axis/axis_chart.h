@@ -124,6 +124,12 @@ protected:
     bool ValueRange(int32_t first, int32_t stride, double* minimum, double* maximum);
     // The collection's bounds as the y range, widened to 0 when asked.
     void CollectionRangeY(bool widen);
+    // Where each axis starts on the screen and its signed length, from the
+    // plot zone and the directions.
+    struct Spans {
+        double xStart, xSpan, yStart, ySpan;
+    };
+    Spans ScreenSpans() const;
     double AutomaticStep(double range, int32_t pixels, bool tenfold, CXNumericMask* mask) const;
     uint32_t Colour(uint32_t index) const { return current_.parameters.colours[index]; }
     int32_t Depth() const { return current_.parameters.depth; }

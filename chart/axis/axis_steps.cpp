@@ -34,9 +34,23 @@ double CappedStep(double minimum, double maximum, double step) {
 
 int64_t GradationIndex(double index) {
     constexpr double kFar = 1e15;
+    if (std::isnan(index)) return 0;
     if (!(index > -kFar)) return int64_t(-kFar);
     if (!(index < kFar)) return int64_t(kFar);
     return int64_t(index);
+}
+
+int32_t CategoryNumber(double category) {
+    if (std::isnan(category)) return 0;
+    if (!(category > double(INT32_MIN))) return INT32_MIN;
+    if (!(category < double(INT32_MAX))) return INT32_MAX;
+    return int32_t(category);
+}
+
+int64_t LastGradation(int64_t first, double last) {
+    const int64_t index = GradationIndex(last);
+    const int64_t most = int64_t(2 * kMostGradations);
+    return index - first > most ? first + most : index;
 }
 
 }  // namespace chart

@@ -18,7 +18,12 @@ double NiceStep(double pixelsPerUnit, double spacing, bool whole, bool tenfold, 
 // The step multiplied by ten until [minimum, maximum] carries at most
 // kMostGradations gradations; 1.0 for a step that is not positive and finite.
 double CappedStep(double minimum, double maximum, double step);
-// A gradation index from an integral double, saturated.
+// A gradation index from an integral double, saturated; 0 for NaN.
 int64_t GradationIndex(double index);
+// A category number from a double, saturated to the int32 range; 0 for NaN.
+int32_t CategoryNumber(double category);
+// The last index of a run of gradations, kept within twice
+// kMostGradations of the first where a bound is not finite.
+int64_t LastGradation(int64_t first, double last);
 
 }  // namespace chart

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "chart/axis/price_items.h"
@@ -101,6 +102,7 @@ void StackedColumnChart::ComputeRangeY() {
             double v = 0;
             if (SeriesValue(s, int32_t(c), &v)) sum += std::fabs(v);
         }
+        if (!std::isfinite(sum)) sum = std::numeric_limits<double>::max();
         state_.yMinimum = any ? std::min(state_.yMinimum, sum) : sum;
         state_.yMaximum = any ? std::max(state_.yMaximum, sum) : sum;
         any = true;

@@ -44,15 +44,15 @@ void CategoryAxisChart::ComputeGradationsX() {
     const double start = std::ceil(s.xMinimum);
     s.xStep = CappedStep(start, std::floor(s.xMaximum), s.xStep);
     s.xFirst = 0;
-    s.xLast = GradationIndex(std::ceil((std::floor(s.xMaximum) - start) / s.xStep));
+    s.xLast = LastGradation(s.xFirst, std::ceil((std::floor(s.xMaximum) - start) / s.xStep));
     if (!current_.axis.xMinimumFixed) s.xMinimum = start;
     if (!current_.axis.xMaximumFixed) s.xMaximum = start + double(s.xLast) * s.xStep;
 }
 
 void CategoryAxisChart::ComputeVisibleCategories() {
     const SeriesBounds& bounds = series_.Bounds();
-    state_.firstVisible = int32_t(std::max<double>(bounds.first, std::ceil(state_.xMinimum)));
-    state_.lastVisible = int32_t(std::min<double>(bounds.last, std::floor(state_.xMaximum)));
+    state_.firstVisible = CategoryNumber(std::max<double>(bounds.first, std::ceil(state_.xMinimum)));
+    state_.lastVisible = CategoryNumber(std::min<double>(bounds.last, std::floor(state_.xMaximum)));
 }
 
 void CategoryBarChart::ComputeGradationsX() {
@@ -60,7 +60,7 @@ void CategoryBarChart::ComputeGradationsX() {
     const double start = std::ceil(s.xMinimum);
     s.xStep = CappedStep(start, std::floor(s.xMaximum) + 1, s.xStep);
     s.xFirst = 0;
-    s.xLast = GradationIndex(std::ceil((std::floor(s.xMaximum) - start + 1) / s.xStep) - 1);
+    s.xLast = LastGradation(s.xFirst, std::ceil((std::floor(s.xMaximum) - start + 1) / s.xStep) - 1);
     if (!current_.axis.xMinimumFixed) s.xMinimum = start;
     if (!current_.axis.xMaximumFixed) s.xMaximum = double(s.xLast + 1) * s.xStep + start - 1;
 }
@@ -68,12 +68,8 @@ void CategoryBarChart::ComputeGradationsX() {
 void CategoryBarChart::ComputeScale() {
     AxisChart::ComputeScale();
     AxisState& s = state_;
-    const ChartParameters& p = current_.parameters;
-    const double hStart = p.horizontalRightwards ? plot_.left : plot_.right;
-    const double hEnd = p.horizontalRightwards ? plot_.right : plot_.left;
-    const double vStart = p.verticalUpwards ? plot_.bottom : plot_.top;
-    const double vEnd = p.verticalUpwards ? plot_.top : plot_.bottom;
-    const double xStart = XHorizontal() ? hStart : vStart, xSpan = XHorizontal() ? hEnd - hStart : vEnd - vStart;
+    const Spans spans = ScreenSpans();
+    const double xStart = spans.xStart, xSpan = spans.xSpan;
     s.xScale = xSpan / (s.xMaximum - s.xMinimum + 1);
     s.xOffset = xStart + s.xScale * (0.5 - s.xMinimum);
     const POINT line = ValueToPoint(s.xOrigin - 0.5, s.yOrigin);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "chart/axis/axis_steps.h"
 #include "chart/drawing/smoothing_curve.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/pen_brush_styles.h"
@@ -31,8 +32,8 @@ void WidenedRange(bool any, double minimum, double maximum, double* low, double*
 
 void CurveChart::ComputeVisibleCategories() {
     const SeriesBounds& bounds = series_.Bounds();
-    state_.firstVisible = int32_t(std::max<double>(bounds.first, std::ceil(state_.xMinimum) - 2));
-    state_.lastVisible = int32_t(std::min<double>(bounds.last, std::floor(state_.xMaximum) + 2));
+    state_.firstVisible = CategoryNumber(std::max<double>(bounds.first, std::ceil(state_.xMinimum) - 2));
+    state_.lastVisible = CategoryNumber(std::min<double>(bounds.last, std::floor(state_.xMaximum) + 2));
 }
 
 void CurveChart::DrawSeries() {
