@@ -167,6 +167,34 @@ TEST_F(AxisFiles, EdgeCasesOfTheAxes) {
     const chart::AxisState& n = Axis("negative").State();
     EXPECT_EQ(n.yOrigin, n.yMaximum);
     EXPECT_EQ(n.horizontalLine, Axis("negative").Plot().top) << "the axis line along the top";
+    // Long labels turn; with the x step flag, cells thinner than a label's
+    // height widen the step (the nice step of the cell over the height).
+    std::vector<std::string> labels;
+    for (int c = 1; c <= 120; ++c) {
+        labels.push_back("grAjouteDonnée(\"%\", 1, " + std::to_string(c % 7) + ")");
+        labels.push_back("grEtiquetteCatégorie(\"%\", " + std::to_string(c) + ", \"catégorie " + std::to_string(c) + "\")");
+    }
+    Draw("turned", 1, labels);
+    EXPECT_FALSE(Axis("turned").State().xUpright);
+    EXPECT_EQ(Axis("turned").State().xStep, 1);
+    labels.push_back(R"(grGraduate("%", -2000000000, 1))");
+    Draw("widened", 1, labels);
+    const chart::AxisState& w = Axis("widened").State();
+    EXPECT_FALSE(w.xUpright);
+    EXPECT_GT(w.xStep, 1) << "cells of " << w.xScale << " px";
+    EXPECT_GE(std::fabs(w.xScale) * w.xStep, w.xLabel.cy) << "a label's height between two gradations";
+    // Depth 10 with the vertical axis line inside the horizontal axis: zone 3
+    // covers the whole axis although its face is drawn in two pieces.
+    Draw("zones", 5, {R"(grScatterAddDataXY("%", 1, -4, 3))", R"(grScatterAddDataXY("%", 1, 6, -2))", R"(grRaised("%", 10))",
+                      R"(grAxisTitle("%", "abscisses", 1))", R"(grAxisTitle("%", "ordonnées", 2))"});
+    chart::AxisChart& zones = Axis("zones");
+    EXPECT_GT(zones.State().verticalLine, zones.Plot().left);
+    EXPECT_EQ(zones.Zone(chart::kXAxisZone).left, zones.Plot().left - 4);
+    EXPECT_EQ(zones.Zone(chart::kXAxisZone).right, zones.Plot().right + 4);
+    EXPECT_EQ(zones.Zone(chart::kYAxisZone).top, zones.Plot().top - 4);
+    EXPECT_FALSE(IsRectEmpty(&zones.Zone(chart::kXAxisTitleZone)));
+    EXPECT_FALSE(IsRectEmpty(&zones.Zone(chart::kYAxisTitleZone)));
+    EXPECT_LT(zones.Zone(chart::kXAxisTitleZone).top, 479);
     Draw("prices", 7, {R"(grStockAddData("%", 1, 100, 120, 110, 115))"});
     EXPECT_EQ(Axis("prices").State().yMinimum, 100) << "no 0 in a stock range";
     EXPECT_EQ(Axis("prices").State().yOrigin, 100);
