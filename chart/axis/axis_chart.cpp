@@ -19,7 +19,7 @@ constexpr int32_t kStepFlagHeight = 2;
 
 // floor(v + 0.5) kept inside what GDI coordinates can carry.
 int32_t ToPixel(double value) {
-    constexpr double kFar = 1 << 28;
+    constexpr double kFar = 1 << 15;
     if (!(value > -kFar)) return -int32_t(kFar);
     if (!(value < kFar)) return int32_t(kFar);
     return int32_t(std::floor(value + 0.5));

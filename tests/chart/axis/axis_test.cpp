@@ -13,6 +13,7 @@
 #include "chart/axis/axis_steps.h"
 #include "chart/object/axis_charts.h"
 #include "platform/gdi/gdi.h"
+#include "platform/system/pseudo_modules.h"
 #include "tests/chart/component/call_lines.h"
 #include "tests/support/python_judge.h"
 
@@ -232,6 +233,16 @@ TEST_F(AxisFiles, BadInputStillDraws) {
     Draw("many", 1, many);
     Draw("huge", 2, Values(1, {1e300, -1e300, 5}));
     Draw("tiny", 1, {R"(grAjouteDonnée("%", 1, 5))", R"(grGraduate("%", 1e-300, 2))"});
+    // Bars far beyond fixed bounds, filled row by row without GradientFill.
+    platform::pseudo_modules::SetPresent(u"coredll.DLL", false);
+    chart::ChartManager* bare = chart_test::NewManager();
+    for (const char* line : {R"(grCrée("beyond", 1))", R"(grAjouteDonnée("beyond", 1, 1e300))",
+                             R"(grAjouteDonnée("beyond", 1, -1e300))", R"(grOrigin("beyond", 0, 10, 0))",
+                             R"(grRaised("beyond", 10))", R"(grDestinationBMP("beyond", "\\beyond.png"))",
+                             R"(grDessine("beyond"))"})
+        EXPECT_EQ(chart_test::RunLine(*bare, line).error, 0u) << line;
+    bare->Destroy();
+    platform::pseudo_modules::SetPresent(u"coredll.DLL", true);
     Draw("logs", 8, {R"(grStockAddData("%", 1, 0, 9, 3, 4))"});
     for (const char* name : {"many", "huge", "tiny"})
         EXPECT_LE(Axis(name).State().yLast - Axis(name).State().yFirst, int64_t(chart::kMostGradations) + 2) << name;
