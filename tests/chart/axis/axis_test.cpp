@@ -6,7 +6,6 @@
 
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <random>
 #include <sstream>
 
@@ -248,8 +247,8 @@ TEST_F(AxisFiles, BadInputStillDraws) {
         EXPECT_LE(Axis(name).State().yLast - Axis(name).State().yFirst, int64_t(chart::kMostGradations) + 2) << name;
 }
 
-// Seeded random charts of every axis type, their axis states and images
-// folded into one checksum.
+// Seeded random charts of every axis type: their axis states folded into
+// one checksum, their pixels into one digest.
 TEST_F(AxisFiles, SeededRandomChartsFoldIntoOneChecksum) {
     std::mt19937 random(20261231);
     uint64_t sum = 1469598103934665603ull;
@@ -257,6 +256,7 @@ TEST_F(AxisFiles, SeededRandomChartsFoldIntoOneChecksum) {
         for (size_t i = 0; i < size; ++i) sum = (sum ^ static_cast<const unsigned char*>(data)[i]) * 1099511628211ull;
     };
     const int types[] = {1, 2, 4, 5, 6, 7, 8, 9, 11, 15, 18, 22};
+    std::vector<std::string> files;
     for (int i = 0; i < 24; ++i) {
         const std::string name = "r" + std::to_string(i);
         const int type = types[random() % (sizeof types / sizeof types[0])];
@@ -277,12 +277,22 @@ TEST_F(AxisFiles, SeededRandomChartsFoldIntoOneChecksum) {
         const chart::AxisState& s = Axis(name).State();
         const double numbers[] = {s.xMinimum, s.xMaximum, s.yMinimum, s.yMaximum, s.xStep, s.yStep, s.xScale, s.yScale};
         fold(numbers, sizeof numbers);
-        std::ifstream png(root + "/" + name + ".png", std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(png)), std::istreambuf_iterator<char>());
-        EXPECT_GT(bytes.size(), 100u) << name;
-        fold(bytes.data(), bytes.size());
+        files.push_back(root + "/" + name + ".png");
     }
-    EXPECT_EQ(sum, 8575523466161549411u) << "the drawings changed: look at them, then record the new checksum";
+    // The pixels, decoded by PIL, so that the PNG encoder's own choices play
+    // no part.
+    const char* program = R"(
+import hashlib
+import sys
+from PIL import Image
+digest = hashlib.sha256()
+for path in sys.argv[1:]:
+    digest.update(Image.open(path).convert('RGB').tobytes())
+print(digest.hexdigest()[:16])
+)";
+    EXPECT_EQ(judge::RunPython(program, files).out, "af07095372c6c849\n")
+        << "the drawings changed: look at them, then record the new digest";
+    EXPECT_EQ(sum, 1464876759718529125u) << "the axis states changed";
 }
 
 }  // namespace
