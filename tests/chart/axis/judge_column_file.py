@@ -3,7 +3,8 @@ values (argv[2:]): the horizontal axis is the longest black row; the bars
 are the runs of non-white pixels just above it; each bar's top is the
 first black row above the axis at its middle. A straight line fitted to
 value -> top by least squares must hold every bar within one pixel, and
-value 0 must map onto the axis within one pixel."""
+value 0 must map onto the axis within one pixel. Each bar's value label
+puts dark ink in the 14 rows above its top (bottom-aligned, 2 pixels up)."""
 import sys
 
 from PIL import Image
@@ -54,6 +55,11 @@ else:
             problems.append('bar of %g: top %d, fitted %.1f' % (v, t, slope * v + intercept))
     if abs(intercept - axis) > 1:
         problems.append('value 0 maps to %.1f, the axis is row %d' % (intercept, axis))
+    for (left, right), t, v in zip(bars, tops, values):
+        middle = (left + right) // 2
+        ink = [px[x, y] for x in range(middle - 6, middle + 7) for y in range(max(t - 16, 0), t - 2)]
+        if not any(sum(p) < 200 for p in ink):
+            problems.append('no value label above the bar of %g' % v)
     if slope >= 0:
         problems.append('larger values do not stand higher')
 print('\n'.join(problems) if problems else 'ok')
