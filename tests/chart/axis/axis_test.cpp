@@ -367,3 +367,50 @@ TEST_F(AxisFiles, InfoXAnswersTheValueAtAPixel) {
 }
 
 }  // namespace
+
+namespace {
+
+// The y gradation labels of a column chart: PIL renders each text in the
+// same font file at the label font's size, and the ink found left of the
+// vertical axis line at the gradation's height must be as wide, within a
+// pixel, and end 2 pixels before the line at most.
+TEST_F(AxisFiles, GradationLabelsAsFreeTypeMeasuresThem) {
+    Draw("labels", 1, Values(1, {120, 480, 250}));
+    chart::AxisChart& chart = Axis("labels");
+    const chart::AxisState& s = chart.State();
+    std::ostringstream arguments;
+    arguments << root << "/labels.png " << -chart.Current().fonts[chart::kLabelFont].font.lfHeight << ' '
+              << s.verticalLine;
+    for (int64_t i = s.yFirst; i <= s.yLast; ++i)
+        arguments << ' ' << chart.YPixel(chart.GradationValueY(i)) << ' ' << int(chart.GradationValueY(i));
+    const char* program = R"(
+import sys
+from PIL import Image, ImageFont
+path, size, line = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
+font = ImageFont.truetype('/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf', size)
+image = Image.open(path).convert('RGB')
+px = image.load()
+rest = sys.argv[4:]
+problems = []
+for i in range(0, len(rest), 2):
+    y, text = int(rest[i]), rest[i + 1]
+    left, top, right, bottom = font.getbbox(text)
+    ink = [x for x in range(0, line - 1) for r in range(max(y - size, 0), min(y + size, image.size[1]))
+           if sum(px[x, r]) < 384]
+    if not ink:
+        problems.append('%s: no ink' % text)
+        continue
+    width = max(ink) - min(ink) + 1
+    if abs(width - (right - left)) > 1 or max(ink) > line - 2:
+        problems.append('%s: ink %d..%d, FreeType width %d' % (text, min(ink), max(ink), right - left))
+print('\n'.join(problems) if problems else 'ok')
+)";
+    std::vector<std::string> args;
+    std::istringstream split(arguments.str());
+    for (std::string word; split >> word;) args.push_back(word);
+    EXPECT_EQ(judge::RunPython(program, args).out, "ok\n") << arguments.str();
+    args[1] = std::to_string(std::stoi(args[1]) + 3);
+    EXPECT_NE(judge::RunPython(program, args).out, "ok\n") << "a larger font would not fit the ink";
+}
+
+}  // namespace
