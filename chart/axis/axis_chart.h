@@ -115,8 +115,6 @@ public:
 protected:
     using ChartObject::ChartObject;
 
-    // The chain from this chart through its overlays, this chart first.
-    const std::vector<AxisChart*>& Chain() const { return chain_; }
     // Own series count, without the overlay's.
     int32_t OwnCount() { return series_.Count(); }
     // Minimum and maximum over the present values of the series whose

@@ -6,9 +6,9 @@
 #include "chart/drawing/chart_colours.h"
 #include "chart/text/chart_text.h"
 #include "platform/gdi/gdi.h"
-#include "values/masks/numeric_mask.h"
-#include "platform/gdi/stock_objects.h"
 #include "platform/gdi/pen_brush_styles.h"
+#include "platform/gdi/stock_objects.h"
+#include "values/masks/numeric_mask.h"
 
 namespace chart {
 namespace {
@@ -18,8 +18,8 @@ constexpr int32_t kLabelGap = 2;
 constexpr int32_t kTickLength = 3;
 constexpr int32_t kZoneMargin = 4;
 
-// A pen and a brush selected while the scope lives; a null brush colour
-// selects the null stock brush.
+// A solid pen, and a solid or the null brush, selected while the scope
+// lives.
 class PenScope {
 public:
     PenScope(HDC dc, int32_t width, uint32_t colour) : dc_(dc), pen_(CreatePen(PS_SOLID, width, colour)) {
