@@ -38,6 +38,18 @@ size_t Threads() {
     return count;
 }
 
+// The process's threads once they number `expected`, or after two seconds:
+// an ended thread leaves the system's list a while after its join, later
+// still on a loaded machine.
+size_t ThreadsSettlingAt(size_t expected) {
+    size_t count = CountThreads();
+    for (int i = 0; i < 400 && count != expected; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        count = CountThreads();
+    }
+    return count;
+}
+
 class FlatTest : public CameraTest {
 protected:
     void SetUp() override {
@@ -117,10 +129,10 @@ TEST_F(FlatTest, APreviewShowsTheSceneMovedLeftBySourceOffset) {
     ASSERT_EQ(Call("xCameraStartDrawing"), 1);
     size_t running = Threads();
     EXPECT_EQ(Call("xCameraStartDrawing"), 1);
-    EXPECT_EQ(Threads(), running);
+    EXPECT_EQ(ThreadsSettlingAt(running), running);
     LetItDraw();
     ASSERT_EQ(Call("xCameraStopDrawing"), 1);
-    EXPECT_EQ(Threads(), running - 1);
+    EXPECT_EQ(ThreadsSettlingAt(running - 1), running - 1);
     const std::string png = Host("preview.png");
     ASSERT_TRUE(platform::gdi::SaveBitmapPng(platform::window::WindowSurface(window), png));
     auto run = judge::RunPython(
@@ -152,11 +164,11 @@ TEST_F(FlatTest, StopThenStartCaptureAndUnSetupNeverLeaveAThreadBehind) {
         EXPECT_EQ(Entry<int (*)(unsigned short*, int)>("xCaptureImageFilename")(
                       reinterpret_cast<unsigned short*>(const_cast<char16_t*>(u"\\shot.jpg")), i % 3),
                   1);
-        EXPECT_EQ(Threads(), before + 1);
+        EXPECT_EQ(ThreadsSettlingAt(before + 1), before + 1);
         Entry<int (*)(int, int, int, int, int, int)>("xSetPreviewBitBlt")(0, 0, 320, 240, i * 8, 0);
     }
     EXPECT_EQ(Call("xUnSetup"), 1);
-    EXPECT_EQ(Threads(), before);
+    EXPECT_EQ(ThreadsSettlingAt(before), before);
     EXPECT_EQ(Call("xUnSetup"), 1);
     EXPECT_GT(std::filesystem::file_size(Host("shot.jpg")), 624u);
 }
@@ -168,7 +180,7 @@ TEST_F(FlatTest, ACaptureIntoAMissingFolderLeavesThePreviewStopped) {
     EXPECT_EQ(Entry<int (*)(unsigned short*, int)>("xCaptureImageFilename")(
                   reinterpret_cast<unsigned short*>(const_cast<char16_t*>(u"\\nowhere\\shot.jpg")), 1),
               0);
-    EXPECT_EQ(Threads(), before);
+    EXPECT_EQ(ThreadsSettlingAt(before), before);
 }
 
 TEST_F(FlatTest, UnloadingDuringAPreviewStopsItFirst) {
@@ -178,7 +190,7 @@ TEST_F(FlatTest, UnloadingDuringAPreviewStopsItFirst) {
     LetItDraw();
     dlclose(library);
     library = nullptr;
-    EXPECT_EQ(Threads(), before);
+    EXPECT_EQ(ThreadsSettlingAt(before), before);
     EXPECT_FALSE(hw::SensorPowered());
 }
 
