@@ -3,6 +3,8 @@
 #include <atomic>
 #include <cstring>
 
+#include "print/engine/destinations/generic_printer_destination.h"
+
 namespace print {
 namespace {
 
@@ -21,9 +23,28 @@ constexpr DestinationClass kClasses[] = {
     {"PclDestination", kPclKind},
 };
 
+cabi::OutputDestination* MakeGenericPrinter(int32_t, const DestinationRequest& request) {
+    return new GenericPrinterDestination(request.name, request.job, 0);
+}
+
+struct BuiltIn {
+    int32_t kind;
+    DestinationConstructor constructor;
+};
+
+constexpr BuiltIn kBuiltIns[] = {
+    {kGenericPrinterKind, MakeGenericPrinter},
+};
+
 std::atomic<DestinationConstructor> gConstructors[kKindLimit];
 
+const bool gBuiltInsRegistered = (RegisterBuiltInDestinations(), true);
+
 }  // namespace
+
+void RegisterBuiltInDestinations() {
+    for (const BuiltIn& entry : kBuiltIns) gConstructors[entry.kind].store(entry.constructor);
+}
 
 void RegisterDestinationConstructor(int32_t kind, DestinationConstructor constructor) {
     if (kind > 0 && kind < kKindLimit) gConstructors[kind].store(constructor);

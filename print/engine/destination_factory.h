@@ -33,6 +33,8 @@ struct DestinationRequest {
 
 using DestinationConstructor = cabi::OutputDestination* (*)(int32_t kind, const DestinationRequest& request);
 
+// The constructors of the destinations built in, registered at load.
+void RegisterBuiltInDestinations();
 // Null removes the kind's constructor.
 void RegisterDestinationConstructor(int32_t kind, DestinationConstructor constructor);
 // Null when the kind has no constructor or it made nothing.

@@ -106,6 +106,8 @@ private:
 // A page of the current document.
 struct RecordedPage {
     int32_t number;
+    // Set when a destination ended the page.
+    uint32_t printed = 0;
 };
 
 }  // namespace print

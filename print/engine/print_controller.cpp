@@ -186,6 +186,19 @@ int32_t PrintController::GetState() { return Locked(lastPage_); }
 
 double PrintController::GetPagePosition() { return Locked(positionX_); }
 
+void PrintController::MarkPagePrinted() {
+    Lock();
+    if (currentPage_) currentPage_->printed = 1;
+    Unlock();
+}
+
+uint32_t PrintController::IsPagePrinted() {
+    Lock();
+    const uint32_t printed = currentPage_ ? currentPage_->printed : 0;
+    Unlock();
+    return printed;
+}
+
 void PrintController::SetDocumentPrinted() {
     Lock();
     documentPrinted_ = 1;

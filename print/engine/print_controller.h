@@ -66,6 +66,9 @@ public:
     int32_t GetState();
     double GetPagePosition();
     void SetDocumentPrinted();
+    // The page being replayed, marked as ended by its destination.
+    void MarkPagePrinted();
+    uint32_t IsPagePrinted();
     uint32_t IsDocumentPrinted();
     void SetFlowLimit(uint32_t value);
     HWND GetOwnerWindow() const { return ownerWindow_; }
