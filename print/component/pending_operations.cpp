@@ -25,9 +25,19 @@ const PendingOperation kPendingOperations[] = {
      "context; DrawObject answers 0)",
      "the destinations' images and bar codes"},
     {"PrintServiceBase: GetZoneHeight, PrintZone", "the print job's zones"},
-    {"PrintServiceBase::Initialise: binding the VM's window engine (outside product 30); PrintController: "
-     "notifying the measuring destination's printer settings of the generic printer",
-     "the window runner and the printer settings"},
+    {"PrintServiceBase::Initialise: binding the VM's window engine (outside product 30)", "the window runner"},
+    {"GenericPrinterDestination: DrawTextItem, DrawZoneItem, FillZoneBackground, DrawZoneBorders",
+     "the page flow's zone items read through the layout interface"},
+    {"GenericPrinterDestination: GetImageWidth, GetImageHeight (from a file and from a value), PrintImageFile, "
+     "the image loaders (slots 77 to 79), DrawImage, PrintBarCode and ReportBarCodeError",
+     "the VM's image and bar-code objects"},
+    {"GenericPrinterDestination: MeasureTextBlock (slot 39), LayoutText (slot 82) and the line-advance step (slot "
+     "83) by slot, with their arguments", "the measuring calls of the print job"},
+    {"OutputDestinationBase: OpenWaitWindow, GetWaitWindowHandle, FocusWaitWindow, SetWaitWindowPage, "
+     "CloseWaitWindow, DeleteWaitWindow (no wait window is made)", "the wait window"},
+    {"RegisteredPrinterSettings and RegisteredPrinterCanvas (destination code 11 uses the device settings), the "
+     "printer definitions in the registry, the printer configuration window", "the registered printers"},
+    {"TextFileDestination (destination kind 6)", "the text-file destination"},
     {"PrintServiceBase: StartPageFlow, PlacePageFlowItem, GetPageFlowState, EndPageFlowPage, EndPageFlow, "
      "EndPageFlowWithCode, SetPageFlowTop; the print job's page flow",
      "the page flow engine"},

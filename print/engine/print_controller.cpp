@@ -24,6 +24,7 @@
 #include "print/engine/page_command.h"
 #include "print/engine/print_exceptions.h"
 #include "print/engine/print_vm_objects.h"
+#include "print/engine/settings/printer_settings.h"
 
 namespace print {
 namespace {
@@ -333,6 +334,9 @@ uint32_t PrintController::SwitchDestination(int32_t code) {
     }
     if (earlier && destination_ && earlier != destination_) earlier->CopyFontsTo(destination_);
     CreateMeasuringDestination();
+    if (genericCreated_ && measuringDestination_)
+        if (auto* settings = static_cast<PrinterSettings*>(measuringDestination_->GetSettings()))
+            settings->SwitchToGeneric();
     SyncMeasuringDestination(destination_, 0);
     return destination_ ? 1 : 0;
 }

@@ -133,17 +133,22 @@ uint32_t GenericPrinterDestination::CreateFontFromDescription(int32_t id, uint32
 
 // Measures.
 
+TEXTMETRICW GenericPrinterDestination::FontMetrics(Canvas& canvas, int32_t fontId) {
+    HeldFont font(AcquireFont(fontId));
+    TEXTMETRICW metrics{};
+    Lock();
+    HGDIOBJ previous = SelectForMeasure(&canvas, DeviceFont(font.get()));
+    GetMeasureTextMetrics(&canvas, &metrics);
+    RestoreAfterMeasure(&canvas, previous);
+    Unlock();
+    return metrics;
+}
+
 double GenericPrinterDestination::GetFontMetric(int32_t fontId, int32_t which) {
     if (fontId == -1) return 1.0;
     Canvas* canvas = EnsureCanvas();
     if (!canvas) return 0.0;
-    HeldFont font(AcquireFont(fontId));
-    TEXTMETRICW metrics{};
-    Lock();
-    HGDIOBJ previous = SelectForMeasure(canvas, DeviceFont(font.get()));
-    GetMeasureTextMetrics(canvas, &metrics);
-    RestoreAfterMeasure(canvas, previous);
-    Unlock();
+    const TEXTMETRICW metrics = FontMetrics(*canvas, fontId);
     if (which == 1) return canvas->DeviceToMm(AtLeastOne(metrics.tmAveCharWidth), kHorizontalAxis);
     return canvas->DeviceToMm(AtLeastOne(metrics.tmHeight), kVerticalAxis);
 }
@@ -189,13 +194,7 @@ double GenericPrinterDestination::GetTextWidth(const CXString* text, int32_t fon
 double GenericPrinterDestination::GetFontAscent(int32_t fontId) {
     Canvas* canvas = EnsureCanvas();
     if (!canvas) return 0.0;
-    HeldFont font(AcquireFont(fontId));
-    TEXTMETRICW metrics{};
-    Lock();
-    HGDIOBJ previous = SelectForMeasure(canvas, DeviceFont(font.get()));
-    GetMeasureTextMetrics(canvas, &metrics);
-    RestoreAfterMeasure(canvas, previous);
-    Unlock();
+    const TEXTMETRICW metrics = FontMetrics(*canvas, fontId);
     return canvas->DeviceToMm(metrics.tmHeight - metrics.tmDescent, kVerticalAxis);
 }
 
@@ -379,18 +378,21 @@ uint32_t GenericPrinterDestination::RunText(const char16_t* text, int32_t wrap, 
         if (all || !wrap) {
             if (!lineFeed) {
                 const CXString piece(rest.c_str(), printed);
-                *x += canvas->MmToDevice(GetTextWidth(&piece, font.get() ? font.get()->number : 0), kHorizontalAxis);
+                const int32_t width = canvas->MmToDevice(GetTextWidth(&piece, font.get() ? font.get()->number : 0),
+                                                         kHorizontalAxis);
+                *x = std::min(*x + width, areaWidth);
             } else {
                 *y += used;
                 *x = 0;
             }
             return 1;
         }
-        // A line that holds no character, or a page that holds no line,
-        // would print the rest on endless pages.
-        if (printed == 0 && (!empty || freshPage)) return 0;
         rest.erase(0, static_cast<size_t>(printed));
-        if (areaHeight - used - rect.top < lineHeight) {
+        const bool breakPage = areaHeight - used - rect.top < lineHeight;
+        // A page that holds no line, or a line that holds no character,
+        // would print the rest on endless pages.
+        if (printed == 0 && (freshPage || (!breakPage && *x == 0))) return 0;
+        if (breakPage) {
             const int32_t keptX = *x;
             if (pageBreaks) ++*pageBreaks;
             if (draw && (!EndPage() || !StartPage())) return 0;

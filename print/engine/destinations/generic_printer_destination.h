@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/gdi/gdi.h"
 #include "print/engine/destinations/output_destination_base.h"
 
 class CXArray;
@@ -111,12 +112,17 @@ public:
 protected:
     ~GenericPrinterDestination() override;
 
+    // The settings a derived destination passes in (borrowed destinations).
+    void AdoptSettings(PrinterSettings* settings) { settings_ = settings; }
     // A font bound to this destination's canvas.
     FontDescription* CopyFont(const FontDescription& font) override;
     // Font 0: "Arial" 12, style 1, current.
     void CreateDefaultFont();
     void BindFont(FontDescription* font);
     HFONT DeviceFont(FontDescription* font);
+    // The metrics of font `fontId` (font 0 when missing) on the measuring
+    // context.
+    TEXTMETRICW FontMetrics(Canvas& canvas, int32_t fontId);
     // Whether vertical positions may pass the bottom margin.
     bool AllowsPastMargin();
     // The text output of PrintText and LayoutText from a position in device

@@ -334,7 +334,8 @@ uint32_t OutputDestinationBase::CopyFontsTo(cabi::OutputDestination* target) {
     auto* other = dynamic_cast<OutputDestinationBase*>(target);
     if (!other || other == this) return 0;
     int32_t current = -1;
-    other->ReplaceFonts(CopyFontsOut(&current), current);
+    std::vector<FontDescription*> copies = CopyFontsOut(&current);
+    other->ReplaceFonts(std::move(copies), current);
     return 1;
 }
 
