@@ -37,7 +37,6 @@ const PendingOperation kPendingOperations[] = {
      "CloseWaitWindow, DeleteWaitWindow (no wait window is made)", "the wait window"},
     {"RegisteredPrinterSettings and RegisteredPrinterCanvas (destination code 11 uses the device settings), the "
      "printer definitions in the registry, the printer configuration window", "the registered printers"},
-    {"TextFileDestination (destination kind 6)", "the text-file destination"},
     {"PrintServiceBase: StartPageFlow, PlacePageFlowItem, GetPageFlowState, EndPageFlowPage, EndPageFlow, "
      "EndPageFlowWithCode, SetPageFlowTop; the print job's page flow",
      "the page flow engine"},

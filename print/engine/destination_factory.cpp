@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "print/engine/destinations/generic_printer_destination.h"
+#include "print/engine/destinations/text_file_destination.h"
 
 namespace print {
 namespace {
@@ -27,6 +28,12 @@ cabi::OutputDestination* MakeGenericPrinter(int32_t, const DestinationRequest& r
     return new GenericPrinterDestination(request.name, request.job, 0);
 }
 
+cabi::OutputDestination* MakeTextFile(int32_t, const DestinationRequest& request) {
+    auto* made = new TextFileDestination(request.name, request.job);
+    if (request.settingsSource) made->CopySettingsFrom(request.settingsSource, 1, 1);
+    return made;
+}
+
 struct BuiltIn {
     int32_t kind;
     DestinationConstructor constructor;
@@ -34,6 +41,7 @@ struct BuiltIn {
 
 constexpr BuiltIn kBuiltIns[] = {
     {kGenericPrinterKind, MakeGenericPrinter},
+    {kTextFileKind, MakeTextFile},
 };
 
 std::atomic<DestinationConstructor> gConstructors[kKindLimit];

@@ -57,6 +57,21 @@ private:
     HDC dc_;
 };
 
+// A text run whose pieces go to a canvas's text output.
+class CanvasTextRun : public TextRun {
+public:
+    CanvasTextRun(Canvas* target, const char16_t* text, HDC measuringDC, HFONT font, RECT* rect, int32_t wrap,
+                  int32_t hAlign, int32_t vAlign)
+        : TextRun(text, target->GetDrawingDC(), measuringDC, font, rect, wrap, hAlign, vAlign, 0, 0, nullptr, 0, -1),
+          target_(target) {}
+    void DrawPiece(int32_t x, int32_t y, const char16_t* text, int32_t count) override {
+        target_->TextOut(x, y, text, count);
+    }
+
+private:
+    Canvas* target_;
+};
+
 }  // namespace
 
 GenericPrinterDestination::GenericPrinterDestination(const char16_t* name, PrintController* job, uint32_t borrowed)
@@ -363,11 +378,18 @@ uint32_t GenericPrinterDestination::RunText(const char16_t* text, int32_t wrap, 
         if (!empty) {
             Lock();
             HFONT handle = DeviceFont(font.get());
-            if (draw && font.get()) canvas->SetTextColor(font.get()->colour);
-            TextRun run(rest.c_str(), draw ? canvas->GetDrawingDC() : scratch.get(), canvas->GetMeasuringDC(1),
-                        handle, &rect, wrap, 0, 3, 0, 0, nullptr, 0, -1);
-            printed = std::max(run.Process(kTextRunDraw), 0);
-            used = run.DrawnHeight();
+            Canvas* target = draw ? DrawingCanvas() : nullptr;
+            if (target && font.get()) target->SetTextColor(font.get()->colour);
+            if (target) {
+                CanvasTextRun run(target, rest.c_str(), canvas->GetMeasuringDC(1), handle, &rect, wrap, 0, 3);
+                printed = std::max(run.Process(kTextRunDraw), 0);
+                used = run.DrawnHeight();
+            } else {
+                TextRun run(rest.c_str(), scratch.get(), canvas->GetMeasuringDC(1), handle, &rect, wrap, 0, 3, 0, 0,
+                            nullptr, 0, -1);
+                printed = std::max(run.Process(kTextRunDraw), 0);
+                used = run.DrawnHeight();
+            }
             Unlock();
             if (overflow && printed > 0) {
                 auto* part = new CXString(rest.c_str(), printed);
@@ -453,9 +475,9 @@ void GenericPrinterDestination::PrintZone(const CXString* text, double x1, doubl
     HeldFont font(AcquireCurrentFont());
     Lock();
     HFONT handle = DeviceFont(font.get());
-    if (font.get()) canvas->SetTextColor(font.get()->colour);
-    TextRun run(text->GetText(), canvas->GetDrawingDC(), canvas->GetMeasuringDC(1), handle, &rect, 1, hAlign, vAlign,
-                0, 0, nullptr, 0, -1);
+    Canvas* target = DrawingCanvas();
+    if (font.get()) target->SetTextColor(font.get()->colour);
+    CanvasTextRun run(target, text->GetText(), canvas->GetMeasuringDC(1), handle, &rect, 1, hAlign, vAlign);
     run.Process(kTextRunDraw);
     Unlock();
 }

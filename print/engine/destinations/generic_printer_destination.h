@@ -7,6 +7,7 @@
 
 #include "platform/gdi/gdi.h"
 #include "print/engine/destinations/output_destination_base.h"
+#include "print/engine/settings/printer_settings.h"
 
 class CXArray;
 
@@ -112,6 +113,8 @@ public:
 protected:
     ~GenericPrinterDestination() override;
 
+    // Where text output is drawn: the settings' canvas here.
+    virtual Canvas* DrawingCanvas() { return settings_ ? settings_->GetCanvas() : nullptr; }
     // The settings a derived destination passes in (borrowed destinations).
     void AdoptSettings(PrinterSettings* settings) { settings_ = settings; }
     // A font bound to this destination's canvas.

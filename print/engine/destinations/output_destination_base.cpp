@@ -275,6 +275,13 @@ FontDescription* OutputDestinationBase::AcquireCurrentFont() {
     return font;
 }
 
+int32_t OutputDestinationBase::CurrentFontId() {
+    Lock();
+    const int32_t id = currentFont_ ? currentFont_->number : 0;
+    Unlock();
+    return id;
+}
+
 FontDescription* OutputDestinationBase::AcquireFont(int32_t id) {
     Lock();
     FontDescription* font = FindFont(id);

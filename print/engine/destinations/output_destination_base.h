@@ -109,6 +109,8 @@ public:
     void ReplaceFonts(std::vector<FontDescription*> fonts, int32_t current);
     // The current font with a reference for the caller.
     FontDescription* AcquireCurrentFont();
+    // The id of the current font, 0 without one.
+    int32_t CurrentFontId();
     // The font `id` (font 0 when missing) with a reference for the caller.
     FontDescription* AcquireFont(int32_t id);
 
