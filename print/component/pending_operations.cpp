@@ -35,8 +35,8 @@ const PendingOperation kPendingOperations[] = {
      "83) by slot, with their arguments", "the measuring calls of the print job"},
     {"OutputDestinationBase: OpenWaitWindow, GetWaitWindowHandle, FocusWaitWindow, SetWaitWindowPage, "
      "CloseWaitWindow, DeleteWaitWindow (no wait window is made)", "the wait window"},
-    {"RegisteredPrinterSettings and RegisteredPrinterCanvas (destination code 11 uses the device settings), the "
-     "printer definitions in the registry, the printer configuration window", "the registered printers"},
+    {"RegisteredPrinterSettings::Configure and ConfigureAgain (the printer configuration window: nothing is "
+     "chosen)", "the printer configuration window"},
     {"PrintServiceBase: StartPageFlow, PlacePageFlowItem, GetPageFlowState, EndPageFlowPage, EndPageFlow, "
      "EndPageFlowWithCode, SetPageFlowTop; the print job's page flow",
      "the page flow engine"},

@@ -10,6 +10,7 @@
 #include "print/engine/fonts/font_object.h"
 #include "print/engine/print_controller.h"
 #include "print/engine/settings/printer_device_settings.h"
+#include "print/engine/settings/registered_printer_settings.h"
 #include "print/engine/text/text_run.h"
 
 namespace print {
@@ -17,6 +18,7 @@ namespace {
 
 constexpr char16_t kGenericName[] = u"DEF_GENERIQUE_VX7";
 constexpr uint32_t kOpeningDocument = 1935;
+constexpr int32_t kRegisteredPrinterCode = 11;
 // Kinds whose vertical positions may pass the bottom margin.
 constexpr int32_t kPastMarginKinds[] = {3, 4, 5, 11};
 
@@ -77,13 +79,18 @@ private:
 GenericPrinterDestination::GenericPrinterDestination(const char16_t* name, PrintController* job, uint32_t borrowed)
     : OutputDestinationBase(name, job), borrowed_(borrowed) {
     kind_ = kGenericPrinterKind;
-    if (!borrowed) settings_ = new PrinterDeviceSettings(job, name_.EqualsNoCaseText(kGenericName) ? 1 : 0);
+    if (!borrowed) settings_ = MakeSettings();
     CreateDefaultFont();
 }
 
 GenericPrinterDestination::~GenericPrinterDestination() {
     ReleaseFonts();
     if (!borrowed_) delete settings_;
+}
+
+PrinterSettings* GenericPrinterDestination::MakeSettings() {
+    if (job_ && job_->GetDestinationCode() == kRegisteredPrinterCode) return new RegisteredPrinterSettings(job_);
+    return new PrinterDeviceSettings(job_, name_.EqualsNoCaseText(kGenericName) ? 1 : 0);
 }
 
 void GenericPrinterDestination::CreateDefaultFont() {
@@ -321,7 +328,7 @@ uint32_t GenericPrinterDestination::StartDocument(const CXString* name, uint32_t
     documentEvent_ = openedEvent;
     if (rebuildSettings_ && !borrowed_) {
         delete settings_;
-        settings_ = new PrinterDeviceSettings(job_, name_.EqualsNoCaseText(kGenericName) ? 1 : 0);
+        settings_ = MakeSettings();
         rebuildSettings_ = 0;
     }
     Canvas* canvas = EnsureCanvas();

@@ -119,6 +119,9 @@ protected:
     void AdoptSettings(PrinterSettings* settings) { settings_ = settings; }
     // A font bound to this destination's canvas.
     FontDescription* CopyFont(const FontDescription& font) override;
+    // Registered printer settings for destination code 11, else device
+    // settings (generic for "DEF_GENERIQUE_VX7").
+    PrinterSettings* MakeSettings();
     // Font 0: "Arial" 12, style 1, current.
     void CreateDefaultFont();
     void BindFont(FontDescription* font);

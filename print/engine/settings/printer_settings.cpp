@@ -4,6 +4,7 @@
 
 #include "print/engine/canvas/memory_bitmap_canvas.h"
 #include "print/engine/canvas/paper_table.h"
+#include "print/engine/canvas/registered_printer_canvas.h"
 #include "print/engine/print_controller.h"
 #include "print/engine/settings/printer_keywords.h"
 
@@ -163,7 +164,7 @@ bool PrinterSettings::IsGdiPrinterDestination() const {
 
 uint32_t PrinterSettings::CreateMemoryCanvas() {
     ReleaseCanvas();
-    canvas_ = new MemoryBitmapCanvas();
+    canvas_ = registeredCanvas_ ? new RegisteredPrinterCanvas() : new MemoryBitmapCanvas();
     canvasReady_ = canvas_->GetDrawingDC() ? 1 : 0;
     if (!canvasReady_) ReleaseCanvas();
     return canvasReady_ ? 1 : 0;

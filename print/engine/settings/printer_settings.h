@@ -209,6 +209,8 @@ protected:
     int32_t pageHeight_ = 0, pageWidth_ = 0;
     int32_t reserved_ = 0;
     double margins_[4] = {0.0, 0.0, 0.0, 0.0};
+    // The canvas made is a registered printer's.
+    bool registeredCanvas_ = false;
 };
 
 }  // namespace print

@@ -50,7 +50,7 @@ class GenericPrinterTest : public ::testing::Test {
 protected:
     void SetUp() override {
         print::RegisterBuiltInDestinations();
-        job.SetDestinationCode(11);
+        job.SetDestinationCode(12);
     }
     GenericPrinterDestination* Measuring() {
         auto* made = print::CreateDestination(print::kGenericPrinterKind, {u"CALCUL_OUTPUT", &job, nullptr, 0, 0});

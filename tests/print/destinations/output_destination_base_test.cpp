@@ -18,7 +18,7 @@ class DestinationBaseTest : public ::testing::Test {
 protected:
     void SetUp() override {
         print::RegisterBuiltInDestinations();
-        job.SetDestinationCode(11);
+        job.SetDestinationCode(12);
         destination = new GenericPrinterDestination(u"DEF_PRN_VX7", &job, 0);
     }
     void TearDown() override { destination->Destroy(); }
