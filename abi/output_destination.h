@@ -17,7 +17,8 @@
 // DrawFrame DrawBorder, DrawRoundFrame DrawRoundBorder, FillArea
 // DrawBorderLine, PrintLink SetLink, PrintImageFile PrintImage,
 // SetDestinationValue (slot 76), SetPageValue SetPageMode, ChoosePrinter
-// EditParameters.
+// EditParameters, MeasureTextBlock MeasureTextBoxHeight, LayoutText
+// AdvanceText, LineAdvanceStep AdvanceLines.
 #pragma once
 #include <cstdint>
 
@@ -77,7 +78,11 @@ public:
                                      uint32_t colour, uint32_t value, uint32_t flag) = 0;  // 37
     virtual uint32_t CreateFontFromDescription(int32_t id, uint32_t zero, int32_t size, const char16_t* face,
                                                uint32_t a, uint32_t b, uint32_t c) = 0;  // 38
-    virtual uint32_t MeasureTextBlock() = 0;                       // 39
+    // The height in mm of `text` from `start` laid out in `width` mm (a
+    // height of 0: five page heights); with `count`, the characters that
+    // fit in `height`. 0 for a font the table lacks.
+    virtual double MeasureTextBlock(int32_t fontId, const CXString* text, int32_t wrap, double width, double height,
+                                    int32_t start, int32_t* count) = 0;  // 39
     virtual double GetTextWidth(const CXString* text, int32_t fontId) = 0;  // 40
     virtual double GetTextHeightInWidth(const CXString* text, int32_t fontId, double width) = 0;  // 41
     virtual void SetDidotPoints(uint32_t flag) = 0;                // 42
@@ -137,8 +142,17 @@ public:
     virtual uint32_t ImageStep79() = 0;                            // 79
     virtual uint32_t BarCodeStep80() = 0;                          // 80
     virtual uint32_t BarCodeStep81() = 0;                          // 81
-    virtual uint32_t LayoutText() = 0;                             // 82
-    virtual uint32_t LineAdvanceStep() = 0;                        // 83
+    // Moves the position (mm from the margins) and page index over `text`
+    // in font `fontId` as PrintText moves the destination's own; the page
+    // size is the job's copy of the destination's. The last two values are
+    // not read.
+    virtual uint32_t LayoutText(const CXString* text, int32_t breakFlag, int32_t lineEnd, int32_t fontId,
+                                double pageWidth, double pageHeight, double* x, double* y, int32_t* pageIndex,
+                                uint32_t a, uint32_t b) = 0;       // 82
+    // `count` line feeds in font `fontId`: x to 0, y down one line each;
+    // past `pageHeight` a page is counted and y restarts one line down.
+    virtual void LineAdvanceStep(int32_t count, int32_t fontId, double pageWidth, double pageHeight, double* x,
+                                 double* y, int32_t* pageIndex) = 0;  // 83
     virtual uintptr_t IsReady() = 0;                               // 84
     virtual int32_t GetAverageCharWidth(void* deviceFont) = 0;     // 85
     virtual const char16_t* GetPrinterName() = 0;                  // 86

@@ -31,8 +31,6 @@ const PendingOperation kPendingOperations[] = {
     {"GenericPrinterDestination: GetImageWidth, GetImageHeight (from a file and from a value), PrintImageFile, "
      "the image loaders (slots 77 to 79), DrawImage, PrintBarCode and ReportBarCodeError",
      "the VM's image and bar-code objects"},
-    {"GenericPrinterDestination: MeasureTextBlock (slot 39), LayoutText (slot 82) and the line-advance step (slot "
-     "83) by slot, with their arguments", "the measuring calls of the print job"},
     {"OutputDestinationBase: OpenWaitWindow, GetWaitWindowHandle, FocusWaitWindow, SetWaitWindowPage, "
      "CloseWaitWindow, DeleteWaitWindow (no wait window is made)", "the wait window"},
     {"RegisteredPrinterSettings::Configure and ConfigureAgain (the printer configuration window: nothing is "

@@ -105,7 +105,9 @@ public:
                              uint32_t value, uint32_t flag) override;
     uint32_t CreateFontFromDescription(int32_t id, uint32_t zero, int32_t size, const char16_t* face, uint32_t a,
                                        uint32_t b, uint32_t c) override;
-    uint32_t MeasureTextBlock() override { return 0; }
+    double MeasureTextBlock(int32_t, const CXString*, int32_t, double, double, int32_t, int32_t*) override {
+        return 0.0;
+    }
     double GetTextWidth(const CXString*, int32_t) override { return 0.0; }
     double GetTextHeightInWidth(const CXString*, int32_t, double) override { return 0.0; }
     void SetDidotPoints(uint32_t) override {}
@@ -159,8 +161,11 @@ public:
     uint32_t ImageStep79() override { return 0; }
     uint32_t BarCodeStep80() override { return 0; }
     uint32_t BarCodeStep81() override { return 0; }
-    uint32_t LayoutText() override { return 0; }
-    uint32_t LineAdvanceStep() override { return 0; }
+    uint32_t LayoutText(const CXString*, int32_t, int32_t, int32_t, double, double, double*, double*, int32_t*,
+                        uint32_t, uint32_t) override {
+        return 0;
+    }
+    void LineAdvanceStep(int32_t, int32_t, double, double, double*, double*, int32_t*) override {}
     uintptr_t IsReady() override { return Settings().ready; }
     int32_t GetAverageCharWidth(void*) override { return Settings().averageCharWidth; }
     const char16_t* GetPrinterName() override { return nullptr; }

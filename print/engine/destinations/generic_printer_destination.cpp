@@ -363,11 +363,12 @@ uint32_t GenericPrinterDestination::EndPage() {
 
 // Text.
 
-uint32_t GenericPrinterDestination::RunText(const char16_t* text, int32_t wrap, int32_t lineFeed, int32_t* x,
-                                            int32_t* y, bool draw, int32_t* pageBreaks, CXArray* overflow) {
+uint32_t GenericPrinterDestination::RunText(const char16_t* text, int32_t fontId, int32_t wrap, int32_t lineFeed,
+                                            int32_t* x, int32_t* y, bool draw, int32_t* pageBreaks,
+                                            CXArray* overflow) {
     Canvas* canvas = EnsureCanvas();
     if (!canvas) return 0;
-    HeldFont font(AcquireCurrentFont());
+    HeldFont font(fontId == kCurrentFont ? AcquireCurrentFont() : AcquireFont(fontId));
     const int32_t lineHeight = AtLeastOne(canvas->MmToDevice(GetFontMetric(font.get() ? font.get()->number : 0, 0),
                                                              kVerticalAxis));
     const int32_t areaWidth = canvas->GetMarginAreaWidthDevice();
@@ -442,23 +443,63 @@ uint32_t GenericPrinterDestination::PrintText(const CXString* text, int32_t brea
     if (!canvas) return 0;
     int32_t x = canvas->GetHPosDevice();
     int32_t y = canvas->GetVPosDevice();
-    const uint32_t done = RunText(text ? text->GetText() : u"", breakFlag, lineEnd, &x, &y, true, nullptr, overflow);
+    const uint32_t done =
+        RunText(text ? text->GetText() : u"", kCurrentFont, breakFlag, lineEnd, &x, &y, true, nullptr, overflow);
     canvas->SetHPos(canvas->DeviceToMm(x, kHorizontalAxis), 0);
     canvas->SetVPos(canvas->DeviceToMm(y, kVerticalAxis), 1);
     return done;
 }
 
-uint32_t GenericPrinterDestination::LayoutText(const CXString* text, int32_t wrap, int32_t lineFeed,
-                                               TextPlacement* placement) {
+uint32_t GenericPrinterDestination::LayoutText(const CXString* text, int32_t breakFlag, int32_t lineEnd,
+                                               int32_t fontId, double, double, double* x, double* y,
+                                               int32_t* pageIndex, uint32_t, uint32_t) {
     Canvas* canvas = EnsureCanvas();
-    if (!canvas || !placement) return 0;
-    int32_t x = canvas->MmToDevice(placement->x, kHorizontalAxis);
-    int32_t y = canvas->MmToDevice(placement->y, kVerticalAxis);
-    const uint32_t done = RunText(text ? text->GetText() : u"", wrap, lineFeed, &x, &y, false,
-                                  &placement->pageBreaks, nullptr);
-    placement->x = canvas->DeviceToMm(x, kHorizontalAxis);
-    placement->y = canvas->DeviceToMm(y, kVerticalAxis);
+    if (!canvas || !x || !y) return 0;
+    int32_t deviceX = canvas->MmToDevice(*x, kHorizontalAxis);
+    int32_t deviceY = canvas->MmToDevice(*y, kVerticalAxis);
+    int32_t breaks = 0;
+    const uint32_t done =
+        RunText(text ? text->GetText() : u"", fontId, breakFlag, lineEnd, &deviceX, &deviceY, false, &breaks, nullptr);
+    *x = canvas->DeviceToMm(deviceX, kHorizontalAxis);
+    *y = canvas->DeviceToMm(deviceY, kVerticalAxis);
+    if (pageIndex) *pageIndex += breaks;
     return done;
+}
+
+void GenericPrinterDestination::LineAdvanceStep(int32_t count, int32_t fontId, double, double pageHeight, double* x,
+                                                double* y, int32_t* pageIndex) {
+    if (!x || !y) return;
+    const double line = GetFontMetric(fontId, 0);
+    for (int32_t i = 0; i < count; ++i) {
+        *x = 0.0;
+        *y += line;
+        if (*y <= pageHeight) continue;
+        if (pageIndex) ++*pageIndex;
+        *y = line;
+    }
+}
+
+double GenericPrinterDestination::MeasureTextBlock(int32_t fontId, const CXString* text, int32_t wrap, double width,
+                                                   double height, int32_t start, int32_t* count) {
+    Canvas* canvas = EnsureCanvas();
+    if (!canvas || !text || !FindFont(fontId)) return 0.0;
+    HeldFont font(AcquireFont(fontId));
+    const int32_t length = text->GetLength();
+    const int32_t from = std::clamp(start, 0, length);
+    const int32_t bottom = height == 0.0 ? 5 * canvas->GetMarginAreaHeightDevice()
+                                         : canvas->MmToDevice(height, kVerticalAxis);
+    RECT rect{0, 0, canvas->MmToDevice(width, kHorizontalAxis), bottom};
+    Lock();
+    HFONT handle = DeviceFont(font.get());
+    TextRun run(text->GetText() + from, canvas->GetDrawingDC(), canvas->GetMeasuringDC(1), handle, &rect, wrap, 0, 3,
+                0, 0, nullptr, 0, -1);
+    if (count) *count = run.Process(kTextRunCount);
+    RECT extent = rect;
+    TextRun measure(text->GetText() + from, canvas->GetDrawingDC(), canvas->GetMeasuringDC(1), handle, &extent, wrap,
+                    0, 3, 0, 0, nullptr, 0, -1);
+    measure.Process(kTextRunExtent);
+    Unlock();
+    return canvas->DeviceToMm(extent.bottom - extent.top, kVerticalAxis);
 }
 
 void GenericPrinterDestination::PrintLink(const CXString* text, const CXString*, int32_t, const CXString*,

@@ -15,14 +15,6 @@ namespace print {
 
 class FontDescription;
 
-// Where a text laid out by LayoutText ends: the position from the margins
-// in millimetres and the page breaks it passed.
-struct TextPlacement {
-    double x = 0.0;
-    double y = 0.0;
-    int32_t pageBreaks = 0;
-};
-
 class GenericPrinterDestination : public OutputDestinationBase {
 public:
     // With `borrowed` the caller stores settings after construction.
@@ -42,7 +34,8 @@ public:
                              uint32_t value, uint32_t flag) override;
     uint32_t CreateFontFromDescription(int32_t id, uint32_t zero, int32_t size, const char16_t* face, uint32_t a,
                                        uint32_t b, uint32_t c) override;
-    uint32_t MeasureTextBlock() override;
+    double MeasureTextBlock(int32_t fontId, const CXString* text, int32_t wrap, double width, double height,
+                            int32_t start, int32_t* count) override;
     double GetTextWidth(const CXString* text, int32_t fontId) override;
     double GetTextHeightInWidth(const CXString* text, int32_t fontId, double width) override;
     uint32_t StartDocument(const CXString* name, uint32_t parameter, void* openedEvent, CXString* outFile,
@@ -94,8 +87,10 @@ public:
     uint32_t ImageStep79() override;
     uint32_t BarCodeStep80() override { return 0; }
     uint32_t BarCodeStep81() override { return 0; }
-    uint32_t LayoutText() override;
-    uint32_t LineAdvanceStep() override;
+    uint32_t LayoutText(const CXString* text, int32_t breakFlag, int32_t lineEnd, int32_t fontId, double pageWidth,
+                        double pageHeight, double* x, double* y, int32_t* pageIndex, uint32_t a, uint32_t b) override;
+    void LineAdvanceStep(int32_t count, int32_t fontId, double pageWidth, double pageHeight, double* x, double* y,
+                         int32_t* pageIndex) override;
     uintptr_t IsReady() override { return PrepareCanvas() ? 1 : 0; }
     int32_t GetAverageCharWidth(void* deviceFont) override;
     double GetPageWidth(int32_t fontId) override;
@@ -105,10 +100,6 @@ public:
     // 0 the full height, 1 the average character width, in mm; 1.0 for
     // font -1.
     virtual double GetFontMetric(int32_t fontId, int32_t which);
-
-    // Moves `placement` over `text` in the current font exactly as
-    // PrintText moves this destination's position, drawing nothing.
-    uint32_t LayoutText(const CXString* text, int32_t wrap, int32_t lineFeed, TextPlacement* placement);
 
 protected:
     ~GenericPrinterDestination() override;
@@ -133,8 +124,10 @@ protected:
     bool AllowsPastMargin();
     // The text output of PrintText and LayoutText from a position in device
     // units from the margins; `draw` false lays out on a scratch context.
-    uint32_t RunText(const char16_t* text, int32_t wrap, int32_t lineFeed, int32_t* x, int32_t* y, bool draw,
-                     int32_t* pageBreaks, CXArray* overflow);
+    // Font kCurrentFont is the current font.
+    static constexpr int32_t kCurrentFont = INT32_MIN;
+    uint32_t RunText(const char16_t* text, int32_t fontId, int32_t wrap, int32_t lineFeed, int32_t* x, int32_t* y,
+                     bool draw, int32_t* pageBreaks, CXArray* overflow);
 
     // An operation not built yet: the unavailable-operation error on the
     // job's error object, then its failure.

@@ -27,8 +27,5 @@ void GenericPrinterDestination::PrintImageFile(void*, const uint32_t*) { SetUnav
 uint32_t GenericPrinterDestination::ImageStep77() { return Pending(0u); }
 uint32_t GenericPrinterDestination::ImageStep78() { return Pending(0u); }
 uint32_t GenericPrinterDestination::ImageStep79() { return Pending(0u); }
-uint32_t GenericPrinterDestination::MeasureTextBlock() { return Pending(0u); }
-uint32_t GenericPrinterDestination::LayoutText() { return Pending(0u); }
-uint32_t GenericPrinterDestination::LineAdvanceStep() { return Pending(0u); }
 
 }  // namespace print

@@ -151,17 +151,19 @@ TEST_F(GenericPrinterTest, LayoutTextMovesAsPrintTextDoes) {
     }
     GenericPrinterDestination* d = Measuring();
     const double height = d->GetPageHeight(-1);
+    const double width = d->GetPageWidth(-1);
     for (const Case& c : all) {
         const double y = c.y < 0 ? height + c.y : c.y;
         const double x = d->SetHPos(c.x);
         const double startY = d->SetVPos(y);
-        print::TextPlacement placement{x, startY, 0};
+        double layoutX = x, layoutY = startY;
+        int32_t pages = 0;
         const CXString text(c.text.c_str());
         CXArray overflow(sizeof(void*), 1, 30);
         const uint32_t printed = d->PrintText(&text, c.wrap, c.lineFeed, &overflow);
-        EXPECT_EQ(d->LayoutText(&text, c.wrap, c.lineFeed, &placement), printed);
-        EXPECT_NEAR(placement.x, d->SetHPos(-1.0), 0.3);
-        EXPECT_NEAR(placement.y, d->SetVPos(-1.0), 0.3);
+        EXPECT_EQ(d->LayoutText(&text, c.wrap, c.lineFeed, 0, width, height, &layoutX, &layoutY, &pages, 0, 0), printed);
+        EXPECT_NEAR(layoutX, d->SetHPos(-1.0), 0.3);
+        EXPECT_NEAR(layoutY, d->SetVPos(-1.0), 0.3);
         // The parts printed, page after page, make up the text (its start
         // without wrap).
         std::u16string parts;
@@ -172,8 +174,32 @@ TEST_F(GenericPrinterTest, LayoutTextMovesAsPrintTextDoes) {
         }
         if (c.wrap) EXPECT_EQ(parts, c.text);
         else EXPECT_EQ(c.text.compare(0, parts.size(), parts), 0);
-        EXPECT_LE(overflow.Count(), placement.pageBreaks + 1 + (c.x > 0 ? 1 : 0));
+        EXPECT_LE(overflow.Count(), pages + 1 + (c.x > 0 ? 1 : 0));
     }
+    d->Destroy();
+}
+
+TEST_F(GenericPrinterTest, TheMeasuringCallsBySlot) {
+    GenericPrinterDestination* d = Measuring();
+    const double line = d->GetFontMetric(0, 0);
+    double x = 12.0, y = 0.0;
+    int32_t pages = 0;
+    d->LineAdvanceStep(3, 0, 100.0, 10.5 * line, &x, &y, &pages);
+    EXPECT_EQ(x, 0.0);
+    EXPECT_DOUBLE_EQ(y, 3 * line);
+    d->LineAdvanceStep(8, 0, 100.0, 10.5 * line, &x, &y, &pages);
+    EXPECT_EQ(pages, 1);
+    EXPECT_DOUBLE_EQ(y, line);  // one line below the top of the new page
+    const CXString text(u"un deux trois quatre cinq six sept huit neuf dix onze douze");
+    int32_t count = -1;
+    const double tall = d->MeasureTextBlock(0, &text, 1, 20.0, 0.0, 0, nullptr);
+    EXPECT_GT(tall, 3 * line);
+    EXPECT_NEAR(d->MeasureTextBlock(0, &text, 1, 1000.0, 0.0, 0, nullptr), line, 0.3);
+    d->MeasureTextBlock(0, &text, 1, 20.0, line * 1.2, 0, &count);
+    EXPECT_GT(count, 0);
+    EXPECT_LT(count, text.GetLength());
+    EXPECT_EQ(d->MeasureTextBlock(7, &text, 1, 20.0, 0.0, 0, nullptr), 0.0);  // no font 7
+    EXPECT_LT(d->MeasureTextBlock(0, &text, 1, 20.0, 0.0, 40, nullptr), tall);
     d->Destroy();
 }
 
@@ -184,9 +210,10 @@ TEST_F(GenericPrinterTest, AtTheBottomNothingPrintsAndAWrapKeepsX) {
     d->SetVPos(height - 1.0);
     const CXString text(u"suite");
     CXArray overflow(sizeof(void*), 1, 30);
-    print::TextPlacement placement{d->SetHPos(-1.0), d->SetVPos(-1.0), 0};
-    EXPECT_EQ(d->LayoutText(&text, 1, 0, &placement), 1u);
-    EXPECT_EQ(placement.pageBreaks, 1);
+    double x = d->SetHPos(-1.0), y = d->SetVPos(-1.0);
+    int32_t pages = 4;
+    EXPECT_EQ(d->LayoutText(&text, 1, 0, 0, 0.0, height, &x, &y, &pages, 0, 0), 1u);
+    EXPECT_EQ(pages, 5);
     EXPECT_EQ(d->PrintText(&text, 1, 0, &overflow), 1u);
     ASSERT_EQ(overflow.Count(), 1);  // printed on the next page only
     EXPECT_GT(d->SetHPos(-1.0), 40.0);
