@@ -10,6 +10,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/gdi_journal.h"
 #include "platform/gdi/printer_job.h"
+#include "platform/window/message_box_script.h"
 #include "print/engine/canvas/printer_canvas.h"
 #include "print/engine/destination_factory.h"
 #include "print/engine/destinations/generic_printer_destination.h"
@@ -254,12 +255,41 @@ TEST_F(GenericPrinterTest, TheJobRunsItsDestinationChecksForReal) {
     gdiPrinter->Destroy();
 }
 
+// Code 0 prints on the printer's own context, which is not there: the
+// destination has no canvas, and the job says so once. Code 9 measures on
+// a memory bitmap that draws nothing.
+TEST_F(GenericPrinterTest, CodeZeroHasNoPrinterAndCodeNineDrawsNothing) {
+    platform::window::ResetMessageBoxScript();
+    job.SetDestinationCode(0);
+    ASSERT_EQ(job.CreatePrinterDestination(u"DEF_PRN_VX7"), 1u);
+    ASSERT_EQ(job.SelectDestination(u"DEF_PRN_VX7"), 1u);
+    EXPECT_EQ(job.CheckDestination(1), 0u);
+    EXPECT_EQ(job.CheckDestination(1), 0u);
+    const auto shown = platform::window::MessageBoxRecords();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, u"Aucune imprimante n'est disponible : l'impression est impossible.");
+    job.SetDestinationCode(9);
+    cabi::OutputDestination* nine = print::CreateDestination(1, {u"DEF_PRN_VX7", &job, nullptr, 0, 0});
+    auto* canvas = static_cast<print::Canvas*>(nine->GetCanvas());
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(canvas->Kind(), print::kMemoryBitmapCanvas);
+    gdi::ClearJournal();
+    nine->DrawFrame(nullptr, 10.0, 10.0, 50.0, 50.0, 2.0, 0, 0, 0, 0, 15);
+    nine->DrawEllipse(10.0, 10.0, 50.0, 50.0, 2.0, 0, 0, 0, 0);
+    for (const gdi::GdiCall& call : gdi::JournalEntries()) {
+        EXPECT_NE(call.call, "LineTo");
+        EXPECT_NE(call.call, "Ellipse");
+    }
+    nine->Destroy();
+}
+
 // Pages at 300 dpi without offsets: 300 / 25.4 pixels per millimetre.
 class PrinterDrawingTest : public GenericPrinterTest {
 protected:
     void SetUp() override {
         GenericPrinterTest::SetUp();
-        folder = testing::TempDir() + "generic_printer_pages";
+        folder = testing::TempDir() + "generic_printer_pages_" +
+                 testing::UnitTest::GetInstance()->current_test_info()->name();
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         gdi::PrinterSettings settings;
