@@ -12,6 +12,7 @@
 #include "compiler/codegen/error_table.h"
 #include "compiler/messages/message_block.h"
 #include "compiler/service/compile_error_list.h"
+#include "compiler/types/type_table.h"
 #include "frame/messages/message_text.h"
 #include "frame/streams/memory_stream.h"
 #include "frame/text/xstring.h"
@@ -323,6 +324,10 @@ TEST(MessageBlockTest, EveryIdTheCompilerUsesHasAText) {
     for (const ErrorRow* row = kErrorTable; row->code; ++row)
         if (!LookupMessageText(row->messageId)) missing.push_back(row->messageId);
     if (!LookupMessageText(message::kIncludedFilePrefix)) missing.push_back(message::kIncludedFilePrefix);
+    for (const TypeRow& row : kTypeRows)
+        if (row.messageId && !LookupMessageText(row.messageId)) missing.push_back(row.messageId);
+    for (uint32_t id : {kDynamicSuffixMessage, kStructureNameMessage, kClasslessObjectMessage})
+        if (!LookupMessageText(id)) missing.push_back(id);
     EXPECT_TRUE(missing.empty()) << missing.size() << " ids without a text, first " << missing.front();
 }
 
