@@ -8,6 +8,7 @@
 #include "vm/binding/vm_host.h"
 #include "vm/binding/vm_messages.h"
 #include "vm/binding/vm_settings.h"
+#include "vm/compile_services/name_registry.h"
 #include "vm/library/vm_module.h"
 
 namespace vm {
@@ -42,6 +43,7 @@ std::unique_ptr<ComponentBinding> ComponentBinding::Load(std::u16string_view nam
     binding->ReadTables();
     if (binding->tables_.number && binding->exports_.queryProxy)
         RegisterComponent(binding->tables_.number, binding->exports_.queryProxy);
+    if (binding->tables_.number) RegisterComponentNames(binding->tables_);
     return binding;
 }
 
@@ -104,6 +106,7 @@ void ComponentBinding::Unload(bool releaseLink) {
     if (releaseLink && linkOpen_ && exports_.execution) exports_.execution(cabi::kExecutionRelease, nullptr);
     linkOpen_ = false;
     if (tables_.number) UnregisterComponent(tables_.number);
+    if (tables_.number) UnregisterComponentNames(tables_.number);
     // Blocks of this component waiting in the calling thread's pool go
     // before its allocator does.
     if (auto* pool = static_cast<cabi::CXBlockPool*>(TlsGetValue(ThreadSlotIndex()))) pool->FreePooledBlocks();

@@ -2,6 +2,7 @@
 
 #include "abi/vm_object_header.h"
 #include "vm/binding/vm_settings.h"
+#include "vm/compile_services/name_registry.h"
 #include "vm/compile_services/type_registry.h"
 
 namespace vm {
@@ -13,8 +14,8 @@ constexpr uintptr_t kVersionWithOptionWord = 13;
 constexpr uint32_t kFrench = 1;
 constexpr int32_t kNotResolved = -1;
 
-// The VM objects 9 and 16 a bound service keeps. They belong to the VM and
-// live as long as it; their release operation only counts.
+// The VM object 16 a bound service keeps. It belongs to the VM and
+// lives as long as it; its release operation only counts.
 class CompileServiceObject final : public cabi::VMObjectHeader {
 public:
     explicit CompileServiceObject(uint32_t number) : number_(number) {}
@@ -52,7 +53,7 @@ public:
     void* GetObjectByNumber(uint32_t number) override {
         switch (number) {
             case kObject6: return ControlTypeRegistry();
-            case kObject9: return &object9_;
+            case kObject9: return NameRegistry();
             case kObject16: return &object16_;
             case kErrorListObject: return static_cast<cabi::ICompileErrorList*>(&errors_);
             default: return nullptr;
@@ -68,7 +69,6 @@ public:
     VMErrorList& Errors() { return errors_; }
 
 private:
-    CompileServiceObject object9_{kObject9};
     CompileServiceObject object16_{kObject16};
     VMErrorList errors_;
 };

@@ -1,0 +1,94 @@
+// The VM's registry of built-in names: the rows of a bound component as
+// they stand, the VM's own names, and the compiler's lookups through it.
+#include "vm/compile_services/name_registry.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "compiler/symbols/builtin_names.h"
+#include "vm/compile_services/compile_vm.h"
+
+namespace {
+
+class NameRegistryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        binding_ = vm::ComponentBinding::Load(u"Tabulon.DLL", vm::BindOptions{}, &error);
+        ASSERT_NE(binding_, nullptr) << error;
+        ASSERT_GT(binding_->Tables().functionCount, 0u);
+    }
+    void TearDown() override {
+        if (binding_) binding_->Unload();
+    }
+
+    cabi::VMNameRegistry* registry_ = vm::NameRegistry();
+    std::unique_ptr<vm::ComponentBinding> binding_;
+};
+
+TEST_F(NameRegistryTest, IsTheVMsObject9) {
+    EXPECT_EQ(vm::CompileVMInterface()->GetObjectByNumber(9), static_cast<void*>(registry_));
+    EXPECT_EQ(registry_->GetObjectKind(), 9u);
+}
+
+TEST_F(NameRegistryTest, ComponentRowsAsTheyStand) {
+    const cabi::ScriptFunctionRecord& row = binding_->Tables().functions[0];
+    const cabi::RegistryRecord* record = registry_->FindFunction(u"IIMPRIMEETAT");
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->entries[0], &row);
+    EXPECT_EQ(registry_->FindFunction(u"iPrintReport"), record) << "the record stays the same";
+    auto hit = compiler::FindBuiltinFunction(registry_, u"iPrintReport", 1);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.entry->flags, row.flags);
+    EXPECT_EQ(hit.entry->syntaxes, row.syntaxes);
+
+    const cabi::ConstantRecord& constantRow = binding_->Tables().constants[0];
+    auto constant = compiler::FindBuiltinConstant(registry_, u"trtApresImpression", 0);
+    ASSERT_TRUE(constant);
+    EXPECT_EQ(constant.entry->value, constantRow.value);
+    EXPECT_EQ(constant.entry->flags, constantRow.flags);
+    EXPECT_EQ(constant.entry->type, 8);
+
+    binding_->Unload();
+    EXPECT_EQ(registry_->FindFunction(u"iImprimeEtat"), nullptr);
+    EXPECT_EQ(registry_->FindConstant(u"trtApresImpression"), nullptr);
+}
+
+TEST_F(NameRegistryTest, OwnNames) {
+    auto from = compiler::FindBuiltinConstant(registry_, u"depuisfin", 0);
+    ASSERT_TRUE(from);
+    EXPECT_STREQ(from.entry->french, "DepuisFin");
+    EXPECT_EQ(from.entry->kind, 0);
+    auto add = compiler::FindBuiltinFunction(registry_, u"TableauAjoute", 0);
+    ASSERT_TRUE(add);
+    EXPECT_EQ(add.entry->id & 0xFFFF, 102u);
+    EXPECT_EQ(add.entry->id >> 16 & 0xFF, 0u);
+    auto web = compiler::FindBuiltinFunction(registry_, u"R\u00C9PERTOIREWEB", 0);
+    ASSERT_TRUE(web);
+    EXPECT_EQ(web.entry->id, cabi::FunctionId(1, 31, 124));
+    auto empty = compiler::FindBuiltinVariable(registry_, u"VariableVide", 0);
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty.entry->identifier, 0u);
+    auto internal = compiler::FindBuiltinFunction(registry_, u"AppelInterne", 0);
+    ASSERT_TRUE(internal);
+    EXPECT_TRUE(compiler::IsUnusableFunction(internal.record));
+    EXPECT_FALSE(compiler::IsUnusableFunction(add.record));
+    EXPECT_TRUE(compiler::IsBuiltinKnownOtherwise(registry_, u"FenetreCourante"));
+    EXPECT_FALSE(compiler::IsBuiltinKnownOtherwise(registry_, u"Inconnu"));
+    EXPECT_FALSE(compiler::FindBuiltinFunction(registry_, u"Inconnu", 0));
+    uint8_t types[64] = {};
+    for (uint32_t i = 0; i < vm::kOwnConstantCount; ++i) types[vm::kOwnConstants[i].type] = 1;
+    for (uint8_t type : {1, 8, 12, 18, 51, 52}) EXPECT_TRUE(types[type]) << int(type);
+}
+
+TEST(BuiltinNamesTest, TheFrenchEntryStandsIn) {
+    cabi::RegistryVariableEntry french{"Nom", "Name", 3, 8, 0}, english{"Nom", "Name", 4, 8, 0};
+    cabi::RegistryRecord both{{&french, &english}, 0}, alone{{&french, nullptr}, 0};
+    EXPECT_EQ(compiler::SelectEntry(&both, 1), &english);
+    EXPECT_EQ(compiler::SelectEntry(&both, 0), &french);
+    EXPECT_EQ(compiler::SelectEntry(&alone, 1), &french);
+    EXPECT_EQ(compiler::SelectEntry(nullptr, 1), nullptr);
+}
+
+}  // namespace
