@@ -5,6 +5,7 @@
 #include "compiler/symbols/access_rights.h"
 #include "compiler/symbols/name_folding.h"
 #include "compiler/symbols/string_compare.h"
+#include "compiler/types/type_codes.h"
 
 namespace compiler {
 
@@ -68,7 +69,9 @@ bool SymbolTable::Write(CXMemoryStream&, uint32_t) const { return true; }
 SymbolRecord* SymbolTable::AddMember(const char16_t* memberName, uint8_t access, uint32_t offset,
                                      const TypeDesc& type) {
     auto record = NewRecord(SymbolKind::Member, this, memberName, access);
-    record->type.Assign(type);
+    // A member that refers to its own table does not keep the table alive.
+    if (type::IsCountedCode(type.code) && type.Description() == this) record->type.SetSelfReference(type.code, this);
+    else record->type.Assign(type);
     record->offset = offset;
     const uint32_t size = nTypeSize(type);
     if (access & access::kStatic) staticSize = AddSaturated(staticSize, size);

@@ -1,6 +1,7 @@
 #include "compiler/types/value_cell_form.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "abi/vm_value_object.h"
@@ -46,7 +47,12 @@ bool WriteValueCell(CXMemoryStream& stream, const CXValue& value, uint16_t codeO
     return stream.WriteUInt32(size) && (!size || stream.Write(bytes.data(), size));
 }
 
-bool SetValueFromBytes(const uint8_t* bytes, uint32_t length, uint16_t code, CXValue& value) {
+bool SetValueFromBytes(const uint8_t* stored, uint32_t length, uint16_t code, CXValue& value) {
+    // Zeros after the bytes fill a fixed-size payload that was stored short,
+    // and end a text whose type counts its length in characters.
+    std::vector<uint8_t> padded(std::max<size_t>(length, sizeof(value.payload)) * 2 + 2, 0);
+    if (length) std::memcpy(padded.data(), stored, length);
+    const uint8_t* bytes = padded.data();
     bool set = true;
     switch (code) {
         case type::kNumeric:
@@ -78,9 +84,8 @@ bool ReadValueCell(CXMemoryStream& stream, CXValue& value) {
     if (!ReadUInt32Checked(stream, length)) return false;
     stream.PrepareRead(length);
     length = std::min(length, stream.GetLength() - stream.GetPosition());
-    // Zeros after the bytes fill a fixed-size payload that was stored short.
-    std::vector<uint8_t> bytes(std::max<size_t>(length, sizeof(value.payload)) + 2, 0);
-    stream.ReadExact(bytes.data(), length);
+    std::vector<uint8_t> bytes(length);
+    if (length) stream.ReadExact(bytes.data(), length);
     return SetValueFromBytes(bytes.data(), length, code, value);
 }
 

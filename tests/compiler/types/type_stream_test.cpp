@@ -200,6 +200,7 @@ TEST_F(TypeStreamTest, StructureTableFieldsAndOrder) {
     auto* read = static_cast<SymbolTable*>(back.Description());
     EXPECT_EQ(read->members[2]->type.code, 0x1024);
     EXPECT_EQ(read->members[2]->type.Description(), read);
+    EXPECT_EQ(read->RefCount(), 1) << "the self reference does not keep the table alive";
     EXPECT_EQ(read->instanceSize, table->instanceSize);
     EXPECT_EQ(read->baseSize, 8u);
     EXPECT_EQ(read->constructor, read->methods[0].get());
