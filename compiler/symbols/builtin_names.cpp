@@ -18,7 +18,7 @@ BuiltinHit<Entry> Hit(const cabi::RegistryRecord* record, uint32_t language) {
 
 const void* SelectEntry(const cabi::RegistryRecord* record, uint32_t language) {
     if (!record) return nullptr;
-    const void* chosen = record->entries[language == 1 ? 1 : 0];
+    const void* chosen = record->entries[language == kLanguageFrench ? 0 : 1];
     return chosen ? chosen : record->entries[0];
 }
 

@@ -15,7 +15,10 @@ struct BuiltinHit {
     explicit operator bool() const { return entry != nullptr; }
 };
 
-// The entry of the language (0 French, 1 English), else the French one.
+// The session's language flag: 1 French, 0 English.
+inline constexpr uint32_t kLanguageFrench = 1;
+
+// The entry of the language, else the French one.
 const void* SelectEntry(const cabi::RegistryRecord* record, uint32_t language);
 
 BuiltinHit<cabi::ScriptFunctionRecord> FindBuiltinFunction(void* registry, const char16_t* name, uint32_t language);

@@ -38,7 +38,7 @@ TEST_F(NameRegistryTest, ComponentRowsAsTheyStand) {
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->entries[0], &row);
     EXPECT_EQ(registry_->FindFunction(u"iPrintReport"), record) << "the record stays the same";
-    auto hit = compiler::FindBuiltinFunction(registry_, u"iPrintReport", 1);
+    auto hit = compiler::FindBuiltinFunction(registry_, u"iPrintReport", 0);
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit.entry->flags, row.flags);
     EXPECT_EQ(hit.entry->syntaxes, row.syntaxes);
@@ -85,9 +85,9 @@ TEST_F(NameRegistryTest, OwnNames) {
 TEST(BuiltinNamesTest, TheFrenchEntryStandsIn) {
     cabi::RegistryVariableEntry french{"Nom", "Name", 3, 8, 0}, english{"Nom", "Name", 4, 8, 0};
     cabi::RegistryRecord both{{&french, &english}, 0}, alone{{&french, nullptr}, 0};
-    EXPECT_EQ(compiler::SelectEntry(&both, 1), &english);
-    EXPECT_EQ(compiler::SelectEntry(&both, 0), &french);
-    EXPECT_EQ(compiler::SelectEntry(&alone, 1), &french);
+    EXPECT_EQ(compiler::SelectEntry(&both, 0), &english);
+    EXPECT_EQ(compiler::SelectEntry(&both, compiler::kLanguageFrench), &french);
+    EXPECT_EQ(compiler::SelectEntry(&alone, 0), &french);
     EXPECT_EQ(compiler::SelectEntry(nullptr, 1), nullptr);
 }
 

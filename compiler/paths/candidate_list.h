@@ -1,0 +1,61 @@
+// CandidateList: the readings of one identifier expression alive while it
+// is resolved, each a candidate access path. A step moves the candidates
+// aside (begin step), the step resolvers accept or copy them, and end step
+// keeps what was accepted, the front candidates first.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "compiler/symbols/source_span.h"
+
+namespace cabi {
+class IProgramElement;
+}
+
+namespace compiler {
+
+class AccessPath;
+
+class CandidateList {
+public:
+    CandidateList(bool forWriting, bool lateBinding) : forWriting_(forWriting), lateBinding_(lateBinding) {}
+    CandidateList(const CandidateList&) = delete;
+    CandidateList& operator=(const CandidateList&) = delete;
+    ~CandidateList();
+
+    void Clear();
+    AccessPath* NewCandidate();
+    AccessPath* CopyCandidate(uint32_t index, bool front);
+    void Accept(uint32_t index, bool front);
+    void BeginStep();
+    void EndStep();
+    // The last report wins.
+    void SetError(cabi::IProgramElement* report);
+    cabi::IProgramElement* Error() const { return error_; }
+    uint32_t Count() const { return uint32_t(current_.size()); }
+    AccessPath* At(uint32_t index) const { return index < current_.size() ? current_[index] : nullptr; }
+    // The candidates a step resolver walks: the previous ones while stepping.
+    const std::vector<AccessPath*>& Walked() const { return stepping_ ? previous_ : current_; }
+    int32_t FirstKind() const;
+    const char16_t* FirstName() const;
+    // The line and column of the first candidate's current step, or null.
+    const AccessPath* FirstPath() const;
+    // Replaces the candidates by copies of the source's, their current
+    // steps at the given line and column.
+    void CopyList(const CandidateList& source, uint32_t line, uint32_t column);
+    // The reading resolution returns, with one reference for the caller.
+    AccessPath* ChooseBest() const;
+
+private:
+    void ReleaseAll(std::vector<AccessPath*>& paths);
+
+    std::vector<AccessPath*> current_;
+    std::vector<AccessPath*> previous_;
+    std::vector<AccessPath*> front_;
+    bool forWriting_;
+    bool lateBinding_;
+    bool stepping_ = false;
+    cabi::IProgramElement* error_ = nullptr;
+};
+
+}  // namespace compiler
