@@ -7,11 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "compiler/symbols/property_dictionary.h"
 #include "platform/system/modules.h"
 #include "platform/system/resources.h"
 #include "tests/compiler/symbols/fake_type_registry.h"
 #include "tests/platform/text/utf8_text.h"
 
+using compiler::ControlIndex;
+using compiler::ControlIndexTable;
+using compiler::ElementClassRecord;
+using compiler::PropertyDescriptor;
+using compiler::PropertyDictionary;
 using compiler::PropertyCatalogueBase;
 using compiler::doubles::FakeTypeObject;
 using compiler::doubles::FakeTypeRegistry;
@@ -262,6 +268,33 @@ TEST_F(PropertyCatalogueTest, SubFieldMaps) {
     }
     EXPECT_EQ(catalogue.MapA()[70], 53);
     EXPECT_EQ(catalogue.MapB()[70], 12);
+    // The control index tables: map A first, map B second, one step.
+    EXPECT_EQ(ControlIndex(catalogue, ControlIndexTable::First, 70), 53);
+    EXPECT_EQ(ControlIndex(catalogue, ControlIndexTable::Second, 70), 12);
+    EXPECT_EQ(ControlIndex(catalogue, ControlIndexTable::First, 1), 2);
+}
+
+TEST_F(PropertyCatalogueTest, DictionaryDescribesAnEntryByItsItems) {
+    PropertyCatalogueBase& catalogue = Loaded();
+    PropertyDictionary dictionary(&catalogue);
+    EXPECT_EQ(dictionary.Find(u"Inexistante"), nullptr);
+    std::unique_ptr<PropertyDescriptor> caption = dictionary.Find(u"Libell\u00E9");
+    ASSERT_NE(caption, nullptr);
+    cabi::PropertyEntry* entry = catalogue.FindEntry(u"Libell\u00E9");
+    ASSERT_EQ(caption->classes.size(), entry->ItemCount());
+    for (const ElementClassRecord& record : caption->classes) {
+        cabi::PropertyItem* item = entry->FindItem(record.elementClass);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(record.identifier, item->RecordByte12());
+        EXPECT_EQ(record.type, item->RecordByte15());
+        EXPECT_EQ(record.availability, entry->Flags());
+        EXPECT_EQ(record.readable, item->ModeA() != 0);
+        EXPECT_EQ(record.writable, item->ModeB() != 0);
+    }
+    const ElementClassRecord& table3 = *std::find_if(caption->classes.begin(), caption->classes.end(),
+                                                     [](const ElementClassRecord& r) { return r.elementClass == 3; });
+    EXPECT_FALSE(table3.readable);
+    EXPECT_TRUE(table3.writable);
 }
 
 TEST_F(PropertyCatalogueTest, ResourcesAreReadWithinTheirBounds) {
