@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -13,9 +14,11 @@
 #include "compiler/service/compile_job.h"
 #include "compiler/service/compile_object.h"
 #include "compiler/service/compile_services.h"
+#include "compiler/symbols/builtin_names.h"
 #include "compiler/symbols/program_element.h"
 #include "compiler/symbols/property_catalogue.h"
 #include "compiler/symbols/string_pool.h"
+#include "tests/compiler/symbols/fake_name_registry.h"
 #include "tests/compiler/symbols/fake_type_registry.h"
 #include "platform/system/modules.h"
 #include "values/value.h"
@@ -137,6 +140,16 @@ TEST_F(CompileServiceTest, ReleasedServicesAreNeverReachedAgain) {
     int second = 0;
     Proxy(separate)->InitForTarget(&first, &second, 6);
     EXPECT_EQ(info->SecondBindingObject(), &second);
+    // The second argument is the registry of built-in names the lookups ask.
+    doubles::FakeNameRegistry names;
+    const cabi::ScriptFunctionRecord row = {"Trouve", "Find", 0, 0, nullptr};
+    const cabi::RegistryRecord record = {{&row, nullptr}, 0};
+    names.known = u"Find";
+    names.function = &record;
+    Proxy(separate)->InitForTarget(&first, &names, 6);
+    auto hit = FindBuiltinFunction(Proxy(separate)->VMObject9(), u"Find", 0);
+    EXPECT_EQ(hit.entry, &row) << "the French entry stands in for the missing English one";
+    EXPECT_EQ(names.asked, std::vector<std::u16string>{u"Find"});
     info->Delete();
     EXPECT_EQ(LastSeparateService(), nullptr);
     EXPECT_EQ(QueryCompileProxy(kServiceInfo), nullptr);
