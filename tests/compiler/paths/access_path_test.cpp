@@ -71,6 +71,16 @@ TEST(AccessPathTest, StepTypesByKind) {
         {93, &f.vars[0], 0, 19},       {93, &f.vars[1], 0, 8},     {93, &f.vars[2], 0, 31},
         {121, nullptr, 0, 8},          {126, nullptr, 0, 105},     {127, nullptr, 0, 106},
         {128, nullptr, 0, 50},         {72, nullptr, 0, 50},
+        // The remaining rows of the table.
+        {0, nullptr, 0, 50},           {9, &f.variable, 0, 19},    {11, &f.variable, 0, 19},
+        {84, &f.constant, 0, 8},       {85, &f.constant, 0, 19},   {16, &f.procedure, 0, 12},
+        {96, &f.voidProcedure, 0, 50}, {15, &f.procedure, 0, 12},  {20, &f.method, 0, 12},
+        {21, &f.method, 0, 12},        {22, &f.method, 0, 12},     {23, &f.bareMethod, 0, 50},
+        {26, &f.variable, 0, 19},      {27, nullptr, 0, 50},       {28, nullptr, 0, 52},
+        {47, nullptr, 0, 52},          {35, nullptr, 0, 31},       {36, nullptr, 0, 31},
+        {41, nullptr, 0, 31},          {43, nullptr, 0, 31},       {53, member, 0, 7},
+        {82, nullptr, 0, 52},          {40, nullptr, 0, 50},       {130, nullptr, 0, 50},
+        {13, nullptr, 0, 50},          {93, nullptr, 0, 50},       {8, &f.voidProcedure, 0, 50},
     };
     for (const Row& row : rows) {
         const int32_t n = path->AddStepWithArg(row.kind, row.argA, row.object);
