@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "compiler/codegen/target_availability.h"
 #include "compiler/symbols/builtin_names.h"
 #include "vm/compile_services/compile_vm.h"
 
@@ -80,6 +81,33 @@ TEST_F(NameRegistryTest, OwnNames) {
     uint8_t types[64] = {};
     for (uint32_t i = 0; i < vm::kOwnConstantCount; ++i) types[vm::kOwnConstants[i].type] = 1;
     for (uint8_t type : {1, 8, 12, 18, 51, 52}) EXPECT_TRUE(types[type]) << int(type);
+}
+
+// The VM's own availability words reach every target rule of the compiler.
+TEST_F(NameRegistryTest, OwnWordsReachEachTargetRule) {
+    struct Row {
+        const char16_t* name;
+        uint32_t targetCode, targetFlags, options, storedProcedure;
+        uint32_t result;
+    } rows[] = {
+        {u"ExecuteCode", 1, 0, 0, 0, 200},  {u"SysCommande", 1, 0, 0, 1, 200}, {u"SysCommande", 1, 0, 2, 0, 200},
+        {u"SysCommande", 1, 0, 1, 0, 200},  {u"SysCommande", 1, 0, 0, 0, 0},   {u"fLienLinux", 0, 0x201, 0, 0, 200},
+        {u"fLienLinux", 0, 0x201, 4, 0, 100}, {u"fLienLinux", 0, 0x180, 0, 0, 200}, {u"ZoneSaisie", 3, 0, 0, 0, 200},
+        {u"ChampValeur", 4, 0, 0, 0, 200},  {u"NavigateurOuvre", 4, 0, 0, 0, 200}, {u"PageDynamique", 5, 0, 0, 0, 200},
+        {u"ServeurLit", 6, 0, 0, 0, 200},   {u"R\u00E9pertoireWeb", 1, 0, 0, 0, 0},  {u"ChampListe", 1, 0, 0, 0, 200},
+        {u"TableauAjoute", 6, 0, 0, 0, 0},
+    };
+    for (const Row& row : rows) {
+        auto hit = compiler::FindBuiltinFunction(registry_, row.name, compiler::kLanguageFrench);
+        ASSERT_TRUE(hit) << "a name of the VM's own table";
+        compiler::TargetRecord target;
+        target.targetCode = row.targetCode;
+        target.targetFlags = row.targetFlags;
+        target.options = row.options;
+        EXPECT_EQ(compiler::CheckElementAvailability(target, compiler::kElementFunction, 0, 0, hit.entry->flags,
+                                                     row.storedProcedure, row.name, nullptr, nullptr),
+                  row.result);
+    }
 }
 
 TEST(BuiltinNamesTest, TheFrenchEntryStandsIn) {
