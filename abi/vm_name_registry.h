@@ -55,8 +55,8 @@ static_assert(sizeof(RegistryRecord) == 24);
 static_assert(sizeof(RegistryConstantEntry) == 40);
 static_assert(sizeof(RegistryVariableEntry) == 32);
 
-// A syntax's result type: the syntax has one when its count byte (the
-// Part's byte 26) is 0; the result byte (byte 27) gives it.
+// A syntax's result type: the syntax has one when its count byte (byte 26
+// of the 28-byte form) is 0; the result byte (byte 27) gives it.
 inline bool SyntaxHasResult(const SyntaxRecord& syntax) { return syntax.count == 0; }
 inline uint8_t SyntaxResultType(const SyntaxRecord& syntax) { return syntax.result; }
 
