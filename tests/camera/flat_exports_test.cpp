@@ -54,6 +54,9 @@ class FlatTest : public CameraTest {
 protected:
     void SetUp() override {
         CameraTest::SetUp();
+        // A sanitizer's runtime starts a thread of its own with the first
+        // thread made: let that happen before any count is taken.
+        std::thread([] {}).join();
         library = dlopen(built::LibraryPath("libLumisnap.so").c_str(), RTLD_NOW | RTLD_LOCAL);
         ASSERT_NE(library, nullptr) << dlerror();
         window = MakeWindow(u"Aper\u00e7u");
