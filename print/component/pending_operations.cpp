@@ -11,10 +11,9 @@ const PendingOperation kPendingOperations[] = {
      "SetParameterText, SetParameterInteger, SetCancelWindow, IsDocumentCancelled, SetMargins, PicaToMM, MMToPica, "
      "SetDidotFont, SetTransparentMagenta; EditPrinterParameters and ConfigurePrinter outside product 30",
      "the print job's printer settings, parameters and preview choice"},
-    {"PrintServiceBase: SetVerticalPosition, GetVerticalPosition, SetHorizontalPosition, GetHorizontalPosition, "
-     "SkipLines, EndPage, SkipPage, GetPageWidth, GetPageHeight, GetPageNumber, SelectFont, CreateFontByFamily, "
-     "CreateFont, CreateFontEx, CreateDeviceFont, GetTextWidthForFont, GetTextWidth, GetTextBoxHeight (widths above "
-     "0), GetTextHeight, GetCurrentFont, PrintText; PrintController::ApplyControlSequence",
+    {"PrintServiceBase: SkipLines, EndPage, SkipPage, GetPageWidth, GetPageHeight, GetPageNumber, "
+     "CreateFontByFamily, CreateFont, CreateFontEx, CreateDeviceFont, GetTextWidthForFont, GetTextWidth, "
+     "GetTextBoxHeight (widths above 0), GetTextHeight, PrintText; PrintController::ApplyControlSequence",
      "the print job's text output, positions and fonts"},
     {"PrintServiceBase: DrawLine, DrawVerticalLine, DrawHorizontalLine, DrawNewLine, DrawFrame, DrawFrameWithSides, "
      "DrawEllipse, GetImageHeight, GetImageWidth, PrintImageFromObject, PrintImage, PrintBarCode, SetLink, SetLinkEx; "

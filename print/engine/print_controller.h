@@ -172,7 +172,20 @@ public:
                          uint32_t colour, int32_t style, int32_t brush);
     void StartPrintThread();
 
+    // Positions (millimetres) and the selected font. A position is recorded
+    // as given and kept at most the page's size; a query answers the page
+    // flow's position while the page flow drives the job, and 0 when the
+    // job is stopped or closed for input.
+    uint32_t SetVerticalPosition(double y);
+    uint32_t SetHorizontalPosition(double x);
+    double GetVerticalPosition();
+    double GetHorizontalPosition();
+    uint32_t SelectFont(int32_t font);
+    int32_t GetCurrentFont();
+
 private:
+    uint32_t RecordPosition(uint32_t opcode, double value);
+    double ReadPosition(const double& flowPosition, const double& position);
     friend class PrintThread;
     friend class JobHandlers;
 

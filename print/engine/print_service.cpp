@@ -99,17 +99,12 @@ uint32_t PrintServiceBase::SetDestinationForReport(void* callerObject, void* win
 
 // Text, positions and fonts: the print job's side comes with its text
 // output.
-uint32_t PrintServiceBase::SetVerticalPosition(double) { return Unavailable(0); }
-double PrintServiceBase::GetVerticalPosition() { return Unavailable(-1.0); }
-uint32_t PrintServiceBase::SetHorizontalPosition(double) { return Unavailable(0); }
-double PrintServiceBase::GetHorizontalPosition() { return Unavailable(-1.0); }
 uint32_t PrintServiceBase::SkipLines(int32_t) { return Unavailable(0); }
 uint32_t PrintServiceBase::EndPage() { return Unavailable(0); }
 uint32_t PrintServiceBase::SkipPage() { return Unavailable(0); }
 double PrintServiceBase::GetPageWidth(int32_t) { return Unavailable(-1.0); }
 double PrintServiceBase::GetPageHeight(int32_t) { return Unavailable(-1.0); }
 int32_t PrintServiceBase::GetPageNumber(int32_t) { return Unavailable(0); }
-uint32_t PrintServiceBase::SelectFont(int32_t) { return Unavailable(0); }
 uint32_t PrintServiceBase::CreateFontByFamily(int32_t, int32_t, uint32_t, uint32_t, uint32_t, int32_t) {
     return Unavailable(0);
 }
@@ -129,7 +124,6 @@ double PrintServiceBase::GetTextBoxHeight(int32_t, const char16_t*, double width
     return width <= 0.0 ? 0.0 : Unavailable(-1.0);
 }
 double PrintServiceBase::GetTextHeight(const char16_t*) { return Unavailable(-1.0); }
-int32_t PrintServiceBase::GetCurrentFont() { return Unavailable(0); }
 uint32_t PrintServiceBase::PrintText(const char16_t*, int32_t, int32_t) { return Unavailable(0); }
 
 // Zones, shapes, images and bar codes: the print job's side comes with its
@@ -205,6 +199,30 @@ uint32_t PrintServiceBase::DrawPolygon(const cabi::PolygonPoint* points, int32_t
     currentJob_->DrawPolygon(points, count, thickness, shade, colour, style, brush);
     return 1;
 }
+
+uint32_t PrintServiceBase::SetVerticalPosition(double y) {
+    if (!Guard()) return 0;
+    currentJob_->SetVerticalPosition(y);
+    return 1;
+}
+
+double PrintServiceBase::GetVerticalPosition() { return Guard() ? currentJob_->GetVerticalPosition() : -1.0; }
+
+uint32_t PrintServiceBase::SetHorizontalPosition(double x) {
+    if (!Guard()) return 0;
+    currentJob_->SetHorizontalPosition(x);
+    return 1;
+}
+
+double PrintServiceBase::GetHorizontalPosition() { return Guard() ? currentJob_->GetHorizontalPosition() : -1.0; }
+
+uint32_t PrintServiceBase::SelectFont(int32_t font) {
+    if (!Guard()) return 0;
+    currentJob_->SelectFont(font);
+    return 1;
+}
+
+int32_t PrintServiceBase::GetCurrentFont() { return Guard() ? currentJob_->GetCurrentFont() : 0; }
 
 uint32_t PrintServiceBase::IsStopped() { return currentJob_ ? currentJob_->IsStopped() : 0; }
 

@@ -130,10 +130,10 @@ TEST_F(PrintServiceTest, PendingForwardersReportTheUnavailableOperation) {
              return s.SetDestination(nullptr, 1, nullptr, 1, -1, -1, -1, -1);
          }, 0},
         {"GetPrinterValue1", [](cabi::PrintService& s) -> double { return double(s.GetPrinterValue1()); }, 0},
-        {"GetVerticalPosition", [](cabi::PrintService& s) { return s.GetVerticalPosition(); }, -1},
+        {"GetPageWidth", [](cabi::PrintService& s) { return s.GetPageWidth(-1); }, -1},
         {"PrintText", [](cabi::PrintService& s) -> double { return s.PrintText(u"x", 0, 0); }, 0},
         {"GetTextBoxHeight", [](cabi::PrintService& s) { return s.GetTextBoxHeight(0, u"x", 10.0, 0); }, -1},
-        {"GetCurrentFont", [](cabi::PrintService& s) -> double { return s.GetCurrentFont(); }, 0},
+        {"GetPageNumber", [](cabi::PrintService& s) -> double { return s.GetPageNumber(-1); }, 0},
         {"DrawLine", [](cabi::PrintService& s) -> double { return s.DrawLine(0, 0, 1, 1, 0.5, 0, 0); }, 0},
         {"GetZoneHeight", [](cabi::PrintService& s) { return s.GetZoneHeight(u"x", 10.0, 0, 0, 0); }, 0},
         {"EndPageFlow", [](cabi::PrintService& s) -> double { return s.EndPageFlow(); }, 0},
@@ -180,6 +180,35 @@ TEST_F(PrintServiceTest, HtmlDestinationsAndPolygonsThroughTheService) {
     EXPECT_EQ(service->EndPrinting(), 1u);
     const auto lines = printtest::JournalOf(u"DEF_PRN_VX7");
     EXPECT_NE(std::find(lines.begin(), lines.end(), "DrawPolygon(3;0,0;1,0;0,1;0.5,0,0,0,0)"), lines.end());
+}
+
+// Positions are recorded as given and kept at most the page's size (the
+// recording printer's page is 190 by 277 mm); the replay hands the
+// destination what was recorded. A stopped job records nothing and answers 0.
+TEST_F(PrintServiceTest, PositionsAndTheSelectedFont) {
+    PrintController* job = holder->CurrentJob();
+    job->SetDestinationCode(0);
+    EXPECT_EQ(service->SetVerticalPosition(1000.0), 1u);
+    EXPECT_EQ(service->GetVerticalPosition(), 277.0);
+    EXPECT_EQ(service->SetHorizontalPosition(12.5), 1u);
+    EXPECT_EQ(service->GetHorizontalPosition(), 12.5);
+    EXPECT_EQ(service->SetHorizontalPosition(500.0), 1u);
+    EXPECT_EQ(service->GetHorizontalPosition(), 190.0);
+    EXPECT_EQ(service->SelectFont(3), 1u);
+    EXPECT_EQ(service->GetCurrentFont(), 3);
+    EXPECT_EQ(job->GetCommandCount(), 4);
+    EXPECT_EQ(service->EndPrinting(), 1u);
+    const auto lines = printtest::JournalOf(u"DEF_PRN_VX7");
+    for (const char* expected : {"SetVPos(1000)", "SetHPos(12.5)", "SetHPos(500)", "SelectFont(3)"})
+        EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << expected;
+
+    job->RequestStop();
+    EXPECT_EQ(job->SetVerticalPosition(5.0), 0u);
+    EXPECT_EQ(job->SelectFont(2), 0u);
+    EXPECT_EQ(job->GetVerticalPosition(), 0.0);
+    EXPECT_EQ(job->GetHorizontalPosition(), 0.0);
+    EXPECT_EQ(job->GetCurrentFont(), 0);
+    EXPECT_EQ(job->GetCommandCount(), 0);
 }
 
 TEST_F(PrintServiceTest, CallerObjectsFromTheVmAreCountedAndReleased) {
