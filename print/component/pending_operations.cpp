@@ -11,7 +11,7 @@ const PendingOperation kPendingOperations[] = {
      "SetParameterText, SetParameterInteger, SetCancelWindow, IsDocumentCancelled, SetMargins, PicaToMM, MMToPica, "
      "SetDidotFont, SetTransparentMagenta; EditPrinterParameters and ConfigurePrinter outside product 30",
      "the print job's printer settings, parameters and preview choice"},
-    {"PrintServiceBase: SkipLines, EndPage, SkipPage, GetPageWidth, GetPageHeight, GetPageNumber, "
+    {"PrintServiceBase: SkipLines, SkipPage, GetPageWidth, GetPageHeight, GetPageNumber, "
      "CreateFontByFamily, CreateFont, CreateFontEx, CreateDeviceFont, GetTextWidthForFont, GetTextWidth, "
      "GetTextBoxHeight (widths above 0), GetTextHeight, PrintText; PrintController::ApplyControlSequence",
      "the print job's text output, positions and fonts"},

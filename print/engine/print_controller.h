@@ -182,6 +182,9 @@ public:
     double GetHorizontalPosition();
     uint32_t SelectFont(int32_t font);
     int32_t GetCurrentFont();
+    // The end of the output device's page; without an open document the job
+    // is closed.
+    uint32_t EndPage();
 
 private:
     uint32_t RecordPosition(uint32_t opcode, double value);

@@ -1,5 +1,6 @@
-// The print job's positions and font selection: recorded as commands, and
-// kept under the job lock for the recording thread and the print thread.
+// The print job's positions, font selection and page ends: recorded as
+// commands; positions and the font are kept under the job lock for the
+// recording thread and the print thread.
 #include <algorithm>
 
 #include "print/engine/page_command.h"
@@ -45,5 +46,15 @@ uint32_t PrintController::SelectFont(int32_t font) {
 }
 
 int32_t PrintController::GetCurrentFont() { return IsStopped() ? 0 : Locked(fontNumber_); }
+
+uint32_t PrintController::EndPage() {
+    if (!Locked(documentOpen_)) {
+        CloseJob();
+        return 1;
+    }
+    if (!BeginRecording(OpEndPage, 0)) return 0;
+    FinishRecording();
+    return 1;
+}
 
 }  // namespace print

@@ -100,7 +100,6 @@ uint32_t PrintServiceBase::SetDestinationForReport(void* callerObject, void* win
 // Text, positions and fonts: the print job's side comes with its text
 // output.
 uint32_t PrintServiceBase::SkipLines(int32_t) { return Unavailable(0); }
-uint32_t PrintServiceBase::EndPage() { return Unavailable(0); }
 uint32_t PrintServiceBase::SkipPage() { return Unavailable(0); }
 double PrintServiceBase::GetPageWidth(int32_t) { return Unavailable(-1.0); }
 double PrintServiceBase::GetPageHeight(int32_t) { return Unavailable(-1.0); }
@@ -219,6 +218,12 @@ double PrintServiceBase::GetHorizontalPosition() { return Guard() ? currentJob_-
 uint32_t PrintServiceBase::SelectFont(int32_t font) {
     if (!Guard()) return 0;
     currentJob_->SelectFont(font);
+    return 1;
+}
+
+uint32_t PrintServiceBase::EndPage() {
+    if (!Guard()) return 0;
+    currentJob_->EndPage();
     return 1;
 }
 

@@ -8,6 +8,8 @@
 #include "abi/print_service.h"
 #include "abi/vm_window_object.h"
 #include "platform/window/message_box_script.h"
+#include "print/engine/page_command.h"
+#include "print/engine/page_opcodes.h"
 #include "print/engine/print_controller.h"
 #include "print/engine/print_service.h"
 #include "print/engine/print_vm_objects.h"
@@ -196,7 +198,9 @@ TEST_F(PrintServiceTest, PositionsAndTheSelectedFont) {
     EXPECT_EQ(service->GetHorizontalPosition(), 190.0);
     EXPECT_EQ(service->SelectFont(3), 1u);
     EXPECT_EQ(service->GetCurrentFont(), 3);
-    EXPECT_EQ(job->GetCommandCount(), 4);
+    EXPECT_EQ(service->EndPage(), 1u);
+    ASSERT_EQ(job->GetCommandCount(), 5);
+    EXPECT_EQ(job->GetCommand(4)->Opcode(), uint32_t(OpEndPage));
     EXPECT_EQ(service->EndPrinting(), 1u);
     const auto lines = printtest::JournalOf(u"DEF_PRN_VX7");
     for (const char* expected : {"SetVPos(1000)", "SetHPos(12.5)", "SetHPos(500)", "SelectFont(3)"})
@@ -209,6 +213,14 @@ TEST_F(PrintServiceTest, PositionsAndTheSelectedFont) {
     EXPECT_EQ(job->GetHorizontalPosition(), 0.0);
     EXPECT_EQ(job->GetCurrentFont(), 0);
     EXPECT_EQ(job->GetCommandCount(), 0);
+}
+
+TEST_F(PrintServiceTest, EndPageWithoutADocumentOnlyClosesTheJob) {
+    holder->CurrentJob()->SetDestinationCode(0);
+    EXPECT_EQ(service->EndPage(), 1u);
+    EXPECT_EQ(holder->CurrentJob()->GetCommandCount(), 0);
+    for (const std::string& line : printtest::JournalOf(u"DEF_PRN_VX7"))
+        EXPECT_EQ(line.find("StartDocument"), std::string::npos) << line;
 }
 
 TEST_F(PrintServiceTest, CallerObjectsFromTheVmAreCountedAndReleased) {
