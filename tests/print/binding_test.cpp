@@ -202,7 +202,7 @@ TEST(PrintBinding, ConstantTable) {
 
 TEST(PrintBinding, MainJobPrintsBothComponentsTables) {
     const std::string build = tree::Build();
-    const std::string command = "RAZORA_ROOT=" + ::testing::TempDir() + "host-root " + build +
+    const std::string command = "RAZORA_ROOT=" + ::testing::TempDir() + "print-binding-root " + build +
                                 "/bin/razora-vm --tables --lib " + build + "/lib " + tree::Source() +
                                 "/vm/samples/main.calls 2>&1";
     FILE* pipe = popen(command.c_str(), "r");

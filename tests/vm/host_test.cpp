@@ -14,7 +14,10 @@
 
 namespace {
 
-std::string Root() { return ::testing::TempDir() + "host-root"; }
+// Each test's own device root: ctest runs the tests side by side.
+std::string Root() {
+    return ::testing::TempDir() + "host-root-" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+}
 
 // The exit status, and standard output and error together.
 judge::Run RunHost(const std::string& arguments) {
