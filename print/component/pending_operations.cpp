@@ -5,15 +5,12 @@ namespace print {
 const PendingOperation kPendingOperations[] = {
     {"script-function stubs of 178 syntaxes (every row marked pending in print_functions.cpp)",
      "the print service and the script-function implementations"},
-    {"PrintServiceBase: DrawLine, DrawVerticalLine, DrawHorizontalLine, DrawNewLine, DrawFrame, DrawFrameWithSides, "
-     "DrawEllipse, GetImageHeight, GetImageWidth, PrintImageFromObject, PrintImage, PrintBarCode, SetLink, SetLinkEx; "
-     "the direct operations SelectFontByValue, GetPageWidthForFont, GetPageHeightForFont, GetImageHeightFromData, "
-     "GetImageWidthFromData, PrintImageData, DrawRoundFrame, SetParameter*Cell",
-     "the print job's shapes, images and bar codes"},
+    {"PrintServiceBase: PrintImageFromObject, PrintImage; the direct operations GetImageHeightFromData, "
+     "GetImageWidthFromData, PrintImageData (the measuring destination's image loaders)",
+     "the destinations' image loaders"},
     {"PrinterCanvas: DrawPicture and DrawObject (the picture's and the bar-code object's own drawing on the "
      "context; DrawObject answers 0)",
      "the destinations' images and bar codes"},
-    {"PrintServiceBase: GetZoneHeight, PrintZone", "the print job's zones"},
     {"PrintServiceBase::Initialise: binding the VM's window engine (outside product 30)", "the window runner"},
     {"GenericPrinterDestination: DrawTextItem, DrawZoneItem, FillZoneBackground, DrawZoneBorders",
      "the page flow's zone items read through the layout interface"},

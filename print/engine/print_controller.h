@@ -36,6 +36,8 @@ namespace print {
 // A wait for the print thread gives up once the thread has finished no
 // command for this long; a slow device that goes on printing is waited for.
 constexpr DWORD kPrintThreadStallMs = 300000;
+// The points a polygon may have.
+constexpr int32_t kMaxPolygonPoints = 100000;
 
 class PageCommand;
 class PrintThread;
@@ -174,6 +176,34 @@ public:
     // document, or when stopped, the job is closed once the print thread
     // has ended. 0 when the print thread did not end.
     uint32_t EndPrinting();
+    // Shapes, recorded as given; none moves the job's position. The frame,
+    // ellipse, rounded frame and bar code take each corner's vertical
+    // coordinate first, as their commands hold them.
+    uint32_t DrawLine(double x1, double y1, double x2, double y2, double thickness, uint32_t colour, int32_t style);
+    uint32_t DrawVerticalLine(double a, double b, double thickness, uint32_t colour, int32_t style);
+    uint32_t DrawHorizontalLine(double a, double b, double thickness, uint32_t colour, int32_t style);
+    uint32_t DrawNewLine(double x1, double y1, double x2, double y2, int32_t value, double real, uint32_t colour);
+    // Mode 1: a shaded fill (OpFrameSimple) when shade > 0, then the sides
+    // drawn with no shade when the mask and thickness say so.
+    uint32_t DrawFrame(double y1, double x1, double y2, double x2, double thickness, int32_t shade, uint32_t colour,
+                       int32_t style, int32_t mode, uint32_t sides);
+    uint32_t DrawEllipse(double y1, double x1, double y2, double x2, double thickness, int32_t shade, uint32_t colour,
+                         int32_t style, int32_t brush);
+    uint32_t DrawRoundFrame(double y1, double x1, double y2, double x2, double cornerWidth, double cornerHeight,
+                            double thickness, int32_t shade, uint32_t colour, int32_t style, int32_t brush);
+    uint32_t PrintBarCode(const char16_t* text, int32_t kind, double y1, double x1, double y2, double x2,
+                          uint32_t value);
+    // Image sizes (mm) on the measuring destination; 0 when stopped.
+    double GetImageHeight(const char16_t* file);
+    double GetImageWidth(const char16_t* file);
+
+    // Zones: the characters of the part of `text` chosen by first (from 1)
+    // and count that fit into the rectangle are recorded; answers their
+    // number. With count -1 the part runs from first to the end.
+    int32_t PrintZone(const char16_t* text, double x1, double y1, double x2, double y2, uint32_t format,
+                      int32_t first, int32_t count);
+    double GetZoneHeight(const char16_t* text, double width, uint32_t rtf, int32_t first, int32_t count);
+
     // OpPolygon: 0 when stopped or `count` is out of range.
     uint32_t DrawPolygon(const cabi::PolygonPoint* points, int32_t count, double thickness, int32_t shade,
                          uint32_t colour, int32_t style, int32_t brush);
@@ -306,6 +336,8 @@ private:
     template <typename Measure>
     double MeasureSegments(const char16_t* text, Measure measure);
     void ReadSettingsWords(cabi::OutputDestination* destination);
+    // A text part for a zone, CR LF made LF; false when there is none.
+    static bool ZonePart(const char16_t* text, int32_t first, int32_t count, bool toTheEnd, CXString* part);
     // A settings change made: words read back, the measuring destination
     // synchronised.
     uint32_t SettingsChanged(cabi::OutputDestination* destination, uint32_t flag);

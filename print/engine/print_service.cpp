@@ -1,5 +1,7 @@
 #include "print/engine/print_service.h"
 
+#include <cmath>
+#include <initializer_list>
 #include <new>
 
 #include "abi/output_destination.h"
@@ -18,6 +20,13 @@ constexpr uint32_t kProductCodeSetting = 1;
 constexpr uintptr_t kRunTimeProduct = 30;
 constexpr int32_t kPageDescriptionKinds[] = {3, 4, 5, 11};
 constexpr uint32_t kUnloadJoinMs = 10000;
+constexpr uint32_t kAllSides = 15;
+
+bool Finite(std::initializer_list<double> values) {
+    for (double value : values)
+        if (!std::isfinite(value)) return false;
+    return true;
+}
 
 uint32_t gServiceHolders = 0;
 PrintServiceBase* gTheService = nullptr;
@@ -66,39 +75,100 @@ uint32_t PrintServiceBase::SetDestinationForReport(void* callerObject, void* win
     return Unavailable(0);
 }
 
-// Zones, shapes, images and bar codes: the print job's side comes with its
-// recording operations.
-double PrintServiceBase::GetZoneHeight(const char16_t*, double, uint32_t, int32_t, int32_t) { return Unavailable(0.0); }
-int32_t PrintServiceBase::PrintZone(const char16_t*, double, double, double, double, uint32_t, int32_t, int32_t) {
-    return Unavailable(0);
+// Zones, shapes and bar codes. Each pair of the frame's, ellipse's and bar
+// code's reals goes to the job vertical coordinate first; a real that is not
+// finite records nothing and answers the failure value.
+
+double PrintServiceBase::GetZoneHeight(const char16_t* text, double width, uint32_t flag, int32_t first,
+                                       int32_t count) {
+    if (!Guard() || !Finite({width})) return 0.0;
+    return currentJob_->GetZoneHeight(text, width, flag, first, count);
 }
-uint32_t PrintServiceBase::DrawLine(double, double, double, double, double, uint32_t, int32_t) {
-    return Unavailable(0);
+
+int32_t PrintServiceBase::PrintZone(const char16_t* text, double a, double b, double c, double d, uint32_t format,
+                                    int32_t first, int32_t count) {
+    if (!Guard() || !Finite({a, b, c, d})) return 0;
+    return currentJob_->PrintZone(text, a, b, c, d, format, first, count);
 }
-uint32_t PrintServiceBase::DrawVerticalLine(double, double, double, uint32_t, int32_t) { return Unavailable(0); }
-uint32_t PrintServiceBase::DrawHorizontalLine(double, double, double, uint32_t, int32_t) { return Unavailable(0); }
-uint32_t PrintServiceBase::DrawNewLine(double, double, double, double, int32_t, double, uint32_t) {
-    return Unavailable(0);
+
+uint32_t PrintServiceBase::DrawLine(double x1, double y1, double x2, double y2, double thickness, uint32_t colour,
+                                    int32_t style) {
+    if (!Guard() || !Finite({x1, y1, x2, y2, thickness})) return 0;
+    currentJob_->DrawLine(x1, y1, x2, y2, thickness, colour, style);
+    return 1;
 }
-uint32_t PrintServiceBase::DrawFrame(double, double, double, double, double, int32_t, uint32_t, int32_t, int32_t) {
-    return Unavailable(0);
+
+uint32_t PrintServiceBase::DrawVerticalLine(double a, double b, double thickness, uint32_t colour, int32_t style) {
+    if (!Guard() || !Finite({a, b, thickness})) return 0;
+    currentJob_->DrawVerticalLine(a, b, thickness, colour, style);
+    return 1;
 }
-uint32_t PrintServiceBase::DrawFrameWithSides(double, double, double, double, double, int32_t, uint32_t, int32_t,
-                                              int32_t, uint32_t) {
-    return Unavailable(0);
+
+uint32_t PrintServiceBase::DrawHorizontalLine(double a, double b, double thickness, uint32_t colour, int32_t style) {
+    if (!Guard() || !Finite({a, b, thickness})) return 0;
+    currentJob_->DrawHorizontalLine(a, b, thickness, colour, style);
+    return 1;
 }
-uint32_t PrintServiceBase::DrawEllipse(double, double, double, double, double, int32_t, uint32_t, int32_t, int32_t) {
-    return Unavailable(0);
+
+uint32_t PrintServiceBase::DrawNewLine(double x1, double y1, double x2, double y2, int32_t value, double real,
+                                       uint32_t colour) {
+    if (!Guard() || !Finite({x1, y1, x2, y2, real})) return 0;
+    currentJob_->DrawNewLine(x1, y1, x2, y2, value, real, colour);
+    return 1;
 }
-double PrintServiceBase::GetImageHeight(void*, const char16_t*) { return Unavailable(0.0); }
-double PrintServiceBase::GetImageWidth(void*, const char16_t*) { return Unavailable(0.0); }
+
+uint32_t PrintServiceBase::DrawFrame(double a, double b, double c, double d, double thickness, int32_t shade,
+                                     uint32_t colour, int32_t e, int32_t mode) {
+    return DrawFrameWithSides(a, b, c, d, thickness, shade, colour, e, mode, kAllSides);
+}
+
+uint32_t PrintServiceBase::DrawFrameWithSides(double a, double b, double c, double d, double thickness,
+                                              int32_t shade, uint32_t colour, int32_t e, int32_t mode,
+                                              uint32_t sides) {
+    if (!Guard() || !Finite({a, b, c, d, thickness})) return 0;
+    currentJob_->DrawFrame(b, a, d, c, thickness, shade, colour, e, mode, sides);
+    return 1;
+}
+
+uint32_t PrintServiceBase::DrawEllipse(double a, double b, double c, double d, double thickness, int32_t e,
+                                       uint32_t colour, int32_t f, int32_t g) {
+    if (!Guard() || !Finite({a, b, c, d, thickness})) return 0;
+    currentJob_->DrawEllipse(b, a, d, c, thickness, e, colour, f, g);
+    return 1;
+}
+
+uint32_t PrintServiceBase::DrawRoundFrame(double a, double b, double c, double d, double cornerWidth,
+                                          double cornerHeight, double thickness, int32_t shade, uint32_t colour,
+                                          int32_t style, int32_t brush) {
+    if (!Guard() || !Finite({a, b, c, d, cornerWidth, cornerHeight, thickness})) return 0;
+    currentJob_->DrawRoundFrame(b, a, d, c, cornerWidth, cornerHeight, thickness, shade, colour, style, brush);
+    return 1;
+}
+
+uint32_t PrintServiceBase::PrintBarCode(const char16_t* text, int32_t kind, double a, double b, double c, double d,
+                                        uint32_t value) {
+    if (!Guard() || !Finite({a, b, c, d})) return 0;
+    currentJob_->PrintBarCode(text, kind, b, a, d, c, value);
+    return 1;
+}
+
+double PrintServiceBase::GetImageHeight(void* callerWindowObject, const char16_t* file) {
+    if (!Guard()) return 0.0;
+    if (callerWindowObject) BindCaller(nullptr, callerWindowObject);
+    return currentJob_->GetImageHeight(file);
+}
+
+double PrintServiceBase::GetImageWidth(void* callerWindowObject, const char16_t* file) {
+    if (!Guard()) return 0.0;
+    if (callerWindowObject) BindCaller(nullptr, callerWindowObject);
+    return currentJob_->GetImageWidth(file);
+}
+
+// Images: loading them waits for the destinations' image loaders.
 uint32_t PrintServiceBase::PrintImageFromObject(uint32_t, uint32_t, void*, uint32_t, const double*) {
     return Unavailable(0);
 }
 uint32_t PrintServiceBase::PrintImage(void*, const char16_t*, int32_t, const double*) { return Unavailable(0); }
-uint32_t PrintServiceBase::PrintBarCode(const char16_t*, int32_t, double, double, double, double, uint32_t) {
-    return Unavailable(0);
-}
 
 // The page flow: the print job's side comes with the page flow engine.
 uint32_t PrintServiceBase::StartPageFlow(void*, void*, const char16_t*, double, void*, void*, uint32_t, uint32_t,
@@ -129,13 +199,15 @@ void PrintServiceBase::SetPageMargins(double left, double top, double right, dou
 
 uint32_t PrintServiceBase::DrawPolygon(const cabi::PolygonPoint* points, int32_t count, double thickness,
                                        int32_t shade, uint32_t colour, int32_t style, int32_t brush) {
-    if (!Guard()) return 0;
-    currentJob_->DrawPolygon(points, count, thickness, shade, colour, style, brush);
-    return 1;
+    if (!Guard() || !Finite({thickness})) return 0;
+    if (count > 0 && !points) return 0;
+    for (int32_t i = 0; i < count && i <= kMaxPolygonPoints; ++i)
+        if (!Finite({points[i].x, points[i].y})) return 0;
+    return currentJob_->DrawPolygon(points, count, thickness, shade, colour, style, brush);
 }
 
 uint32_t PrintServiceBase::SetVerticalPosition(double y) {
-    if (!Guard()) return 0;
+    if (!Guard() || !Finite({y})) return 0;
     currentJob_->SetVerticalPosition(y);
     return 1;
 }
@@ -143,7 +215,7 @@ uint32_t PrintServiceBase::SetVerticalPosition(double y) {
 double PrintServiceBase::GetVerticalPosition() { return Guard() ? currentJob_->GetVerticalPosition() : -1.0; }
 
 uint32_t PrintServiceBase::SetHorizontalPosition(double x) {
-    if (!Guard()) return 0;
+    if (!Guard() || !Finite({x})) return 0;
     currentJob_->SetHorizontalPosition(x);
     return 1;
 }
@@ -248,7 +320,7 @@ uint32_t PrintServiceBase::SetCancelWindow(uint32_t mode, const char16_t* captio
 uint32_t PrintServiceBase::IsDocumentCancelled() { return currentJob_ ? currentJob_->IsDocumentCancelled() : 0; }
 
 uint32_t PrintServiceBase::SetMargins(double a, double b, double c, double d) {
-    if (!Guard()) return 0;
+    if (!Guard() || !Finite({a, b, c, d})) return 0;
     currentJob_->SetMargins(a, b, c, d);
     return 1;
 }

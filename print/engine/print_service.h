@@ -173,6 +173,8 @@ public:
     void SetPreviewValue(uint32_t value);
     void SetHtmlImageDirectory(uint32_t mode, const char16_t* directory);
     void SetExportParameter(uint32_t code, const char16_t* text);
+    uint32_t DrawRoundFrame(double a, double b, double c, double d, double cornerWidth, double cornerHeight,
+                            double thickness, int32_t shade, uint32_t colour, int32_t style, int32_t brush);
     // iParamètrePDF: its integers and texts kept in the job.
     void SetPrintParameters(const int32_t* integers, uint32_t integerCount, const char16_t* const* texts,
                             uint32_t textCount);

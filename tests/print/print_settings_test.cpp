@@ -10,8 +10,8 @@
 #include "print/engine/page_command.h"
 #include "print/engine/print_controller.h"
 #include "print/engine/print_service.h"
-#include "tests/platform/files/file_root_fixture.h"
 #include "tests/print/command_dump.h"
+#include "tests/print/print_service_fixture.h"
 #include "tests/print/recording_destination.h"
 #include "values/value.h"
 #include "vm/binding/vm_host.h"
@@ -21,25 +21,8 @@
 namespace print {
 namespace {
 
-class PrintSettingsTest : public FileRootTest {
+class PrintSettingsTest : public printtest::ServiceTest {
 protected:
-    void SetUp() override {
-        FileRootTest::SetUp();
-        printtest::Use();
-        platform::window::ResetMessageBoxScript();
-        vm::ResetPrintServiceObjects();
-        service = GetPrintService(30);
-        ASSERT_NE(service, nullptr);
-        ASSERT_EQ(service->Initialise(nullptr, &vm::TheVMHost()), 1u);
-        job = service->CurrentJob();
-        job->SetDestinationCode(0);
-    }
-    void TearDown() override {
-        service->EndPrinting();
-        service->Release();
-        printtest::Use();
-        FileRootTest::TearDown();
-    }
     void StoreZoom(const char16_t* value) {
         cabi::VMPersistence* store = vm::NewPersistenceStore();
         ASSERT_EQ(store->WriteValue(u"Apercu", u"Zoom", value), 1u);
@@ -52,8 +35,6 @@ protected:
         CXValue::nGetInt32(&cell, &value);
         return value;
     }
-    PrintServiceBase* service = nullptr;
-    PrintController* job = nullptr;
 };
 
 TEST_F(PrintSettingsTest, TheZoomComesFromTheVmsPersistence) {

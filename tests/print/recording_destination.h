@@ -152,7 +152,10 @@ public:
                       int32_t b) override;
     double MeasureWrappedHeight(int32_t, const CXString*, double) override { return 0.0; }
     uint32_t Operation67() override { return 0; }
-    int32_t GetFittingLength(int32_t, const CXString*, double, double, double, double) override { return 0; }
+    // Every character fits.
+    int32_t GetFittingLength(int32_t, const CXString* text, double, double, double, double) override {
+        return text ? text->GetLength() : 0;
+    }
     uint32_t Operation69() override { return 0; }
     void PrintLink(const CXString* text, const CXString* link, int32_t value, const CXString* a,
                    const CXString* b) override;
