@@ -3,10 +3,9 @@
 namespace print {
 
 const PendingOperation kPendingOperations[] = {
-    {"script-function stubs of 178 syntaxes (every row marked pending in print_functions.cpp)",
-     "the print service and the script-function implementations"},
     {"PrintServiceBase: PrintImageFromObject, PrintImage; the direct operations GetImageHeightFromData, "
-     "GetImageWidthFromData, PrintImageData (the measuring destination's image loaders)",
+     "GetImageWidthFromData, PrintImageData (the measuring destination's image loaders), so iImprimeImage, "
+     "iLargeurImage 2 and iHauteurImage 2",
      "the destinations' image loaders"},
     {"PrinterCanvas: DrawPicture and DrawObject (the picture's and the bar-code object's own drawing on the "
      "context; DrawObject answers 0)",

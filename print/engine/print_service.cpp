@@ -169,6 +169,9 @@ uint32_t PrintServiceBase::PrintImageFromObject(uint32_t, uint32_t, void*, uint3
     return Unavailable(0);
 }
 uint32_t PrintServiceBase::PrintImage(void*, const char16_t*, int32_t, const double*) { return Unavailable(0); }
+double PrintServiceBase::GetImageHeightFromData(uint32_t) { return Guard() ? Unavailable(0.0) : 0.0; }
+double PrintServiceBase::GetImageWidthFromData(uint32_t) { return Guard() ? Unavailable(0.0) : 0.0; }
+uint32_t PrintServiceBase::PrintImageData(uint32_t, int32_t, const double*) { return Guard() ? Unavailable(0) : 0; }
 
 // The page flow: the print job's side comes with the page flow engine.
 uint32_t PrintServiceBase::StartPageFlow(void*, void*, const char16_t*, double, void*, void*, uint32_t, uint32_t,

@@ -175,6 +175,11 @@ public:
     void SetExportParameter(uint32_t code, const char16_t* text);
     uint32_t DrawRoundFrame(double a, double b, double c, double d, double cornerWidth, double cornerHeight,
                             double thickness, int32_t shade, uint32_t colour, int32_t style, int32_t brush);
+    // Image data values: loading them waits for the destinations' image
+    // loaders.
+    double GetImageHeightFromData(uint32_t image);
+    double GetImageWidthFromData(uint32_t image);
+    uint32_t PrintImageData(uint32_t image, int32_t mode, const double reals[8]);
     // iParamètrePDF: its integers and texts kept in the job.
     void SetPrintParameters(const int32_t* integers, uint32_t integerCount, const char16_t* const* texts,
                             uint32_t textCount);

@@ -128,8 +128,10 @@ TEST_F(PrintServiceTest, PendingForwardersReportTheUnavailableOperation) {
         Call call;
         double failure;
     } cases[] = {
-        {"DrawLine", [](cabi::PrintService& s) -> double { return s.DrawLine(0, 0, 1, 1, 0.5, 0, 0); }, 0},
-        {"GetZoneHeight", [](cabi::PrintService& s) { return s.GetZoneHeight(u"x", 10.0, 0, 0, 0); }, 0},
+        {"PrintImage", [](cabi::PrintService& s) -> double {
+             const double reals[8] = {1, 2, -1, -1, -1, -1, -1, -1};
+             return s.PrintImage(nullptr, u"x.png", 0, reals);
+         }, 0},
         {"EndPageFlow", [](cabi::PrintService& s) -> double { return s.EndPageFlow(); }, 0},
         {"SetPageFlowTop", [](cabi::PrintService& s) -> double {
              s.SetPageFlowTop(1.0);

@@ -47,7 +47,7 @@ TEST(Host, MainJobSummarisesEachComponentOnOneLine) {
         EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
     for (const char* line : {"Report FACTURES (factures.report): compiled description of ",
                              "iStatusImpressionEtat(): answers -1\n", "iHauteurRestantePage(): answers 0\n",
-                             "ChampExisteEtat(\"TOTAL\"): answers Faux\n", "LanceEtatsEtRequ\xC3\xAAtes(2): answers Vrai\n"})
+                             "ChampExisteEtat(\"TOTAL\"): answers Faux, error 210064: ", "LanceEtatsEtRequ\xC3\xAAtes(2): answers Vrai\n"})
         EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
     EXPECT_EQ(run.out.find("  bInitQNCalcFromVM\n"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("Tables of component"), std::string::npos) << run.out;
@@ -180,9 +180,12 @@ TEST(Host, FailuresHaveTheirOwnStatus) {
     EXPECT_EQ(missing.status, 3);
     EXPECT_NE(missing.out.find("cannot load Tabulon.DLL"), std::string::npos) << missing.out;
 
-    const judge::Run calls = RunHost(Lib() + Script("calls.calls", "iCreateFont(1, 2, 3, \"x\")\n"));
+    const judge::Run calls = RunHost(Lib() + Script("calls.calls", "iTraitH(1, 2, 3, 4, \"x\")\niPosH(1, iNulle)\n"));
     EXPECT_EQ(calls.status, 4);
-    EXPECT_NE(calls.out.find("line 1: iCreateFont(1, 2, 3, \"x\"): not available on this platform"), std::string::npos)
+    EXPECT_NE(calls.out.find("line 1: iTraitH(1, 2, 3, 4, \"x\"): not available on this platform"), std::string::npos)
+        << calls.out;
+    EXPECT_NE(calls.out.find("line 2: iPosH(1, iNulle): not run, no component has the constant iNulle"),
+              std::string::npos)
         << calls.out;
 }
 
