@@ -1,6 +1,7 @@
 // The razora-vm program as the main job runs it.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -51,8 +52,8 @@ TEST(Host, MainJobSummarisesEachComponentOnOneLine) {
         EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
     EXPECT_EQ(run.out.find("  bInitQNCalcFromVM\n"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("Tables of component"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("Files written under " + Root() + ": 2\n  " + Root() + "/Graphes/mensuel.png\n  " + Root() +
-                           "/Graphes/ventes.png\n"),
+    EXPECT_NE(run.out.find("Files written under " + Root() + ": 3\n  " + Root() + "/Graphes/mensuel.png\n  " + Root() +
+                           "/Graphes/ventes.png\n  " + Root() + "/releve.TXT\n"),
               std::string::npos)
         << run.out;
     // The monthly column chart, its bars measured in the image.
@@ -161,6 +162,40 @@ TEST(Host, MainJobBindsTheCompiler) {
                              "  compile service: kind 0x90006, level 0x20004, family 26, code format 400, "
                              "\"SI\" reserved 1\n"})
         EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
+}
+
+std::string FileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The main job's print calls, between the two marks of the sample script:
+// the host's lines and the text file they print (UTF-16, read through
+// iconv) against the golden files.
+TEST(Host, MainJobPrintsAStatementToATextFile) {
+    const std::string script = std::string(tree::Source()) + "/vm/samples/main.calls";
+    const judge::Run run = RunHost(Lib() + script);
+    EXPECT_EQ(run.status, 0) << run.out;
+    std::istringstream calls(FileText(script));
+    int number = 0, first = 0, last = 0;
+    for (std::string line; std::getline(calls, line);) {
+        ++number;
+        if (line == "# -- print job --") first = number;
+        if (line == "# -- end of print job --") last = number;
+    }
+    ASSERT_LT(first, last);
+    std::string printed;
+    std::istringstream out(run.out);
+    for (std::string line; std::getline(out, line);) {
+        int call = 0;
+        if (std::sscanf(line.c_str(), "line %d:", &call) == 1 && call > first && call < last) printed += line + "\n";
+    }
+    EXPECT_EQ(printed, FileText(std::string(tree::Source()) + "/tests/vm/golden/main_print_lines.txt"));
+    const judge::Run page = judge::RunCommand("iconv -f UTF-16LE -t UTF-8 " + Root() + "/releve.TXT");
+    EXPECT_EQ(page.status, 0);
+    EXPECT_EQ(page.out, FileText(std::string(tree::Source()) + "/tests/vm/golden/main_print_page.txt"));
 }
 
 TEST(Host, FailuresHaveTheirOwnStatus) {
