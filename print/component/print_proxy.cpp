@@ -36,7 +36,7 @@ uint32_t PrintComponentProxy::OnStop() {
     return 0;
 }
 
-void PrintComponentProxy::BeginCall() {
+void PrintComponentProxy::StartScriptCall() {
     if (error_) error_->Clear();
 }
 

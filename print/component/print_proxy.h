@@ -23,7 +23,7 @@ public:
     uint32_t OnStop() override;
 
     // A script call starts with the component's error cleared.
-    void BeginCall();
+    void StartScriptCall();
     // The print job's error, when it holds one, goes into the component's
     // and leaves the job, so that it is reported once.
     void RelayJobError();

@@ -116,7 +116,7 @@ template <auto Implementation>
 uint32_t Stub(void* record, void* object, void** args) {
     auto* proxy = static_cast<PrintComponentProxy*>(static_cast<cabi::ComponentProxy*>(object));
     if (!proxy) return 0;
-    proxy->BeginCall();
+    proxy->StartScriptCall();
     RunStub(Implementation, static_cast<cabi::CallRecord*>(record), *proxy, args,
             std::make_index_sequence<std::tuple_size_v<typename ArgumentsOf<decltype(Implementation)>::type>>());
     return 0;

@@ -3,7 +3,9 @@
 // line 5 mm. The print thread is held back so that the queue can be read.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 
 #include "print/engine/page_command.h"
 #include "print/engine/print_controller.h"
@@ -134,6 +136,33 @@ TEST_F(PrintTextTest, LongAndBrokenTextsEndInBoundedTime) {
     EXPECT_EQ(job->PrintTextLine(big.c_str(), 0, 1), 1u);
     EXPECT_EQ(job->PrintTextLine((kEsc + u"VX" + char16_t(2) + u"F" + kEsc).c_str(), 0, 0), 1u);
     EXPECT_EQ(job->PrintTextLine(nullptr, 0, 0), 1u);
+}
+
+}  // namespace
+}  // namespace printtest
+
+namespace printtest {
+namespace {
+
+// The recording thread moves the position while the print thread replays
+// and another reader asks for it: every access is under the job lock (the
+// thread sanitizer runs this test).
+TEST_F(PrintJobTest, PositionsAreSharedUnderTheJobLock) {
+    std::atomic<bool> done{false};
+    std::thread reader([&] {
+        while (!done) {
+            const double x = job->GetPagePosition();
+            EXPECT_GE(x, 0.0);
+        }
+    });
+    for (int i = 0; i < 200; ++i) {
+        job->SetHorizontalPosition(double(i % 50));
+        job->PrintTextLine(u"ab", 0, i % 3 == 0);
+        EXPECT_LE(job->GetHorizontalPosition(), 190.0);
+    }
+    done = true;
+    reader.join();
+    EXPECT_EQ(job->EndPrinting(), 1u);
 }
 
 }  // namespace

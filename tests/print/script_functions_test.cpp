@@ -21,6 +21,7 @@
 #include "print/engine/print_controller.h"
 #include "print/engine/print_service.h"
 #include "tests/print/command_dump.h"
+#include "tests/support/python_judge.h"
 #include "tests/print/print_service_fixture.h"
 #include "values/value.h"
 #include "vm/binding/utf8_text.h"
@@ -252,6 +253,23 @@ TEST_F(ScriptFunctionsTest, DestinationsAndTheirErrors) {
         const CXError* error = proxy->GetErrorObject();
         EXPECT_EQ(error->GetStatus() == 1 ? 0u : error->GetErrorId(), row.error) << row.syntax;
     }
+}
+
+// The position and font sequences, byte for byte as Python's "%f" and "%d"
+// write them.
+TEST_F(ScriptFunctionsTest, SequencesMatchPythonsFormatting) {
+    const judge::Run python = judge::RunPython(
+        "import sys\n"
+        "sys.stdout.write('\\x1bVX\\x03H%f\\x1b|\\x1bVX\\x04V%f\\x1b|\\x1bVX\\x02F%d\\x1b' % (12.5, -0.25, 1002))\n");
+    ASSERT_EQ(python.status, 0);
+    std::string ours;
+    for (const auto& [function, argument] :
+         std::vector<std::pair<const char*, Argument>>{{"iPosH", 12.5}, {"iPosV", -0.25}, {"iPolice", 1002}}) {
+        ResultTaker taker;
+        Call(function, 2, {argument, false}, taker);
+        ours += (ours.empty() ? "" : "|") + taker.worded;
+    }
+    EXPECT_EQ(ours, python.out);
 }
 
 TEST_F(ScriptFunctionsTest, FontValuesAndPrinterTexts) {
