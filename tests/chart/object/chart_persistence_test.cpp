@@ -9,7 +9,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "abi/vm_application_object.h"
 #include "abi/vm_persistence_store.h"
+#include "chart/component/chart_host.h"
 #include "chart/object/chart_parameters.h"
 #include "chart/object/chart_persistence.h"
 #include "frame/component/execution_link.h"
@@ -111,6 +113,35 @@ TEST(PersistenceKey, ChecksumAndKeyOfTheEdgeCases) {
     chart.Current().control = chart.Pending().control = nullptr;
     manager->Destroy();
     chart::SetControlKeyReader(nullptr);
+}
+
+// An application object a chart control hands over: counted, usable or not.
+class FakeApplication final : public cabi::VMApplicationObject {
+public:
+    void AddReference() override { ++references; }
+    void Release() override { --references; }
+    uint32_t IsUsable() override { return usable; }
+    cabi::VMApplicationPart* GetObject(uint32_t, CXError*) override { return nullptr; }
+    int references = 0;
+    uint32_t usable = 1;
+};
+
+TEST(ChartHostApplication, TheLinksObjectWinsElseTheHeldOneWhenUsable) {
+    FakeApplication held, other;
+    {
+        chart::ChartHost host(nullptr);
+        EXPECT_EQ(host.ApplicationObject(), nullptr);
+        host.SetApplicationObject(&held);
+        EXPECT_EQ(host.ApplicationObject(), &held);
+        held.usable = 0;
+        EXPECT_EQ(host.ApplicationObject(), nullptr);
+        host.SetApplicationObject(&other);
+        EXPECT_EQ(held.references, 0) << "the previous one released";
+        host.Bind(&vm::TheVMHost(), nullptr);
+        EXPECT_EQ(host.ApplicationObject(), vm::TheApplicationObject());
+        EXPECT_EQ(other.references, 1);
+    }
+    EXPECT_EQ(other.references, 0) << "released when the host ends";
 }
 
 TEST_F(ChartPersistence, AMatchingChecksumLoadsTheStoredTextBeforeDrawing) {
