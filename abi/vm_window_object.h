@@ -6,8 +6,6 @@
 
 namespace cabi {
 
-class VMPersistence;
-
 class VMWindowObject {
 public:
     virtual void AddReference() = 0;
@@ -20,9 +18,6 @@ public:
     virtual uint32_t QueryText(uint32_t group, uint32_t item, char16_t* buffer, uint32_t size) = 0;
     // The window handle of the calling window.
     virtual void* GetWindowHandle() = 0;
-    // The VM's object of that name ("Persistance"), with a reference for
-    // the caller; null when it has none.
-    virtual VMPersistence* GetPersistence(const char16_t* name) = 0;
 };
 
 }  // namespace cabi

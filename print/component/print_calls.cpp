@@ -72,6 +72,17 @@ void Describe(const cabi::FontValue& value, frame::CXFontDesc& font) {
     font.further[0] = value.characterSet;
 }
 
+// A page size for the font a value matches or creates; -1.0 without a
+// usable destination.
+double PageSizeForFont(P& p, Font font, double (PrintController::*size)(const frame::CXFontDesc&)) {
+    PrintServiceBase& service = Bound(p);
+    PrintController* job = service.CurrentJob();
+    if (!font || !job || service.GetPageWidth(-1) == -1.0) return -1.0;
+    frame::CXFontDesc described;
+    Describe(*font, described);
+    return (job->*size)(described);
+}
+
 // The job's error relayed after the call (iFinImprime, iParamètre).
 template <typename T>
 T Relayed(P& p, T result) {
@@ -107,24 +118,12 @@ int32_t PageNumber(P& p, int32_t number) { return Bound(p).GetPageNumber(number)
 
 double PageWidth(P& p, int32_t font) { return Bound(p).GetPageWidth(font); }
 
-double PageWidthForFont(P& p, Font font) {
-    PrintServiceBase& service = Bound(p);
-    PrintController* job = service.CurrentJob();
-    if (!font || !job || service.GetPageWidth(-1) == -1.0) return -1.0;
-    frame::CXFontDesc described;
-    Describe(*font, described);
-    return job->GetPageWidthForFont(described);
-}
+double PageWidthForFont(P& p, Font font) { return PageSizeForFont(p, font, &PrintController::GetPageWidthForFont); }
 
 double PageHeight(P& p, int32_t font) { return Bound(p).GetPageHeight(font); }
 
 double PageHeightForFont(P& p, Font font) {
-    PrintServiceBase& service = Bound(p);
-    PrintController* job = service.CurrentJob();
-    if (!font || !job || service.GetPageHeight(-1) == -1.0) return -1.0;
-    frame::CXFontDesc described;
-    Describe(*font, described);
-    return job->GetPageHeightForFont(described);
+    return PageSizeForFont(p, font, &PrintController::GetPageHeightForFont);
 }
 
 bool Margins(P& p, double top, double bottom, double left, double right) {

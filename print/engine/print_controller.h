@@ -323,6 +323,8 @@ private:
 
     uint32_t RecordPosition(uint32_t opcode, double value);
     uint32_t RecordText(const CXString& text, int32_t breakFlag, int32_t lineEnd);
+    // OpHorizontalLine or OpVerticalLine.
+    uint32_t RecordAxisLine(uint32_t opcode, double a, double b, double thickness, uint32_t colour, int32_t style);
     // The job's position moved over `text` as the destination will print it.
     void AdvanceText(const CXString& text, int32_t breakFlag, int32_t lineEnd);
     uint32_t PrintDirect(const CXString& text, int32_t breakFlag, int32_t lineEnd);

@@ -7,14 +7,15 @@
 #include <string_view>
 
 #include "abi/output_destination.h"
-#include "abi/vm_persistence.h"
-#include "abi/vm_window_object.h"
+#include "abi/vm_persistence_store.h"
+#include "frame/errors/xerror.h"
 #include "frame/memory/script_buffer.h"
 #include "platform/text/code_page_1252.h"
 #include "print/engine/canvas/canvas.h"
 #include "print/engine/page_command.h"
 #include "print/engine/page_opcodes.h"
 #include "print/engine/print_controller.h"
+#include "print/engine/print_vm_objects.h"
 #include "values/value.h"
 
 namespace print {
@@ -323,13 +324,16 @@ uint32_t PrintController::SetCancelWindow(uint32_t mode, const char16_t* caption
     return 1;
 }
 
+// Only a job with a caller window asks the VM for its store.
 int32_t PrintController::ZoomFromPersistence() {
-    cabi::VMWindowObject* caller = Locked(callerObject_);
-    cabi::VMPersistence* store = caller ? caller->GetPersistence(u"Persistance") : nullptr;
+    if (!Locked(callerObject_)) return kDefaultZoom;
+    CXError error;
+    cabi::VMPersistenceStore* store = RequestPersistenceStore(&error);
     if (!store) return kDefaultZoom;
-    char16_t* text = store->ReadValue(u"Apercu", u"Zoom", u"100");
+    char16_t* text = nullptr;
     bool read = false;
-    const int32_t value = DecimalValue(text, &read);
+    int32_t value = 0;
+    if (store->ReadValue(u"Apercu", u"Zoom", &text, u"100", &error) && text) value = DecimalValue(text, &read);
     if (text) store->FreeText(text);
     store->Release();
     return read ? ZoomOf(value) : kDefaultZoom;

@@ -1,6 +1,5 @@
 #include "vm/print_services/print_service_objects.h"
 #include "vm/print_services/image_files.h"
-#include "vm/print_services/persistence_store.h"
 #include "vm/xml/xml_document_object.h"
 
 #include <atomic>
@@ -53,9 +52,6 @@ public:
         return uint32_t(text->size());
     }
     void* GetWindowHandle() override { return PrintServiceObjectSettings().windowHandle; }
-    cabi::VMPersistence* GetPersistence(const char16_t* name) override {
-        return name && std::u16string_view(name) == u"Persistance" ? NewPersistenceStore() : nullptr;
-    }
 };
 
 class ProjectObject final : public cabi::VMProjectObject, Counted {
