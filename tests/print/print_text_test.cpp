@@ -130,6 +130,15 @@ TEST_F(PrintTextTest, StoppedJobRecordsNothingAndAnswersZero) {
     EXPECT_EQ(job->GetCommandCount(), 0);
 }
 
+TEST_F(PrintTextTest, LineCountsOutOfRangeAreKeptWithinBounds) {
+    job->PrintTextLine(u"x", 0, 1);
+    job->SkipLines(-3);
+    EXPECT_EQ(DumpQueue(*job).back(), "OpSkipLines(i0)");
+    EXPECT_EQ(job->GetVerticalPosition(), 5.0);
+    job->SkipLines(INT32_MAX);
+    EXPECT_EQ(DumpQueue(*job).back(), "OpSkipLines(i10000)");
+}
+
 TEST_F(PrintTextTest, LongAndBrokenTextsEndInBoundedTime) {
     std::u16string big(1 << 20, u'a');
     for (size_t i = 0; i < big.size(); i += 4096) big.replace(i, 3, kEsc + u"VX");
