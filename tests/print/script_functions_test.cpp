@@ -272,6 +272,47 @@ TEST_F(ScriptFunctionsTest, SequencesMatchPythonsFormatting) {
     EXPECT_EQ(ours, python.out);
 }
 
+// Without a usable destination every function answers its failure value
+// and the job says so once (message 328).
+TEST_F(ScriptFunctionsTest, FailureValuesWithoutADestination) {
+    Settings().canvas = 0;
+    const struct {
+        const char* function;
+        uint32_t syntax;
+        std::vector<Argument> arguments;
+        std::string result;
+    } rows[] = {
+        {"iPosH", 1, {}, "-1"},
+        {"iLargeurPage", 1, {}, "-1"},
+        {"iLargeurTexte", 1, {u"abc"}, "-1"},
+        {"iMMVersPica", 1, {10.0}, "-1"},
+        {"iNumPage", 1, {}, "0"},
+        {"iHauteurZone", 1, {u"abc", 50.0}, "0"},
+        {"iImprime", 2, {u"x"}, "Faux"},
+        {"iCadre", 1, {1.0, 2.0, 3.0, 4.0}, "Faux"},
+        {"iSelectPolice", 1, {3}, "0"},
+        {"iPosH", 2, {12.5}, "\x1BVX\x03H12.500000\x1B"},
+        {"iDernierFichier", 1, {}, ""},
+    };
+    for (const auto& row : rows) {
+        ResultTaker taker;
+        Call(row.function, row.syntax, row.arguments, taker);
+        EXPECT_EQ(taker.worded, row.result) << row.function << " " << row.syntax;
+    }
+    EXPECT_EQ(platform::window::MessageBoxRecords().size(), 1u) << "message 328 once";
+}
+
+// iAperçu: the rectangle of its fifth syntax changes nothing.
+TEST_F(ScriptFunctionsTest, PreviewIgnoresItsRectangle) {
+    ResultTaker four, five;
+    Call("iAper\xE7u", 4, {0, u"Factures", 1}, four);
+    const int32_t code = job->GetDestinationCode();
+    Call("iAper\xE7u", 5, {0, u"Factures", 1, 10, 20, 300, 400}, five);
+    EXPECT_EQ(four.worded, "Vrai");
+    EXPECT_EQ(five.worded, "Vrai");
+    EXPECT_EQ(job->GetDestinationCode(), code);
+}
+
 TEST_F(ScriptFunctionsTest, FontValuesAndPrinterTexts) {
     ResultTaker font;
     Call("iPolice", 3, {Font(u"Arial", 10, 8)}, font);
