@@ -16,12 +16,12 @@
 
 #include "abi/call_record.h"
 #include "abi/component_proxy.h"
-#include "abi/vm_call_object.h"
 #include "platform/system/clock_control.h"
 #include "print/component/print_proxy.h"
 #include "print/component/print_tables.h"
 #include "print/engine/print_controller.h"
 #include "print/engine/print_service.h"
+#include "tests/print/result_taker.h"
 #include "vm/binding/vm_host.h"
 
 extern "C" void* pQueryProxy(uint32_t id);
@@ -32,22 +32,6 @@ constexpr int kLines = 20000;
 constexpr int kZones = 2000;
 constexpr int kShapes = 5000;
 
-class Results final : public cabi::VMCallObject {
-public:
-    void Notify(uint32_t) override {}
-    uintptr_t GetCallContext() override { return 0; }
-    CXError* GetReportDescription(cabi::DescriptionRequest*) override { return nullptr; }
-    uintptr_t GetRequestContext() override { return 0; }
-    cabi::ReportVMObject* CreateExecutionObject(uint32_t, uint32_t, uint32_t) override { return nullptr; }
-    uintptr_t GetOpenContext() override { return 0; }
-    cabi::DatabaseContext* GetDefaultDatabaseContext(CXError*) override { return nullptr; }
-    uint32_t GetArgument(uint32_t, uint32_t, cabi::ValueCell*, CXError*) override { return 0; }
-    uint32_t GetArgumentRaw(uint32_t, uint32_t, cabi::ValueCell*) override { return 0; }
-    uint32_t HasArgument(uint32_t, uint32_t, cabi::ReportVMObject*) override { return 0; }
-    void SetCallResult(uint32_t, const void*, uint32_t) override { ++count; }
-    uint64_t count = 0;
-};
-
 cabi::Handler Handler(const char* french, uint32_t syntax) {
     for (const auto& function : print::kScriptFunctions)
         if (std::strcmp(function.french, french) == 0) return function.syntaxes[syntax - 1].handler;
@@ -56,7 +40,7 @@ cabi::Handler Handler(const char* french, uint32_t syntax) {
 
 struct Caller {
     print::PrintComponentProxy* proxy;
-    Results results;
+    printtest::ResultTaker results;
     void Call(cabi::Handler handler, std::vector<void*> arguments) {
         cabi::CallRecord record{&results, 0, 0, 0, uint32_t(arguments.size())};
         handler(&record, static_cast<cabi::ComponentProxy*>(proxy), arguments.data());
