@@ -25,8 +25,6 @@ const PendingOperation kPendingOperations[] = {
      "the destinations' images and bar codes"},
     {"PrintServiceBase: GetZoneHeight, PrintZone", "the print job's zones"},
     {"PrintServiceBase::Initialise: binding the VM's window engine (outside product 30)", "the window runner"},
-    {"GenericPrinterDestination: DrawTextItem, DrawZoneItem, FillZoneBackground, DrawZoneBorders",
-     "the page flow's zone items read through the layout interface"},
     {"GenericPrinterDestination: GetImageWidth, GetImageHeight (from a file and from a value), PrintImageFile, "
      "the image loaders (slots 77 to 79), DrawImage, PrintBarCode and ReportBarCodeError",
      "the VM's image and bar-code objects"},

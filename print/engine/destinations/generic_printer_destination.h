@@ -11,6 +11,10 @@
 
 class CXArray;
 
+namespace cabi {
+class LayoutObject;
+}
+
 namespace print {
 
 class FontDescription;
@@ -96,6 +100,12 @@ public:
     double GetPageWidth(int32_t fontId) override;
     double GetPageHeight(int32_t fontId) override;
     void DropPendingSettings() override;
+
+    // A zone item's background (inside its borders; rounded with its
+    // corners), then `picture` when given; its borders, top, bottom, left,
+    // right, each growing inward.
+    void FillZoneBackground(cabi::LayoutObject& zone, void* picture);
+    void DrawZoneBorders(cabi::LayoutObject& zone);
 
     // 0 the full height, 1 the average character width, in mm; 1.0 for
     // font -1.

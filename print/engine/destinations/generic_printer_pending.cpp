@@ -10,10 +10,6 @@ void GenericPrinterDestination::SetUnavailableError() {
     if (job_) job_->ErrorInfo().SetError(kUnavailableOperationError);
 }
 
-void GenericPrinterDestination::DrawTextItem(void*, const CXString*, int32_t) { SetUnavailableError(); }
-
-void GenericPrinterDestination::DrawZoneItem(void*, void*, void*, uint32_t, void*) { SetUnavailableError(); }
-
 void GenericPrinterDestination::PrintBarCode(const CXString*, int32_t, double, double, double, double, uint32_t,
                                              const uint32_t*) {
     SetUnavailableError();
