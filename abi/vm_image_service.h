@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "abi/vm_image_list.h"
+#include "abi/vm_picture.h"
 #include "abi/vm_released_object.h"
 
 namespace cabi {
@@ -18,6 +19,10 @@ public:
     // Saves a bitmap (an HBITMAP) under a file name, as PNG for a ".png"
     // name and BMP otherwise; non-zero when saved.
     virtual uint32_t SaveBitmap(void* bitmap, const char16_t* path, uint32_t flags) = 0;
+    // An image read from a file (a device path) or from the bytes of one;
+    // null when it cannot be read. The caller releases it.
+    virtual VMPicture* LoadFile(const char16_t* path) = 0;
+    virtual VMPicture* LoadData(const uint8_t* bytes, uint32_t size) = 0;
 };
 
 }  // namespace cabi

@@ -89,7 +89,9 @@ public:
     // The text margins of the page flow's items, mm: 0 horizontal, 1 vertical.
     double GetFlowMargin(int axis) const { return flowMargins_[axis & 1]; }
     void SetFlowMargins(double horizontal, double vertical) { flowMargins_[0] = horizontal, flowMargins_[1] = vertical; }
-    uint32_t GetTransparentMagenta() const { return transparentMagenta_; }
+    // Whether magenta pixels of pictures are left undrawn.
+    uint32_t MagentaIsTransparent() const { return transparentMagenta_; }
+    void SetMagentaTransparent(uint32_t flag) { transparentMagenta_ = flag; }
     const CXString& GetLastFileName() const { return lastFileName_; }
     CXError& ErrorInfo() { return errorInfo_; }
     void* HostModule() const { return hostModule_; }

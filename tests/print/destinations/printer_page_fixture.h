@@ -59,7 +59,7 @@ protected:
         settings.offsetX = settings.offsetY = 0;
         settings.outputFolder = folder;
         dc = platform::gdi::CreatePrinterDC(settings);
-        destination = new PrinterDestination(&job, dc);
+        destination = MakeDestination();
         destination->SetMargins(0.0, 0.0, 0.0, 0.0);
         const CXString name(u"Formes");
         ASSERT_EQ(destination->StartDocument(&name, 0, nullptr, nullptr, nullptr), 1u);
@@ -69,6 +69,7 @@ protected:
         if (destination) destination->Destroy();
         DeleteDC(dc);
     }
+    virtual PrinterDestination* MakeDestination() { return new PrinterDestination(&job, dc); }
     // Ends the page and document; the page file, or empty.
     std::string FinishPage() {
         EXPECT_EQ(destination->EndPage(), 1u);
@@ -94,6 +95,18 @@ protected:
                               "    pts = [(x, y) for x in range(px(x1) - 1, px(x2) + 2) for y in range(px(y1) - 1, px(y2) + 2)\n"
                               "           if 0 <= x < im.width and 0 <= y < im.height]\n"
                               "    print('ink' if any(im.getpixel(p) != (255, 255, 255) for p in pts) else 'white')\n");
+    }
+
+    // The colour "r g b" of the page's pixel at each point (mm).
+    static std::string Colours(const std::string& file, const std::vector<std::vector<double>>& points) {
+        std::string list;
+        for (const std::vector<double>& p : points)
+            list += "(" + std::to_string(p[0]) + "," + std::to_string(p[1]) + "),";
+        return RunPythonJudge("from PIL import Image\n"
+                              "im = Image.open('" + file + "').convert('RGB')\n"
+                              "px = lambda v: int(round(v * 300 / 25.4))\n"
+                              "for x, y in [" + list + "]:\n"
+                              "    print('%d %d %d' % im.getpixel((px(x), px(y))))\n");
     }
 
     print::PrintController job{nullptr, nullptr};
