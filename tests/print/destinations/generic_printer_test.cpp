@@ -91,6 +91,23 @@ TEST_F(GenericPrinterTest, PrinterContextCodesHaveNoCanvas) {
     d->Destroy();
 }
 
+TEST_F(GenericPrinterTest, ATinyFontsMetricsCountAtLeastOneUnit) {
+    GenericPrinterDestination* d = Measuring();
+    const CXString face(u"Arial");
+    for (int32_t size : {0, 1}) {
+        ASSERT_EQ(d->CreateNamedFont(7, size, 0, &face, 0, 0, 1), 1u);
+        EXPECT_GT(d->GetFontMetric(7, 0), 0.0);
+        EXPECT_GT(d->GetFontMetric(7, 1), 0.0);
+        EXPECT_GT(d->GetRowCount(7), 0);
+        EXPECT_GT(d->GetColumnCount(7), 0);
+        double x = 0.0, y = 0.0;
+        int32_t page = 0;
+        d->LineAdvanceStep(3, 7, 100.0, 200.0, &x, &y, &page);
+        EXPECT_GT(y, 0.0);
+    }
+    d->Destroy();
+}
+
 TEST_F(GenericPrinterTest, SkipLinesBreaksThePageAtTheBottom) {
     GenericPrinterDestination* d = Measuring();
     const int32_t rows = d->GetRowCount(0);

@@ -9,37 +9,12 @@
 
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/printer_job.h"
-#include "print/engine/canvas/printer_canvas.h"
 #include "print/engine/destination_factory.h"
-#include "print/engine/destinations/generic_printer_destination.h"
 #include "print/engine/print_controller.h"
+#include "tests/print/destinations/printer_destination.h"
 #include "tests/support/python_judge.h"
 
 namespace printtest {
-
-// Settings over a printer context's canvas, as a printer's own settings
-// hold it.
-class PrinterContextSettings : public print::PrinterSettings {
-public:
-    explicit PrinterContextSettings(HDC dc) : PrinterSettings(nullptr) {
-        canvas_ = new print::PrinterCanvas(dc, nullptr);
-        canvasReady_ = 1;
-    }
-};
-
-class PrinterDestination : public print::GenericPrinterDestination {
-public:
-    PrinterDestination(print::PrintController* job, HDC dc)
-        : GenericPrinterDestination(u"DEF_PRN_VX7", job, 1), settings_(new PrinterContextSettings(dc)) {
-        AdoptSettings(settings_);
-    }
-
-protected:
-    ~PrinterDestination() override { delete settings_; }
-
-private:
-    PrinterContextSettings* settings_;
-};
 
 // A page of 1200 x 900 pixels without offsets or margins, begun.
 class PrinterDrawingTest : public ::testing::Test {
