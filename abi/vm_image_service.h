@@ -12,6 +12,10 @@ namespace cabi {
 class VMImageService {
 public:
     virtual void Release() = 0;
+    // An image read from a file (a device path) or from the bytes of one;
+    // null when it cannot be read. The caller releases it.
+    virtual VMPicture* LoadFile(const char16_t* path) = 0;
+    virtual VMPicture* LoadData(const uint8_t* bytes, uint32_t size) = 0;
     virtual VMImageList* CreateList() = 0;
     // Links the images of a report object into `list`, for `caller` when
     // given; the link is released by its holder. Null on failure.
@@ -19,10 +23,6 @@ public:
     // Saves a bitmap (an HBITMAP) under a file name, as PNG for a ".png"
     // name and BMP otherwise; non-zero when saved.
     virtual uint32_t SaveBitmap(void* bitmap, const char16_t* path, uint32_t flags) = 0;
-    // An image read from a file (a device path) or from the bytes of one;
-    // null when it cannot be read. The caller releases it.
-    virtual VMPicture* LoadFile(const char16_t* path) = 0;
-    virtual VMPicture* LoadData(const uint8_t* bytes, uint32_t size) = 0;
 };
 
 }  // namespace cabi

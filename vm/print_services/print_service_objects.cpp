@@ -2,6 +2,7 @@
 #include "vm/print_services/barcode_object.h"
 #include "vm/print_services/counted_object.h"
 #include "vm/print_services/image_files.h"
+#include "vm/print_services/image_loading.h"
 #include "vm/xml/xml_document_object.h"
 
 #include <atomic>
@@ -14,6 +15,7 @@
 #include "abi/vm_window_object.h"
 #include "vm/reports/database_manager_object.h"
 #include "vm/reports/project_reports.h"
+#include "vm/windows/window_execution.h"
 
 namespace vm {
 namespace {
@@ -38,6 +40,11 @@ public:
         return uint32_t(text->size());
     }
     void* GetWindowHandle() override { return PrintServiceObjectSettings().windowHandle; }
+    cabi::WindowExecution* GetExecution() override { return execution_; }
+    ~WindowObject() override { DeleteWindowExecution(execution_); }
+
+private:
+    cabi::WindowExecution* execution_ = NewWindowExecution();
 };
 
 class ProjectObject final : public cabi::VMProjectObject, CountedObject {
