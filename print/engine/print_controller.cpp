@@ -57,7 +57,6 @@ constexpr DWORD kNextPageOpenMs = 500;
 constexpr DWORD kAbortWaitMs = 500;
 // The device document's begin is awaited this long at most.
 constexpr DWORD kFirstPageOpenMs = 30000;
-constexpr int32_t kMaxPolygonPoints = 100000;
 constexpr uint32_t kPathCapacity = 260;
 constexpr uint32_t kWebRoot[2] = {31, 103};
 constexpr uint32_t kDiskFolder[2] = {31, 122};

@@ -1,6 +1,7 @@
 // The razora-vm program as the main job runs it.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -47,12 +48,12 @@ TEST(Host, MainJobSummarisesEachComponentOnOneLine) {
         EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
     for (const char* line : {"Report FACTURES (factures.report): compiled description of ",
                              "iStatusImpressionEtat(): answers -1\n", "iHauteurRestantePage(): answers 0\n",
-                             "ChampExisteEtat(\"TOTAL\"): answers Faux\n", "LanceEtatsEtRequ\xC3\xAAtes(2): answers Vrai\n"})
+                             "ChampExisteEtat(\"TOTAL\"): answers Faux, error 210064: ", "LanceEtatsEtRequ\xC3\xAAtes(2): answers Vrai\n"})
         EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
     EXPECT_EQ(run.out.find("  bInitQNCalcFromVM\n"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("Tables of component"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("Files written under " + Root() + ": 2\n  " + Root() + "/Graphes/mensuel.png\n  " + Root() +
-                           "/Graphes/ventes.png\n"),
+    EXPECT_NE(run.out.find("Files written under " + Root() + ": 3\n  " + Root() + "/Graphes/mensuel.png\n  " + Root() +
+                           "/Graphes/ventes.png\n  " + Root() + "/releve.TXT\n"),
               std::string::npos)
         << run.out;
     // The monthly column chart, its bars measured in the image.
@@ -163,6 +164,40 @@ TEST(Host, MainJobBindsTheCompiler) {
         EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
 }
 
+std::string FileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The main job's print calls, between the two marks of the sample script:
+// the host's lines and the text file they print (UTF-16, read through
+// iconv) against the golden files.
+TEST(Host, MainJobPrintsAStatementToATextFile) {
+    const std::string script = std::string(tree::Source()) + "/vm/samples/main.calls";
+    const judge::Run run = RunHost(Lib() + script);
+    EXPECT_EQ(run.status, 0) << run.out;
+    std::istringstream calls(FileText(script));
+    int number = 0, first = 0, last = 0;
+    for (std::string line; std::getline(calls, line);) {
+        ++number;
+        if (line == "# -- print job --") first = number;
+        if (line == "# -- end of print job --") last = number;
+    }
+    ASSERT_LT(first, last);
+    std::string printed;
+    std::istringstream out(run.out);
+    for (std::string line; std::getline(out, line);) {
+        int call = 0;
+        if (std::sscanf(line.c_str(), "line %d:", &call) == 1 && call > first && call < last) printed += line + "\n";
+    }
+    EXPECT_EQ(printed, FileText(std::string(tree::Source()) + "/tests/vm/golden/main_print_lines.txt"));
+    const judge::Run page = judge::RunCommand("iconv -f UTF-16LE -t UTF-8 " + Root() + "/releve.TXT");
+    EXPECT_EQ(page.status, 0);
+    EXPECT_EQ(page.out, FileText(std::string(tree::Source()) + "/tests/vm/golden/main_print_page.txt"));
+}
+
 TEST(Host, FailuresHaveTheirOwnStatus) {
     const judge::Run usage = RunHost("");
     EXPECT_EQ(usage.status, 1);
@@ -180,9 +215,12 @@ TEST(Host, FailuresHaveTheirOwnStatus) {
     EXPECT_EQ(missing.status, 3);
     EXPECT_NE(missing.out.find("cannot load Tabulon.DLL"), std::string::npos) << missing.out;
 
-    const judge::Run calls = RunHost(Lib() + Script("calls.calls", "iCreateFont(1, 2, 3, \"x\")\n"));
+    const judge::Run calls = RunHost(Lib() + Script("calls.calls", "iTraitH(1, 2, 3, 4, \"x\")\niPosH(1, iNulle)\n"));
     EXPECT_EQ(calls.status, 4);
-    EXPECT_NE(calls.out.find("line 1: iCreateFont(1, 2, 3, \"x\"): not available on this platform"), std::string::npos)
+    EXPECT_NE(calls.out.find("line 1: iTraitH(1, 2, 3, 4, \"x\"): not available on this platform"), std::string::npos)
+        << calls.out;
+    EXPECT_NE(calls.out.find("line 2: iPosH(1, iNulle): not run, no component has the constant iNulle"),
+              std::string::npos)
         << calls.out;
 }
 

@@ -3,6 +3,7 @@
 #include "vm/print_services/counted_object.h"
 #include "vm/print_services/image_files.h"
 #include "vm/print_services/image_loading.h"
+#include "vm/print_services/persistence_store.h"
 #include "vm/xml/xml_document_object.h"
 
 #include <atomic>
@@ -43,6 +44,9 @@ public:
     }
     void* GetWindowHandle() override { return PrintServiceObjectSettings().windowHandle; }
     cabi::WindowExecution* GetExecution() override { return execution_; }
+    cabi::VMPersistence* GetPersistence(const char16_t* name) override {
+        return name && std::u16string_view(name) == u"Persistance" ? NewPersistenceStore() : nullptr;
+    }
     ~WindowObject() override { DeleteWindowExecution(execution_); }
 
 private:
