@@ -62,6 +62,12 @@ void HtmlDestination::DeleteFiles(std::vector<std::u16string>& files) {
     files.clear();
 }
 
+CXString HtmlDestination::WithoutTrailingSeparators(const CXString& folder) {
+    std::u16string text = folder.GetText();
+    while (!text.empty() && (text.back() == u'\\' || text.back() == u'/')) text.pop_back();
+    return CXString(text.c_str());
+}
+
 std::u16string HtmlDestination::TemporaryFolder() {
     char16_t buffer[kPathLimit + 1] = {};
     if (!bGetTempPath(buffer, nullptr)) return u"";
@@ -149,8 +155,7 @@ uint32_t HtmlDestination::StartPage() {
         for (char16_t& c : name)
             if (c == *forbidden) c = u'_';
     if (name.size() > size_t(kPathLimit)) name.resize(size_t(kPathLimit));
-    folder.TrimChar(u'\\');
-    folder.TrimChar(u'/');
+    folder = WithoutTrailingSeparators(folder);
     if (!folder.IsEmpty() && !frame::bIsDirectory(folder.GetText()) &&
         (!frame::CreateFolderTree(folder.GetText()) || !frame::bIsDirectory(folder.GetText())))
         return 0;
@@ -210,7 +215,7 @@ CXString HtmlDestination::NewImageFileName() {
         temporaryFiles_.emplace_back(temporary);
         CXString folder, base, extension;
         frame::SplitPathFolder(temporary, &folder, &base, &extension);
-        folder.TrimChar(u'\\');
+        folder = WithoutTrailingSeparators(folder);
         const std::u16string target = SameText(temporaryFolder_, imageFolder) ? folder.GetText() : imageFolder;
         name = CXString::FromFormat(u"%s\\%s.GIF", target.c_str(), base.GetText());
         if (!frame::bPathExists(name.GetText())) return name;

@@ -95,6 +95,7 @@ protected:
     bool PrintTextElement(const CXString* text, int32_t breakFlag, uint32_t type, const CXString* link,
                           const CXString* target, const CXString* address, uint32_t newLine);
     void DeleteFiles(std::vector<std::u16string>& files);
+    static CXString WithoutTrailingSeparators(const CXString& folder);
     // The temporary folder without its trailing separators.
     static std::u16string TemporaryFolder();
 

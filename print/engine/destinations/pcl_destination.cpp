@@ -143,7 +143,7 @@ uint32_t PclDestination::StartPage() {
             base = CXString(kNetworkSpoolName);
         } else {
             frame::SplitPathFolder(target_.c_str(), &folder, &base, &extension);
-            folder.TrimChar(u'\\');
+            folder = WithoutTrailingSeparators(folder);
             if (!folder.IsEmpty() && !frame::bIsDirectory(folder.GetText()) &&
                 !frame::CreateFolderTree(folder.GetText())) {
                 Raise(PrintException(1, static_cast<uint32_t>(0), true, false));
