@@ -18,6 +18,9 @@
 #include "print/engine/print_controller.h"
 #include "print/engine/print_exceptions.h"
 #include "print/engine/print_vm_objects.h"
+#include "print/engine/settings/printer_definitions.h"
+#include "print/engine/settings/printer_settings.h"
+#include "platform/files/file_faults.h"
 #include "tests/support/python_judge.h"
 #include "vm/binding/vm_host.h"
 #include "vm/page_object/page_object.h"
@@ -231,6 +234,86 @@ TEST_F(PageDestinationTest, PclBrokenPortRaisesTheOutputError) {
                          [&](const print::PrintException& e) { message = e.Message().GetText(); });
     EXPECT_NE(message.find(u"COM4:"), std::u16string::npos);
     EXPECT_NE(message.find(u"COM4.PCL"), std::u16string::npos) << "the spool file is named";
+    pcl->Destroy();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PageDestinationTest, ImageNamesTakeFiveTriesThenOverwrite) {
+    auto* html = Make<print::HtmlDestination>(print::kHtmlKind, u"DEF_HTML_VX7");
+    const CXString name(u"\\Out\\images.htm");
+    ASSERT_EQ(html->StartDocument(&name, 0, nullptr, nullptr, nullptr), 1u);
+    ASSERT_EQ(html->StartPage(), 1u);
+    const std::u16string first = html->NewImageFileName().GetText();
+    EXPECT_EQ(first.substr(first.size() - 4), u".GIF");
+    EXPECT_EQ(first.find(u"\\Out\\"), 0u) << "beside the HTML file outside mode 0";
+    // Every name the next five tries can give already exists.
+    for (int n = 0; n < 64; ++n) {
+        const std::u16string taken = html->NewImageFileName().GetText();
+        std::ofstream(root / "Out" / std::string(taken.begin() + 5, taken.end())) << "x";
+    }
+    EXPECT_EQ(html->EndDocument(), 1u);
+    html->Destroy();
+    EXPECT_TRUE(std::filesystem::is_empty(root / "Temp")) << "temporary files go at the document end";
+}
+
+TEST_F(PageDestinationTest, LongNamesAndUndeletableFiles) {
+    auto* html = Make<print::HtmlDestination>(print::kHtmlKind, u"DEF_HTML_VX7");
+    const std::u16string longName = u"\\" + std::u16string(300, u'n') + u".htm";
+    const CXString name(longName.c_str());
+    ASSERT_EQ(html->StartDocument(&name, 0, nullptr, nullptr, nullptr), 1u);
+    EXPECT_EQ(html->StartPage(), 0u) << "a name the file system refuses writes nothing";
+    html->Destroy();
+    std::ofstream(root / "kept.htm") << "old";
+    auto* again = Make<print::HtmlDestination>(print::kHtmlKind, u"DEF_HTML_VX7");
+    const CXString kept(u"\\kept.htm");
+    ASSERT_EQ(again->StartDocument(&kept, 0, nullptr, nullptr, nullptr), 1u);
+    platform::files::InjectFailure(platform::files::FileCall::DeleteFile, 5, 10);
+    std::u16string message;
+    print::TryCatchPrint([&] { again->StartPage(); },
+                         [&](const print::PrintException& e) { message = e.Message().GetText(); });
+    platform::files::ResetFileFaults();
+    EXPECT_NE(message.find(u"\\kept.htm"), std::u16string::npos) << "4039 with the path";
+    again->Destroy();
+    EXPECT_EQ(HostFile("kept.htm"), "old");
+}
+
+TEST_F(PageDestinationTest, PclTargetFromTheDefaultDefinition) {
+    struct Case {
+        int32_t connection;
+        int32_t port;
+        const char16_t* expected;
+    };
+    for (const Case& c : {Case{print::kSerialConnection, 3, u"COM3:"}, Case{print::kInfraredConnection, 5, u"IRDA:"},
+                          Case{print::kUrlConnection, 0, u"http://127.0.0.1:9/pcl"},
+                          Case{print::kFileConnection, 0, u"\\Sortie\\atelier.pcl"}}) {
+        print::PrinterDefinition definition;
+        definition.name = CXString(u"Atelier");
+        definition.connection = c.connection;
+        definition.comPort = c.port;
+        definition.isDefault = 1;
+        definition.url = CXString(u"http://127.0.0.1:9/pcl");
+        definition.file = CXString(u"\\Sortie\\atelier.pcl");
+        ASSERT_EQ(print::SaveDefinition(definition), 1u);
+        auto* pcl = Make<print::PclDestination>(print::kPclKind, u"DEF_PCL_VX8");
+        const CXString none(u"");
+        ASSERT_EQ(pcl->StartDocument(&none, 0, nullptr, nullptr, nullptr), 1u);
+        EXPECT_EQ(pcl->Target(), c.expected);
+        pcl->Destroy();
+    }
+}
+
+TEST_F(PageDestinationTest, PclMarginsTakeThePageObjectsValues) {
+    auto* pcl = Make<print::PclDestination>(print::kPclKind, u"DEF_PCL_VX8");
+    pcl->SetMargins(0.0, 12.0, 0.0, 0.0);
+    const CXString target(u"\\job.prn");
+    ASSERT_EQ(pcl->StartDocument(&target, 0, nullptr, nullptr, nullptr), 1u);
+    const double* margins = static_cast<print::PrinterSettings*>(pcl->GetSettings())->Margins();
+    EXPECT_DOUBLE_EQ(margins[0], 12.0) << "a margin the settings hold stays";
+    EXPECT_NEAR(margins[2], 6.35, 1e-9) << "a zero left margin takes the page object's";
+    EXPECT_NEAR(margins[1], 4.233, 1e-9);
     pcl->Destroy();
 }
 
