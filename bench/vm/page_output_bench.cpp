@@ -50,6 +50,7 @@ void WriteDocument(uint32_t kind, const char16_t* path, int32_t scale) {
     document.size = sizeof(document);
     document.version = 32;
     document.temporaryFolder = u"\\Temp";
+    document.background = 0xFFFFFF;
     cabi::PageFormatRecord format{};
     format.size = sizeof(format);
     format.version = 3;

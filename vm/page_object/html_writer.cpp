@@ -182,7 +182,7 @@ private:
                 const int32_t width = e.right - e.left, height = e.bottom - e.top;
                 std::string look = ShapeStyle(e);
                 if (e.type == cabi::kElementHLine || e.type == cabi::kElementVLine)
-                    look = "background-color:" + CssColour(e.colour) + ";";
+                    look = "background-color:" + CssColour(e.colour == 0xFFFFFFFF ? 0 : e.colour) + ";";
                 return "<div " + Styled(Box(e.left, e.top, width, height), look) + "></div>\n";
             }
             default: return "";
