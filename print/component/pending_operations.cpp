@@ -30,6 +30,10 @@ const PendingOperation kPendingOperations[] = {
     {"GenericPrinterDestination: GetImageWidth, GetImageHeight (from a file and from a value), PrintImageFile, "
      "the image loaders (slots 77 to 79), DrawImage, PrintBarCode and ReportBarCodeError",
      "the VM's image and bar-code objects"},
+    {"HtmlDestination and PdfDestination: PrintImageFile, PrintBarCode, DrawTextItem, DrawZoneItem, "
+     "FillZoneBackground, DrawZoneBorders (the generic printer's pending forms answer); PclDestination: "
+     "PrintImageFile",
+     "the VM's pictures, image objects from bitmaps and the bar-code object's drawing"},
     {"OutputDestinationBase: OpenWaitWindow, GetWaitWindowHandle, FocusWaitWindow, SetWaitWindowPage, "
      "CloseWaitWindow, DeleteWaitWindow (no wait window is made)", "the wait window"},
     {"RegisteredPrinterSettings::Configure and ConfigureAgain (the printer configuration window: nothing is "
