@@ -35,7 +35,10 @@ ChartObject::ChartObject(int32_t valuesPerPoint) : valuesPerPoint_(valuesPerPoin
     pointInfo_.chart = this;
 }
 
-ChartObject::~ChartObject() { ReleaseDestination(); }
+ChartObject::~ChartObject() {
+    ReleaseDestination();
+    SetPersistence(false);
+}
 
 uint32_t ChartObject::ItemColor(int32_t index) { return series_.GetSeriesColour(index); }
 
@@ -269,6 +272,8 @@ void ChartObject::TakeOver(ChartObject& old) {
     pending_ = old.pending_;
     series_.TakeOver(old.series_);
     persistent_ = old.persistent_;
+    checksum_ = old.checksum_;
+    ShareStore(old.store_);
     redrawPending_ = redrawPending_ || old.redrawPending_;
     SetOverlayChart(old.OverlayChart());
 }
