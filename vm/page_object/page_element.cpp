@@ -38,7 +38,9 @@ PagePixels ReadBitmapPixels(void* bitmap) {
     return pixels;
 }
 
-PageElement CopyElement(const cabi::PageElementRecord& record) {
+// The style is read by its layout: the VM has no type information of the
+// print component's class, so the sanitizer's dynamic type check is off here.
+__attribute__((no_sanitize("vptr"))) PageElement CopyElement(const cabi::PageElementRecord& record) {
     PageElement element;
     element.type = record.type;
     element.text = Text(record.text);

@@ -1,5 +1,12 @@
 #include "vm/page_object/pdf_text.h"
 
+#include <cairo-ft.h>
+
+#include <map>
+#include <mutex>
+#include <tuple>
+
+#include "platform/gdi/font_face.h"
 #include "vm/page_object/record_log.h"
 
 namespace vm {
@@ -13,6 +20,28 @@ std::string CairoText(const std::u16string& text) {
     return Utf8(kept);
 }
 
+platform::gdi::FaceFamily Family(const std::string& face) {
+    const std::string name = LiberationFace(face);
+    if (name == "Liberation Serif") return platform::gdi::FaceFamily::Serif;
+    if (name == "Liberation Mono") return platform::gdi::FaceFamily::Mono;
+    return platform::gdi::FaceFamily::Sans;
+}
+
+// The cairo face of a Liberation file, loaded by the platform's FreeType
+// (the same files as the platform's text), made once and kept.
+cairo_font_face_t* FontFace(const PageElement& e) {
+    static std::mutex lock;
+    static auto* faces = new std::map<std::tuple<platform::gdi::FaceFamily, bool, bool>, cairo_font_face_t*>;
+    const auto key = std::make_tuple(Family(e.face), e.bold, e.italic);
+    std::lock_guard guard(lock);
+    if (auto found = faces->find(key); found != faces->end()) return found->second;
+    platform::gdi::FontFace* loaded = platform::gdi::LoadFace(std::get<0>(key), e.bold, e.italic);
+    cairo_font_face_t* face = loaded && loaded->face ? cairo_ft_font_face_create_for_ft_face(loaded->face, 0) : nullptr;
+    if (face && cairo_font_face_status(face) != CAIRO_STATUS_SUCCESS) face = nullptr;
+    (*faces)[key] = face;
+    return face;
+}
+
 }  // namespace
 
 const char* LiberationFace(const std::string& face) {
@@ -24,8 +53,9 @@ const char* LiberationFace(const std::string& face) {
 void DrawPdfText(cairo_t* cairo, const PageElement& e, double x, double y) {
     const std::string text = CairoText(e.text);
     if (text.empty()) return;
-    cairo_select_font_face(cairo, LiberationFace(e.face), e.italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
-                           e.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_font_face_t* face = FontFace(e);
+    if (!face) return;
+    cairo_set_font_face(cairo, face);
     cairo_set_font_size(cairo, e.size > 0 ? e.size : 10.0);
     cairo_font_extents_t extents;
     cairo_font_extents(cairo, &extents);
