@@ -318,3 +318,40 @@ TEST_F(PageDestinationTest, PclMarginsTakeThePageObjectsValues) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PageDestinationTest, CancelledJobDiscardsTheOutput) {
+    auto* pdf = Make<print::PdfDestination>(print::kPdfKind, u"DEF_PDF_VX7");
+    const CXString name(u"\\annule.pdf");
+    ASSERT_EQ(pdf->StartDocument(&name, 0, nullptr, nullptr, nullptr), 1u);
+    ASSERT_EQ(pdf->StartPage(), 1u);
+    const CXString text(u"perdu");
+    pdf->PrintText(&text, 0, 1, nullptr);
+    job->RequestStop();
+    pdf->Destroy();
+    EXPECT_FALSE(std::filesystem::exists(root / "annule.PDF"));
+    EXPECT_EQ(Journal("print(e['op']) if e['op'] in ('GetState', 'Discard', 'Release') else None"),
+              "GetState\nDiscard\nRelease\n");
+}
+
+TEST_F(PageDestinationTest, PclInfraredAndSharePathsAreUsedAsTheyStand) {
+    platform::devices::SetPortTarget(u"IRDA:", (root / "irda.bin").string());
+    std::filesystem::create_directories(root / "Serveur");
+    for (const char16_t* target : {u"irda:", u"\\\\Serveur\\file.pcl"}) {
+        auto* pcl = Make<print::PclDestination>(print::kPclKind, u"DEF_PCL_VX8");
+        const CXString name(target);
+        ASSERT_EQ(pcl->StartDocument(&name, 0, nullptr, nullptr, nullptr), 1u);
+        ASSERT_EQ(pcl->StartPage(), 1u);
+        EXPECT_EQ(std::u16string(job->GetLastFileName().GetText()), target);
+        const CXString text(u"sans fil");
+        pcl->PrintText(&text, 0, 1, nullptr);
+        EXPECT_EQ(pcl->EndPage(), 1u);
+        EXPECT_EQ(pcl->EndDocument(), 1u);
+        pcl->Destroy();
+    }
+    EXPECT_NE(HostFile("irda.bin").find("sans fil"), std::string::npos);
+    EXPECT_NE(HostFile("Serveur/file.pcl").find("sans fil"), std::string::npos);
+}
+
+}  // namespace
