@@ -9,10 +9,11 @@ namespace {
 
 bool HaveChromium() { return judge::RunCommand("command -v chromium >/dev/null").status == 0; }
 
-std::string Chromium(const std::string& arguments) {
+// Headless, off the network, with a profile inside the test's root.
+std::string Chromium(const std::string& profile, const std::string& arguments) {
     return "chromium --headless --no-sandbox --disable-gpu --no-first-run --disable-extensions "
-           "--disable-background-networking --disable-sync --user-data-dir=\"$(mktemp -d)\" " +
-           arguments + " 2>/dev/null";
+           "--disable-background-networking --disable-sync --proxy-server=127.0.0.1:9 --user-data-dir='" +
+           profile + "' " + arguments + " 2>/dev/null";
 }
 
 class HtmlOutputTest : public PageObjectTest {
@@ -72,7 +73,7 @@ TEST_F(HtmlOutputTest, XmllintReadsBothKinds) {
 TEST_F(HtmlOutputTest, BrowserShowsTextsInPageOrder) {
     if (!HaveChromium()) GTEST_SKIP() << "chromium is not installed";
     WriteDocument(true);
-    const judge::Run dom = judge::RunCommand(Chromium("--dump-dom 'file://" + Host("rep.htm") + "'"));
+    const judge::Run dom = judge::RunCommand(Chromium(Host("profile"), "--dump-dom 'file://" + Host("rep.htm") + "'"));
     ASSERT_EQ(dom.status, 0);
     const size_t title = dom.out.find("Titre"), link = dom.out.find(">Lien<"), second = dom.out.find("Deuxi");
     ASSERT_NE(title, std::string::npos) << dom.out;
@@ -88,7 +89,7 @@ TEST_F(HtmlOutputTest, ScreenshotPutsInkInsideTheBoxes) {
     if (!HaveChromium()) GTEST_SKIP() << "chromium is not installed";
     WriteDocument(false);
     const std::string shot = Host("shot.png");
-    judge::RunCommand(Chromium("--force-device-scale-factor=1 --hide-scrollbars --window-size=800,600 "
+    judge::RunCommand(Chromium(Host("profile"), "--force-device-scale-factor=1 --hide-scrollbars --window-size=800,600 "
                                "--screenshot='" + shot + "' 'file://" + Host("rep.htm") + "'"));
     ASSERT_TRUE(std::filesystem::exists(shot));
     const judge::Run run = judge::RunPython(R"(
