@@ -193,6 +193,10 @@ TEST_F(PageDestinationTest, PdfFramesMarginsAndFile) {
               "24 352\n25 352\n27 352\n24 352\n0 0\n")
         << "flags 5: two lines; 15: a rectangle; thickness 0 made 1 pt";
     EXPECT_EQ(Journal("print(e['margins']) if e['op'] == 'SetPageFormat' and e['margins'][0][0] else None").empty(), false);
+    EXPECT_EQ(Journal("print(e['flags'], e['pdfNumber'], e['word308'], e['pdfText1'] == '') if e['op'] == 'OpenDocument' "
+                      "else None"),
+              "0 18 1 True\n")
+        << "the job's PDF parameters after a reset: options 0, no text, number 18";
     EXPECT_EQ(judge::RunCommand("qpdf --check '" + (root / "rapport.pdf").string() + "' >/dev/null 2>&1").status, 0);
     EXPECT_NE(judge::RunCommand("pdftotext '" + (root / "rapport.pdf").string() + "' -").out.find("Texte du rapport"),
               std::string::npos);
