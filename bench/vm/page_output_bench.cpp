@@ -11,12 +11,18 @@
 
 #include "abi/page_object.h"
 #include "platform/gdi/gdi.h"
+#include "print/engine/destination_factory.h"
+#include "print/engine/destinations/html_destination.h"
+#include "print/engine/print_controller.h"
+#include "print/engine/print_vm_objects.h"
+#include "vm/binding/vm_host.h"
 #include "vm/page_object/page_object.h"
 
 namespace {
 
 constexpr int kPages = 200;
 const char* const kFaces[] = {"Arial", "Times New Roman", "Courier New", "Arial", "Times New Roman"};
+const char16_t* const kWideFaces[] = {u"Arial", u"Times New Roman", u"Courier New", u"Arial", u"Times New Roman"};
 
 std::string Root() {
     static const std::string root = [] {
@@ -122,6 +128,54 @@ void BM_PageObject(benchmark::State& state) {
     state.counters["pages/s"] = benchmark::Counter(double(kPages) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_PageObject)->Arg(29)->Arg(37)->Arg(44)->Unit(benchmark::kMillisecond);
+
+// The same pages through the HTML, PDF and PCL destinations (kinds 3, 9,
+// 10) on the memory canvas, bar codes only where the destination draws them
+// without the VM's bar-code object (PCL).
+void BM_Destination(benchmark::State& state) {
+    const std::string root = Root();
+    const auto kind = int32_t(state.range(0));
+    print::RegisterBuiltInDestinations();
+    print::PrintController job(nullptr, nullptr);
+    job.SetDestinationCode(12);
+    print::SetVmInterface(&vm::TheVMHost());
+    const CXString name(kind == 3 ? u"\\dest.htm" : kind == 9 ? u"\\dest.pdf" : u"\\dest.prn");
+    const CXString text(u"Ligne de texte du rapport de test, avec des chiffres 12345,67");
+    const CXString code(u"BENCH-0001");
+    for (auto _ : state) {
+        auto* destination = static_cast<print::HtmlDestination*>(
+            print::CreateDestination(kind, {u"BENCH", &job, nullptr, 0, 0}));
+        for (int32_t font = 1; font <= 5; ++font) {
+            const CXString face(kWideFaces[font - 1]);
+            destination->CreateNamedFont(font, 8 + font, 1, &face, 0, 0, 1);
+        }
+        destination->StartDocument(&name, 0, nullptr, nullptr, nullptr);
+        for (int n = 0; n < kPages; ++n) {
+            destination->StartPage();
+            for (int line = 0; line < 60; ++line) {
+                destination->SelectFont(1 + line % 5);
+                destination->SetHPos(5.0);
+                destination->SetVPos(5.0 + line * 4.0);
+                destination->PrintText(&text, 0, 0, nullptr);
+            }
+            for (int shape = 0; shape < 20; ++shape) {
+                if (shape % 2) {
+                    destination->DrawFrame(nullptr, 5.0, 5.0 + shape * 12, 190.0, 15.0 + shape * 12, 1.0, 0, 0, 1, 1, 15);
+                } else {
+                    destination->SetVPos(5.0 + shape * 12);
+                    destination->DrawHLineAtVPos(5.0, 190.0, 1.0, 0, 1);
+                }
+            }
+            destination->PrintBarCode(&code, 0, 10.0, 250.0, 70.0, 265.0, 0, nullptr);
+            destination->EndPage();
+        }
+        destination->EndDocument();
+        destination->Destroy();
+    }
+    print::SetVmInterface(nullptr);
+    state.counters["pages/s"] = benchmark::Counter(double(kPages) * double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_Destination)->Arg(3)->Arg(9)->Arg(10)->Unit(benchmark::kMillisecond);
 
 // The same PDF pages drawn on a cairo PDF surface directly.
 void BM_CairoDirect(benchmark::State& state) {
