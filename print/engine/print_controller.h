@@ -102,6 +102,25 @@ public:
     uint32_t MagentaIsTransparent() const { return transparentMagenta_; }
     void SetMagentaTransparent(uint32_t flag) { transparentMagenta_ = flag; }
     const CXString& GetLastFileName() const { return lastFileName_; }
+    // The file a document wrote last (page-description destinations).
+    void SetLastFileName(const char16_t* path) {
+        Lock();
+        lastFileName_ = CXString(path);
+        Unlock();
+    }
+    // The PDF parameters: the options word, the two texts and the number.
+    struct PdfParameters {
+        uint32_t options;
+        CXString firstText;
+        CXString secondText;
+        int32_t number;
+    };
+    PdfParameters GetPdfParameters() {
+        Lock();
+        PdfParameters parameters{printFlags_, printText1_, printText2_, lineHeightDefault_};
+        Unlock();
+        return parameters;
+    }
     CXError& ErrorInfo() { return errorInfo_; }
     void* HostModule() const { return hostModule_; }
 
@@ -117,6 +136,7 @@ public:
     uint32_t CreateTextDestination(uint32_t withGeneric);
     uint32_t CreateHtmlDestination(uint32_t withCss, uint32_t code, uint32_t withGeneric);
     uint32_t CreatePclDestination();
+    uint32_t CreatePdfDestination(uint32_t withGeneric);
     // A destination by class name, appended and made current.
     uint32_t CreateDestinationOfClass(const char* className, const char16_t* name);
     uint32_t SwitchDestination(int32_t code);
