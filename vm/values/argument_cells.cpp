@@ -46,6 +46,10 @@ uint32_t FillArgumentCell(cabi::ValueCell* out, const void* payload, uint32_t so
         case 10: CXValue::SetType10(cell, buffer); break;
         case 11: CXValue::SetType11(cell, Load<float>(buffer)); break;
         case 12: CXValue::SetType12(cell, Load<double>(buffer)); break;
+        case 24: CXValue::SetType24(cell, reinterpret_cast<const char16_t*>(buffer)); break;
+        case 25: CXValue::SetType25(cell, reinterpret_cast<const char16_t*>(buffer)); break;
+        case 26: CXValue::SetType26(cell, buffer); break;
+        case 27: CXValue::SetType27(cell, buffer); break;
         default: ReleaseStored(buffer, wanted); return kErrUndefined;
     }
     return status;
