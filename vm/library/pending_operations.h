@@ -25,7 +25,6 @@ inline constexpr PendingOperation kPendingOperations[] = {
     {kPendingCompileAnswer, "left out, the file counts as clean, until the compiler generates code"},
     {"NXManager database context: object information, link descriptions, bounds filters and queries",
      "0 or null, the last error \"Operation not available on this platform\""},
-    {"report execution object: events, procedures and the execution interface", "0, nothing run"},
 };
 
 
