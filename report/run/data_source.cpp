@@ -157,7 +157,11 @@ uint32_t DataSource::ReadItemValue(const char16_t* file, const char16_t* item, C
     std::u16string bare = item ? item : u"";
     int32_t index = -1;
     if (!SplitIndex(bare, index)) return 0;
-    if (!context->ItemExists(file, bare.c_str())) return 0;
+    // An item the file lacks is no error; a file that cannot be read is.
+    if (!context->ItemExists(file, bare.c_str())) {
+        MergeContextError();
+        return 0;
+    }
     const char16_t* readFrom = file;
     if (SameNoCase(file, name.GetText()) && context->CurrentRecordNumber(file) == -1) readFrom = MapFileName(file);
     cabi::DatabaseItem* object = context->ItemObject(readFrom, bare.c_str());

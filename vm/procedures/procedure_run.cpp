@@ -5,24 +5,12 @@
 #include "abi/database_context.h"
 #include "frame/errors/xerror.h"
 #include "values/value.h"
+#include "vm/procedures/procedure_names.h"
 
 namespace vm::procedures {
 namespace {
 
-char16_t Upper(char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - 32) : c; }
 
-bool SameWord(const std::u16string& a, const char16_t* b) {
-    size_t i = 0;
-    for (; i < a.size() && b[i]; ++i)
-        if (Upper(a[i]) != Upper(b[i])) return false;
-    return i == a.size() && !b[i];
-}
-
-std::string Narrow(const std::u16string& text) {
-    std::string out;
-    for (char16_t c : text) out += c < 0x80 ? char(c) : '?';
-    return out;
-}
 
 struct Failure {
     std::string why;
@@ -227,7 +215,7 @@ bool Runner::Execute(const Statement& s, Outcome& outcome) {
 bool NoCaseLess::operator()(const std::u16string& a, const std::u16string& b) const {
     const size_t n = std::min(a.size(), b.size());
     for (size_t i = 0; i < n; ++i)
-        if (Upper(a[i]) != Upper(b[i])) return Upper(a[i]) < Upper(b[i]);
+        if (FoldedUnit(a[i]) != FoldedUnit(b[i])) return FoldedUnit(a[i]) < FoldedUnit(b[i]);
     return a.size() < b.size();
 }
 

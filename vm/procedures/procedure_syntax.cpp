@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "vm/procedures/procedure_names.h"
+
 namespace vm::procedures {
 namespace {
 
@@ -11,24 +13,11 @@ struct Token {
     Value value;
 };
 
-char16_t Upper(char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - 32) : c; }
-
-bool SameWord(const std::u16string& a, const char16_t* b) {
-    size_t i = 0;
-    for (; i < a.size() && b[i]; ++i)
-        if (Upper(a[i]) != Upper(b[i])) return false;
-    return i == a.size() && !b[i];
-}
 
 bool IsNameUnit(char16_t c) {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_' || c >= 0xC0;
 }
 
-std::string Narrow(const std::u16string& text) {
-    std::string out;
-    for (char16_t c : text) out += c < 0x80 ? char(c) : '?';
-    return out;
-}
 
 // The tokens of one line; false with a message on a bad character or text.
 bool Scan(const std::u16string& line, std::vector<Token>& out, std::string& why) {
@@ -168,14 +157,17 @@ private:
         return node;
     }
 
-    // Nesting is bounded: a line of parentheses cannot exhaust the stack.
-    std::unique_ptr<Expression> ParseExpression() {
+    // Nesting is bounded: a line of parentheses or minus signs cannot
+    // exhaust the stack.
+    std::unique_ptr<Expression> Nested(std::unique_ptr<Expression> (Parser::*parse)()) {
         if (depth_ >= kMaximumDepth) return Fail<Expression>("expression nested too deeply");
         ++depth_;
-        auto parsed = ParseLogic();
+        auto parsed = (this->*parse)();
         --depth_;
         return parsed;
     }
+
+    std::unique_ptr<Expression> ParseExpression() { return Nested(&Parser::ParseLogic); }
 
     std::unique_ptr<Expression> ParseLogic() {
         auto left = ParseComparison();
@@ -197,30 +189,25 @@ private:
         return left;
     }
 
-    std::unique_ptr<Expression> ParseAdditive() {
-        auto left = ParseTerm();
-        while (left && (Symbol(u"+") || Symbol(u"-"))) {
+    // One level of left-associative operators over the next level.
+    std::unique_ptr<Expression> LeftToRight(const char16_t* first, const char16_t* second,
+                                            std::unique_ptr<Expression> (Parser::*next)()) {
+        auto left = (this->*next)();
+        while (left && (Symbol(first) || Symbol(second))) {
             std::u16string op = Peek().text;
             ++at_;
-            left = Binary(op, std::move(left), ParseTerm());
+            left = Binary(op, std::move(left), (this->*next)());
         }
         return left;
     }
 
-    std::unique_ptr<Expression> ParseTerm() {
-        auto left = ParseUnary();
-        while (left && (Symbol(u"*") || Symbol(u"/"))) {
-            std::u16string op = Peek().text;
-            ++at_;
-            left = Binary(op, std::move(left), ParseUnary());
-        }
-        return left;
-    }
+    std::unique_ptr<Expression> ParseAdditive() { return LeftToRight(u"+", u"-", &Parser::ParseTerm); }
+    std::unique_ptr<Expression> ParseTerm() { return LeftToRight(u"*", u"/", &Parser::ParseUnary); }
 
     std::unique_ptr<Expression> ParseUnary() {
         if (!Symbol(u"-")) return ParsePrimary();
         ++at_;
-        auto operand = ParseExpressionAtom();
+        auto operand = Nested(&Parser::ParseUnary);
         if (!operand) return nullptr;
         auto node = std::make_unique<Expression>();
         node->kind = Expression::Kind::Unary;
@@ -283,15 +270,6 @@ private:
             if (!Symbol(u",")) return Fail<Expression>(", or ) expected");
             ++at_;
         }
-    }
-
-    // A unary operand: through ParseExpression's depth count.
-    std::unique_ptr<Expression> ParseExpressionAtom() {
-        if (depth_ >= kMaximumDepth) return Fail<Expression>("expression nested too deeply");
-        ++depth_;
-        auto parsed = ParseUnary();
-        --depth_;
-        return parsed;
     }
 
     static constexpr int kMaximumDepth = 64;

@@ -10,6 +10,7 @@
 #include "abi/report_vm_object.h"
 #include "frame/errors/xerror.h"
 #include "values/value.h"
+#include "vm/procedures/procedure_names.h"
 #include "vm/procedures/procedure_syntax.h"
 #include "vm/regional/regional_settings_object.h"
 #include "vm/reports/project_reports.h"
@@ -32,11 +33,7 @@ std::string Hex(uint64_t value) {
     return text;
 }
 
-std::string Narrow(const std::u16string& text) {
-    std::string out;
-    for (char16_t c : text) out += c < 0x80 ? char(c) : '?';
-    return out;
-}
+using procedures::Narrow;
 
 std::u16string Wide(const std::string& text) { return std::u16string(text.begin(), text.end()); }
 

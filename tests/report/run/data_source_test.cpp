@@ -222,6 +222,28 @@ TEST_F(DataSourceTest, PositionsReturnAndKeepControlValues) {
     EXPECT_NE(source.GetKeptPosition(), nullptr);
 }
 
+TEST_F(DataSourceTest, AnUnreadableDataFileIsMergedIntoTheServicesError) {
+    auto* service = new report::ReportProxy();
+    report->sourceKind = 0;
+    Source({});
+    source_->DeleteThis(1);
+    source_ = report::CreateDataSource(0, report, service, database_, nullptr);
+    CXValue value;
+    EXPECT_EQ(source_->GetItemValue(u"AGE", &value), 0u);
+    EXPECT_EQ(service->GetErrorObject()->GetStatus(), 1u) << "an item the file lacks is no error";
+    std::filesystem::remove(dataFile_);
+    cabi::DatabaseContext* fresh = vm::NewDatabaseContext();
+    source_->DeleteThis(1);
+    source_ = report::CreateDataSource(0, report, service, fresh, nullptr);
+    EXPECT_EQ(source_->GetItemValue(u"NOM", &value), 0u);
+    EXPECT_NE(service->GetErrorObject()->GetStatus(), 1u);
+    EXPECT_EQ(service->GetErrorObject()->GetErrorId(), 76001u);
+    source_->DeleteThis(1);
+    source_ = nullptr;
+    fresh->Release();
+    service->DeleteThis(1);
+}
+
 struct FilterCase {
     const char16_t* procedure;
     uint32_t answer;
