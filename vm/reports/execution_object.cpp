@@ -93,9 +93,11 @@ public:
     void SetNested(uint32_t nested) override { Record("nested " + std::to_string(nested), 1); }
     void InitEventsDone() override { Record("init events done", 1); }
     void PrintEnded() override { Record("print ended", 1); }
-    // The project's regional settings, made on first request and kept.
+    // The project's regional settings, made on first request and kept;
+    // each answer holds a reference the caller releases.
     void* GetLocaleObject() override {
         if (!locale_) locale_ = new RegionalSettingsObject;
+        ++locale_->count;
         return static_cast<cabi::RegionalSettings*>(locale_);
     }
     void AddCallArgument(cabi::ValueCell* value) override {

@@ -20,6 +20,7 @@
 #include "vm/reports/report_text_form.h"
 #include "vm/values/script_value.h"
 #include "abi/database_context.h"
+#include "abi/regional_settings.h"
 
 namespace {
 
@@ -198,6 +199,17 @@ TEST_F(ProcedureTest, CompileHandleAndRunAreRecorded) {
         "function 3: failed, not available",
     };
     EXPECT_EQ(vm::ExecutionRequestsOf(&object), expected);
+}
+
+TEST_F(ProcedureTest, TheLocaleObjectIsTheProjectsRegionalSettingsCounted) {
+    cabi::ReportVMObject& object = Object();
+    auto* first = static_cast<cabi::RegionalSettings*>(object.GetLocaleObject());
+    auto* second = static_cast<cabi::RegionalSettings*>(object.GetLocaleObject());
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(first->NumbersFollowSystem(), 1u);
+    EXPECT_EQ(first->Release(), 2u);
+    EXPECT_EQ(second->Release(), 1u) << "the execution object keeps its own";
 }
 
 TEST_F(ProcedureTest, EventsRunTheirElementsProceduresAndCanFail) {
