@@ -15,6 +15,7 @@ plain decimal, reals with 15 significant digits, texts, dates and times as
 stored, binary strings in hex, NULL for a null value."""
 import decimal
 import sqlite3
+import struct
 import sys
 
 DESCRIPTION = [
@@ -38,6 +39,15 @@ DESCRIPTION = [
     ("COMMANDE", "CODE", 18, 6, 2, 2, 1, 1, 0),
     ("PRODUIT", "CODE", 18, 6, 2, 2, 1, 1, 0),
     ("PRODUIT", "LIBELLE", 18, 30, 2, 2, 1, 0, 0),
+] + [("TYPES", "T%d" % code, code, 8, 0, 0, 1, 0, 0) for code in (1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 14, 15, 17, 18, 19)]
+
+# One row a case of the script types; values beyond an integer's width
+# wrap, as the VM's conversions do.
+TYPE_CODES = (1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 14, 15, 17, 18, 19)
+TYPE_ROWS = [
+    (1, 200, 60000, 4000000000, -1, -100, -30000, -2 ** 31, -2 ** 63, 0.1, 1.0 / 3, 7, -7, "A", "texte", "cha\u00eene"),
+    (0, 300, 70000, 2 ** 32 + 5, 5, 200, 40000, 2 ** 31, 2 ** 63 - 1, 3.4e38, -2.5e-300, -1, 1, "AB", "", ""),
+    (None,) * 16,
 ]
 
 CLIENTS = [
@@ -80,7 +90,21 @@ def make(path):
     db.execute("CREATE TABLE PRODUIT (CODE TEXT, LIBELLE TEXT)")
     db.execute("CREATE INDEX produit_code ON PRODUIT (CODE)")
     db.executemany("INSERT INTO PRODUIT VALUES (?,?)", PRODUITS)
+    db.execute("CREATE TABLE TYPES (%s)" % ", ".join("T%d" % code for code in TYPE_CODES))
+    db.executemany("INSERT INTO TYPES VALUES (%s)" % ",".join("?" * len(TYPE_CODES)), TYPE_ROWS)
     db.commit()
+
+
+WIDTHS = {2: (8, False), 3: (16, False), 4: (32, False), 5: (64, False), 6: (8, True), 7: (16, True),
+          8: (32, True), 9: (64, True), 14: (32, True), 15: (32, True)}
+
+
+def wrapped(value, kind):
+    bits, signed = WIDTHS[kind]
+    value &= (1 << bits) - 1
+    if signed and value >> (bits - 1):
+        value -= 1 << bits
+    return value
 
 
 def quoted(name):
@@ -90,12 +114,20 @@ def quoted(name):
 def text_of(value, kind):
     if value is None:
         return "NULL"
-    if kind in (1, 2, 3, 4, 5, 6, 7, 8, 9, 27):
+    if kind == 1:
+        return "1" if value else "0"
+    if kind in WIDTHS:
+        return str(wrapped(int(value), kind))
+    if kind == 27:
         return str(int(value))
     if kind == 10:
         return format(decimal.Decimal(value).normalize(), "f")
-    if kind in (11, 12):
+    if kind == 11:
+        return "%.15g" % struct.unpack("<f", struct.pack("<f", value))[0]
+    if kind == 12:
         return "%.15g" % value
+    if kind == 17:
+        return value[:1]
     if kind == 28:
         return bytes(value).hex()
     return str(value)

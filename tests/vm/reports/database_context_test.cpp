@@ -71,8 +71,10 @@ std::string TextOfCell(const CXValue& cell) {
     std::u16string text;
     vm::values::Number number;
     switch (vm::values::ClassOf(cell.code)) {
-        case TypeClass::Boolean:
         case TypeClass::Unsigned:
+            vm::values::NumberOf(cell.payload, cell.code, number);
+            return std::to_string(uint64_t(number.integer));
+        case TypeClass::Boolean:
         case TypeClass::Signed:
         case TypeClass::Duration:
             vm::values::NumberOf(cell.payload, cell.code, number);
@@ -127,10 +129,11 @@ protected:
     }
     uint32_t Status() { return Context().LastError()->GetStatus(); }
 
-    // The current record of CLIENT as data_file_judge.py writes it.
-    std::string Line(const char16_t* file = u"CLIENT") {
+    // The current record of a file as data_file_judge.py writes it.
+    template <size_t N>
+    std::string Line(const char16_t* file, const ItemRow (&items)[N]) {
         std::string line = std::to_string(Context().CurrentRecordNumber(file));
-        for (const ItemRow& row : kClientItems) {
+        for (const ItemRow& row : items) {
             cabi::DatabaseItem* item = Context().ItemObject(file, row.name);
             EXPECT_NE(item, nullptr) << Utf8(row.name);
             if (!item) return line;
@@ -147,10 +150,22 @@ protected:
         }
         return line + "\n";
     }
+    std::string Line() { return Line(u"CLIENT", kClientItems); }
 
     fs::path root_;
     cabi::DatabaseContext* context_ = nullptr;
 };
+
+TEST_F(DatabaseContextTest, EveryScriptTypeReadsAsPythonReadsIt) {
+    const ItemRow items[] = {{u"T1", 1},  {u"T2", 1},  {u"T3", 1},  {u"T4", 1},  {u"T5", 1},  {u"T6", 1},
+                             {u"T7", 1},  {u"T8", 1},  {u"T9", 1},  {u"T11", 1}, {u"T12", 1}, {u"T14", 1},
+                             {u"T15", 1}, {u"T17", 1}, {u"T18", 1}, {u"T19", 1}};
+    std::string read;
+    for (uint32_t found = Context().ReadFirst(u"TYPES", nullptr, 0); found;
+         found = Context().ReadNext(u"TYPES", nullptr, 0))
+        read += Line(u"TYPES", items);
+    EXPECT_EQ(read, Expected({"browse", DataFile(), "TYPES", "-", "next"}));
+}
 
 struct BrowseCase {
     const char16_t* key;  // null: by record number
