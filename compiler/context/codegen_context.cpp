@@ -49,6 +49,7 @@ void CodeGenContext::NoteCodeStart() {
 }
 
 void CodeGenContext::NoteSourceLine(const SourceSpan& span) {
+    currentLine = span.line;
     if (!services_.lineInformation) return;
     const uint32_t line = uint32_t(span.line) + 1;
     if (services_.debugOutput && line == services_.watchedLine) atWatchedLine_ = true;

@@ -134,6 +134,10 @@ public:
     CandidateList* CachedLookup(const std::u16string& key) const;
     void CacheLookup(const std::u16string& key, std::unique_ptr<CandidateList> list);
 
+    // The current statement's line (as its span gives it) and target, for local counters.
+    uint32_t currentLine = 0;
+    uintptr_t currentTarget = 0;
+
     // What call compilation says while it compiles an argument.
     uint32_t expectedClass = 0;
     uint32_t expectedSubClass = 0;

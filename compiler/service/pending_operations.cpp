@@ -6,8 +6,8 @@ const PendingOperation kPendingOperations[] = {
     {"CompileObject::Compile after a clean parse (and so CompileText): steps 4 and 5",
      "the compile contexts, the block writers and the statement compiler"},
     {"CompileObject::CurrentElementText, ElementInfo", "the element table that code generation fills"},
-    {"CompileProxy::SetNodeValue, GetNodeValue, CompileJob::SetNodeValue, GetNodeValue",
-     "constant folding on syntax-tree nodes"},
+    {"DynamicCompileContext::CompileTypeUse of a class of the running program",
+     "matching the arguments against the class (the call compiler)"},
 };
 
 const uint32_t kPendingOperationCount = sizeof(kPendingOperations) / sizeof(kPendingOperations[0]);

@@ -5,6 +5,7 @@
 
 #include "compiler/context/context_slots.h"
 #include "compiler/context/runtime_type_names.h"
+#include "compiler/context/symbol_finders.h"
 #include "compiler/front/ast_node.h"
 #include "compiler/paths/access_path.h"
 #include "compiler/types/type_description.h"
@@ -358,6 +359,64 @@ TEST(CompileContextTest, ConstantsAndUnknownTypesAreReported) {
     EXPECT_EQ(type.context->CompileTypeUse(&node, nullptr, &span), 0);
     EXPECT_EQ(type.FirstCode(), 103u);
     EXPECT_EQ(std::u16string(type.errors.FirstError()->GetName()), u"Le type Taux est inconnu.");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SymbolFinderTest, EntriesByKindLabelsAndVisibleNames) {
+    ContextFixture fixture(0);
+    CodeGenContext& context = *fixture.context;
+    DeclaredNames& names = context.Declared();
+    int label = 0, counter = 0, fallback = 0, local = 0;
+    names.Declare(u"Fin", symbol_kind::kLabel, &label);
+    DeclaredName loop;
+    loop.kind = symbol_kind::kLocalCounter;
+    loop.object = &counter;
+    loop.firstLine = 4;
+    loop.lastLine = 8;
+    loop.target = 7;
+    names.Declare(u"i", loop);
+    names.Declare(u"j", symbol_kind::kFallback, &fallback);
+    names.Declare(u"j", symbol_kind::kHidden, nullptr);
+    names.Declare(u"k", symbol_kind::kFallback, &fallback);
+    names.Declare(u"k", 8, &local);
+
+    ASSERT_NE(FindLabel(context, u"FIN"), nullptr);
+    EXPECT_EQ(FindLabel(context, u"FIN")->object, &label);
+    EXPECT_EQ(FindVisibleSymbol(context, u"Fin", true), nullptr);
+    EXPECT_EQ(FindSymbolOfKind(context, u"Fin", 8), nullptr);
+
+    struct Case {
+        uint32_t line;
+        uintptr_t target;
+        bool seen;
+    };
+    for (const Case& c : {Case{3, 7, false}, Case{4, 7, true}, Case{8, 7, true}, Case{9, 7, false}, Case{5, 6, false}}) {
+        context.currentLine = c.line;
+        context.currentTarget = c.target;
+        EXPECT_EQ(FindSymbolOfKind(context, u"I", symbol_kind::kLocalCounter) != nullptr, c.seen) << c.line;
+        EXPECT_EQ(FindVisibleSymbol(context, u"i", false) != nullptr, c.seen) << c.line;
+    }
+    // The hidden entry is skipped; the fallback only when asked for.
+    EXPECT_EQ(FindVisibleSymbol(context, u"j", false), nullptr);
+    ASSERT_NE(FindVisibleSymbol(context, u"j", true), nullptr);
+    EXPECT_EQ(FindVisibleSymbol(context, u"j", true)->object, &fallback);
+    EXPECT_EQ(FindVisibleSymbol(context, u"k", false)->object, &local);
+}
+
+TEST(NodeValueTest, CopiesBecomeTheNodesConstant) {
+    AstNode node;
+    EXPECT_EQ(node.Constant(), nullptr);
+    CXValue* cell = node.ConstantCell();
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(node.Constant(), nullptr);  // an empty cell is no constant
+    CXValue value(12);
+    ASSERT_TRUE(node.SetConstantCopy(value));
+    CXValue::SetType8(&value, 5);
+    ASSERT_NE(node.Constant(), nullptr);
+    EXPECT_EQ(*node.Constant()->As<int32_t>(), 12);
 }
 
 }  // namespace
