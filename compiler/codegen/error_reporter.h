@@ -84,6 +84,8 @@ public:
     int32_t ListWithRequest(cabi::IProgramElement* error);
     void AttachIncludeContext(cabi::IProgramElement* error);
     cabi::IProgramElement* ReportUnknownIdentifier(const char16_t* name, const SourceSpan* position);
+    // The same report, not listed.
+    cabi::IProgramElement* BuildUnknownIdentifier(const char16_t* name, const SourceSpan* position);
 
     // ReportAndList, then the run-time operation for an error.
     cabi::IProgramElement* ReportCompileError(uint32_t code, uint32_t positionKind, const SourceSpan* position,

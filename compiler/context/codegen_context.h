@@ -138,6 +138,12 @@ public:
     uint32_t currentLine = 0;
     uintptr_t currentTarget = 0;
 
+    // The data file that bare item names resolve against inside a FOR EACH.
+    uint32_t currentFile[3] = {};
+    void ClearCurrentFile() { currentFile[0] = currentFile[1] = currentFile[2] = 0; }
+    // Set when an option constant is folded; call matching reads it.
+    bool optionConstant = false;
+
     // What call compilation says while it compiles an argument.
     uint32_t expectedClass = 0;
     uint32_t expectedSubClass = 0;
