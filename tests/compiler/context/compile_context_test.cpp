@@ -241,6 +241,7 @@ public:
 TEST(CompileContextTest, ClassesOfTheRunningProgramWhenAllowed) {
     ContextFixture fixture(1);
     auto* described = new FakeClass;
+    described->AddRef();
     fixture.source.classes[u"Client"] = described;
     TypeDesc type;
     EXPECT_FALSE(fixture.context->TypeFromName(u"Client", type, false));
