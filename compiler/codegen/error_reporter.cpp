@@ -155,6 +155,10 @@ cabi::IProgramElement* ErrorReporter::BuildUnknownIdentifier(const char16_t* nam
     return error;
 }
 
+cabi::IProgramElement* ErrorReporter::ReportPending() {
+    return ReportAndList(error::kSyntaxUnavailable, nullptr, kNoPosition, nullptr, frame::MessageInserts());
+}
+
 cabi::IProgramElement* ErrorReporter::ReportUnknownIdentifier(const char16_t* name, const SourceSpan* position) {
     cabi::IProgramElement* error = BuildUnknownIdentifier(name, position);
     if (error) list->AddError(error);

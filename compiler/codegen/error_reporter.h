@@ -87,6 +87,9 @@ public:
     // The same report, not listed.
     cabi::IProgramElement* BuildUnknownIdentifier(const char16_t* name, const SourceSpan* position);
 
+    // An operation this version does not build yet: error 55 at no position, listed.
+    cabi::IProgramElement* ReportPending();
+
     // ReportAndList, then the run-time operation for an error.
     cabi::IProgramElement* ReportCompileError(uint32_t code, uint32_t positionKind, const SourceSpan* position,
                                               const frame::MessageInserts& inserts = frame::MessageInserts());

@@ -17,6 +17,7 @@ class NameHashTable;
 struct ContextServices {
     ErrorReporter* reporter = nullptr;
     CodeBuffer* code = nullptr;
+    CodeBuffer* names = nullptr;  // the name table the code's name references chain through
     cabi::VMNameRegistry* registry = nullptr;
     NameHashTable* reserved = nullptr;
     uint32_t language = 1;  // 1 French, 0 English

@@ -100,7 +100,7 @@ int32_t DynamicCompileContext::CompileTypeUse(const AstNode* node, const AstNode
     if (!reporter) return 0;
     // Pending: matching the arguments against the class waits for the call compiler.
     if (source_ && source_->FindClass(name)) {
-        reporter->ReportCompileError(error::kSyntaxUnavailable, kLinesAndColumns, position);
+        reporter->ReportPending();
         return 0;
     }
     reporter->ReportCompileError(kUnknownType, kLinesAndColumns, position, frame::MessageInserts(name));

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "compiler/codegen/code_block.h"
+#include "compiler/codegen/line_record.h"
 
 namespace compiler {
 

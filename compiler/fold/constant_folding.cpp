@@ -488,7 +488,7 @@ const CXValue* FoldAllocation(CodeGenContext& context, AstNode* node, FoldResult
         default: break;
     }
     // Pending: compiling the type of a class allocation (the calls) and of an array (the statements).
-    Report(context, error::kSyntaxUnavailable, form);
+    if (ErrorReporter* reporter = context.Services().reporter) reporter->ReportPending();
     return nullptr;
 }
 

@@ -43,8 +43,8 @@ void ResolveSteps(CodeGenContext& context, CandidateList& list, const AstNode* s
         if (op != uint32_t(token::kLeftParen)) ExternalNamesBecomeDeclarations(list);
         // Pending: the step resolvers of every operator.
         if (ErrorReporter* reporter = context.Services().reporter)
-            list.SetError(reporter->BuildErrorObject(error::kSyntaxUnavailable, nullptr, kLinesAndColumns,
-                                                     &step->child1->GetLeafRaw()->span, frame::MessageInserts()));
+            list.SetError(reporter->BuildErrorObject(error::kSyntaxUnavailable, nullptr, kNoPosition, nullptr,
+                                                     frame::MessageInserts()));
         return;
     }
 }
