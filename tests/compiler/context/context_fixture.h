@@ -40,9 +40,11 @@ struct ContextFixture {
         reporter.list = errors.Inner();
         reporter.runTimeErrors = false;
         code = CodeBuffer::Create(256, true);
+        names = CodeBuffer::Create(256, true);
         RegisterReservedIdentifiers(reserved);
         services.reporter = &reporter;
         services.code = code;
+        services.names = names;
         services.registry = &registry;
         services.reserved = &reserved;
         target.reporter = &reporter;
@@ -51,6 +53,7 @@ struct ContextFixture {
     ~ContextFixture() {
         context.reset();
         code->Release();
+        names->Release();
     }
 
     uint32_t FirstCode() {
@@ -61,6 +64,7 @@ struct ContextFixture {
     CompileErrorList errors;
     ErrorReporter reporter;
     CodeBuffer* code;
+    CodeBuffer* names;
     NameHashTable reserved;
     FakeNameRegistry registry;
     FakeNameSource source;
