@@ -11,6 +11,7 @@
 #include "compiler/fold/typed_variants.h"
 #include "compiler/front/ast_node.h"
 #include "compiler/front/counted_value.h"
+#include "compiler/front/list_elements.h"
 #include "compiler/front/token_codes.h"
 #include "compiler/paths/path_attachment.h"
 #include "compiler/types/type_desc.h"
@@ -95,26 +96,16 @@ struct Emitter {
         return 0;
     }
 
-    template <typename Visit>
-    static void ForEachElement(AstNode* list, Visit visit) {
-        for (AstNode* node = list; node;) {
-            const AstNode* kind = node->child1;
-            if (kind && kind->LeafCode() && !kind->child1 && !kind->child2) return visit(node);
-            if (node->child1) visit(node->child1);
-            node = node->child2;
-        }
-    }
-
     static uint32_t CountElements(AstNode* list) {
         uint32_t count = 0;
-        ForEachElement(list, [&](AstNode*) { ++count; });
+        ForEachListElement(list, [&](AstNode*) { ++count; });
         return count;
     }
 
     int32_t In(AstNode* node) {
         Expression(node->child2, 0);
         const uint32_t count = CountElements(node->child3);
-        ForEachElement(node->child3, [&](AstNode* element) { Expression(element, 0); });
+        ForEachListElement(node->child3, [&](AstNode* element) { Expression(element, 0); });
         Byte(opcode::kInList);
         EmitU32(code, count);
         return 0;
@@ -123,7 +114,7 @@ struct Emitter {
     int32_t StrictIn(AstNode* node) {
         PatchList found, end;
         Expression(node->child2, 0);
-        ForEachElement(node->child3, [&](AstNode* element) {
+        ForEachListElement(node->child3, [&](AstNode* element) {
             Byte(opcode::kDuplicate);
             Byte(0);
             Expression(element, 0);
@@ -149,7 +140,7 @@ struct Emitter {
         const int64_t table = code.ReserveSlots(count + 1);
         if (table < 0) return 0;
         uint32_t slot = 0;
-        ForEachElement(node->child3, [&](AstNode* element) {
+        ForEachListElement(node->child3, [&](AstNode* element) {
             PatchSlotDistance(code, uint32_t(table), slot++);
             Expression(element, 0);
             Jump(opcode::kJump, end);
@@ -182,7 +173,7 @@ struct Emitter {
     int32_t List(AstNode* list, uint32_t mode) {
         if (mode & kFirstElementOnly) {
             AstNode* first = nullptr;
-            ForEachElement(list, [&](AstNode* element) {
+            ForEachListElement(list, [&](AstNode* element) {
                 if (!first) first = element;
             });
             if (first) return Expression(first, 0), 0;
@@ -190,7 +181,7 @@ struct Emitter {
             return 0;
         }
         const uint32_t count = CountElements(list);
-        ForEachElement(list, [&](AstNode* element) { Expression(element, 0); });
+        ForEachListElement(list, [&](AstNode* element) { Expression(element, 0); });
         TwoByte(opcode::kMakeArray);
         EmitU32(code, count);
         return 0;

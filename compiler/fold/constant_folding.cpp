@@ -8,6 +8,7 @@
 #include "compiler/fold/typed_variants.h"
 #include "compiler/front/ast_node.h"
 #include "compiler/front/counted_value.h"
+#include "compiler/front/list_elements.h"
 #include "compiler/front/token_codes.h"
 #include "compiler/paths/access_path.h"
 #include "compiler/paths/path_attachment.h"
@@ -320,24 +321,8 @@ const CXValue* FoldIntervalEquality(CodeGenContext& context, AstNode* node, Fold
     return node->Constant();
 }
 
-bool IsExpression(const AstNode* node) {
-    const AstNode* kind = node ? node->child1 : nullptr;
-    return kind && kind->LeafCode() != 0 && !kind->child1 && !kind->child2;
-}
-
-// Each element of a list in order: a list node holds its element in
-// child1 and the rest in child2; the last element may stand alone.
-template <typename Visit>
-void ForEachElement(AstNode* list, Visit visit) {
-    for (AstNode* node = list; node;) {
-        if (IsExpression(node)) return visit(node);
-        if (node->child1) visit(node->child1);
-        node = node->child2;
-    }
-}
-
 void FoldList(CodeGenContext& context, AstNode* list) {
-    ForEachElement(list, [&](AstNode* element) {
+    ForEachListElement(list, [&](AstNode* element) {
         FoldResult ignored;
         Fold(context, element, ignored);
     });
@@ -571,7 +556,7 @@ const CXValue* FoldConstantExpression(CodeGenContext& context, AstNode* node, Fo
     out.elementKind = 0;
     out.desc.Reset();
     const uint32_t code = node && node->child1 ? node->child1->LeafCode() : 0;
-    if (!code || !IsExpression(node)) return nullptr;
+    if (!code || !IsExpressionNode(node)) return nullptr;
     if (code != uint32_t(token::kOperand)) context.ClearCurrentFile();
     const CXValue* value = Dispatch(context, node, code, out);
     if (!out.desc.code && !out.desc.word) out.desc.SetPlain(out.type, 0);

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "compiler/fold/argument_lists.h"
 #include "compiler/fold/typed_variants.h"
+#include "compiler/paths/access_path.h"
 #include "compiler/front/counted_value.h"
 #include "compiler/paths/step_element.h"
 #include "tests/compiler/fold/fold_fixture.h"
@@ -255,6 +257,35 @@ TEST(ConstantFoldingTest, VariantTableMapsBackToItsOperators) {
         }
     }
     for (uint32_t code : {457u, 458u, 459u, 460u, 1000001u}) EXPECT_EQ(BaseOperator(code), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ArgumentListTest, MoreThanTheUsualSlotsFoldIntoSlotsOfTheirOwn) {
+    std::string text = "[i";
+    for (int n = 1; n < 300; ++n) text += ", " + std::to_string(n);
+    text += "]";
+    FoldFixture fixture(text);
+    ASSERT_NE(fixture.root, nullptr);
+    Locals locals;
+    locals.Declare(fixture.context->Declared());
+    AstNode* list = fixture.root->child2->child2;
+    std::vector<std::unique_ptr<FoldedArgument>> slots;
+    FoldExpressionList(*fixture.context, list, slots);
+    ASSERT_EQ(slots.size(), 300u);
+    EXPECT_GT(slots.size(), kArgumentSlots);
+    EXPECT_EQ(slots[0]->type.code, 8);
+    EXPECT_EQ(slots[0]->elementKind, 8);
+    EXPECT_EQ(slots[0]->constant, nullptr);
+    ASSERT_NE(slots[299]->constant, nullptr);
+    EXPECT_EQ(*slots[299]->constant->As<int32_t>(), 299);
+    std::vector<AstNode*> elements;
+    EXPECT_EQ(CountArguments(list, elements), 300u);
+    ASSERT_NE(ArgumentPath(elements[0]), nullptr);
+    EXPECT_EQ(ArgumentPath(elements[0])->Current()->kind, 8);
+    EXPECT_EQ(ArgumentPath(elements[1]), nullptr);
 }
 
 }  // namespace
