@@ -8,6 +8,7 @@
 #include "compiler/emit/constant_emitters.h"
 #include "compiler/emit/expression_opcodes.h"
 #include "compiler/fold/constant_folding.h"
+#include "compiler/fold/deep_trees.h"
 #include "compiler/fold/typed_variants.h"
 #include "compiler/front/ast_node.h"
 #include "compiler/front/counted_value.h"
@@ -21,6 +22,8 @@ namespace compiler {
 namespace {
 
 using namespace emit_mode;
+
+constexpr uint32_t kCompilerWorkTooLong = 5;
 
 struct Emitter {
     CodeGenContext& context;
@@ -291,11 +294,22 @@ int32_t EmitExpression(CodeGenContext& context, AstNode* node, uint32_t mode) {
     return emitter.Dispatch(node, kind, mode);
 }
 
+int32_t CompileExpressionAs(CodeGenContext& context, AstNode* node, uint32_t mode, TypeDesc* type) {
+    int32_t result = 0;
+    const bool ran = RunForDepth(TreeDepth(node), [&] {
+        FoldResult folded;
+        FoldConstantExpression(context, node, folded);
+        if (type) type->Assign(folded.desc);
+        result = EmitExpression(context, node, mode);
+    });
+    if (!ran && context.Services().reporter)
+        context.Services().reporter->ReportAndList(kCompilerWorkTooLong, nullptr, kNoPosition, nullptr,
+                                                   frame::MessageInserts());
+    return result;
+}
+
 int32_t CompileExpression(CodeGenContext& context, AstNode* node, TypeDesc* type) {
-    FoldResult folded;
-    FoldConstantExpression(context, node, folded);
-    if (type) type->Assign(folded.desc);
-    return EmitExpression(context, node, 0);
+    return CompileExpressionAs(context, node, 0, type);
 }
 
 }  // namespace compiler

@@ -23,6 +23,9 @@ inline constexpr uint32_t kFirstElementOnly = 0x100000;
 int32_t EmitExpression(CodeGenContext& context, AstNode* node, uint32_t mode);
 
 // Folds the expression, emits it in value mode and gives its type when asked.
+// A tree too deep for any stack is refused with error 5.
 int32_t CompileExpression(CodeGenContext& context, AstNode* node, TypeDesc* type = nullptr);
+// The same in the given mode.
+int32_t CompileExpressionAs(CodeGenContext& context, AstNode* node, uint32_t mode, TypeDesc* type = nullptr);
 
 }  // namespace compiler

@@ -4,7 +4,6 @@
 #include "compiler/codegen/compile_buffers.h"
 #include "compiler/context/dynamic_compile_context.h"
 #include "compiler/emit/expression_emitter.h"
-#include "compiler/fold/constant_folding.h"
 #include "compiler/front/ast_node.h"
 
 namespace compiler {
@@ -27,9 +26,7 @@ int32_t CompileWatch(DynamicCompileContext& context, CompileBuffers& buffers, As
     content.request.word5 = request.word5;
     const CodeEmitter emit = [&](CompileBuffers&, CodeBlockContent&, uint32_t firstCode) {
         context.SetCodeBase(firstCode);
-        FoldResult folded;
-        FoldConstantExpression(context, root, folded);
-        EmitExpression(context, root, second ? kSecondWatchForm : kFirstWatchForm);
+        CompileExpressionAs(context, root, second ? kSecondWatchForm : kFirstWatchForm);
         return 1;
     };
     return WriteCodeBlock(buffers, content, emit, nullptr);

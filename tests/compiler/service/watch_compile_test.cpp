@@ -122,3 +122,38 @@ TEST_F(WatchCompileTest, ErrorsLeaveNoCode) {
 }
 
 }  // namespace
+
+namespace {
+
+std::u16string Repeat(const std::u16string& piece, int n) {
+    std::u16string out;
+    for (int i = 0; i < n; ++i) out += piece;
+    return out;
+}
+
+// The deepest trees fold and emit on a stack sized for them.
+TEST_F(WatchCompileTest, DeepTreesFoldAndEmitWithoutOverflow) {
+    struct Case {
+        std::u16string text;
+        const char* code;
+    };
+    const Case cases[] = {
+        {Repeat(u"(", 24000) + u"7" + Repeat(u")", 24000), "code a307000000"},
+        {u"1" + Repeat(u" + 1", 39999), "code a3409c0000"},
+    };
+    for (const Case& c : cases) {
+        cabi::CodeHolder* code = nullptr;
+        ASSERT_EQ(object_->CompileText(u"W", nullptr, c.text.c_str(), 1, &code), 1u) << Errors().size();
+        EXPECT_EQ(CodeLine(DecodeBlock(code->data, code->size)), c.code);
+        object_->FreeCode(code);
+        EXPECT_EQ(OrphanCount(), 0u);
+    }
+    // Deeper than any stack it would size: refused with error 5.
+    cabi::CodeHolder* code = nullptr;
+    const std::u16string longest = u"1" + Repeat(u" + 1", 60000);
+    EXPECT_EQ(object_->CompileText(u"W", nullptr, longest.c_str(), 1, &code), 0u);
+    EXPECT_EQ(code, nullptr);
+    EXPECT_EQ(Errors(), std::vector<uint32_t>{5});
+}
+
+}  // namespace
