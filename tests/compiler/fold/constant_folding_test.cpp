@@ -10,7 +10,7 @@
 #include "compiler/fold/typed_variants.h"
 #include "compiler/paths/access_path.h"
 #include "compiler/front/counted_value.h"
-#include "compiler/paths/step_element.h"
+#include "tests/compiler/paths/step_element_doubles.h"
 #include "tests/compiler/fold/fold_fixture.h"
 #include "frame/memory/script_string.h"
 #include "values/value.h"
@@ -20,33 +20,8 @@ using compiler::doubles::FoldFixture;
 
 namespace {
 
-class Variable final : public StepElement {
-public:
-    explicit Variable(uint16_t code) : type_(code, 0) {}
-    const TypeDesc* DeclaredType() const override { return &type_; }
-    const TypeDesc* ResultType() const override { return nullptr; }
-    StepElement* Procedure() const override { return nullptr; }
-    uint32_t StorageWord() const override { return 0; }
-    CXValue* Storage() override { return nullptr; }
-
-private:
-    TypeDesc type_;
-};
-
-// A named constant of the program: its storage holds the value.
-class Constant final : public StepElement {
-public:
-    explicit Constant(int32_t value) : type_(8, 0), value_(value) {}
-    const TypeDesc* DeclaredType() const override { return &type_; }
-    const TypeDesc* ResultType() const override { return nullptr; }
-    StepElement* Procedure() const override { return nullptr; }
-    uint32_t StorageWord() const override { return 0; }
-    CXValue* Storage() override { return &value_; }
-
-private:
-    TypeDesc type_;
-    CXValue value_;
-};
+using doubles::Constant;
+using doubles::Variable;
 
 // Locals of every type the rules test: i integer, r real, s string, b boolean, t array, d dynamic.
 struct Locals {

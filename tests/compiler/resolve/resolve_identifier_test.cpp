@@ -7,7 +7,7 @@
 
 #include "abi/program_element.h"
 #include "compiler/paths/access_path.h"
-#include "compiler/paths/step_element.h"
+#include "tests/compiler/paths/step_element_doubles.h"
 #include "tests/compiler/fold/fold_fixture.h"
 
 using namespace compiler;
@@ -15,18 +15,7 @@ using compiler::doubles::FoldFixture;
 
 namespace {
 
-class Variable final : public StepElement {
-public:
-    explicit Variable(uint16_t code) : type_(code, 0) {}
-    const TypeDesc* DeclaredType() const override { return &type_; }
-    const TypeDesc* ResultType() const override { return nullptr; }
-    StepElement* Procedure() const override { return nullptr; }
-    uint32_t StorageWord() const override { return 0; }
-    CXValue* Storage() override { return nullptr; }
-
-private:
-    TypeDesc type_;
-};
+using doubles::Variable;
 
 // The path node of a watch text that is one operand.
 const AstNode* PathNode(const FoldFixture& fixture) {
