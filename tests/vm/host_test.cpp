@@ -210,3 +210,36 @@ TEST(Host, FailuresHaveTheirOwnStatus) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every source of the compile corpus prints exactly its expected lines.
+TEST(Host, CompileCorpusPrintsItsExpectedLines) {
+    const std::string folder = std::string(tree::Source()) + "/tests/vm/compile_corpus";
+    std::ifstream in(folder + "/expected.txt");
+    std::string line, name, expected;
+    uint32_t mode = 0, sources = 0;
+    auto check = [&] {
+        if (name.empty()) return;
+        ++sources;
+        const judge::Run run = judge::RunCommand("cd " + folder + " && RAZORA_ROOT=" + Root() + " " + tree::Build() +
+                                                 "/bin/razora-vm " + Lib() + "--compile --mode " +
+                                                 std::to_string(mode) + " " + name + " 2>&1");
+        EXPECT_EQ(run.out, expected) << name;
+        EXPECT_EQ(run.status, expected.empty() ? 0 : 5) << name;
+    };
+    while (std::getline(in, line)) {
+        if (line.rfind("=== ", 0) == 0) {
+            check();
+            std::istringstream head(line.substr(4));
+            head >> name >> mode;
+            expected.clear();
+        } else if (!name.empty() && !line.empty()) {
+            expected += line + "\n";
+        }
+    }
+    check();
+    EXPECT_GE(sources, 20u);
+}
+
+}  // namespace
