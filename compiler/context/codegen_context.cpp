@@ -19,7 +19,6 @@ void CodeGenContext::ResetAll(TargetRecord* target, uint32_t word) {
     nesting_ = -1;
     blockNumber_ = 0;
     codeBase_ = 0;
-    codeStartPatch = 0;
     atWatchedLine_ = false;
     debug_.Clear();
     namedItems_.clear();

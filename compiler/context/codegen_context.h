@@ -125,10 +125,12 @@ public:
     TypeDesc& CurrentType() { return type_; }
     const ContextServices& Services() const { return services_; }
     TargetRecord* Target() const { return target_; }
+    uint32_t ResetWord() const { return resetWord_; }
+    // The words the statement compiler keeps per statement, cleared at each new line.
+    uint32_t* StatementWords() { return statementWords_; }
     int32_t NestingDepth() const { return nesting_; }
     void SetCodeBase(uint32_t base) { codeBase_ = base; }
     uint32_t CodeBase() const { return codeBase_; }
-    uint32_t codeStartPatch = 0;  // header field that receives the code start
 
     // The lookups a resolution keeps for the element, by key; emptied at reset.
     CandidateList* CachedLookup(const std::u16string& key) const;

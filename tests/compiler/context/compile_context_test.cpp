@@ -153,8 +153,15 @@ TEST(CompileContextTest, WatchedLineSetsTheFlagWhenDebugging) {
     fixture.context = std::make_unique<DynamicCompileContext>(fixture.services, &fixture.source, 0, 0, &fixture.target);
     LinesOf(fixture, {{0, 0}, {1, 0}}, 0);
     EXPECT_FALSE(fixture.context->AtWatchedLine());
+    // A new line clears the statement's words; the same line keeps them.
+    fixture.context->StatementWords()[2] = 9;
+    SourceSpan same;
+    same.line = 1;
+    fixture.context->NoteSourceLine(same);
+    EXPECT_EQ(fixture.context->StatementWords()[2], 9u);
     LinesOf(fixture, {{2, 0}}, 0);
     EXPECT_TRUE(fixture.context->AtWatchedLine());
+    EXPECT_EQ(fixture.context->StatementWords()[2], 0u);
     fixture.context->ClearPendingFlag();
     EXPECT_FALSE(fixture.context->AtWatchedLine());
 }
