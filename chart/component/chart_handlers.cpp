@@ -331,6 +331,12 @@ uint32_t grSmoothing1(void* record, void* manager, void** args) {
     return 0;
 }
 
+uint32_t grDestinationControl1(void* record, void* manager, void** args) {
+    const ScriptCall c(record, manager, args);
+    c.Manager().SetControlDestination(c.Text(0), static_cast<cabi::VMControlArgument*>(c.Object(1)));
+    return 0;
+}
+
 uint32_t grDestinationBMP1(void* record, void* manager, void** args) {
     const ScriptCall c(record, manager, args);
     c.Manager().SetBitmapDestination(c.Text(0), c.Text(1));

@@ -1,5 +1,6 @@
 #include "chart/component/chart_host.h"
 
+#include "abi/chart_control.h"
 #include "platform/system/modules.h"
 
 namespace chart {
@@ -10,7 +11,14 @@ ChartHost::ChartHost(ChartManager* manager) : manager_(manager) {
 }
 
 ChartHost::~ChartHost() {
+    SetApplication(nullptr);
     if (coreDll_) FreeLibrary(coreDll_);
+}
+
+void ChartHost::SetApplication(cabi::VMApplicationObject* application) {
+    if (application) application->AddRef();
+    if (application_) application_->Release();
+    application_ = application;
 }
 
 void ChartHost::Bind(cabi::IXVMHost* link, void* module) {

@@ -9,6 +9,7 @@
 
 namespace cabi {
 class IXVMHost;
+class VMApplicationObject;
 }
 
 namespace chart {
@@ -25,6 +26,9 @@ public:
     ChartHost& operator=(const ChartHost&) = delete;
 
     void Bind(cabi::IXVMHost* link, void* module);
+    // The VM application object, held until the next one or the end.
+    void SetApplication(cabi::VMApplicationObject* application);
+    cabi::VMApplicationObject* Application() const { return application_; }
 
     ChartManager* Manager() const { return manager_; }
     cabi::IXVMHost* Link() const { return link_; }
@@ -35,6 +39,7 @@ public:
 private:
     ChartManager* manager_;
     cabi::IXVMHost* link_ = nullptr;
+    cabi::VMApplicationObject* application_ = nullptr;
     void* module_ = nullptr;
     uint32_t flag_ = 1;
     HMODULE coreDll_ = nullptr;

@@ -3,11 +3,10 @@
 namespace chart {
 
 const PendingOperation kPendingOperations[] = {
-    {"grDestinationChamp: drawing into a control", "chart control window"},
-    {"pQueryProxy 42: ChartServiceProxy, and the WndProcChamp export", "chart control window"},
     {"persisted parameters: the store is read under a control's persistence key", "chart control window"},
     {"value masks: the window object's number settings and the currency symbol", "VM-reading series sources"},
-    {"the series and element interfaces the window engine holds series through", "chart control window"},
+    {"the element interface (39 operations) the window engine reads series properties through",
+     "chart control window"},
     {"data sources of kinds 1 to 5 (MakeSource answers 60015), AddFromObject, date and time label masks",
      "VM-reading series sources"},
 };
