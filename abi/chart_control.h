@@ -69,6 +69,8 @@ public:
     virtual int32_t Release() = 0;
 };
 
+class ChartWindowObject;  // abi/chart_sources.h
+
 class ChartInterfaceHead {
 public:
     virtual uint32_t InterfaceKind() = 0;
@@ -132,8 +134,8 @@ public:
     virtual uint32_t SetDestinationControl(ChartControlObject* control) = 0;            // 14
     virtual void Spare15() = 0;                                                         // 15
     virtual uint32_t ClearDestination(uint32_t apply) = 0;                              // 16
-    virtual uint32_t Draw(VMContextObject* window, VMContextObject* derived) = 0;       // 17
-    virtual uint32_t SetContext(VMContextObject* window, VMContextObject* derived) = 0;  // 18
+    virtual uint32_t Draw(ChartWindowObject* window, VMContextObject* derived) = 0;     // 17
+    virtual uint32_t SetContext(ChartWindowObject* window, VMContextObject* derived) = 0;  // 18
     virtual uintptr_t GetTag() = 0;                                                     // 19
     virtual void SetTag(uintptr_t tag) = 0;                                             // 20
     virtual int32_t FindZone(POINT point, RECT* rectangle, int32_t index) = 0;          // 21

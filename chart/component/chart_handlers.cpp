@@ -184,7 +184,7 @@ uint32_t grScatterAddDataXY2(void* record, void* manager, void** args) {
 
 uint32_t grDraw1(void* record, void* manager, void** args) {
     const ScriptCall c(record, manager, args);
-    c.Manager().Draw(c.Text(0));
+    c.Manager().Draw(c.Text(0), c.ChartWindow());
     return 0;
 }
 

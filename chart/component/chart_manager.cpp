@@ -220,12 +220,13 @@ void ChartManager::ClearPicture(const char16_t* name) {
     if (chart) chart->ReleaseDestination();
 }
 
-void ChartManager::Draw(const char16_t* name) {
+void ChartManager::Draw(const char16_t* name, cabi::ChartWindowObject* window) {
     ChartObject** slot = name ? charts_.Find(name) : nullptr;
     if (!slot) {
         RaiseError(kNoSuchChart);
         return;
     }
+    (*slot)->SetContext(window, nullptr);
     DrawChart(*slot);
     ReportChart(**slot);
 }

@@ -51,7 +51,8 @@ public:
     void DeleteSeries(const char16_t* name, int32_t series);
     void DeleteChart(const char16_t* name);
     void ClearPicture(const char16_t* name);
-    void Draw(const char16_t* name);
+    // grDessine: the chart reads its sources through the window object.
+    void Draw(const char16_t* name, cabi::ChartWindowObject* window = nullptr);
     void SetBitmapDestination(const char16_t* name, const char16_t* file);
     // grDestinationChamp: the image control (kinds 8 and 33) behind the
     // argument becomes the chart's destination.

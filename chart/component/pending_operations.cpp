@@ -7,8 +7,9 @@ const PendingOperation kPendingOperations[] = {
     {"value masks: the window object's number settings and the currency symbol", "VM-reading series sources"},
     {"the element interface (39 operations) the window engine reads series properties through",
      "chart control window"},
-    {"data sources of kinds 1 to 5 (MakeSource answers 60015), AddFromObject, date and time label masks",
+    {"data-file item sources (kind 2: MakeSource answers 60015) and RefreshItemSources over NXManager",
      "VM-reading series sources"},
+    {"date and time label masks of the sources' display settings", "VM-reading series sources"},
 };
 
 const uint32_t kPendingOperationCount = sizeof kPendingOperations / sizeof kPendingOperations[0];

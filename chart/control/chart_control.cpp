@@ -92,7 +92,7 @@ uint32_t ChartControl::ClearDestination(uint32_t apply) {
     return 1;
 }
 
-uint32_t ChartControl::Draw(cabi::VMContextObject* window, cabi::VMContextObject* derived) {
+uint32_t ChartControl::Draw(cabi::ChartWindowObject* window, cabi::VMContextObject* derived) {
     if (!SetContext(window, derived)) return 0;
     ChartManager* manager = chart_->Host() ? chart_->Host()->Manager() : nullptr;
     ChartObject** slot = manager ? manager->Charts().Find(chart_->Name().c_str()) : nullptr;
@@ -100,7 +100,7 @@ uint32_t ChartControl::Draw(cabi::VMContextObject* window, cabi::VMContextObject
     return DrawChart(*slot, false, true);
 }
 
-uint32_t ChartControl::SetContext(cabi::VMContextObject* window, cabi::VMContextObject* derived) {
+uint32_t ChartControl::SetContext(cabi::ChartWindowObject* window, cabi::VMContextObject* derived) {
     if (!chart_) return 0;
     chart_->SetContext(window, derived);
     return 1;

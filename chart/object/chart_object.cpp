@@ -45,7 +45,7 @@ ChartObject::~ChartObject() {
     if (controlLink_) controlLink_->ChartGone();
 }
 
-void ChartObject::SetContext(cabi::VMContextObject* window, cabi::VMContextObject* derived) {
+void ChartObject::SetContext(cabi::ChartWindowObject* window, cabi::VMContextObject* derived) {
     if (window) window->AddRef();
     if (derived) derived->AddRef();
     if (windowObject_) windowObject_->Release();

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "abi/chart_sources.h"
 #include "chart/messages/chart_errors.h"
 #include "chart/object/chart_layout.h"
 #include "chart/series/series_collection.h"
@@ -156,7 +157,8 @@ public:
     bool Changed() const { return changed_; }
     bool RedrawPending() const { return redrawPending_; }
     // The window object and its derived object, each held.
-    void SetContext(cabi::VMContextObject* window, cabi::VMContextObject* derived);
+    void SetContext(cabi::ChartWindowObject* window, cabi::VMContextObject* derived);
+    cabi::ChartWindowObject* WindowObject() const { return windowObject_; }
     bool Persistent() const { return persistent_; }
     void SetPersistent(bool on) { persistent_ = on; }
     // Takes over another chart's name, host, settings, series and flags at a
@@ -184,7 +186,7 @@ protected:
     bool changed_ = false;
     uintptr_t tag_ = 0;
     ChartControl* controlLink_ = nullptr;
-    cabi::VMContextObject* windowObject_ = nullptr;
+    cabi::ChartWindowObject* windowObject_ = nullptr;
     cabi::VMContextObject* derivedObject_ = nullptr;
 };
 

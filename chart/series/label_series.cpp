@@ -50,6 +50,12 @@ uint32_t LabelSeries::AddFromValue(const CXValue* cell, bool isNull) {
     return AddLabel(text.c_str());
 }
 
+uint32_t LabelSeries::AddFromObject(cabi::ChartSourceArray* array, const cabi::ArrayAccess* access, CXError* error) {
+    const char16_t* text = nullptr;
+    if (!array || !array->ReadText(&text, access, error) || !text) text = u"";
+    return AddLabel(text);
+}
+
 void LabelSeries::Reserve(int32_t n) { ReserveEntries(labels_, step_, n); }
 
 void LabelSeries::Clear() {

@@ -16,6 +16,7 @@ public:
     bool IsLabelSeries() const override { return true; }
     uint32_t AddFromText(const char16_t* text) override { return AddLabel(text); }
     uint32_t AddFromValue(const CXValue* cell, bool isNull) override;
+    uint32_t AddFromObject(cabi::ChartSourceArray* array, const cabi::ArrayAccess* access, CXError* error) override;
     bool IsPresent(int32_t category) const override { return *GetLabel(category) != 0; }
     void Reserve(int32_t n) override;
     void Clear() override;

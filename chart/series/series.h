@@ -8,9 +8,11 @@
 #include <string>
 
 #include "abi/chart_control.h"
+#include "abi/chart_sources.h"
 #include "chart/series/series_values.h"
 #include "chart/sources/source_root.h"
 
+class CXError;
 struct CXValue;
 
 namespace chart {
@@ -50,6 +52,10 @@ public:
     virtual bool IsLabelSeries() const = 0;
     virtual uint32_t AddFromText(const char16_t* text) = 0;
     virtual uint32_t AddFromValue(const CXValue* cell, bool isNull) = 0;
+    // The array element the access record names: read as a real by a value
+    // series, as a text by a label series (missing or empty when unread).
+    virtual uint32_t AddFromObject(cabi::ChartSourceArray* array, const cabi::ArrayAccess* access,
+                                   CXError* error) = 0;
     virtual bool IsPresent(int32_t category) const = 0;
     virtual void Reserve(int32_t n) = 0;
     virtual void Clear();
