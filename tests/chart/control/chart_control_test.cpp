@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "chart/component/chart_manager.h"
@@ -21,6 +22,7 @@
 #include "platform/window/window_paint.h"
 #include "platform/window/window_styles.h"
 #include "tests/chart/component/call_lines.h"
+#include "tests/support/python_judge.h"
 #include "vm/windows/chart_control_host.h"
 #include "vm/windows/image_controls.h"
 
@@ -452,6 +454,60 @@ TEST_F(ChartControls, AnUnboundHostLeavesTheRedrawFlag) {
     image->Release();
     unbound->Destroy();
     EXPECT_EQ(other->Release(), 0u);
+}
+
+class ControlPictures : public chart_test::ManagerWithRoot {};
+
+// Every type, both orientations and depths 0 and 10, drawn into a control
+// window and into a bitmap file of the same size, give the same picture:
+// PIL compares the two PNG files.
+TEST_F(ControlPictures, EveryTypeAlikeInAControlAndInAFile) {
+    auto* proxy = static_cast<cabi::ChartServiceProxy*>(pQueryProxy(cabi::kChartServiceProxyId));
+    cabi::ChartService* service = proxy->ServiceOf(static_cast<cabi::ComponentProxy*>(manager));
+    std::string pairs;
+    for (int32_t type = 0; type <= 22; ++type) {
+        for (int variant = 0; variant < 2; ++variant) {
+            cabi::ChartControlInterface* control = service->NewChart(u"k", type);
+            chart::ChartObject* chart = *manager->Charts().Find(u"k");
+            for (int32_t s = 1; s <= 4; ++s)
+                for (int32_t c = 1; c <= 5; ++c) chart->Series().SetValue(s, c, (s * 7 + c * 3) % 11 + 1 + s);
+            chart->Series().Labels()->SetLabel(2, u"deux");
+            chart->SetTitle(u"Titre");
+            chart->SetLegendPosition(1);
+            chart->Pending().texts[chart::kXAxisTitle] = u"abscisses";
+            chart->Pending().parameters.depth = variant ? 10 : 0;
+            chart->Pending().parameters.xAxisHorizontal = variant == 0;
+            chart->Pending().parameters.smoothing = variant;
+            vm::ImageControl* image = vm::ImageControl::Make(8, 320, 240);
+            Clear(*image);
+            control->SetDestinationControl(image);
+            ASSERT_EQ(control->Draw(nullptr, nullptr), 1u) << type;
+            const std::string name = root + "/k" + std::to_string(type) + "-" + std::to_string(variant);
+            ASSERT_TRUE(image->SavePng(name + "-control.png"));
+            chart = *manager->Charts().Find(u"k");
+            ASSERT_NE(chart->SaveBitmap(u"\\file.png"), 0u) << type;
+            std::filesystem::rename(root + "/file.png", name + "-file.png");
+            pairs += name + "\n";
+            service->ReleaseChartControl(control);
+            image->Release();
+        }
+    }
+    const judge::Run run = judge::RunPython(R"(
+import sys
+from PIL import Image, ImageChops
+bad = []
+for name in sys.stdin.read().split():
+    a = Image.open(name + '-control.png').convert('RGB')
+    b = Image.open(name + '-file.png').convert('RGB')
+    if a.size != (320, 240) or b.size != a.size: bad.append('%s: %s %s' % (name, a.size, b.size))
+    elif ImageChops.difference(a, b).getbbox(): bad.append('%s: pictures differ' % name)
+    elif len(a.getcolors(1 << 20)) < 4: bad.append('%s: nearly blank' % name)
+print('\n'.join(bad) or 'ok')
+)",
+                                            {}, pairs);
+    EXPECT_EQ(run.out, "ok\n");
+    service->Release();
+    proxy->Destroy();
 }
 
 }  // namespace

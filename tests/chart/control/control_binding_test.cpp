@@ -18,6 +18,7 @@
 #include "vm/binding/vm_settings.h"
 #include "vm/windows/chart_control_host.h"
 #include "vm/windows/image_controls.h"
+#include "vm/windows/source_objects.h"
 
 namespace {
 
@@ -113,6 +114,32 @@ print(len(set(im.getdata())))
 )",
                                             {file});
     EXPECT_EQ(run.out, "1\n") << "the resized window stays blank";
+    vm::ResetVMSettingAnswers();
+}
+
+// The link values 30 for query 5 with query 4 below 2 leave a list
+// source's control unchecked at binding; otherwise a missing control is
+// refused.
+TEST(ChartControlBinding, LinkValuesThatSkipTheControlLookup) {
+    const struct {
+        uintptr_t query5, query4;
+        bool bound;
+    } cases[] = {{30, 0, true}, {30, 1, true}, {30, 2, false}, {6, 0, false}};
+    for (const auto& c : cases) {
+        vm::ResetVMSettingAnswers();
+        vm::SetVMSettingAnswer(5, c.query5);
+        vm::SetVMSettingAnswer(4, c.query4);
+        BoundChart chart;
+        ASSERT_TRUE(chart.Make(1));
+        vm::WindowObject window;
+        chart.control->SetContext(&window, nullptr);
+        const cabi::ChartSourceRecord record{sizeof record, 4, {u"absente", nullptr, nullptr}};
+        cabi::ChartSeriesInterface* series = chart.control->CreateSeries(0, &record);
+        EXPECT_EQ(series != nullptr, c.bound) << c.query5 << " " << c.query4;
+        if (series) series->Release();
+        chart.control->SetContext(nullptr, nullptr);
+        EXPECT_EQ(window.References(), 0);
+    }
     vm::ResetVMSettingAnswers();
 }
 
