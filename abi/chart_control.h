@@ -121,6 +121,71 @@ public:
     virtual void SetColour(uint32_t colour) = 0;
 };
 
+// What the element interface writes a property into, and reads one from:
+// each answers non-zero when it took or gave the value, else sets the
+// error word.
+class ChartValueSink {
+public:
+    virtual uint32_t PutInteger(int32_t value) = 0;
+    virtual uint32_t PutText(const char16_t* text) = 0;
+    virtual uint32_t PutBoolean(uint32_t value) = 0;
+    virtual uint32_t PutReal(double value) = 0;
+};
+
+class ChartValueSource {
+public:
+    virtual uint32_t ReadUnsigned(uint32_t* out, uint32_t* error) = 0;   // type 4
+    virtual uint32_t ReadText(const char16_t** out, uint32_t* error) = 0;  // type 18
+    virtual uint32_t ReadInteger(int32_t* out, uint32_t* error) = 0;      // type 8
+    virtual uint32_t ReadBoolean(uint32_t* out, uint32_t* error) = 0;     // type 1
+};
+
+// The element interface of a series (39 slots): the VM reads and writes
+// the series' properties and values through it. The series interface's
+// base object (slot 10) is this interface.
+class ChartElementInterface {
+public:
+    virtual ChartElementInterface* Self() = 0;
+    virtual uint32_t AddRef() = 0;
+    virtual uint32_t Release() = 0;
+    virtual void* BaseObject() = 0;
+    virtual const char16_t* GetLegend() const = 0;
+    virtual void SetLegend(const char16_t* text) = 0;
+    virtual uint32_t Zero7() { return 0; }
+    virtual uint32_t Zero8() { return 0; }
+    virtual uint32_t Zero9() { return 0; }
+    virtual uint32_t Zero10() { return 0; }
+    virtual uint32_t Zero11() { return 0; }
+    virtual uint32_t Zero12() { return 0; }
+    virtual uint32_t Zero13() { return 0; }
+    virtual uint32_t Zero14() { return 0; }
+    virtual uint32_t Zero15() { return 0; }
+    virtual uint32_t Zero16() { return 0; }
+    virtual uint32_t Zero17() { return 0; }
+    virtual uint32_t Zero18() { return 0; }
+    virtual uint32_t Zero19() { return 0; }
+    virtual uint32_t Zero20() { return 0; }
+    virtual uint32_t Three21() { return 3; }
+    virtual uint32_t One22() { return 1; }
+    virtual uint32_t Zero23() { return 0; }
+    virtual ChartElementInterface* Counted24() = 0;
+    virtual uint32_t Zero25() { return 0; }
+    virtual void Nothing26() {}
+    virtual void Nothing27() {}
+    virtual void Nothing28() {}
+    virtual void Nothing29() {}
+    virtual void Nothing30() {}
+    virtual void Nothing31() {}
+    virtual void Nothing32() {}
+    virtual void Nothing33() {}
+    virtual void Nothing34() {}
+    virtual void Nothing35() {}
+    virtual uint32_t GetProperty(int32_t index, ChartValueSink* sink, uint32_t* error) = 0;
+    virtual uint32_t SetProperty(int32_t index, ChartValueSource* source, uint32_t* error) = 0;
+    virtual uint32_t GetValueAt(int32_t category, double* value) = 0;
+    virtual uint32_t SetValueAt(int32_t category, double value, uint32_t* error) = 0;
+};
+
 class ChartControlInterface : public ChartInterfaceHead {
 public:
     virtual uint32_t AddRef() = 0;                                                      // 6

@@ -5,8 +5,6 @@ namespace chart {
 const PendingOperation kPendingOperations[] = {
     {"persisted parameters: the store is read under a control's persistence key", "chart control window"},
     {"value masks: the window object's number settings and the currency symbol", "VM-reading series sources"},
-    {"the element interface (39 operations) the window engine reads series properties through",
-     "chart control window"},
     {"data-file item sources (kind 2: MakeSource answers 60015) and RefreshItemSources over NXManager",
      "VM-reading series sources"},
     {"date and time label masks of the sources' display settings", "VM-reading series sources"},

@@ -1,7 +1,8 @@
 // Series: the base of value and label series. It is reference-counted
 // (starting at 0, destroyed by the release that brings it back to 0),
 // owns its data source and keeps the least and greatest category set. It
-// is its own series interface, the one the window engine holds.
+// is its own series interface, the one the window engine holds, and its
+// own element interface, that interface's base object.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -17,7 +18,7 @@ struct CXValue;
 
 namespace chart {
 
-class Series : public cabi::ChartSeriesInterface {
+class Series : public cabi::ChartSeriesInterface, public cabi::ChartElementInterface {
 public:
     Series(const Series&) = delete;
     Series& operator=(const Series&) = delete;
@@ -34,7 +35,16 @@ public:
     uint32_t ReferenceCount() override { return refCount_; }
     uint32_t RefCount() const { return refCount_; }
     uint32_t Query4() override { return 1; }
-    void* BaseObject() override { return this; }
+    void* BaseObject() override { return static_cast<cabi::ChartElementInterface*>(this); }
+    cabi::ChartElementInterface* Self() override { return this; }
+    cabi::ChartElementInterface* Counted24() override {
+        AddRef();
+        return this;
+    }
+    uint32_t GetProperty(int32_t, cabi::ChartValueSink*, uint32_t*) override { return 0; }
+    uint32_t SetProperty(int32_t, cabi::ChartValueSource*, uint32_t*) override { return 0; }
+    uint32_t GetValueAt(int32_t, double*) override { return 0; }
+    uint32_t SetValueAt(int32_t, double, uint32_t*) override { return 0; }
     uint32_t ToBytes(uint8_t** buffer) override;
     void FreeBytes(uint8_t* buffer) override;
     int32_t GetSourceKind() override { return sourceKind_; }

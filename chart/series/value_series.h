@@ -38,6 +38,14 @@ public:
     // The value, the missing marker inside the array, 0.0 outside.
     double GetValueAt(int32_t category) const;
 
+    // The element interface: the series properties by index (0 colour,
+    // 1 legend, 2 thickness, 3 auto-refresh, 4 and 5 the bounds, 6 the
+    // source's kind, 7 its description; others 60024) and the values.
+    uint32_t GetProperty(int32_t index, cabi::ChartValueSink* sink, uint32_t* error) override;
+    uint32_t SetProperty(int32_t index, cabi::ChartValueSource* source, uint32_t* error) override;
+    uint32_t GetValueAt(int32_t category, double* value) override;
+    uint32_t SetValueAt(int32_t category, double value, uint32_t* error) override;
+
     const SeriesBounds& Bounds() const { return bounds_; }
     size_t Count() const { return values_.size(); }
     int32_t GrowthStep() const { return step_; }

@@ -24,6 +24,7 @@
 #include "tests/chart/component/call_lines.h"
 #include "tests/support/python_judge.h"
 #include "vm/windows/chart_control_host.h"
+#include "vm/windows/element_values.h"
 #include "vm/windows/image_controls.h"
 
 extern "C" void* pQueryProxy(uint32_t id);
@@ -324,7 +325,9 @@ TEST_F(ChartControls, SeriesThroughTheInterface) {
     EXPECT_EQ(control->SeriesCount(), 1);
     EXPECT_EQ(first->ReferenceCount(), 2u);
     EXPECT_EQ(CallSlot<uint32_t>(first, 2), 6u);
-    EXPECT_EQ(CallSlot<void*>(first, 10), static_cast<void*>(static_cast<chart::Series*>(first)));
+    EXPECT_EQ(CallSlot<void*>(first, 10),
+              static_cast<void*>(static_cast<cabi::ChartElementInterface*>(static_cast<chart::Series*>(first))))
+        << "the base object is the element interface";
 
     cabi::ChartSeriesInterface* fresh = service->NewValueSeries();
     fresh->SetLegend(u"nouvelle");
@@ -350,6 +353,65 @@ TEST_F(ChartControls, SeriesThroughTheInterface) {
     for (cabi::ChartSeriesInterface* s : {first, third, labels}) s->Release();
     fresh->Release();
     service->ReleaseChartControl(control);
+}
+
+// The element interface of a value series, reached as the series
+// interface's base object and called by slot.
+TEST_F(ChartControls, ElementInterfaceReadsAndWritesProperties) {
+    cabi::ChartSeriesInterface* made = service->NewValueSeries();
+    auto* element = static_cast<cabi::ChartElementInterface*>(made->BaseObject());
+    const struct {
+        int slot;
+        uint32_t answer;
+    } constants[] = {{6, 0}, {19, 0}, {20, 3}, {21, 1}, {22, 0}, {24, 0}};
+    for (const auto& c : constants) EXPECT_EQ(CallSlot<uint32_t>(element, c.slot), c.answer) << c.slot;
+    EXPECT_EQ(CallSlot<void*>(element, 0), static_cast<void*>(element));
+    EXPECT_EQ(CallSlot<void*>(element, 23), static_cast<void*>(element));
+    EXPECT_EQ(made->ReferenceCount(), 2u) << "slot 23 added one";
+    element->Release();
+
+    uint32_t error = 0;
+    EXPECT_EQ(element->SetValueAt(2, 4.5, &error), 1u);
+    EXPECT_EQ(element->SetValueAt(1, -1.5, &error), 1u);
+    EXPECT_EQ(element->SetValueAt(1 << 30, 1, &error), 0u);
+    EXPECT_EQ(error, 60004u) << "past the series' cap";
+    double value = 7;
+    EXPECT_EQ(element->GetValueAt(2, &value), 1u);
+    EXPECT_EQ(value, 4.5);
+    EXPECT_EQ(element->GetValueAt(1000, &value), 1u);
+    EXPECT_EQ(value, 0.0) << "outside the array";
+
+    EXPECT_EQ(element->SetProperty(1, nullptr, &error), 0u);
+    vm::OneValueSource legend(vm::OneValueSource::Text, 0, u"Nord");
+    vm::OneValueSource colour(vm::OneValueSource::Unsigned, 0x00FF00);
+    vm::OneValueSource thickness(vm::OneValueSource::Integer, 3);
+    vm::OneValueSource refresh(vm::OneValueSource::Boolean, 0);
+    EXPECT_EQ(element->SetProperty(1, &legend, &error), 1u);
+    EXPECT_EQ(element->SetProperty(0, &colour, &error), 1u);
+    EXPECT_EQ(element->SetProperty(2, &thickness, &error), 1u);
+    EXPECT_EQ(element->SetProperty(3, &refresh, &error), 1u);
+    error = 0;
+    EXPECT_EQ(element->SetProperty(2, &legend, &error), 0u);
+    EXPECT_EQ(error, vm::OneValueSource::kWrongType) << "the reader's error";
+    EXPECT_EQ(element->SetProperty(4, &colour, &error), 0u);
+    EXPECT_EQ(error, 60024u);
+    const char* properties[] = {"integer 65280", "text Nord", "integer 3", "boolean 0",
+                                "real -1.5",     "real 4.5",  "integer 0", "text "};
+    for (int32_t i = 0; i < 8; ++i) {
+        vm::TextSink sink;
+        EXPECT_EQ(element->GetProperty(i, &sink, &error), 1u) << i;
+        EXPECT_EQ(sink.text, properties[i]) << i;
+    }
+    vm::TextSink sink;
+    EXPECT_EQ(element->GetProperty(8, &sink, &error), 0u);
+    EXPECT_EQ(std::u16string(element->GetLegend()), u"Nord");
+    EXPECT_EQ(made->Release(), 0u);
+
+    cabi::ChartSeriesInterface* labels = service->NewLabelSeries();
+    auto* labelElement = static_cast<cabi::ChartElementInterface*>(labels->BaseObject());
+    EXPECT_EQ(labelElement->GetProperty(1, &sink, &error), 0u) << "the base answers 0";
+    EXPECT_EQ(labelElement->GetValueAt(1, &value), 0u);
+    labels->Release();
 }
 
 TEST_F(ChartControls, SubclassRecordsNewestFirst) {
