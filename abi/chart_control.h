@@ -2,9 +2,10 @@
 // component, called by slot on both sides.
 //
 // The window engine's side: the image control a chart draws into
-// (ChartControlObject), the script argument that names a control
-// (VMControlArgument and the element behind it) and the application object
-// ChartServiceOf asks for the chart component's object.
+// (ChartControlObject) and the script argument that names a control
+// (VMControlArgument and the element behind it); ChartServiceOf asks the
+// application object (abi/vm_application_object.h) for the chart
+// component's object.
 //
 // The chart component's side: ChartServiceProxy (pQueryProxy 42),
 // ChartService (one per chart manager), ChartControlInterface (one per
@@ -15,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "abi/vm_application_object.h"
 #include "platform/win_types.h"
 
 namespace cabi {
@@ -51,15 +53,6 @@ public:
 class VMControlArgument {
 public:
     virtual VMControlElement* Object() = 0;
-};
-
-// What ChartServiceOf questions: the component object of a component
-// number under a key, or null.
-class VMApplicationObject {
-public:
-    virtual int32_t AddRef() = 0;
-    virtual int32_t Release() = 0;
-    virtual void* ComponentObject(uint32_t component, const char16_t* key) = 0;
 };
 
 // A counted context object the chart keeps (window object, derived one).

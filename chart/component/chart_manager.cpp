@@ -71,7 +71,7 @@ void ChartManager::CreateChart(const char16_t* name, int32_t type, bool persiste
     }
     chart->SetName(name);
     chart->SetHost(&host_);
-    chart->SetPersistent(persistent);
+    chart->SetPersistence(persistent);
     const uint32_t error = chart->Error();
     chart->SetError(kNoError);
     if (!charts_.Insert(name, chart)) {
@@ -227,6 +227,7 @@ void ChartManager::Draw(const char16_t* name, cabi::ChartWindowObject* window) {
         return;
     }
     (*slot)->SetContext(window, nullptr);
+    (*slot)->LoadPersistedParameters();
     DrawChart(*slot);
     ReportChart(**slot);
 }

@@ -6,14 +6,19 @@
 
 #include "chart/component/chart_manager.h"
 #include "chart/component/chart_tables.h"
+#include "chart/control/chart_control.h"
 #include "chart/control/chart_service.h"
+#include "chart/object/chart_persistence.h"
 
 namespace chart {
 namespace {
 
 enum ProxyId : uint32_t { kChartServiceProxy = cabi::kChartServiceProxyId, kChartManager = 60 };
 
-bool AttachObjects() { return true; }
+bool AttachObjects() {
+    SetControlKeyReader(&ReadControlKey);
+    return true;
+}
 void DetachObjects() {}
 
 void* QueryProxy(uint32_t id) {

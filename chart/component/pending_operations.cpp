@@ -3,7 +3,6 @@
 namespace chart {
 
 const PendingOperation kPendingOperations[] = {
-    {"persisted parameters: the store is read under a control's persistence key", "chart control window"},
     {"value masks: the window object's number settings and the currency symbol", "VM-reading series sources"},
     {"data-file item sources (kind 2: MakeSource answers 60015) and RefreshItemSources over NXManager",
      "VM-reading series sources"},

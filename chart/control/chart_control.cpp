@@ -48,6 +48,13 @@ Series* OwnSeries(cabi::ChartSeriesInterface* series) { return dynamic_cast<Seri
 
 }  // namespace
 
+bool ReadControlKey(void* control, std::u16string& key) {
+    const char16_t* text = control ? static_cast<cabi::ChartControlObject*>(control)->PersistenceKey() : nullptr;
+    if (!text) return false;
+    key = text;
+    return true;
+}
+
 ChartControl* ChartControl::Make(ChartObject* chart, bool ownsChart) {
     auto* control = new (std::nothrow) ChartControl(chart, ownsChart);
     if (control && chart) chart->SetControlLink(control);
@@ -97,6 +104,7 @@ uint32_t ChartControl::Draw(cabi::ChartWindowObject* window, cabi::VMContextObje
     ChartManager* manager = chart_->Host() ? chart_->Host()->Manager() : nullptr;
     ChartObject** slot = manager ? manager->Charts().Find(chart_->Name().c_str()) : nullptr;
     if (!slot || *slot != chart_) return 0;
+    chart_->LoadPersistedParameters();
     return DrawChart(*slot, false, true);
 }
 

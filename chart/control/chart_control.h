@@ -5,6 +5,7 @@
 // clears the interface's chart when it is destroyed.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "abi/chart_control.h"
 #include "chart/control/interface_head.h"
@@ -70,5 +71,9 @@ private:
     ChartObject* chart_;
     uint32_t ownsChart_;
 };
+
+// The persistence key a chart's control object reports for itself; false
+// when it reports none.
+bool ReadControlKey(void* control, std::u16string& key);
 
 }  // namespace chart

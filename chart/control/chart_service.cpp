@@ -103,7 +103,7 @@ cabi::ChartService* ChartServiceProxyObject::ChartServiceOf(cabi::VMApplicationO
                                                             uint32_t reg) {
     void* component = object ? object->ComponentObject(kChartComponent, key) : nullptr;
     if (!component) return nullptr;
-    if (reg) ManagerOf(component)->Host().SetApplication(object);
+    if (reg) ManagerOf(component)->Host().SetApplicationObject(object);
     return ServiceOf(component);
 }
 

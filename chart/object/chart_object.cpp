@@ -40,6 +40,7 @@ ChartObject::ChartObject(int32_t valuesPerPoint) : valuesPerPoint_(valuesPerPoin
 
 ChartObject::~ChartObject() {
     ReleaseDestination();
+    SetPersistence(false);
     RemoveSubclassRecord(this);
     SetContext(nullptr, nullptr);
     if (controlLink_) controlLink_->ChartGone();
@@ -292,6 +293,8 @@ void ChartObject::TakeOver(ChartObject& old) {
     pending_ = old.pending_;
     series_.TakeOver(old.series_);
     persistent_ = old.persistent_;
+    checksum_ = old.checksum_;
+    ShareStore(old.store_);
     redrawPending_ = redrawPending_ || old.redrawPending_;
     tag_ = old.tag_;
     SetContext(old.windowObject_, old.derivedObject_);

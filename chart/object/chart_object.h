@@ -13,6 +13,10 @@
 #include "chart/object/chart_layout.h"
 #include "chart/series/series_collection.h"
 
+namespace cabi {
+class VMPersistenceStore;
+}
+
 namespace frame {
 class CXFontDesc;
 }
@@ -160,13 +164,27 @@ public:
     void SetContext(cabi::ChartWindowObject* window, cabi::VMContextObject* derived);
     cabi::ChartWindowObject* WindowObject() const { return windowObject_; }
     bool Persistent() const { return persistent_; }
-    void SetPersistent(bool on) { persistent_ = on; }
+    // Releases the store held so far and records the flag; on, with a bound
+    // host, opens the VM's persistence store (the flag drops to off when it
+    // cannot).
+    void SetPersistence(bool on);
+    // Applies the parameter text stored under the chart's key when the
+    // stored checksum is that of the pending settings; otherwise nothing,
+    // and nothing reported.
+    void LoadPersistedParameters();
+    // "<the control's key>\VXGRF\<name>"; empty without a control object.
+    std::u16string PersistenceKey() const;
+    cabi::VMPersistenceStore* Store() const { return store_; }
+    // The checksum of the last load of persisted parameters.
+    uint32_t Checksum() const { return checksum_; }
     // Takes over another chart's name, host, settings, series and flags at a
     // type change.
     void TakeOver(ChartObject& old);
 
 protected:
     explicit ChartObject(int32_t valuesPerPoint);
+    // Holds another chart's store with a reference of its own.
+    void ShareStore(cabi::VMPersistenceStore* store);
 
     ChartHost* host_ = nullptr;
     std::u16string name_;
@@ -182,6 +200,8 @@ protected:
     RECT zones_[kZoneCount]{};
     ChartPointInfo pointInfo_;
     bool persistent_ = false;
+    cabi::VMPersistenceStore* store_ = nullptr;
+    uint32_t checksum_ = 0;
     bool redrawPending_ = false;
     bool changed_ = false;
     uintptr_t tag_ = 0;

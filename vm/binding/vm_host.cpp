@@ -5,6 +5,7 @@
 
 #include "platform/system/modules.h"
 #include "vm/objlib/object_library.h"
+#include "vm/persistence/application_object.h"
 #include "vm/print_services/print_service_objects.h"
 
 namespace vm {
@@ -52,6 +53,8 @@ uint32_t VMHost::DeclareLibrary(cabi::IXVMHost* host, uint32_t component, uint32
     declarations_.emplace_back(name ? name : u"");
     return refuseDeclarations_ ? 0 : 1;
 }
+
+cabi::VMApplicationObject* VMHost::ApplicationObject() { return TheApplicationObject(); }
 
 // Loaded once and kept for the life of the VM.
 void* VMHost::GetObjectLibrary(uint32_t flag, CXError* error) {

@@ -10,6 +10,8 @@
 #include "abi/vm_image_object.h"
 #include "abi/vm_project_object.h"
 #include "abi/vm_window_object.h"
+#include "vm/persistence/application_object.h"
+#include "vm/persistence/persistence_store.h"
 #include "vm/reports/database_manager_object.h"
 #include "vm/reports/project_reports.h"
 
@@ -117,6 +119,7 @@ const ObjectName kObjects[] = {
     {1, 40, 5, u"CodeBarre", [] { return static_cast<void*>(static_cast<cabi::VMBarCodeObject*>(new BarCodeObject)); }},
     {1, 4, 8, u"XMLDoc", [] { return static_cast<void*>(NewXmlDocument()); }},
     {76, 7, 11, u"NXManager", [] { return static_cast<void*>(NewDatabaseManager()); }},
+    {kStoreIdentifier, 6, 2, u"Persistance", [] { return static_cast<void*>(NewPersistenceStore()); }},
 };
 
 }  // namespace

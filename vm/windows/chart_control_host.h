@@ -17,8 +17,10 @@ namespace vm {
 
 class ApplicationObject final : public cabi::VMApplicationObject {
 public:
-    int32_t AddRef() override { return ++refCount_; }
-    int32_t Release() override { return --refCount_; }
+    void AddReference() override { ++refCount_; }
+    void Release() override { --refCount_; }
+    uint32_t IsUsable() override { return 1; }
+    cabi::VMApplicationPart* GetObject(uint32_t, CXError*) override { return nullptr; }
     void* ComponentObject(uint32_t component, const char16_t* key) override;
 
     void Register(uint32_t component, const char16_t* key, void* object) { objects_[{component, key}] = object; }

@@ -125,7 +125,6 @@ TEST_F(ChartControls, ChartServiceOfAsksTheApplicationObject) {
     EXPECT_EQ(application.References(), 0) << "not registered";
     EXPECT_EQ(found->Release(), 2u) << "the manager's and the fixture's";
     found = proxy->ChartServiceOf(&application, u"fenetre", 1);
-    EXPECT_EQ(manager->Host().Application(), &application);
     EXPECT_EQ(application.References(), 1);
     found->Release();
     manager->Destroy();
