@@ -6,7 +6,6 @@ const PendingOperation kPendingOperations[] = {
     {"value masks: the window object's number settings and the currency symbol", "VM-reading series sources"},
     {"data-file item sources (kind 2: MakeSource answers 60015) and RefreshItemSources over NXManager",
      "VM-reading series sources"},
-    {"date and time label masks of the sources' display settings", "VM-reading series sources"},
 };
 
 const uint32_t kPendingOperationCount = sizeof kPendingOperations / sizeof kPendingOperations[0];

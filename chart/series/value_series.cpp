@@ -77,7 +77,8 @@ uint32_t ValueSeries::AddFromValue(const CXValue* cell, bool isNull) {
     return AddValue(value);
 }
 
-uint32_t ValueSeries::AddFromObject(cabi::ChartSourceArray* array, const cabi::ArrayAccess* access, CXError* error) {
+uint32_t ValueSeries::AddFromObject(cabi::ChartSourceArray* array, const cabi::ArrayAccess* access, CXError* error,
+                                    uint32_t, cabi::ChartDisplaySettings*) {
     double value = MissingValue();
     double read = 0;
     if (array && array->ReadReal(&read, access, error)) value = read;

@@ -94,10 +94,12 @@ uint32_t ArraySource::Refresh(ChartObject* chart, int32_t seriesNumber) {
         access.column = column_;
         read = true;
     }
+    const HeldSettings settings(chart->WindowObject());
     const int32_t count = read ? array->Count() : -1;
     if (count >= 0) Owner()->Reserve(count);
+    const uint32_t type = array->ElementType();
     for (access.index = 0; access.index < count; ++access.index)
-        if (!Owner()->AddFromObject(array, &access, nullptr)) break;
+        if (!Owner()->AddFromObject(array, &access, nullptr, type, settings.Get())) break;
     array->Release();
     return 1;
 }

@@ -39,6 +39,7 @@ uint32_t CallbackSource::Refresh(ChartObject* chart, int32_t seriesNumber) {
     cabi::ChartWindowObject* window = chart->WindowObject();
     uint32_t handle = 0;
     if (!FindProcedure(window, name_, &handle)) return 1;
+    const HeldSettings settings(window);
     for (int32_t index = 1; index > 0; ++index) {
         CXValue result;
         window->PrepareCall(&result);
@@ -48,7 +49,7 @@ uint32_t CallbackSource::Refresh(ChartObject* chart, int32_t seriesNumber) {
         window->PushInteger(index, nullptr);
         uint32_t word = 0;
         if (!window->CallProcedure(handle, nullptr, kArgumentCount, &word) || (result.code & 0xFF) < 2) break;
-        if (!Owner()->AddFromValue(&result, (result.code & kNullFlags) != 0)) break;
+        if (!Owner()->AddFormatted(&result, (result.code & kNullFlags) != 0, result.code & 0xFF, settings.Get())) break;
     }
     return 1;
 }

@@ -10,7 +10,8 @@ namespace chart {
 namespace {
 
 constexpr uint32_t kUntypedRows = 7;
-constexpr int32_t kNoRowType = -1;
+constexpr uint32_t kDateFormat = 24;
+constexpr uint32_t kTimeFormat = 25;
 constexpr uint16_t kNullFlags = 0x100 | 0x400;
 
 bool HasLink(const ChartObject* chart) { return chart && chart->Host() && chart->Host()->Link(); }
@@ -62,7 +63,8 @@ uint32_t ControlSource::Refresh(ChartObject* chart, int32_t seriesNumber) {
         table->AddRef();
     }
     cabi::ElementPropertyReader* reader = window->PropertyReader();
-    const uint32_t read = reader ? ReadRows(*control, *table, *reader) : 0;
+    const HeldSettings settings(window);
+    const uint32_t read = reader ? ReadRows(*control, *table, *reader, settings.Get()) : 0;
     if (reader) reader->Release();
     table->Release();
     control->Release();
@@ -70,21 +72,23 @@ uint32_t ControlSource::Refresh(ChartObject* chart, int32_t seriesNumber) {
 }
 
 uint32_t ControlSource::ReadRows(cabi::ChartSourceControl& control, cabi::ChartSourceControl& table,
-                                 cabi::ElementPropertyReader& reader) {
+                                 cabi::ElementPropertyReader& reader, cabi::ChartDisplaySettings* settings) {
     int32_t rows = 0;
     if (!ReadInteger(reader, table.Element(), cabi::kRowCount, &rows)) return 0;
     Owner()->Reserve(rows);
+    // Kind 7 rows are never typed; otherwise the first row that tells its
+    // type sets the format of all.
     bool typed = control.ControlKind() == kUntypedRows;
+    uint32_t format = 0;
     for (int32_t row = 1; row <= rows; ++row) {
         const uint32_t element = control.RowElement(row);
         CXValue cell;
         const bool has = reader.ReadProperty(element, cabi::kRowValue, &cell, nullptr) != 0;
-        if (!typed) {
-            int32_t type = kNoRowType;
-            typed = ReadInteger(reader, element, cabi::kRowType, &type);
-        }
+        int32_t type = 0;
+        if (!typed && (typed = ReadInteger(reader, element, cabi::kRowType, &type)))
+            format = type == cabi::kDateRow ? kDateFormat : type == cabi::kTimeRow ? kTimeFormat : 0;
         const bool isNull = !has || (cell.code & kNullFlags) != 0 || cell.Type() == 0;
-        if (!Owner()->AddFromValue(&cell, isNull)) break;
+        if (!Owner()->AddFormatted(&cell, isNull, format, settings)) break;
     }
     return 1;
 }

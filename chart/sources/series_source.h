@@ -7,6 +7,21 @@
 
 namespace chart {
 
+// The window's display settings for one refresh, released at its end.
+class HeldSettings {
+public:
+    explicit HeldSettings(cabi::ChartWindowObject* window) : settings_(window ? window->DisplaySettings(0, 0) : nullptr) {}
+    ~HeldSettings() {
+        if (settings_) settings_->Release();
+    }
+    HeldSettings(const HeldSettings&) = delete;
+    HeldSettings& operator=(const HeldSettings&) = delete;
+    cabi::ChartDisplaySettings* Get() const { return settings_; }
+
+private:
+    cabi::ChartDisplaySettings* settings_;
+};
+
 class SeriesSource : public SourceRoot {
 public:
     using SourceRoot::SourceRoot;

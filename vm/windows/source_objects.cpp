@@ -12,6 +12,8 @@ constexpr uint32_t kTruthType = 1;
 constexpr uint32_t kIntegerType = 8;
 constexpr uint32_t kRealType = 12;
 constexpr uint32_t kTextType = 18;
+constexpr uint32_t kDateType = 24;
+constexpr uint32_t kTimeType = 25;
 
 // A text read as a real, false when it is not one whole number.
 bool AsReal(const std::u16string& text, double* out) {
@@ -36,6 +38,11 @@ bool FillText(cabi::ValueCell* out, const std::u16string& text) {
     if (AsReal(text, &real)) return vm::values::FillArgumentCell(out, &real, kRealType, kRealType) < 100;
     const char16_t* pointer = text.c_str();
     return vm::values::FillArgumentCell(out, &pointer, kTextType, kTextType) < 100;
+}
+
+bool FillStorage(cabi::ValueCell* out, const std::u16string& text, uint32_t type) {
+    const char16_t* pointer = text.c_str();
+    return vm::values::FillArgumentCell(out, &pointer, kTextType, type) < 100;
 }
 
 std::u16string Decimal(int32_t value) {
@@ -85,7 +92,11 @@ bool SourceControl::ReadProperty(uint32_t element, uint32_t property, cabi::Valu
     if (element == id_ * kRowsPerControl) return property == cabi::kRowCount && FillInteger(out, int32_t(rows_.size()));
     const uint32_t row = element - id_ * kRowsPerControl;
     if (row < 1 || row > rows_.size()) return false;
-    if (property == cabi::kRowValue) return FillText(out, rows_[row - 1]);
+    if (property == cabi::kRowValue) {
+        if (rowType_ == cabi::kDateRow) return FillStorage(out, rows_[row - 1], kDateType);
+        if (rowType_ == cabi::kTimeRow) return FillStorage(out, rows_[row - 1], kTimeType);
+        return FillText(out, rows_[row - 1]);
+    }
     return property == cabi::kRowType && rowType_ && FillInteger(out, rowType_);
 }
 
@@ -128,6 +139,8 @@ uint32_t WindowObject::CallProcedure(uint32_t handle, CXError*, uint32_t count, 
         }
         case ProcedureAnswer::Real: return vm::values::FillArgumentCell(result, &answer.real, kRealType, kRealType) < 100;
         case ProcedureAnswer::Text: return FillText(result, answer.text);
+        case ProcedureAnswer::Date: return FillStorage(result, answer.text, kDateType);
+        case ProcedureAnswer::Time: return FillStorage(result, answer.text, kTimeType);
     }
     return 0;
 }
@@ -144,6 +157,11 @@ cabi::ChartSourceArray* WindowObject::FindArray(const char16_t* name, uint32_t, 
     if (found == arrays_.end()) return nullptr;
     found->second->AddRef();
     return found->second;
+}
+
+cabi::ChartDisplaySettings* WindowObject::DisplaySettings(uint32_t, uint32_t) {
+    ++settings.refCount;
+    return &settings;
 }
 
 cabi::ElementPropertyReader* WindowObject::PropertyReader() {

@@ -90,6 +90,34 @@ TEST_F(ChartSources, ProceduresCalledUntilTheyReturnNothingOrABoolean) {
     EXPECT_FALSE(chart->Series().HasSeries(3)) << "a failed bind leaves no series";
 }
 
+// Dates and times returned for the category labels are shown with the
+// window's default masks; the settings object is released after each
+// refresh.
+TEST_F(ChartSources, DateAndTimeLabelsTakeTheDefaultMasks) {
+    window.AddProcedure(u"Jours", [](const std::u16string&, int32_t, int32_t i) {
+        if (i == 1) return ProcedureAnswer{ProcedureAnswer::Date, 0, u"20261231"};
+        if (i == 2) return ProcedureAnswer{ProcedureAnswer::Time, 0, u"134500"};
+        if (i == 3) return ProcedureAnswer{ProcedureAnswer::Text, 0, u"fin"};
+        return ProcedureAnswer{};
+    });
+    EXPECT_EQ(Bind(-1, 1, u"Jours"), 0u);
+    EXPECT_EQ(Refresh(), 1u);
+    EXPECT_EQ(Labels(), "31/12/2026;13:45;fin") << "a text keeps its text";
+    EXPECT_EQ(window.settings.refCount, 0);
+
+    vm::SourceControl days(5, 3, {u"20260101", u"20260214"}, cabi::kDateRow);
+    vm::SourceControl untyped(6, 7, {u"20260101"}, cabi::kDateRow);
+    window.AddControl(u"jours", &days);
+    window.AddControl(u"brut", &untyped);
+    EXPECT_EQ(Bind(-1, 4, u"jours"), 0u);
+    EXPECT_EQ(Refresh(), 1u);
+    EXPECT_EQ(Labels(), "01/01/2026;14/02/2026");
+    EXPECT_EQ(Bind(-1, 4, u"brut"), 0u);
+    EXPECT_EQ(Refresh(), 1u);
+    EXPECT_EQ(Labels(), "20260101") << "kind 7 rows are never typed";
+    EXPECT_EQ(window.settings.refCount, 0);
+}
+
 TEST_F(ChartSources, AProcedureThatNeverStopsEndsAtTheSeriesCap) {
     window.AddProcedure(u"Toujours", [](const std::u16string&, int32_t, int32_t) { return Real(1); });
     EXPECT_EQ(Bind(1, 1, u"Toujours"), 0u);
@@ -162,7 +190,7 @@ TEST_F(ChartSources, ListAndTableControls) {
     vm::SourceControl list(1, 3, {u"4", u"", u"6"});
     vm::SourceControl table(2, 3, {u"a", u"b"});
     vm::SourceControl column(3, 3, {u"7", u"8", u"9"});
-    vm::SourceControl untyped(4, 7, {u"1", u"2"}, 20002);
+    vm::SourceControl untyped(4, 7, {u"1", u"2"});
     window.AddControl(u"liste", &list);
     window.AddControl(u"t", &table);
     window.AddControl(u"t.col", &column);
