@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "abi/window_engine.h"
+
 namespace cabi {
 
 class VMWindowObject {
@@ -18,6 +20,8 @@ public:
     virtual uint32_t QueryText(uint32_t group, uint32_t item, char16_t* buffer, uint32_t size) = 0;
     // The window handle of the calling window.
     virtual void* GetWindowHandle() = 0;
+    // Its execution calls, as long as it lives.
+    virtual WindowExecution* GetExecution() = 0;
 };
 
 }  // namespace cabi

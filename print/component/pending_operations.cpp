@@ -20,16 +20,8 @@ const PendingOperation kPendingOperations[] = {
      "the direct operations SelectFontByValue, GetPageWidthForFont, GetPageHeightForFont, GetImageHeightFromData, "
      "GetImageWidthFromData, PrintImageData, DrawRoundFrame, SetParameter*Cell",
      "the print job's shapes, images and bar codes"},
-    {"PrinterCanvas: DrawPicture and DrawObject (the picture's and the bar-code object's own drawing on the "
-     "context; DrawObject answers 0)",
-     "the destinations' images and bar codes"},
     {"PrintServiceBase: GetZoneHeight, PrintZone", "the print job's zones"},
     {"PrintServiceBase::Initialise: binding the VM's window engine (outside product 30)", "the window runner"},
-    {"GenericPrinterDestination: DrawTextItem, DrawZoneItem, FillZoneBackground, DrawZoneBorders",
-     "the page flow's zone items read through the layout interface"},
-    {"GenericPrinterDestination: GetImageWidth, GetImageHeight (from a file and from a value), PrintImageFile, "
-     "the image loaders (slots 77 to 79), DrawImage, PrintBarCode and ReportBarCodeError",
-     "the VM's image and bar-code objects"},
     {"OutputDestinationBase: OpenWaitWindow, GetWaitWindowHandle, FocusWaitWindow, SetWaitWindowPage, "
      "CloseWaitWindow, DeleteWaitWindow (no wait window is made)", "the wait window"},
     {"RegisteredPrinterSettings::Configure and ConfigureAgain (the printer configuration window: nothing is "

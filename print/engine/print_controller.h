@@ -86,6 +86,12 @@ public:
     void SetThreaded(uint32_t threaded) { threaded_ = threaded; }
     void SetDestinationCode(int32_t code) { destinationCode_ = code; }
     int32_t GetDestinationCode() const { return destinationCode_; }
+    // The text margins of the page flow's items, mm: 0 horizontal, 1 vertical.
+    double GetFlowMargin(int axis) const { return flowMargins_[axis & 1]; }
+    void SetFlowMargins(double horizontal, double vertical) { flowMargins_[0] = horizontal, flowMargins_[1] = vertical; }
+    // Whether magenta pixels of pictures are left undrawn.
+    uint32_t MagentaIsTransparent() const { return transparentMagenta_; }
+    void SetMagentaTransparent(uint32_t flag) { transparentMagenta_ = flag; }
     const CXString& GetLastFileName() const { return lastFileName_; }
     CXError& ErrorInfo() { return errorInfo_; }
     void* HostModule() const { return hostModule_; }

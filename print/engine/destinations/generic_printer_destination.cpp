@@ -6,6 +6,7 @@
 #include "frame/containers/xarray.h"
 #include "frame/messages/message_text.h"
 #include "print/engine/canvas/canvas.h"
+#include "print/engine/destinations/canvas_text_run.h"
 #include "print/engine/destination_factory.h"
 #include "print/engine/fonts/font_object.h"
 #include "print/engine/print_controller.h"
@@ -21,21 +22,6 @@ constexpr uint32_t kOpeningDocument = 1935;
 constexpr int32_t kRegisteredPrinterCode = 11;
 // Kinds whose vertical positions may pass the bottom margin.
 constexpr int32_t kPastMarginKinds[] = {3, 4, 5, 11};
-
-// A font reference taken under the destination's lock.
-class HeldFont {
-public:
-    explicit HeldFont(FontDescription* font) : font_(font) {}
-    HeldFont(const HeldFont&) = delete;
-    HeldFont& operator=(const HeldFont&) = delete;
-    ~HeldFont() {
-        if (font_) font_->Release();
-    }
-    FontDescription* get() const { return font_; }
-
-private:
-    FontDescription* font_;
-};
 
 // Lines and cells count at least one unit, so that layouts always move on.
 int32_t AtLeastOne(int32_t value) { return value > 0 ? value : 1; }
@@ -57,21 +43,6 @@ public:
 
 private:
     HDC dc_;
-};
-
-// A text run whose pieces go to a canvas's text output.
-class CanvasTextRun : public TextRun {
-public:
-    CanvasTextRun(Canvas* target, const char16_t* text, HDC measuringDC, HFONT font, RECT* rect, int32_t wrap,
-                  int32_t hAlign, int32_t vAlign)
-        : TextRun(text, target->GetDrawingDC(), measuringDC, font, rect, wrap, hAlign, vAlign, 0, 0, nullptr, 0, -1),
-          target_(target) {}
-    void DrawPiece(int32_t x, int32_t y, const char16_t* text, int32_t count) override {
-        target_->TextOut(x, y, text, count);
-    }
-
-private:
-    Canvas* target_;
 };
 
 }  // namespace

@@ -149,4 +149,17 @@ protected:
     CRITICAL_SECTION lock_{};
 };
 
+// The destination's lock for a scope, let go also when a print exception
+// unwinds it.
+class DestinationLock {
+public:
+    explicit DestinationLock(OutputDestinationBase& destination) : destination_(destination) { destination_.Lock(); }
+    DestinationLock(const DestinationLock&) = delete;
+    DestinationLock& operator=(const DestinationLock&) = delete;
+    ~DestinationLock() { destination_.Unlock(); }
+
+private:
+    OutputDestinationBase& destination_;
+};
+
 }  // namespace print
