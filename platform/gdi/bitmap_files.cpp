@@ -17,6 +17,19 @@ File Open(const std::string& path) { return File(std::fopen(path.c_str(), "wb"),
 
 // One row as blue, green, red bytes (or red, green, blue).
 void RowBytes(const Bitmap& bitmap, int y, bool rgb, std::vector<uint8_t>& out) {
+    const int bits = bitmap.bitsPerPixel();
+    if (bits == 24 || bits == 32) {  // already blue, green, red bytes
+        const uint8_t* in = bitmap.Row(y);
+        const size_t step = size_t(bits / 8);
+        const int first = rgb ? 2 : 0, last = rgb ? 0 : 2;
+        for (size_t x = 0; x < size_t(bitmap.width()); ++x, in += step) {
+            uint8_t* p = &out[x * 3];
+            p[0] = in[first];
+            p[1] = in[1];
+            p[2] = in[last];
+        }
+        return;
+    }
     for (int x = 0; x < bitmap.width(); ++x) {
         COLORREF c = bitmap.Decode(bitmap.Get(x, y));
         uint8_t* p = &out[size_t(x) * 3];
