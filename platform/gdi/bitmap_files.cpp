@@ -11,6 +11,9 @@
 namespace platform::gdi {
 namespace {
 
+// The fastest matching deflate offers, at its best ratio.
+constexpr int kPngLevel = 3;
+
 using File = std::unique_ptr<FILE, int (*)(FILE*)>;
 
 File Open(const std::string& path) { return File(std::fopen(path.c_str(), "wb"), &std::fclose); }
@@ -100,6 +103,10 @@ bool WritePng(const Bitmap* bitmap, const std::string& path) {
     png_init_io(png, file.get());
     png_set_IHDR(png, info, png_uint_32(bitmap->width()), png_uint_32(bitmap->height()), 8, PNG_COLOR_TYPE_RGB,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    // Drawings repeat rows and runs of one colour: each row taken against
+    // the one above, then deflate's fast matching, is quick and stays small.
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+    png_set_compression_level(png, kPngLevel);
     png_write_info(png, info);
     for (int y = 0; y < bitmap->height(); ++y) {
         RowBytes(*bitmap, y, true, row);
