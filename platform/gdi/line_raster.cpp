@@ -73,6 +73,7 @@ int64_t LastStepWithin(int64_t a, int64_t b, int64_t major, int64_t minor, int64
                        int64_t limit) {
     auto ok = [&](int64_t i) { return sign > 0 ? start + MinorAt(i, major, minor) <= limit : start - MinorAt(i, major, minor) >= limit; };
     if (a > b || !ok(a)) return a - 1;
+    if (ok(b)) return b;  // the usual case: the line ends inside
     while (a < b) {
         int64_t mid = a + (b - a + 1) / 2;
         if (ok(mid)) a = mid; else b = mid - 1;
