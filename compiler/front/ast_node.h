@@ -20,11 +20,12 @@ namespace compiler {
 
 class CountedValue;
 
-// Nodes and leaves come from the frame heap, whose failure hook tests use.
+// Nodes and leaves come from the block pool over the frame heap, whose
+// failure hook tests use.
 struct FrameHeapAllocated {
     static void* operator new(size_t size);
     static void* operator new(size_t size, const std::nothrow_t&) noexcept;
-    static void operator delete(void* memory) noexcept;
+    static void operator delete(void* memory, size_t size) noexcept;
 };
 
 class AstLeaf : public FrameHeapAllocated {
