@@ -15,7 +15,10 @@ namespace {
 
 constexpr size_t kGrain = 8;
 constexpr size_t kLargestBlock = 128;
-constexpr size_t kChunkBytes = 64 * 1024;
+// Chunks double from the first size to the largest: a small compile keeps
+// little, a large one asks the heap seldom.
+constexpr size_t kFirstChunk = 16 * 1024;
+constexpr size_t kLargestChunk = 1024 * 1024;
 
 struct FreeBlock {
     FreeBlock* next;
@@ -31,6 +34,7 @@ struct SizeClass {
     char* end = nullptr;
     Chunk* chunks = nullptr;
     size_t live = 0;
+    size_t nextChunk = kFirstChunk;
 };
 
 SizeClass gClasses[kLargestBlock / kGrain + 1];
@@ -45,12 +49,13 @@ bool Pooled(size_t size) {
 }
 
 bool AddChunk(SizeClass& c) {
-    auto* chunk = static_cast<Chunk*>(frame::HeapAllocate(kChunkBytes));
+    auto* chunk = static_cast<Chunk*>(frame::HeapAllocate(c.nextChunk));
     if (!chunk) return false;
     chunk->next = c.chunks;
     c.chunks = chunk;
     c.bump = reinterpret_cast<char*>(chunk + 1);
-    c.end = reinterpret_cast<char*>(chunk) + kChunkBytes;
+    c.end = reinterpret_cast<char*>(chunk) + c.nextChunk;
+    if (c.nextChunk < kLargestChunk) c.nextChunk *= 2;
     return true;
 }
 

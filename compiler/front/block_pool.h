@@ -1,5 +1,5 @@
 // Fixed-size blocks for the syntax tree's nodes and leaves, carved out of
-// 64 KB chunks of the frame heap with one free list per size. Each block
+// growing chunks of the frame heap with one free list per size. Each block
 // still counts as one heap allocation for the failure hook. A size's chunks
 // go back to the heap when its last block is freed. Used under the compile
 // lock, like the orphan list. Address-sanitized builds take every block
