@@ -32,7 +32,7 @@ bool RoomForOrphan() {
 }
 
 void TakeChild(AstNode* child) {
-    if (child) UntrackOrphan(child);
+    if (child && child->orphan) UntrackOrphan(child);
 }
 
 }  // namespace

@@ -48,7 +48,8 @@ bool Pooled(size_t size) {
 #endif
 }
 
-bool AddChunk(SizeClass& c) {
+// The slow paths stay out of line, so that the fast ones save few registers.
+[[gnu::noinline]] bool AddChunk(SizeClass& c) {
     auto* chunk = static_cast<Chunk*>(frame::HeapAllocate(c.nextChunk));
     if (!chunk) return false;
     chunk->next = c.chunks;
@@ -59,7 +60,7 @@ bool AddChunk(SizeClass& c) {
     return true;
 }
 
-void ReleaseChunks(SizeClass& c) {
+[[gnu::noinline]] void ReleaseChunks(SizeClass& c) {
     while (Chunk* chunk = c.chunks) {
         c.chunks = chunk->next;
         frame::HeapFree(chunk);

@@ -352,7 +352,11 @@ int32_t ScannerSession::ScanName() {
     Match(length);
     std::u16string& word = word_;
     word.resize(text_.size());
-    for (size_t i = 0; i < text_.size(); ++i) word[i] = Cp1252ToUnicode(static_cast<uint8_t>(text_[i]));
+    for (size_t i = 0; i < text_.size(); ++i) {
+        // Below 0x80 and from 0xA0 the code page is Latin-1.
+        const auto byte = static_cast<uint8_t>(text_[i]);
+        word[i] = byte < 0x80 || byte >= 0xA0 ? byte : Cp1252ToUnicode(byte);
+    }
     if (keywordsOn_ && keywords_) {
         const auto code = static_cast<int32_t>(keywords_->FindValue(word.c_str()));
         if (code > 0) {
