@@ -8,7 +8,7 @@
 
 namespace cabi {
 
-class VMPersistence;
+class VMPersistenceStore;
 
 class VMWindowObject {
 public:
@@ -26,7 +26,7 @@ public:
     virtual WindowExecution* GetExecution() = 0;
     // The VM's object of that name ("Persistance"), with a reference for
     // the caller; null when it has none.
-    virtual VMPersistence* GetPersistence(const char16_t* name) = 0;
+    virtual VMPersistenceStore* GetPersistence(const char16_t* name) = 0;
 };
 
 }  // namespace cabi

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "abi/output_destination.h"
-#include "abi/vm_persistence.h"
+#include "abi/vm_persistence_store.h"
 #include "abi/vm_window_object.h"
 #include "frame/memory/script_buffer.h"
 #include "platform/text/code_page_1252.h"
@@ -325,11 +325,11 @@ uint32_t PrintController::SetCancelWindow(uint32_t mode, const char16_t* caption
 
 int32_t PrintController::ZoomFromPersistence() {
     cabi::VMWindowObject* caller = Locked(callerObject_);
-    cabi::VMPersistence* store = caller ? caller->GetPersistence(u"Persistance") : nullptr;
+    cabi::VMPersistenceStore* store = caller ? caller->GetPersistence(u"Persistance") : nullptr;
     if (!store) return kDefaultZoom;
-    char16_t* text = store->ReadValue(u"Apercu", u"Zoom", u"100");
+    char16_t* text = nullptr;
     bool read = false;
-    const int32_t value = DecimalValue(text, &read);
+    const int32_t value = store->ReadValue(u"Apercu", u"Zoom", &text, u"100", nullptr) ? DecimalValue(text, &read) : 0;
     if (text) store->FreeText(text);
     store->Release();
     return read ? ZoomOf(value) : kDefaultZoom;

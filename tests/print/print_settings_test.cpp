@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "abi/vm_persistence.h"
+#include "abi/vm_persistence_store.h"
 #include "platform/window/message_box_script.h"
 #include "print/engine/page_command.h"
 #include "print/engine/print_controller.h"
@@ -15,7 +15,7 @@
 #include "tests/print/recording_destination.h"
 #include "values/value.h"
 #include "vm/binding/vm_host.h"
-#include "vm/print_services/persistence_store.h"
+#include "vm/persistence/persistence_store.h"
 #include "vm/print_services/print_service_objects.h"
 
 namespace print {
@@ -24,9 +24,7 @@ namespace {
 class PrintSettingsTest : public printtest::ServiceTest {
 protected:
     void StoreZoom(const char16_t* value) {
-        cabi::VMPersistence* store = vm::NewPersistenceStore();
-        ASSERT_EQ(store->WriteValue(u"Apercu", u"Zoom", value), 1u);
-        store->Release();
+        ASSERT_TRUE(vm::WriteStoredValue(u"Apercu", u"Zoom", value));
     }
     int32_t ParameterValue(uint32_t code) {
         CXValue cell;

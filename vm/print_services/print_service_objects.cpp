@@ -3,7 +3,6 @@
 #include "vm/print_services/counted_object.h"
 #include "vm/print_services/image_files.h"
 #include "vm/print_services/image_loading.h"
-#include "vm/print_services/persistence_store.h"
 #include "vm/xml/xml_document_object.h"
 
 #include <atomic>
@@ -44,7 +43,7 @@ public:
     }
     void* GetWindowHandle() override { return PrintServiceObjectSettings().windowHandle; }
     cabi::WindowExecution* GetExecution() override { return execution_; }
-    cabi::VMPersistence* GetPersistence(const char16_t* name) override {
+    cabi::VMPersistenceStore* GetPersistence(const char16_t* name) override {
         return name && std::u16string_view(name) == u"Persistance" ? NewPersistenceStore() : nullptr;
     }
     ~WindowObject() override { DeleteWindowExecution(execution_); }
