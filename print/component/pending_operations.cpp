@@ -21,11 +21,8 @@ const PendingOperation kPendingOperations[] = {
      "GetImageWidthFromData, PrintImageData, DrawRoundFrame, SetParameter*Cell",
      "the print job's shapes, images and bar codes"},
     {"PrintServiceBase: GetZoneHeight, PrintZone", "the print job's zones"},
-    {"PrintServiceBase::Initialise: binding the VM's window engine (outside product 30)", "the window runner"},
-    {"OutputDestinationBase: OpenWaitWindow, GetWaitWindowHandle, FocusWaitWindow, SetWaitWindowPage, "
-     "CloseWaitWindow, DeleteWaitWindow (no wait window is made)", "the wait window"},
-    {"RegisteredPrinterSettings::Configure and ConfigureAgain (the printer configuration window: nothing is "
-     "chosen)", "the printer configuration window"},
+    {"PrinterTypesText: the printer types of the VM's page object \"PageHTML\" of kind 44 (the configuration "
+     "window offers none)", "the page object's printer types"},
     {"PrintServiceBase: StartPageFlow, PlacePageFlowItem, GetPageFlowState, EndPageFlowPage, EndPageFlow, "
      "EndPageFlowWithCode, SetPageFlowTop; the print job's page flow",
      "the page flow engine"},
