@@ -11,8 +11,6 @@ const PendingOperation kPendingOperations[] = {
      "FillZoneBackground, DrawZoneBorders as page elements; PclDestination: "
      "PrintImageFile",
      "the VM's pictures, image objects from bitmaps and the bar-code object's drawing"},
-    {"PrinterTypesText: the printer types of the VM's page object \"PageHTML\" of kind 44 (the configuration "
-     "window offers none)", "the page object's printer types"},
     {"PrintServiceBase: StartPageFlow, PlacePageFlowItem, GetPageFlowState, EndPageFlowPage, EndPageFlow, "
      "EndPageFlowWithCode, SetPageFlowTop; the print job's page flow",
      "the page flow engine"},

@@ -1,6 +1,5 @@
 // The printer types the configuration window offers, one a line: those of
-// the VM's page object "PageHTML" of kind 44 (empty until the component
-// reaches that object).
+// the VM's page object "PageHTML" of kind 44 (empty without one).
 #pragma once
 
 #include "frame/text/xstring.h"

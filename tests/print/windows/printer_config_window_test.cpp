@@ -11,6 +11,10 @@
 #include "print/engine/settings/printer_definitions.h"
 #include "print/engine/settings/registered_printer_settings.h"
 #include "print/engine/windows/printer_config_window.h"
+#include "print/engine/windows/printer_types.h"
+#include "print/engine/print_vm_objects.h"
+#include "vm/binding/vm_host.h"
+#include "vm/page_object/page_object.h"
 #include "tests/print/windows/window_fixture.h"
 
 namespace {
@@ -243,6 +247,17 @@ TEST_F(ConfigWindowTest, ConfigureSelectsTheChosenDefinition) {
     EXPECT_EQ(settings.SelectedIndex(), -1);
     vm::SetWindowScript(u"VX_Config", u"press Annule1 18");
     EXPECT_EQ(settings.Configure(), 0u);
+}
+
+TEST(PrinterTypes, ThePageObjectOfKind44NamesThemAndNoneWithoutIt) {
+    print::SetVmInterface(&vm::TheVMHost());
+    const CXString types = print::PrinterTypesText();
+    EXPECT_EQ(std::u16string(types.GetText() ? types.GetText() : u""), u"PCL 5\tImprimante laser PCL 5 (300 dpi)\r\n");
+    vm::PageObjectConfiguration().refuse = true;
+    EXPECT_EQ(print::PrinterTypesText().GetLength(), 0);
+    vm::PageObjectConfiguration() = {};
+    print::SetVmInterface(nullptr);
+    EXPECT_EQ(print::PrinterTypesText().GetLength(), 0);
 }
 
 }  // namespace
