@@ -25,6 +25,9 @@ public:
     virtual uint32_t IsUsable() = 0;
     // Its object of a number, with a reference of its own; null when none.
     virtual VMApplicationPart* GetObject(uint32_t number, CXError* error) = 0;
+    // The component object of a component number under a key (the window
+    // engine's lookup for ChartServiceOf); null when none.
+    virtual void* ComponentObject(uint32_t component, const char16_t* key) { return nullptr; }
 };
 
 }  // namespace cabi

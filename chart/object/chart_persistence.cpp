@@ -96,7 +96,7 @@ void ChartObject::SetPersistence(bool on) {
 }
 
 std::u16string ChartObject::PersistenceKey() const {
-    void* control = current_.control ? current_.control : pending_.control;
+    void* control = current_.control ? current_.control.Get() : pending_.control.Get();
     if (!control) return {};
     std::u16string controlKey;
     if (!gControlKey || !gControlKey(control, controlKey)) controlKey.clear();

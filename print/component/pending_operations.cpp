@@ -3,23 +3,14 @@
 namespace print {
 
 const PendingOperation kPendingOperations[] = {
-    {"PrintServiceBase: PrintImageFromObject, PrintImage; the direct operations GetImageHeightFromData, "
-     "GetImageWidthFromData, PrintImageData (the measuring destination's image loaders), so iImprimeImage, "
-     "iLargeurImage 2 and iHauteurImage 2",
-     "the destinations' image loaders"},
-    {"PrinterCanvas: DrawPicture and DrawObject (the picture's and the bar-code object's own drawing on the "
-     "context; DrawObject answers 0)",
-     "the destinations' images and bar codes"},
-    {"PrintServiceBase::Initialise: binding the VM's window engine (outside product 30)", "the window runner"},
-    {"GenericPrinterDestination: DrawTextItem, DrawZoneItem, FillZoneBackground, DrawZoneBorders",
-     "the page flow's zone items read through the layout interface"},
-    {"GenericPrinterDestination: GetImageWidth, GetImageHeight (from a file and from a value), PrintImageFile, "
-     "the image loaders (slots 77 to 79), DrawImage, PrintBarCode and ReportBarCodeError",
-     "the VM's image and bar-code objects"},
-    {"OutputDestinationBase: OpenWaitWindow, GetWaitWindowHandle, FocusWaitWindow, SetWaitWindowPage, "
-     "CloseWaitWindow, DeleteWaitWindow (no wait window is made)", "the wait window"},
-    {"RegisteredPrinterSettings::Configure and ConfigureAgain (the printer configuration window: nothing is "
-     "chosen)", "the printer configuration window"},
+    {"PrintServiceBase's direct operations GetImageHeightFromData, GetImageWidthFromData, PrintImageData "
+     "(an image data value's bytes from its handle), so iImprimeImage 7 to 12, iLargeurImage 2 and "
+     "iHauteurImage 2",
+     "the VM's image data values"},
+    {"HtmlDestination and PdfDestination: PrintImageFile, PrintBarCode, DrawTextItem, DrawZoneItem, "
+     "FillZoneBackground, DrawZoneBorders as page elements; PclDestination: "
+     "PrintImageFile",
+     "the VM's pictures, image objects from bitmaps and the bar-code object's drawing"},
     {"PrintServiceBase: StartPageFlow, PlacePageFlowItem, GetPageFlowState, EndPageFlowPage, EndPageFlow, "
      "EndPageFlowWithCode, SetPageFlowTop; the print job's page flow",
      "the page flow engine"},

@@ -237,10 +237,9 @@ bool RoundFrame(P& p, const double (&r)[7], int32_t shade, int32_t colour, int32
     return Bound(p).DrawRoundFrame(r[0], r[1], r[2], r[3], r[4], r[5], r[6], shade, uint32_t(colour), style, brush);
 }
 
+// The binding step made the caller the job's caller window.
 bool PrintImage(P& p, const char16_t* file, int32_t mode, const double (&reals)[8]) {
-    PrintServiceBase& service = Bound(p);
-    PrintController* job = service.CurrentJob();
-    return service.PrintImage(job ? job->GetVmWindowObject() : nullptr, file, mode, reals);
+    return Bound(p).PrintImage(nullptr, file, mode, reals);
 }
 
 bool PrintImageData(P& p, ImageValue image, int32_t mode, const double (&reals)[8]) {

@@ -95,7 +95,41 @@ public:
     void SetThreaded(uint32_t threaded) { threaded_ = threaded; }
     void SetDestinationCode(int32_t code) { destinationCode_ = code; }
     int32_t GetDestinationCode() const { return destinationCode_; }
+    // The text margins of the page flow's items, mm: 0 horizontal, 1 vertical.
+    double GetFlowMargin(int axis) const { return flowMargins_[axis & 1]; }
+    void SetFlowMargins(double horizontal, double vertical) { flowMargins_[0] = horizontal, flowMargins_[1] = vertical; }
+    // Whether magenta pixels of pictures are left undrawn.
+    uint32_t MagentaIsTransparent() const { return transparentMagenta_; }
+    void SetMagentaTransparent(uint32_t flag) { transparentMagenta_ = flag; }
+    // The wait window's choice: shown flag, caption and message text.
+    uint32_t WaitWindowShown() const { return settingsRecord_.showWaitWindow; }
+    const CXString& WaitWindowCaption() const { return settingsRecord_.caption; }
+    const CXString& WaitWindowText() const { return settingsRecord_.text; }
+    void SetWaitWindowChoice(uint32_t shown, const char16_t* caption, const char16_t* text) {
+        settingsRecord_.showWaitWindow = shown, settingsRecord_.caption = caption, settingsRecord_.text = text;
+    }
+    uint32_t InPageFlowMode() const { return pageFlowMode_; }
+    cabi::VMWindowObject* CallerWindowObject() const { return callerObject_; }
     const CXString& GetLastFileName() const { return lastFileName_; }
+    // The file a document wrote last (page-description destinations).
+    void SetLastFileName(const char16_t* path) {
+        Lock();
+        lastFileName_ = CXString(path);
+        Unlock();
+    }
+    // The PDF parameters: the options word, the two texts and the number.
+    struct PdfParameters {
+        uint32_t options;
+        CXString firstText;
+        CXString secondText;
+        int32_t number;
+    };
+    PdfParameters GetPdfParameters() {
+        Lock();
+        PdfParameters parameters{printFlags_, printText1_, printText2_, lineHeightDefault_};
+        Unlock();
+        return parameters;
+    }
     CXError& ErrorInfo() { return errorInfo_; }
     void* HostModule() const { return hostModule_; }
 
@@ -111,6 +145,7 @@ public:
     uint32_t CreateTextDestination(uint32_t withGeneric);
     uint32_t CreateHtmlDestination(uint32_t withCss, uint32_t code, uint32_t withGeneric);
     uint32_t CreatePclDestination();
+    uint32_t CreatePdfDestination(uint32_t withGeneric);
     // A destination by class name, appended and made current.
     uint32_t CreateDestinationOfClass(const char* className, const char16_t* name);
     uint32_t SwitchDestination(int32_t code);
@@ -193,6 +228,12 @@ public:
                             double thickness, int32_t shade, uint32_t colour, int32_t style, int32_t brush);
     uint32_t PrintBarCode(const char16_t* text, int32_t kind, double y1, double x1, double y2, double x2,
                           uint32_t value);
+    // An image the measuring destination loads at once (mode, then the
+    // target rectangle and the part drawn, mm; -1.0 where not given), owned
+    // by its OpImage. 1 when stopped or closed (nothing recorded), 0 when
+    // the image cannot be loaded.
+    uint32_t PrintImage(const char16_t* file, int32_t mode, const double reals[8]);
+    uint32_t PrintImageFromObject(void* picture, int32_t mode, const double reals[8]);
     // Image sizes (mm) on the measuring destination; 0 when stopped.
     double GetImageHeight(const char16_t* file);
     double GetImageWidth(const char16_t* file);
@@ -323,6 +364,8 @@ private:
 
     uint32_t RecordPosition(uint32_t opcode, double value);
     uint32_t RecordText(const CXString& text, int32_t breakFlag, int32_t lineEnd);
+    // The loaded picture's OpImage; 0 (the picture released) when none.
+    uint32_t RecordImage(void* picture);
     // OpHorizontalLine or OpVerticalLine.
     uint32_t RecordAxisLine(uint32_t opcode, double a, double b, double thickness, uint32_t colour, int32_t style);
     // The job's position moved over `text` as the destination will print it.

@@ -8,14 +8,13 @@
 
 #include "abi/output_destination.h"
 #include "abi/vm_persistence_store.h"
-#include "frame/errors/xerror.h"
+#include "abi/vm_window_object.h"
 #include "frame/memory/script_buffer.h"
 #include "platform/text/code_page_1252.h"
 #include "print/engine/canvas/canvas.h"
 #include "print/engine/page_command.h"
 #include "print/engine/page_opcodes.h"
 #include "print/engine/print_controller.h"
-#include "print/engine/print_vm_objects.h"
 #include "values/value.h"
 
 namespace print {
@@ -324,16 +323,13 @@ uint32_t PrintController::SetCancelWindow(uint32_t mode, const char16_t* caption
     return 1;
 }
 
-// Only a job with a caller window asks the VM for its store.
 int32_t PrintController::ZoomFromPersistence() {
-    if (!Locked(callerObject_)) return kDefaultZoom;
-    CXError error;
-    cabi::VMPersistenceStore* store = RequestPersistenceStore(&error);
+    cabi::VMWindowObject* caller = Locked(callerObject_);
+    cabi::VMPersistenceStore* store = caller ? caller->GetPersistence(u"Persistance") : nullptr;
     if (!store) return kDefaultZoom;
     char16_t* text = nullptr;
     bool read = false;
-    int32_t value = 0;
-    if (store->ReadValue(u"Apercu", u"Zoom", &text, u"100", &error) && text) value = DecimalValue(text, &read);
+    const int32_t value = store->ReadValue(u"Apercu", u"Zoom", &text, u"100", nullptr) ? DecimalValue(text, &read) : 0;
     if (text) store->FreeText(text);
     store->Release();
     return read ? ZoomOf(value) : kDefaultZoom;

@@ -25,7 +25,6 @@ constexpr ObjectRequest kBarCode{1, 40, 5, u"CodeBarre"};
 constexpr ObjectRequest kReportJob{90, 21, 5, u"ManagerEtatExe"};
 constexpr ObjectRequest kProject{3, 0, 12, u"VMProjet"};
 constexpr ObjectRequest kVmWindow{2, 0, 0x410014, u"VM"};
-constexpr ObjectRequest kPersistence{77, 6, 2, u"Persistance"};
 
 struct KeptObjects {
     std::mutex lock;
@@ -102,10 +101,6 @@ uintptr_t GetProjectValue(CXError* error) {
 
 cabi::VMWindowObject* RequestVmWindowObject(CXError* error) {
     return static_cast<cabi::VMWindowObject*>(Request(VmInterface(), kVmWindow, error));
-}
-
-cabi::VMPersistenceStore* RequestPersistenceStore(CXError* error) {
-    return static_cast<cabi::VMPersistenceStore*>(Request(VmInterface(), kPersistence, error));
 }
 
 void ReleaseVmObjects() {

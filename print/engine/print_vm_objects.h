@@ -11,7 +11,6 @@ namespace cabi {
 class IXVMHost;
 class VMBarCodeObject;
 class VMImageService;
-class VMPersistenceStore;
 class VMWindowObject;
 }  // namespace cabi
 
@@ -29,9 +28,6 @@ void* GetReportJobInterface(CXError* error);
 uintptr_t GetProjectValue(CXError* error);
 // A new "VM" object for each call, which the caller releases.
 cabi::VMWindowObject* RequestVmWindowObject(CXError* error);
-
-// The VM's "Persistance" store, which the caller releases.
-cabi::VMPersistenceStore* RequestPersistenceStore(CXError* error);
 
 // The image service and the bar-code object go (unload).
 void ReleaseVmObjects();

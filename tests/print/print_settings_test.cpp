@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "abi/vm_persistence_store.h"
 #include "platform/window/message_box_script.h"
 #include "print/engine/page_command.h"
 #include "print/engine/print_controller.h"
@@ -22,7 +23,9 @@ namespace {
 
 class PrintSettingsTest : public printtest::ServiceTest {
 protected:
-    void StoreZoom(const char16_t* value) { ASSERT_TRUE(vm::WriteStoredValue(u"Apercu", u"Zoom", value)); }
+    void StoreZoom(const char16_t* value) {
+        ASSERT_TRUE(vm::WriteStoredValue(u"Apercu", u"Zoom", value));
+    }
     int32_t ParameterValue(uint32_t code) {
         CXValue cell;
         service->GetParameter(&cell, code);

@@ -167,9 +167,10 @@ public:
     double GetImageHeightFromValue(void*) override { return 0.0; }
     void PrintImageFile(void* picture, const uint32_t reserved[6]) override;
     void SetDestinationValue(void* command, int32_t value) override;
-    uint32_t ImageStep77() override { return 0; }
-    uint32_t ImageStep78() override { return 0; }
-    uint32_t ImageStep79() override { return 0; }
+    void* LoadImage(const CXString*, int32_t, const cabi::ImagePlacement*) override { return nullptr; }
+    // The picture given, with a reference for the caller.
+    void* LoadImageFromObject(void* picture, int32_t quality, const cabi::ImagePlacement* place) override;
+    void* LoadImageFromData(CXMemoryStream*, int32_t, const cabi::ImagePlacement*) override { return nullptr; }
     uint32_t BarCodeStep80() override { return 0; }
     uint32_t BarCodeStep81() override { return 0; }
     // The model's layout: a text moves x by its width, a line end goes to

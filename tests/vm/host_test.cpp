@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -91,9 +92,31 @@ TEST(Host, SnapshotsTellTheFilesARunWrote) {
 TEST(Host, HelpListsEveryOption) {
     const judge::Run run = RunHost("--help");
     EXPECT_EQ(run.status, 0);
-    for (const char* option : {"--lib FOLDER", "--tables", "--help", "RAZORA_ROOT", "--compile [--mode N] FILE...",
-                               "code generation is\nstill to come"})
+    for (const char* option : {"--lib FOLDER", "--tables", "--help", "RAZORA_ROOT",
+                               "--compile [--mode N] [--output FILE] SOURCE...", "--output FILE", "No Quenlo is run"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option << "\n" << run.out;
+}
+
+// Every block a compile produces goes into the output file, one after another.
+TEST(Host, CompileOutputHoldsTheBlocksByteForByte) {
+    const std::string first = Script("first.qln", "1 + 2");
+    const std::string second = Script("second.qln", "\"ab\"");
+    const std::string bad = Script("bad.qln", "1 +");
+    const std::string output = ::testing::TempDir() + "blocks.bin";
+    const judge::Run run = RunHost(Lib() + "--compile --mode 1 --output " + output + " " + first + " " + bad + " " + second);
+    EXPECT_EQ(run.status, 5) << run.out;
+    std::ifstream file(output, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    // Two blocks, each starting with its header.
+    ASSERT_GT(bytes.size(), 8u);
+    EXPECT_EQ(bytes.substr(0, 2), std::string("\xB1\x0C", 2));
+    size_t headers = 0;
+    for (size_t at = bytes.find(std::string("\xB1\x0C\x90\x01", 4)); at != std::string::npos;
+         at = bytes.find(std::string("\xB1\x0C\x90\x01", 4), at + 1))
+        ++headers;
+    EXPECT_EQ(headers, 2u);
+    EXPECT_EQ(RunHost(Lib() + "--output " + output + " " + first).status, 1);
+    EXPECT_EQ(RunHost(Lib() + "--compile --mode 1 --output /no/such/dir/x.bin " + first).status, 1);
 }
 
 // The compile form goes on past a file it cannot read, and answers 1.
@@ -237,6 +260,39 @@ TEST(Host, FailuresHaveTheirOwnStatus) {
     EXPECT_NE(calls.out.find("line 2: iPosH(1, iNulle): not run, no component has the constant iNulle"),
               std::string::npos)
         << calls.out;
+}
+
+}  // namespace
+
+namespace {
+
+// Every source of the compile corpus prints exactly its expected lines.
+TEST(Host, CompileCorpusPrintsItsExpectedLines) {
+    const std::string folder = std::string(tree::Source()) + "/tests/vm/compile_corpus";
+    std::ifstream in(folder + "/expected.txt");
+    std::string line, name, expected;
+    uint32_t mode = 0, sources = 0;
+    auto check = [&] {
+        if (name.empty()) return;
+        ++sources;
+        const judge::Run run = judge::RunCommand("cd " + folder + " && RAZORA_ROOT=" + Root() + " " + tree::Build() +
+                                                 "/bin/razora-vm " + Lib() + "--compile --mode " +
+                                                 std::to_string(mode) + " " + name + " 2>&1");
+        EXPECT_EQ(run.out, expected) << name;
+        EXPECT_EQ(run.status, expected.empty() ? 0 : 5) << name;
+    };
+    while (std::getline(in, line)) {
+        if (line.rfind("=== ", 0) == 0) {
+            check();
+            std::istringstream head(line.substr(4));
+            head >> name >> mode;
+            expected.clear();
+        } else if (!name.empty() && !line.empty()) {
+            expected += line + "\n";
+        }
+    }
+    check();
+    EXPECT_GE(sources, 20u);
 }
 
 }  // namespace

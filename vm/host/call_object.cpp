@@ -84,7 +84,7 @@ CXError* CallObject::GetReportDescription(cabi::DescriptionRequest* request) {
 }
 
 cabi::ReportVMObject* CallObject::CreateExecutionObject(uint32_t, uint32_t, uint32_t key) {
-    return NewExecutionObject(key);
+    return NewExecutionObject(key, GetDefaultDatabaseContext(nullptr));
 }
 
 // One default context for the call, lent to each caller with a reference

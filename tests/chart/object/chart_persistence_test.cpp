@@ -9,9 +9,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "abi/chart_control.h"
 #include "abi/vm_application_object.h"
 #include "abi/vm_persistence_store.h"
 #include "chart/component/chart_host.h"
+#include "chart/control/chart_control.h"
 #include "chart/object/chart_parameters.h"
 #include "chart/object/chart_persistence.h"
 #include "frame/component/execution_link.h"
@@ -23,11 +25,26 @@
 #include "vm/persistence/application_object.h"
 #include "vm/persistence/persistence_store.h"
 
+extern "C" void* pQueryProxy(uint32_t id);
+
 namespace {
 
 // A control object as the chart holds it: its persistence key, or none.
-struct FakeControl {
+struct FakeControl final : cabi::ChartControlObject {
+    explicit FakeControl(const char16_t* k) : key(k) {}
+    int32_t AddRef() override { return ++references; }
+    int32_t Release() override { return --references; }
+    HWND WindowHandle() override { return nullptr; }
+    int32_t Width() override { return 0; }
+    int32_t Height() override { return 0; }
+    uint32_t Kind() override { return 8; }
+    void ReleaseSurface() override {}
+    HDC DrawingSurface() override { return nullptr; }
+    void Refresh(uint32_t, uint32_t) override {}
+    const char16_t* PersistenceKey() override { return key; }
+    uintptr_t ContextValue() override { return 0; }
     const char16_t* key;
+    int32_t references = 0;
 };
 
 bool ReadFakeKey(void* control, std::u16string& key) {
@@ -71,13 +88,14 @@ public:
     int32_t DrawG1(const char* create = R"(grCrée("G1", 1))") {
         EXPECT_EQ(chart_test::RunLine(*manager, create).error, 0u);
         chart::ChartObject& chart = **manager->Charts().Find(u"G1");
-        chart.Pending().control = &control;
+        chart.Pending().control.Reset(&control);
         for (const char* line : {R"(grTitre("G1", "Ab", 3))", R"(grDestinationBMP("G1", "\\g1.png"))"})
             EXPECT_EQ(chart_test::RunLine(*manager, line).error, 0u) << line;
         const chart_test::LineAnswer drawn = chart_test::RunLine(*manager, R"(grDessine("G1"))");
         EXPECT_EQ(drawn.error, 0u) << "a persisted load reports nothing";
         chart::ChartObject& after = **manager->Charts().Find(u"G1");
-        after.Current().control = after.Pending().control = nullptr;
+        after.Current().control.Reset(nullptr);
+        after.Pending().control.Reset(nullptr);
         return after.Current().parameters.depth;
     }
     void Store(const char16_t* checksum, const std::u16string& parameters) {
@@ -106,11 +124,12 @@ TEST(PersistenceKey, ChecksumAndKeyOfTheEdgeCases) {
     chart::ChartObject& chart = **manager->Charts().Find(u"G1");
     EXPECT_EQ(chart.PersistenceKey(), u"") << "no control object";
     FakeControl keyed{u"App\\Win"}, unkeyed{nullptr};
-    chart.Pending().control = &keyed;
+    chart.Pending().control.Reset(&keyed);
     EXPECT_EQ(chart.PersistenceKey(), u"App\\Win\\VXGRF\\G1");
-    chart.Current().control = &unkeyed;
+    chart.Current().control.Reset(&unkeyed);
     EXPECT_EQ(chart.PersistenceKey(), u"\\VXGRF\\G1") << "the current control first";
-    chart.Current().control = chart.Pending().control = nullptr;
+    chart.Current().control.Reset(nullptr);
+    chart.Pending().control.Reset(nullptr);
     manager->Destroy();
     chart::SetControlKeyReader(nullptr);
 }
@@ -158,6 +177,34 @@ TEST_F(ChartPersistence, AMatchingChecksumLoadsTheStoredTextBeforeDrawing) {
     manager->Destroy();
     manager = chart_test::NewManager();
     EXPECT_EQ(vm::LivePersistenceStores(), 0) << "each chart releases its store";
+}
+
+// A chart control's drawing loads first, under the key its control object
+// reports ("\VXGRF\G1" for a control without one).
+TEST_F(ChartPersistence, AControlDrawLoadsUnderTheControlsKey) {
+    chart::SetControlKeyReader(chart::ReadControlKey);
+    auto* proxy = static_cast<cabi::ChartServiceProxy*>(pQueryProxy(cabi::kChartServiceProxyId));
+    cabi::ChartService* service = proxy->ServiceOf(static_cast<cabi::ComponentProxy*>(manager));
+    for (const char16_t* key : {u"App\\Win", static_cast<const char16_t*>(nullptr)}) {
+        std::filesystem::remove(root + "/persistance.dat");
+        const std::u16string stored = std::u16string(key ? key : u"") + u"\\VXGRF\\G1";
+        ASSERT_TRUE(vm::WriteStoredValue(stored, u"CheckSum", u"263"));
+        ASSERT_TRUE(vm::WriteStoredValue(stored, u"Parametres", text));
+        EXPECT_EQ(chart_test::RunLine(*manager, R"(grCrée("G1", 1))").error, 0u);
+        EXPECT_EQ(chart_test::RunLine(*manager, R"(grTitre("G1", "Ab", 3))").error, 0u);
+        cabi::ChartControlInterface* interface = service->ChartControlByName(u"G1");
+        FakeControl object{key};
+        interface->SetDestinationControl(&object);
+        EXPECT_EQ(interface->Draw(nullptr, nullptr), 0u) << "a control without a window draws nothing";
+        chart::ChartObject& chart = **manager->Charts().Find(u"G1");
+        EXPECT_EQ(chart.PersistenceKey(), stored);
+        EXPECT_EQ(chart.Current().parameters.depth, 12) << "loaded before the drawing";
+        EXPECT_EQ(service->ReleaseChartControl(interface), 0u);
+        chart::ChartObject::ResetDestination(chart.Current());
+        EXPECT_EQ(object.references, 0);
+    }
+    service->Release();
+    proxy->Destroy();
 }
 
 TEST_F(ChartPersistence, ATypeChangeKeepsTheStore) {
