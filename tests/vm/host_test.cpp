@@ -219,6 +219,21 @@ TEST(Host, MainJobPrintsAStatementToATextFile) {
     const judge::Run page = judge::RunCommand("iconv -f UTF-16LE -t UTF-8 " + Root() + "/releve.TXT");
     EXPECT_EQ(page.status, 0);
     EXPECT_EQ(page.out, FileText(std::string(tree::Source()) + "/tests/vm/golden/main_print_page.txt"));
+
+    // The job's position after "Solde : " is where the file's next text
+    // starts, to a cell (the cells' width from the text printed at 10 mm).
+    const size_t client = page.out.find("Client");
+    const size_t lineStart = page.out.rfind('\n', client) + 1;
+    const size_t amount = page.out.find("1 250");
+    const size_t amountLine = page.out.rfind('\n', amount) + 1;
+    ASSERT_NE(client, std::string::npos);
+    ASSERT_NE(amount, std::string::npos);
+    const double cell = 10.0 / double(client - lineStart);
+    double answered = -1.0;
+    const size_t answer = printed.find("iPosX(): answers ");
+    ASSERT_NE(answer, std::string::npos);
+    std::sscanf(printed.c_str() + answer, "iPosX(): answers %lf", &answered);
+    EXPECT_NEAR(double(amount - amountLine) * cell, answered, cell);
 }
 
 TEST(Host, FailuresHaveTheirOwnStatus) {
