@@ -30,16 +30,16 @@ struct FrameHeapAllocated {
     static void operator delete(void* memory, size_t size) noexcept;
 };
 
-class AstLeaf : public FrameHeapAllocated {
+class AstLeaf final : public FrameHeapAllocated {
 public:
     AstLeaf() = default;
     explicit AstLeaf(CountedValue* value);
     AstLeaf(const AstLeaf&) = delete;
     AstLeaf& operator=(const AstLeaf&) = delete;
-    virtual ~AstLeaf();
+    ~AstLeaf();
 
     // Null value is refused.
-    virtual void SetValue(CountedValue* value) { SetPayload(value); }
+    void SetValue(CountedValue* value) { SetPayload(value); }
     void SetPayload(CountedValue* value);
 
     static AstLeaf* AstLeafText(uint32_t code, const char* text);
