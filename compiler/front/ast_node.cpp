@@ -128,6 +128,29 @@ void AstNode::SetValue(CountedValue* v) {
     else leaf->SetPayload(v);
 }
 
+CXValue* AstNode::ConstantCell() {
+    if (!GetLeaf()) return nullptr;
+    if (!leaf->value) {
+        CountedValue* cell = NewCountedValue();
+        if (!cell) return nullptr;
+        leaf->SetPayload(cell);
+    }
+    return &leaf->value->value;
+}
+
+const CXValue* AstNode::Constant() const {
+    if (!leaf || !leaf->value || leaf->value->value.Type() == 0) return nullptr;
+    return &leaf->value->value;
+}
+
+bool AstNode::SetConstantCopy(const CXValue& value) {
+    CountedValue* cell = NewCountedValue();
+    if (!cell) return false;
+    CXValue::CopyTo(&value, &cell->value);
+    SetConstant(cell);
+    return true;
+}
+
 void AstNode::SetAttachment(CXRefCounted* path) {
     if (path) path->AddRef();
     if (attachment) attachment->Release();

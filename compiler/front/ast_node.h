@@ -18,6 +18,7 @@
 #include "compiler/symbols/source_span.h"
 
 class CXRefCounted;
+class CXValue;
 
 namespace compiler {
 
@@ -67,6 +68,15 @@ public:
     virtual ~AstNode();
 
     virtual void SetValue(CountedValue* value);
+    // The cell that receives the node's folded value, made empty (type 0)
+    // with the leaf when missing; null when memory is short.
+    CXValue* ConstantCell();
+    // The counted cell becomes the node's constant.
+    void SetConstant(CountedValue* value) { SetValue(value); }
+    // The node's constant: its cell when there is one whose type is not 0.
+    const CXValue* Constant() const;
+    // A copy of the value becomes the node's constant; false when memory is short.
+    bool SetConstantCopy(const CXValue& value);
     virtual void SetAttachment(CXRefCounted* path);
 
     AstLeaf* GetLeafRaw() const { return leaf; }
