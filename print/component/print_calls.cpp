@@ -27,8 +27,8 @@ enum ErrorId : uint32_t {
 // The codes iDestination takes without a file name, and those it takes
 // with one. Codes no destination of this platform serves are left out:
 // they answer error 90004 instead of printing elsewhere.
-constexpr int32_t kCodesWithoutFile[] = {-1, 0, 4, 5, 10000, 10001, 10002, 11};
-constexpr int32_t kCodesWithFile[] = {-1, 0, 4, 5, 10000, 10001, 10002, 11, 12353};
+constexpr int32_t kCodesWithoutFile[] = {-1, 0, 4, 5, 10, 10000, 10001, 10002, 10006, 11};
+constexpr int32_t kCodesWithFile[] = {-1, 0, 4, 5, 10, 10000, 10001, 10002, 10006, 11, 12353};
 constexpr int32_t kFaxCode = 9;
 constexpr int32_t kZoomCode = 12351;
 constexpr uint32_t kPrinterInfoCapacity = 501;
