@@ -6,9 +6,10 @@ const PendingOperation kPendingOperations[] = {
     {"CompileObject::Compile after a clean parse in modes 0 and 2 (dynamic and external-language code)",
      "the statement compiler"},
     {"CompileObject::CurrentElementText, ElementInfo", "the element table that code generation fills"},
-    {"ResolveIdentifier: the step resolvers of '.', '..', '(', '[', '[[', '>>', ':' and '::' (and so the "
-     "procedure and method checks of '(' and the call arguments handed to the call compiler)",
-     "the path step resolvers and the call compiler"},
+    {"ResolveIdentifier: the step resolvers of '.', '..', '[', '[[', '>>', ':' and '::'", "the path step resolvers"},
+    {"ResolveIdentifier, '(': the syntax choice of built-in functions (13) and the prototype checks of methods "
+     "(17, 20, 22) and procedures (15, 95)",
+     "the call compiler"},
     {"EmitExpression: identifier and '&' operands (EmitPathRead, EmitMemberAccess, EmitPathAddress and the "
      "reference table)",
      "the access-path code"},

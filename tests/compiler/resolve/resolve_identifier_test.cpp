@@ -47,6 +47,15 @@ TEST(ResolveIdentifierTest, LeadingElementsAgainstAFixture) {
         {":v", 0, {}, {301}},
         {"\"abc\".m", 1, {}, {55}},
         {"x.m", 1, {}, {55}},
+        // calls
+        {"f(1, 2)", 1, {83}, {}},
+        {"f(1, 2)", 3, {112}, {}},
+        {"ReturnVXKey(1)", 1, {69}, {}},
+        {"ReturnVXKey(1, 2)", 1, {}, {2001}},
+        {"ReturnVXKey()", 1, {}, {2001}},
+        {"ExecuteAncestor(1)", 1, {122}, {}},
+        {"MyParameters(1)", 1, {83}, {}},
+        {"f(1)(2)", 1, {}, {801}},
     };
     for (const Row& row : rows) {
         FoldFixture fixture(row.text, row.mode);
@@ -68,6 +77,9 @@ TEST(ResolveIdentifierTest, LeadingElementsAgainstAFixture) {
         EXPECT_EQ(fixture.Codes(), row.errors) << row.text << " mode " << row.mode;
         if (!row.names.empty()) {
             EXPECT_EQ(names, row.names) << row.text;
+        }
+        if (!row.errors.empty() && row.errors[0] == 801) {
+            EXPECT_EQ(std::u16string(fixture.errors.Listed()[0]->GetName()), u"Procédure f inconnue.");
         }
     }
 }
@@ -103,6 +115,30 @@ TEST(ResolveIdentifierTest, TwoReadingsGiveTheAmbiguityReport) {
     EXPECT_EQ(std::u16string(report->GetName()).substr(0, 25), u"'Nom' est ici considéré c");
     report->Release();
     path->Release();
+}
+
+}  // namespace
+
+namespace {
+
+// A run-time call keeps its arguments, folded, and is marked for the run time unless written.
+TEST(ResolveIdentifierTest, CallsOfRunTimeNamesKeepTheirArguments) {
+    for (const bool write : {false, true}) {
+        FoldFixture fixture("f(1 + 2, 3)", 1);
+        ResolveOptions options;
+        options.write = write;
+        AccessPath* path = ResolveIdentifier(*fixture.context, PathNode(fixture), options);
+        ASSERT_NE(path, nullptr);
+        const PathStep* step = path->Current();
+        EXPECT_EQ(step->kind, 83);
+        EXPECT_EQ(step->argB & 2, write ? 0 : 2);
+        const AstNode* arguments = static_cast<const AstNode*>(step->auxiliary);
+        ASSERT_NE(arguments, nullptr);
+        ASSERT_NE(arguments->child1, nullptr);
+        ASSERT_NE(arguments->child1->Constant(), nullptr);  // folded: 1 + 2
+        EXPECT_EQ(*arguments->child1->Constant()->As<int32_t>(), 3);
+        path->Release();
+    }
 }
 
 }  // namespace
