@@ -5,7 +5,6 @@
 
 #include "abi/vm_name_registry.h"
 #include "compiler/codegen/error_reporter.h"
-#include "compiler/codegen/error_table.h"
 #include "compiler/context/codegen_context.h"
 #include "compiler/fold/argument_lists.h"
 #include "compiler/front/ast_node.h"
@@ -48,7 +47,10 @@ struct Call {
 
     // Pending: the syntax choice of built-in functions and the prototype
     // checks of procedures and methods wait for the call compiler.
-    void Pending() { Report(error::kSyntaxUnavailable, kNoPosition); }
+    // Listed at once, so that no other reading hides it.
+    void Pending() {
+        if (ErrorReporter* reporter = context.Services().reporter) reporter->ReportPending();
+    }
 
     void AcceptRunTimeCall(uint32_t index, AccessPath& path, int32_t newKind) {
         FoldArguments();

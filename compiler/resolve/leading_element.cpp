@@ -4,6 +4,7 @@
 #include "compiler/context/codegen_context.h"
 #include "compiler/fold/constant_folding.h"
 #include "compiler/front/ast_node.h"
+#include "compiler/front/counted_value.h"
 #include "compiler/front/token_codes.h"
 #include "compiler/paths/access_path.h"
 #include "compiler/paths/candidate_list.h"
@@ -66,6 +67,12 @@ void LookupColonName(CodeGenContext& context, CandidateList& list, const AstNode
     Place(*path, SpanOf(name));
 }
 
+// A string literal keeps its text as its value.
+std::u16string LiteralText(const AstNode& literal) {
+    const AstLeaf* leaf = literal.GetLeafRaw();
+    return leaf && leaf->value ? ValueText(leaf->value->value) : std::u16string(literal.GetText());
+}
+
 bool StringTyped(uint16_t code) {
     const uint8_t low = uint8_t(code);
     return (low >= 17 && low <= 23) || code == 50 || code == 31;
@@ -126,7 +133,7 @@ const AstNode* CollectLeadingElement(CodeGenContext& context, CandidateList& lis
             }
             return nullptr;
         case token::kLiteral:
-            if (node->child2) LookupName(context, list, node->child2->GetText(), SpanOf(node->child2));
+            if (node->child2) LookupName(context, list, LiteralText(*node->child2).c_str(), SpanOf(node->child2));
             return node->child3;
         default: return nullptr;
     }

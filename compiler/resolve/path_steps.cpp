@@ -10,6 +10,7 @@
 #include "compiler/paths/access_path.h"
 #include "compiler/paths/candidate_list.h"
 #include "compiler/resolve/call_step.h"
+#include "compiler/resolve/dot_step.h"
 #include "compiler/resolve/name_lookup.h"
 
 namespace compiler {
@@ -28,7 +29,7 @@ struct StepOperator {
 constexpr uint32_t kUnknownProcedure = 801;
 
 const StepOperator kStepOperators[] = {
-    {token::kDot, nullptr, 504},
+    {token::kDot, ResolveDotStep, 504},
     {token::kDoubleDot, nullptr, 505},
     {token::kLeftParen, ResolveCallStep, kUnknownProcedure},
     {token::kLeftBracket, nullptr, 511},

@@ -6,7 +6,10 @@ const PendingOperation kPendingOperations[] = {
     {"CompileObject::Compile after a clean parse in modes 0 and 2 (dynamic and external-language code)",
      "the statement compiler"},
     {"CompileObject::CurrentElementText, ElementInfo", "the element table that code generation fills"},
-    {"ResolveIdentifier: the step resolvers of '.', '..', '[', '[[', '>>', ':' and '::'", "the path step resolvers"},
+    {"ResolveIdentifier: the step resolvers of '..', '[', '[[', '>>', ':' and '::'", "the path step resolvers"},
+    {"ResolveIdentifier, '.': members of composed variables (type 35) and children of windows, pages, reports "
+     "and control groups (37, 41, 43, 45)",
+     "the class scopes and the program elements' children"},
     {"ResolveIdentifier, '(': the syntax choice of built-in functions (13) and the prototype checks of methods "
      "(17, 20, 22) and procedures (15, 95)",
      "the call compiler"},

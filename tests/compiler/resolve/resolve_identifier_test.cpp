@@ -45,8 +45,15 @@ TEST(ResolveIdentifierTest, LeadingElementsAgainstAFixture) {
         {":v", 3, {70, 51}, {}, {"", "v"}},
         {"::w", 1, {52}, {}, {"w"}},
         {":v", 0, {}, {301}},
-        {"\"abc\".m", 1, {}, {55}},
-        {"x.m", 1, {}, {55}},
+        // members
+        {"\"abc\".m", 1, {112}, {}, {"abc.m"}},
+        {"x.m.n", 1, {112}, {}, {"x.m.n"}},
+        {"MyParameters.p", 1, {124, 57}, {}, {"MyParameters", "p"}},
+        {"d.m", 1, {8, 57}, {}},
+        {"total.m", 1, {}, {504}},
+        {"auto.m", 1, {}, {549}},
+        {"obj.m", 1, {}, {540}},
+        {"Client.m", 1, {73}, {}, {"Client.m"}},  // 1005 gives way to the dotted name of a run-time compile
         // calls
         {"f(1, 2)", 1, {83}, {}},
         {"f(1, 2)", 3, {112}, {}},
@@ -60,9 +67,13 @@ TEST(ResolveIdentifierTest, LeadingElementsAgainstAFixture) {
     for (const Row& row : rows) {
         FoldFixture fixture(row.text, row.mode);
         ASSERT_NE(fixture.root, nullptr) << row.text;
-        Variable total(8), text(19);
+        Variable total(8), text(19), dynamic(50), automation(32), object(37);
         fixture.context->Declared().Declare(u"Total", 8, &total);
         fixture.context->Declared().Declare(u"s", 8, &text);
+        fixture.context->Declared().Declare(u"d", 8, &dynamic);
+        fixture.context->Declared().Declare(u"auto", 8, &automation);
+        fixture.context->Declared().Declare(u"obj", 8, &object);
+        fixture.source.elements[u"Client"] = u"Client";
         AccessPath* path = ResolveIdentifier(*fixture.context, PathNode(fixture), ResolveOptions{});
         std::vector<int32_t> kinds;
         std::vector<std::string> names;
