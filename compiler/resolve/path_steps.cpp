@@ -11,6 +11,7 @@
 #include "compiler/paths/candidate_list.h"
 #include "compiler/resolve/call_step.h"
 #include "compiler/resolve/dot_step.h"
+#include "compiler/resolve/index_step.h"
 #include "compiler/resolve/name_lookup.h"
 
 namespace compiler {
@@ -27,12 +28,18 @@ struct StepOperator {
 };
 
 constexpr uint32_t kUnknownProcedure = 801;
+constexpr uint32_t kEmptyIndex = 512;
+
+bool EmptyGroup(const AstNode* step) {
+    const AstNode* group = step->child2;
+    return !group || (!group->child1 && !group->child2 && !group->GetLeafRaw());
+}
 
 const StepOperator kStepOperators[] = {
     {token::kDot, ResolveDotStep, 504},
     {token::kDoubleDot, nullptr, 505},
     {token::kLeftParen, ResolveCallStep, kUnknownProcedure},
-    {token::kLeftBracket, nullptr, 511},
+    {token::kLeftBracket, ResolveIndexStep, 511},
     {token::kDoubleLeftBracket, nullptr, 513},
     {token::kShiftRight, nullptr, 506},
     {token::kScopeStep, nullptr, 508},
@@ -81,6 +88,12 @@ void ResolveSteps(CodeGenContext& context, CandidateList& list, const AstNode* s
             if (reporter)
                 list.SetError(reporter->BuildErrorObject(error::kSyntaxUnavailable, nullptr, kNoPosition, nullptr,
                                                          frame::MessageInserts()));
+            return;
+        }
+        if (op->token == token::kLeftBracket && EmptyGroup(step)) {
+            if (reporter)
+                list.SetError(reporter->BuildErrorObject(kEmptyIndex, nullptr, kLinesAndColumns,
+                                                         &step->child1->GetLeafRaw()->span, frame::MessageInserts()));
             return;
         }
         CalledStep called;

@@ -54,6 +54,12 @@ TEST(ResolveIdentifierTest, LeadingElementsAgainstAFixture) {
         {"auto.m", 1, {}, {549}},
         {"obj.m", 1, {}, {540}},
         {"Client.m", 1, {73}, {}, {"Client.m"}},  // 1005 gives way to the dotted name of a run-time compile
+        // indices
+        {"d[1]", 1, {8, 56}, {}},
+        {"x[1, 2]", 1, {112, 56}, {}},
+        {"s[1]", 1, {}, {547}},
+        {"total[1]", 1, {}, {511}},
+        {"d[1][2]", 1, {8, 56}, {}},
         // calls
         {"f(1, 2)", 1, {83}, {}},
         {"f(1, 2)", 3, {112}, {}},
@@ -150,6 +156,33 @@ TEST(ResolveIdentifierTest, CallsOfRunTimeNamesKeepTheirArguments) {
         EXPECT_EQ(*arguments->child1->Constant()->As<int32_t>(), 3);
         path->Release();
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ResolveIdentifierTest, IndexFormsOfMyParameters) {
+    struct Case {
+        const char* text;
+        int32_t form;
+    };
+    for (const Case& c : {Case{"MyParameters[*]", 6}, Case{"MyParameters[1 + 1]", 1}}) {
+        FoldFixture fixture(c.text, 1);
+        ASSERT_NE(fixture.root, nullptr) << c.text;
+        AccessPath* path = ResolveIdentifier(*fixture.context, PathNode(fixture), ResolveOptions{});
+        ASSERT_NE(path, nullptr) << c.text;
+        EXPECT_EQ(path->Current()->kind, 124) << c.text;
+        EXPECT_EQ(path->Current()->argA, c.form) << c.text;
+        path->Release();
+    }
+    // Further indices count as a dynamic value's.
+    FoldFixture twice("MyParameters[1][2]", 1);
+    AccessPath* path = ResolveIdentifier(*twice.context, PathNode(twice), ResolveOptions{});
+    ASSERT_NE(path, nullptr);
+    EXPECT_EQ(path->Current()->kind, 56);
+    EXPECT_EQ(path->Current()->argA, 1);
+    path->Release();
 }
 
 }  // namespace
