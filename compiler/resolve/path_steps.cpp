@@ -13,6 +13,7 @@
 #include "compiler/resolve/dot_step.h"
 #include "compiler/resolve/index_step.h"
 #include "compiler/resolve/name_lookup.h"
+#include "compiler/resolve/shift_step.h"
 
 namespace compiler {
 namespace {
@@ -41,7 +42,7 @@ const StepOperator kStepOperators[] = {
     {token::kLeftParen, ResolveCallStep, kUnknownProcedure},
     {token::kLeftBracket, ResolveIndexStep, 511},
     {token::kDoubleLeftBracket, nullptr, 513},
-    {token::kShiftRight, nullptr, 506},
+    {token::kShiftRight, ResolveShiftStep, 506},
     {token::kScopeStep, nullptr, 508},
 };
 

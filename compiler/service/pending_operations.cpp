@@ -6,7 +6,8 @@ const PendingOperation kPendingOperations[] = {
     {"CompileObject::Compile after a clean parse in modes 0 and 2 (dynamic and external-language code)",
      "the statement compiler"},
     {"CompileObject::CurrentElementText, ElementInfo", "the element table that code generation fills"},
-    {"ResolveIdentifier: the step resolvers of '..', '[[', '>>', ':' and '::'", "the path step resolvers"},
+    {"ResolveIdentifier: the step resolvers of '..', '[[', ':' and '::'", "the path step resolvers"},
+    {"ResolveIdentifier, '>>': on a control (35), its control type", "the program elements' control types"},
     {"ResolveIdentifier, '[': the index walks of controls (35, 36, 37) and the range forms of MesParametres",
      "the compile service's control index tables and the substring bounds"},
     {"ResolveIdentifier, '.': members of composed variables (type 35) and children of windows, pages, reports "

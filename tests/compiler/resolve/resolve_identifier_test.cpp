@@ -60,6 +60,12 @@ TEST(ResolveIdentifierTest, LeadingElementsAgainstAFixture) {
         {"s[1]", 1, {}, {547}},
         {"total[1]", 1, {}, {511}},
         {"d[1][2]", 1, {8, 56}, {}},
+        // ActiveX and Automation members
+        {"x>>m", 1, {112, 86, 87}, {}, {"x", "", "m"}},
+        {"auto>>m>>n", 1, {8, 86, 89, 87}, {}, {"auto", "", "m", "n"}},
+        {"d>>m(1)>>n", 1, {8, 86, 91, 87}, {}},
+        {"obj>>m", 1, {}, {540}},
+        {"total>>m", 1, {}, {506}},
         // calls
         {"f(1, 2)", 1, {83}, {}},
         {"f(1, 2)", 3, {112}, {}},
