@@ -13,6 +13,7 @@
 #include "compiler/resolve/dot_step.h"
 #include "compiler/resolve/index_step.h"
 #include "compiler/resolve/name_lookup.h"
+#include "compiler/resolve/scope_step.h"
 #include "compiler/resolve/shift_step.h"
 
 namespace compiler {
@@ -30,6 +31,7 @@ struct StepOperator {
 
 constexpr uint32_t kUnknownProcedure = 801;
 constexpr uint32_t kEmptyIndex = 512;
+constexpr uint32_t kGlobalScopeRefused = 509;
 
 bool EmptyGroup(const AstNode* step) {
     const AstNode* group = step->child2;
@@ -43,7 +45,7 @@ const StepOperator kStepOperators[] = {
     {token::kLeftBracket, ResolveIndexStep, 511},
     {token::kDoubleLeftBracket, nullptr, 513},
     {token::kShiftRight, ResolveShiftStep, 506},
-    {token::kScopeStep, nullptr, 508},
+    {token::kScopeStep, ResolveScopeStep, 508},
 };
 
 const StepOperator* FindOperator(uint32_t code) {
@@ -109,7 +111,9 @@ void ResolveSteps(CodeGenContext& context, CandidateList& list, const AstNode* s
         if (list.Error()) continue;
         if (!reporter) return;
         const SourceSpan* at = call ? &called.span : &step->child1->GetLeafRaw()->span;
-        list.SetError(reporter->BuildErrorObject(op->failure, nullptr, kLinesAndColumns, at,
+        const bool global = op->token == token::kScopeStep && IsGlobalScopeStep(step);
+        const uint32_t failure = global ? kGlobalScopeRefused : op->failure;
+        list.SetError(reporter->BuildErrorObject(failure, nullptr, kLinesAndColumns, at,
                                                  call ? frame::MessageInserts(called.name.c_str())
                                                       : frame::MessageInserts()));
         return;
