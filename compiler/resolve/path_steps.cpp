@@ -15,6 +15,7 @@
 #include "compiler/resolve/name_lookup.h"
 #include "compiler/resolve/scope_step.h"
 #include "compiler/resolve/shift_step.h"
+#include "compiler/resolve/substring_step.h"
 
 namespace compiler {
 namespace {
@@ -31,6 +32,7 @@ struct StepOperator {
 
 constexpr uint32_t kUnknownProcedure = 801;
 constexpr uint32_t kEmptyIndex = 512;
+constexpr uint32_t kEmptySubstring = 517;
 constexpr uint32_t kGlobalScopeRefused = 509;
 
 bool EmptyGroup(const AstNode* step) {
@@ -43,7 +45,7 @@ const StepOperator kStepOperators[] = {
     {token::kDoubleDot, nullptr, 505},
     {token::kLeftParen, ResolveCallStep, kUnknownProcedure},
     {token::kLeftBracket, ResolveIndexStep, 511},
-    {token::kDoubleLeftBracket, nullptr, 513},
+    {token::kDoubleLeftBracket, ResolveSubstringStep, 513},
     {token::kShiftRight, ResolveShiftStep, 506},
     {token::kScopeStep, ResolveScopeStep, 508},
 };
@@ -93,9 +95,11 @@ void ResolveSteps(CodeGenContext& context, CandidateList& list, const AstNode* s
                                                          frame::MessageInserts()));
             return;
         }
-        if (op->token == token::kLeftBracket && EmptyGroup(step)) {
+        const bool brackets = op->token == token::kLeftBracket || op->token == token::kDoubleLeftBracket;
+        if (brackets && EmptyGroup(step)) {
+            const uint32_t empty = op->token == token::kLeftBracket ? kEmptyIndex : kEmptySubstring;
             if (reporter)
-                list.SetError(reporter->BuildErrorObject(kEmptyIndex, nullptr, kLinesAndColumns,
+                list.SetError(reporter->BuildErrorObject(empty, nullptr, kLinesAndColumns,
                                                          &step->child1->GetLeafRaw()->span, frame::MessageInserts()));
             return;
         }

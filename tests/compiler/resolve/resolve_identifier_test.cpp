@@ -75,6 +75,13 @@ TEST(ResolveIdentifierTest, LeadingElementsAgainstAFixture) {
         {"x:m::n", 1, {112, 77, 74, 51}, {}},
         {"obj::n", 1, {}, {540}},
         {"total::n", 1, {}, {509}},
+        // substrings
+        {"s[[1 sur 2]]", 1, {8, 82}, {}},
+        {"s[[0]]", 1, {8, 82}, {531}},
+        {"s[[1 sur 0]]", 1, {8, 82}, {532}},
+        {"s[[\"a\"]]", 1, {8, 82}, {}},
+        {"x[[1 A]]", 1, {112, 82}, {}},
+        {"obj[[1]]", 1, {}, {515}},
         // calls
         {"f(1, 2)", 1, {83}, {}},
         {"f(1, 2)", 3, {112}, {}},
@@ -198,6 +205,38 @@ TEST(ResolveIdentifierTest, IndexFormsOfMyParameters) {
     EXPECT_EQ(path->Current()->kind, 56);
     EXPECT_EQ(path->Current()->argA, 1);
     path->Release();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ResolveIdentifierTest, SubstringFormsAndTheirChecks) {
+    struct Case {
+        const char* text;
+        int32_t form;
+        uint32_t report;  // attached to the path, 0 when none
+    };
+    const Case cases[] = {
+        {"s[[1]]", 1, 0}, {"s[[1 A]]", 2, 0}, {"s[[A 2]]", 3, 0}, {"s[[1 sur 2]]", 4, 0}, {"s[[1 A 2]]", 5, 0},
+        {"s[[\"a\"]]", 1, 516},
+    };
+    for (const Case& c : cases) {
+        FoldFixture fixture(c.text, 1);
+        ASSERT_NE(fixture.root, nullptr) << c.text;
+        Variable text(19);
+        fixture.context->Declared().Declare(u"s", 8, &text);
+        cabi::IProgramElement* report = nullptr;
+        ResolveOptions options;
+        options.errorOut = &report;
+        AccessPath* path = ResolveIdentifier(*fixture.context, PathNode(fixture), options);
+        ASSERT_NE(path, nullptr) << c.text;
+        EXPECT_EQ(path->Current()->kind, 82) << c.text;
+        EXPECT_EQ(path->Current()->argA, c.form) << c.text;
+        EXPECT_EQ(report ? report->GetWordH() : 0u, c.report) << c.text;
+        if (report) report->Release();
+        path->Release();
+    }
 }
 
 }  // namespace
