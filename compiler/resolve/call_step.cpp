@@ -10,6 +10,7 @@
 #include "compiler/front/ast_node.h"
 #include "compiler/paths/access_path.h"
 #include "compiler/paths/candidate_list.h"
+#include "compiler/resolve/resolver_support.h"
 
 namespace compiler {
 namespace {
@@ -47,10 +48,7 @@ struct Call {
 
     // Pending: the syntax choice of built-in functions and the prototype
     // checks of procedures and methods wait for the call compiler.
-    // Listed at once, so that no other reading hides it.
-    void Pending() {
-        if (ErrorReporter* reporter = context.Services().reporter) reporter->ReportPending();
-    }
+    void Pending() { ReportPendingNow(context); }
 
     void AcceptRunTimeCall(uint32_t index, AccessPath& path, int32_t newKind) {
         FoldArguments();

@@ -9,6 +9,7 @@
 #include "compiler/front/ast_node.h"
 #include "compiler/paths/access_path.h"
 #include "compiler/paths/candidate_list.h"
+#include "compiler/resolve/resolver_support.h"
 #include "compiler/symbols/builtin_names.h"
 
 namespace compiler {
@@ -33,15 +34,7 @@ struct Dot {
     const AstNode* member;  // the name after the point
     const char16_t* text;
 
-    void Place(AccessPath& path) {
-        PathStep* step = path.Current();
-        const AstLeaf* leaf = member ? member->GetLeafRaw() : nullptr;
-        if (!step || !leaf) return;
-        step->line = leaf->span.line;
-        step->endLine = leaf->span.endLine;
-        step->column = leaf->span.column;
-        step->endColumn = leaf->span.endColumn;
-    }
+    void Place(AccessPath& path) { PlaceCurrent(path, SpanOf(member)); }
 
     void AddSubElement(uint32_t index, AccessPath& path) {
         path.AddStep(kind::kSubElement, text, nullptr);
@@ -49,18 +42,10 @@ struct Dot {
         Accept(index, true);
     }
 
-    void Report(uint32_t code, const char16_t* insert) {
-        ErrorReporter* reporter = context.Services().reporter;
-        if (!reporter) return;
-        const SourceSpan* at = member && member->GetLeafRaw() ? &member->GetLeafRaw()->span : nullptr;
-        list.SetError(reporter->BuildErrorObject(code, nullptr, kLinesAndColumns, at,
-                                                 insert ? frame::MessageInserts(insert) : frame::MessageInserts()));
-    }
+    void Report(uint32_t code, const char16_t* insert) { ReportOnList(context, list, code, SpanOf(member), insert); }
 
-    // Pending, listed at once: members of composed variables and the children of windows.
-    void Pending() {
-        if (ErrorReporter* reporter = context.Services().reporter) reporter->ReportPending();
-    }
+    // Pending: members of composed variables and the children of windows.
+    void Pending() { ReportPendingNow(context); }
 
     void SubElementOfContext(uint32_t index, AccessPath& path) {
         SubElementHit hit;

@@ -11,6 +11,7 @@
 #include "compiler/front/token_codes.h"
 #include "compiler/paths/access_path.h"
 #include "compiler/paths/candidate_list.h"
+#include "compiler/resolve/resolver_support.h"
 #include "compiler/types/array_description.h"
 
 namespace compiler {
@@ -59,26 +60,10 @@ struct Index {
     }
     bool Taken(uint32_t at) const { return at < accepted.size() && accepted[at]; }
 
-    void Report(uint32_t code) {
-        ErrorReporter* reporter = context.Services().reporter;
-        if (!reporter) return;
-        const SourceSpan* at = step->child1 ? &step->child1->GetLeafRaw()->span : nullptr;
-        list.SetError(reporter->BuildErrorObject(code, nullptr, kLinesAndColumns, at, frame::MessageInserts()));
-    }
-    // Pending, listed at once: control index walks and the range forms of MesParamètres.
-    void Pending() {
-        if (ErrorReporter* reporter = context.Services().reporter) reporter->ReportPending();
-    }
-
-    void Place(AccessPath& path) {
-        PathStep* current = path.Current();
-        const AstLeaf* leaf = step->child1 ? step->child1->GetLeafRaw() : nullptr;
-        if (!current || !leaf) return;
-        current->line = leaf->span.line;
-        current->endLine = leaf->span.endLine;
-        current->column = leaf->span.column;
-        current->endColumn = leaf->span.endColumn;
-    }
+    void Report(uint32_t code) { ReportOnList(context, list, code, SpanOf(step->child1)); }
+    // Pending: control index walks and the range forms of MesParamètres.
+    void Pending() { ReportPendingNow(context); }
+    void Place(AccessPath& path) { PlaceCurrent(path, SpanOf(step->child1)); }
 
     uint32_t Count() const { return uint32_t(indices.size()); }
     AstNode* Group() const { return step->child2; }

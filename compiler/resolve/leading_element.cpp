@@ -8,6 +8,7 @@
 #include "compiler/front/token_codes.h"
 #include "compiler/paths/access_path.h"
 #include "compiler/paths/candidate_list.h"
+#include "compiler/resolve/resolver_support.h"
 #include "compiler/resolve/name_lookup.h"
 
 namespace compiler {
@@ -23,16 +24,7 @@ constexpr int32_t kGlobalMemberStep = 52;
 constexpr char16_t kNameMarker = 0x0008;
 constexpr size_t kMarkedNameStart = 18;  // marker, one character, two groups of 8 hexadecimal digits
 
-const SourceSpan* SpanOf(const AstNode* node) { return node && node->GetLeafRaw() ? &node->GetLeafRaw()->span : nullptr; }
-
-void Place(AccessPath& path, const SourceSpan* span) {
-    PathStep* step = path.Current();
-    if (!step || !span) return;
-    step->line = span->line;
-    step->endLine = span->endLine;
-    step->column = span->column;
-    step->endColumn = span->endColumn;
-}
+void Place(AccessPath& path, const SourceSpan* span) { PlaceCurrent(path, span); }
 
 void AddSingle(CandidateList& list, int32_t kind, const char16_t* name, void* object, const SourceSpan* span) {
     AccessPath* path = list.NewCandidate();

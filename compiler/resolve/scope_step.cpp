@@ -8,6 +8,7 @@
 #include "compiler/front/token_codes.h"
 #include "compiler/paths/access_path.h"
 #include "compiler/paths/candidate_list.h"
+#include "compiler/resolve/resolver_support.h"
 
 namespace compiler {
 namespace {
@@ -42,15 +43,7 @@ struct Scope {
     const AstNode* name;  // the leaf of the member's name
     const char16_t* text;
 
-    void Place(AccessPath& path) {
-        PathStep* step = path.Current();
-        const AstLeaf* leaf = name ? name->GetLeafRaw() : nullptr;
-        if (!step || !leaf) return;
-        step->line = leaf->span.line;
-        step->endLine = leaf->span.endLine;
-        step->column = leaf->span.column;
-        step->endColumn = leaf->span.endColumn;
-    }
+    void Place(AccessPath& path) { PlaceCurrent(path, SpanOf(name)); }
 
     void MemberSteps(uint32_t at, AccessPath& path, bool withObject) {
         if (withObject) {
@@ -62,18 +55,10 @@ struct Scope {
         list.Accept(at, false);
     }
 
-    void Report(uint32_t code, const char16_t* insert) {
-        ErrorReporter* reporter = context.Services().reporter;
-        if (!reporter) return;
-        const SourceSpan* at = name && name->GetLeafRaw() ? &name->GetLeafRaw()->span : nullptr;
-        list.SetError(reporter->BuildErrorObject(code, nullptr, kLinesAndColumns, at,
-                                                 insert ? frame::MessageInserts(insert) : frame::MessageInserts()));
-    }
+    void Report(uint32_t code, const char16_t* insert) { ReportOnList(context, list, code, SpanOf(name), insert); }
 
-    // Pending, listed at once: the lookups in a class or structure scope (members, methods, bases, access checks).
-    void Pending() {
-        if (ErrorReporter* reporter = context.Services().reporter) reporter->ReportPending();
-    }
+    // Pending: the lookups in a class or structure scope (members, methods, bases, access checks).
+    void Pending() { ReportPendingNow(context); }
 
     void ByClassType(uint16_t type) {
         if (type == 36 || type == 37 || type == 72) Pending();

@@ -9,6 +9,7 @@
 #include "compiler/front/counted_value.h"
 #include "compiler/paths/access_path.h"
 #include "compiler/paths/candidate_list.h"
+#include "compiler/resolve/resolver_support.h"
 
 namespace compiler {
 namespace {
@@ -37,20 +38,10 @@ struct Shift {
     const AstNode* member;
     std::u16string text;
 
-    void Place(AccessPath& path) {
-        PathStep* step = path.Current();
-        const AstLeaf* leaf = member ? member->GetLeafRaw() : nullptr;
-        if (!step || !leaf) return;
-        step->line = leaf->span.line;
-        step->endLine = leaf->span.endLine;
-        step->column = leaf->span.column;
-        step->endColumn = leaf->span.endColumn;
-    }
-
     void AddTyped(AccessPath& path, int32_t stepKind, const char16_t* name) {
         path.AddStep(stepKind, name, nullptr);
         path.Current()->type.SetPlain(kDynamic, 0);
-        Place(path);
+        PlaceCurrent(path, SpanOf(member));
     }
 
     // The member step; the candidate is accepted.
@@ -59,13 +50,7 @@ struct Shift {
         list.Accept(at, false);
     }
 
-    void Report(uint32_t code, const char16_t* insert) {
-        ErrorReporter* reporter = context.Services().reporter;
-        if (!reporter) return;
-        const SourceSpan* at = member && member->GetLeafRaw() ? &member->GetLeafRaw()->span : nullptr;
-        list.SetError(reporter->BuildErrorObject(code, nullptr, kLinesAndColumns, at,
-                                                 insert ? frame::MessageInserts(insert) : frame::MessageInserts()));
-    }
+    void Report(uint32_t code, const char16_t* insert) { ReportOnList(context, list, code, SpanOf(member), insert); }
 
     void Resolve(uint32_t at, AccessPath& path) {
         const int32_t current = path.Current()->kind;
@@ -79,9 +64,8 @@ struct Shift {
                 path.SetCurrentKind(kind::kAutomationCallResult);
                 return AddMember(at, path);
             case kind::kControl:
-                // Pending, listed at once: the control's type (ActiveX 17, OLE 15) from its element.
-                if (ErrorReporter* reporter = context.Services().reporter) reporter->ReportPending();
-                return;
+                // Pending: the control's type (ActiveX 17, OLE 15) from its element.
+                return ReportPendingNow(context);
             case kind::kSubElement:
             case kind::kExternalDeclaration:
             case kind::kExternalOther:

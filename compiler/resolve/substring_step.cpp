@@ -10,6 +10,7 @@
 #include "compiler/front/token_codes.h"
 #include "compiler/paths/access_path.h"
 #include "compiler/paths/candidate_list.h"
+#include "compiler/resolve/resolver_support.h"
 #include "values/value.h"
 
 namespace compiler {
@@ -43,8 +44,6 @@ struct Bounds {
     AstNode* second = nullptr;
     cabi::IProgramElement* report = nullptr;
 };
-
-const SourceSpan* SpanOf(const AstNode* node) { return node && node->GetLeafRaw() ? &node->GetLeafRaw()->span : nullptr; }
 
 bool ConstantBelowOne(const CXValue* value) {
     if (!value) return false;
@@ -84,30 +83,17 @@ struct Substring {
     const AstNode* op;
     Bounds bounds;
 
-    void Place(AccessPath& path) {
-        PathStep* step = path.Current();
-        const SourceSpan* span = SpanOf(op);
-        if (!step || !span) return;
-        step->line = span->line;
-        step->endLine = span->endLine;
-        step->column = span->column;
-        step->endColumn = span->endColumn;
-    }
-
     void AddStep(uint32_t at, AccessPath& path) {
         if (bounds.report) path.SetError(bounds.report);
         path.AddStepWithArg(kSubstringStep, bounds.form, bounds.first);
         PathStep* step = path.Current();
         step->auxiliary = bounds.second;
         step->type.SetPlain(50, 0);
-        Place(path);
+        PlaceCurrent(path, SpanOf(op));
         list.Accept(at, false);
     }
 
-    void Report(uint32_t code) {
-        if (ErrorReporter* reporter = context.Services().reporter)
-            list.SetError(reporter->BuildErrorObject(code, nullptr, kLinesAndColumns, SpanOf(op), frame::MessageInserts()));
-    }
+    void Report(uint32_t code) { ReportOnList(context, list, code, SpanOf(op)); }
 
     void Resolve(uint32_t at, AccessPath& path) {
         const int32_t kind = path.Current()->kind;
