@@ -77,19 +77,16 @@ struct Dot {
         if (current == kind::kMyParameters) return AddSubElement(index, path);
         if (current == kind::kClass) return Report(kGlobalOfClass, path.Current()->name.c_str());
         if (!IsValueKind(current)) return;
-        switch (path.GetStepType(path.current)) {
+        const uint16_t type = path.GetStepType(path.current);
+        switch (type) {
             case 20:
             case 50: return AddSubElement(index, path);
             case 32:
             case 4128: return Report(kAutomationMember, nullptr);
             case 35: return Pending();
-            case 36:
-            case 37:
-            case 4132:
-            case 4133:
-            case 16421: return Report(kStructureMember, nullptr);
-            default: return;
+            default: break;
         }
+        if (IsStructureOrObjectType(type)) Report(kStructureMember, nullptr);
     }
 
     void ChildOfElement(AccessPath& path) {

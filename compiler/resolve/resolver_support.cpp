@@ -30,6 +30,10 @@ void ReportOnList(CodeGenContext& context, CandidateList& list, uint32_t code, c
                                              insert ? frame::MessageInserts(insert) : frame::MessageInserts()));
 }
 
+bool IsStructureOrObjectType(uint16_t type) {
+    return type == 36 || type == 37 || type == 4132 || type == 4133 || type == 16421;
+}
+
 void ReportPendingNow(CodeGenContext& context) {
     if (ErrorReporter* reporter = context.Services().reporter) reporter->ReportPending();
 }

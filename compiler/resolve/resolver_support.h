@@ -21,6 +21,8 @@ void PlaceCurrent(AccessPath& path, const SourceSpan* span);
 // A report with one insert (or none) becomes the list's error.
 void ReportOnList(CodeGenContext& context, CandidateList& list, uint32_t code, const SourceSpan* at,
                   const char16_t* insert = nullptr);
+// Structures and objects (36, 37 and their dynamic forms), reached with ':' only.
+bool IsStructureOrObjectType(uint16_t type);
 // Error 55 listed at once, so that no other reading hides it.
 void ReportPendingNow(CodeGenContext& context);
 

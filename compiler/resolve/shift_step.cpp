@@ -74,18 +74,15 @@ struct Shift {
             default: break;
         }
         if (!IsValueKind(current)) return;
-        switch (path.GetStepType(path.current)) {
+        const uint16_t type = path.GetStepType(path.current);
+        switch (type) {
             case 32:
             case 50:
             case 4128: return AutomationValue(at, path);
             case 35: return Report(kComposedMember, nullptr);
-            case 36:
-            case 37:
-            case 4132:
-            case 4133:
-            case 16421: return Report(kStructureMember, nullptr);
-            default: return;
+            default: break;
         }
+        if (IsStructureOrObjectType(type)) Report(kStructureMember, nullptr);
     }
 
     void AutomationValue(uint32_t at, AccessPath& path) {
