@@ -17,8 +17,6 @@ const PendingOperation kPendingOperations[] = {
     {"RunEngine: the factory, every slot and operation (report/run/run_engine.h)", "run engine"},
     {"DataSource kinds 1 to 5, 9 and 6 with a text file: CreateDataSource makes none (SourceKindPending), and the "
      "selection wait window they show (report/run/data_source_kinds.cpp)", "source kinds"},
-    {"DataSource: copying the printed controls' values into the kept position (CaptureControlValues, with the "
-     "refresh flags of the record loop)", "report print job"},
     {"elements on a print job: a failed event stopping the job, a kind-11 Visible reserving its height, "
      "font setters registering table fonts again, RefreshDrawingControls finding its child layout, "
      "HauteurFuture of an extensible control, a refused rich-text object stopping the job "
