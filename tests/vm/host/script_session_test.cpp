@@ -1,0 +1,49 @@
+// Reports' event procedures call script functions as the script's lines
+// do: through the bound components, while a session runs.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "abi/report_vm_object.h"
+#include "platform/system/module_control.h"
+#include "tests/support/tree_paths.h"
+#include "vm/host/script_session.h"
+#include "vm/reports/execution_object.h"
+#include "vm/reports/project_reports.h"
+
+namespace {
+
+TEST(ScriptSession, ProceduresCallScriptFunctionsThroughTheComponents) {
+    platform::module_control::SetLibraryFolder(std::string(tree::Build()) + "/lib");
+    vm::ComponentSet components;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(components.LoadAll(errors)) << (errors.empty() ? "" : errors[0]);
+    vm::ResetProjectReports();
+    vm::ProjectReport report;
+    report.name = u"ESSAI";
+    report.procedures = {{0x10, 0x5000C, u"ChampExisteEtat(\"TOTAL\")"},
+                         {0x10, 0x5000D, u"FonctionInconnue(1, \"a\")"},
+                         {0x10, 0x50000, u"iStatusImpressionEtat(1, 2, 3)"}};
+    vm::ProjectReports().push_back(report);
+    cabi::ReportVMObject* object = vm::NewExecutionObject(1);
+    {
+        vm::ScriptSession session(components);
+        std::ostringstream out;
+        EXPECT_TRUE(session.Call({1, "iStatusImpressionEtat", {}}, out));
+        EXPECT_EQ(out.str(), "answers -1\n");
+        EXPECT_EQ(object->RunEvent(0x10, 0, 0x5000C, 0, 0, nullptr), 1u) << vm::ExecutionRequestsOf(object).back();
+        EXPECT_EQ(object->RunEvent(0x10, 0, 0x5000D, 0, 0, nullptr), 0u);
+        EXPECT_EQ(vm::ExecutionRequestsOf(object).back(),
+                  "event 0x5000D on 0x10: failed, FonctionInconnue: not run, no component offers it");
+        EXPECT_EQ(object->RunEvent(0x10, 0, 0x50000, 0, 0, nullptr), 0u);
+        EXPECT_EQ(vm::ExecutionRequestsOf(object).back(),
+                  "event 0x50000 on 0x10: failed, iStatusImpressionEtat: not run, no syntax takes 3 arguments");
+    }
+    EXPECT_EQ(object->RunEvent(0x10, 0, 0x5000C, 0, 0, nullptr), 0u) << "no session: no script functions";
+    EXPECT_EQ(vm::ExecutionRequestsOf(object).back(),
+              "event 0x5000C on 0x10: failed, unknown function ChampExisteEtat");
+    object->Release();
+    vm::ResetProjectReports();
+}
+
+}  // namespace
