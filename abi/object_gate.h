@@ -3,6 +3,9 @@
 #pragma once
 #include <cstdint>
 
+#include "abi/value_cell.h"
+#include "abi/window_engine.h"
+
 namespace cabi {
 
 class IXVMHost;
@@ -61,6 +64,15 @@ public:
     // The version information the gate holds for a module, into `buffer`
     // (260 units).
     virtual void GetModuleVersionInfo(const char16_t* moduleName, char16_t* buffer) = 0;
+    // The windows' elements and events. Element identifiers are the VM's
+    // numbers, 0 for none: a window by its alias (parent 0), an element by
+    // its name inside a window.
+    virtual uint32_t QueryEventInterface(uint32_t which, WindowEventInterface** out) = 0;
+    virtual void ReleaseInterface(WindowEventInterface* eventInterface) = 0;
+    virtual uint32_t FindElement(const char16_t* name, uint32_t parentId) = 0;
+    virtual uint32_t GetElementInterface(uint32_t which, WindowElementInterface** out, uint32_t id) = 0;
+    virtual uint32_t GetElementValue(ValueCell* out, uint32_t id, uint32_t which) = 0;
+    virtual uint32_t SetElementValue(uint32_t id, uint32_t which, ValueCell value) = 0;
 };
 
 }  // namespace cabi

@@ -35,6 +35,15 @@ struct PolygonPoint {
 };
 static_assert(sizeof(PolygonPoint) == 16);
 
+// Where an image goes, in millimetres: the target rectangle (-1 right or
+// bottom: the image's own size, scaled) and the part of the image drawn
+// (-1 left: all of it).
+struct ImagePlacement {
+    double x1, y1, x2, y2;
+    double sourceLeft, sourceTop, sourceRight, sourceBottom;
+};
+static_assert(sizeof(ImagePlacement) == 64);
+
 class OutputDestination {
 public:
     virtual void Destroy() = 0;                                    // 1
@@ -133,13 +142,19 @@ public:
                            const CXString* b) = 0;                 // 70
     virtual double GetImageWidth(const CXString* file) = 0;        // 71
     virtual double GetImageHeight(const CXString* file) = 0;       // 72
+    // A value is a CXMemoryStream holding an image file's bytes.
     virtual double GetImageWidthFromValue(void* value) = 0;        // 73
     virtual double GetImageHeightFromValue(void* value) = 0;       // 74
+    // Draws a picture (a cabi::VMPicture) where it was last placed.
     virtual void PrintImageFile(void* picture, const uint32_t reserved[6]) = 0;  // 75
     virtual void SetDestinationValue(void* command, int32_t value) = 0;  // 76
-    virtual uint32_t ImageStep77() = 0;                            // 77
-    virtual uint32_t ImageStep78() = 0;                            // 78
-    virtual uint32_t ImageStep79() = 0;                            // 79
+    // The image loaders: a picture (a cabi::VMPicture) read from a file
+    // (77), taken from a picture (78) or read from image bytes (79), then
+    // drawn with `quality` where `place` says; the picture, with a
+    // reference for the caller, or null.
+    virtual void* LoadImage(const CXString* file, int32_t quality, const ImagePlacement* place) = 0;  // 77
+    virtual void* LoadImageFromObject(void* picture, int32_t quality, const ImagePlacement* place) = 0;  // 78
+    virtual void* LoadImageFromData(CXMemoryStream* data, int32_t quality, const ImagePlacement* place) = 0;  // 79
     virtual uint32_t BarCodeStep80() = 0;                          // 80
     virtual uint32_t BarCodeStep81() = 0;                          // 81
     // Moves the position (mm from the margins) and page index over `text`

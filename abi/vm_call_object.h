@@ -16,6 +16,7 @@ class CXError;
 
 namespace cabi {
 
+class ChartWindowObject;
 class DatabaseContext;
 class ReportVMObject;
 struct DescriptionRequest;
@@ -160,7 +161,9 @@ public:
     virtual void Slot135() {}
     virtual void Slot136() {}
     virtual void Slot137() {}
-    virtual void Slot138() {}
+    // The window object a chart drawn in this call reads its sources
+    // through (abi/chart_sources.h); null for none.
+    virtual ChartWindowObject* GetChartWindow() { return nullptr; }                                  // 138
     virtual void Notify(uint32_t code) = 0;                                                          // 139
     // The value the print job passes its reprint and record-refresh starts.
     virtual uintptr_t GetCallContext() = 0;                                                          // 140

@@ -7,6 +7,8 @@ class CXError;
 
 namespace cabi {
 
+class VMApplicationObject;
+
 class IXVMHost {
 public:
     virtual void Slot1() = 0;
@@ -18,7 +20,9 @@ public:
     virtual void Slot7() = 0;
     // A VM object of a kind by name ("VarIvod": kind 18, 1); null when refused.
     virtual void* CreateVMObject(uint32_t kind, uint32_t flag, const char16_t* name, CXError* error) = 0;
-    virtual void Slot9() = 0;
+    // The application object the VM holds for the running application (no
+    // reference added), or null.
+    virtual VMApplicationObject* ApplicationObject() = 0;
     // 0 when the VM refuses the library.
     virtual uint32_t DeclareLibrary(IXVMHost* host, uint32_t component, uint32_t kind, uint32_t flag,
                                     const char16_t* name, CXError* error) = 0;

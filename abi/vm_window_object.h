@@ -4,7 +4,11 @@
 #pragma once
 #include <cstdint>
 
+#include "abi/window_engine.h"
+
 namespace cabi {
+
+class VMPersistenceStore;
 
 class VMWindowObject {
 public:
@@ -18,6 +22,11 @@ public:
     virtual uint32_t QueryText(uint32_t group, uint32_t item, char16_t* buffer, uint32_t size) = 0;
     // The window handle of the calling window.
     virtual void* GetWindowHandle() = 0;
+    // Its execution calls, as long as it lives.
+    virtual WindowExecution* GetExecution() = 0;
+    // The VM's object of that name ("Persistance"), with a reference for
+    // the caller; null when it has none.
+    virtual VMPersistenceStore* GetPersistence(const char16_t* name) = 0;
 };
 
 }  // namespace cabi

@@ -1,5 +1,5 @@
-// 200 pages (60 text lines in 5 fonts, 10 segments and 10 frames a page)
-// drawn by the generic printer destination on a 300-dpi printer page
+// 200 pages (60 text lines in 5 fonts, 10 segments and 10 frames a page,
+// an image every 10 pages) drawn by the generic printer destination on a 300-dpi printer page
 // written as PNG, by the text-file destination, and by cairo on an image
 // surface of the same size written as PNG; then text widths and text block
 // heights on the measuring destination beside Pango on the same strings.
@@ -17,11 +17,15 @@
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/gdi_journal.h"
 #include "platform/gdi/printer_job.h"
+#include "abi/vm_picture.h"
 #include "print/engine/canvas/printer_canvas.h"
 #include "print/engine/destination_factory.h"
 #include "print/engine/destinations/generic_printer_destination.h"
 #include "print/engine/destinations/text_file_destination.h"
 #include "print/engine/print_controller.h"
+#include "print/engine/print_vm_objects.h"
+#include "tests/print/destinations/printer_destination.h"
+#include "vm/binding/vm_host.h"
 
 namespace {
 
@@ -31,6 +35,9 @@ constexpr int kPages = 200;
 constexpr int kLines = 60;
 constexpr int kShapes = 10;
 constexpr int kFonts = 5;
+constexpr int kImageEvery = 10;
+constexpr int kImageWidth = 400;
+constexpr int kImageHeight = 300;
 constexpr int kDpi = 300;
 constexpr int kWidth = 2480;
 constexpr int kHeight = 3508;
@@ -43,27 +50,32 @@ std::string Folder(const char* name) {
     return folder;
 }
 
-class PrinterContextSettings : public print::PrinterSettings {
-public:
-    explicit PrinterContextSettings(HDC dc) : PrinterSettings(nullptr) {
-        canvas_ = new print::PrinterCanvas(dc, nullptr);
-        canvasReady_ = 1;
-    }
-};
+// The image of every tenth page, a PNG under the device root: the path for
+// cairo, made once.
+std::string BenchImage() {
+    static const std::string path = [] {
+        const std::string root = Folder("razora-bench-root");
+        setenv("RAZORA_ROOT", root.c_str(), 1);
+        std::filesystem::create_directories(root + "/bench");
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kImageWidth, kImageHeight);
+        cairo_t* cr = cairo_create(surface);
+        cairo_pattern_t* ramp = cairo_pattern_create_linear(0, 0, kImageWidth, kImageHeight);
+        cairo_pattern_add_color_stop_rgb(ramp, 0, 0.9, 0.2, 0.1);
+        cairo_pattern_add_color_stop_rgb(ramp, 1, 0.1, 0.3, 0.9);
+        cairo_set_source(cr, ramp);
+        cairo_paint(cr);
+        cairo_pattern_destroy(ramp);
+        cairo_destroy(cr);
+        const std::string file = root + "/bench/logo.png";
+        cairo_surface_write_to_png(surface, file.c_str());
+        cairo_surface_destroy(surface);
+        print::SetVmInterface(&vm::TheVMHost());
+        return file;
+    }();
+    return path;
+}
 
-class PrinterDestination : public print::GenericPrinterDestination {
-public:
-    PrinterDestination(print::PrintController* job, HDC dc)
-        : GenericPrinterDestination(u"DEF_PRN_VX7", job, 1), own_(new PrinterContextSettings(dc)) {
-        AdoptSettings(own_);
-    }
-
-protected:
-    ~PrinterDestination() override { delete own_; }
-
-private:
-    PrinterContextSettings* own_;
-};
+using printtest::PrinterDestination;
 
 std::u16string LineText(int line) {
     return u"Ligne " + std::u16string(1, char16_t(u'A' + line % 26)) + u" du rapport annuel, colonne " +
@@ -75,6 +87,7 @@ int64_t DrawPages(cabi::OutputDestination& d) {
     const CXString face(u"Arial");
     for (int f = 0; f < kFonts; ++f) d.CreateNamedFont(f + 1, 8 + 2 * f, f % 2 ? 8 : 0, &face, 0, 0, 1);
     const CXString name(u"\\bench\\pages");
+    const CXString image(u"\\bench\\logo.png");
     d.StartDocument(&name, 0, nullptr, nullptr, nullptr);
     int64_t commands = 0;
     for (int page = 0; page < kPages; ++page) {
@@ -89,6 +102,11 @@ int64_t DrawPages(cabi::OutputDestination& d) {
             d.DrawSegment(10.0, 10.0 + 25.0 * i, 190.0, 12.0 + 25.0 * i, 1.0, 0, 0);
             d.DrawFrame(nullptr, 20.0 + i, 20.0 + 20.0 * i, 100.0 + i, 35.0 + 20.0 * i, 2.0, 0, 0xFF, 0, 0, 15);
         }
+        if (page % kImageEvery == 0) {
+            const cabi::ImagePlacement place{120.0, 20.0, 180.0, 65.0, -1.0, -1.0, -1.0, -1.0};
+            if (auto* picture = static_cast<cabi::VMPicture*>(d.LoadImage(&image, -1, &place))) picture->Release();
+            ++commands;
+        }
         d.EndPage();
         commands += kLines * 2 + 2 * kShapes + 2;
     }
@@ -98,6 +116,7 @@ int64_t DrawPages(cabi::OutputDestination& d) {
 
 void BM_GenericPrinterPages(benchmark::State& state) {
     gdi::EnableJournal(false);
+    BenchImage();
     print::PrintController job(nullptr, nullptr);
     int64_t commands = 0;
     for (auto _ : state) {
@@ -119,8 +138,7 @@ void BM_GenericPrinterPages(benchmark::State& state) {
 
 void BM_TextFilePages(benchmark::State& state) {
     gdi::EnableJournal(false);
-    const std::string root = Folder("razora-bench-root");
-    setenv("RAZORA_ROOT", root.c_str(), 1);
+    BenchImage();
     print::RegisterBuiltInDestinations();
     print::PrintController job(nullptr, nullptr);
     job.SetDestinationCode(-1);
@@ -138,6 +156,7 @@ void BM_TextFilePages(benchmark::State& state) {
 void BM_CairoPages(benchmark::State& state) {
     const std::string folder = Folder("razora-bench-cairo");
     const double perMm = kDpi / 25.4;
+    cairo_surface_t* image = cairo_image_surface_create_from_png(BenchImage().c_str());
     for (auto _ : state) {
         for (int page = 0; page < kPages; ++page) {
             cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight);
@@ -164,11 +183,20 @@ void BM_CairoPages(benchmark::State& state) {
                 cairo_rectangle(cr, (20 + i) * perMm, (20 + 20.0 * i) * perMm, 80 * perMm, 15 * perMm);
                 cairo_stroke(cr);
             }
+            if (page % kImageEvery == 0) {
+                cairo_save(cr);
+                cairo_translate(cr, 120 * perMm, 20 * perMm);
+                cairo_scale(cr, 60 * perMm / kImageWidth, 45 * perMm / kImageHeight);
+                cairo_set_source_surface(cr, image, 0, 0);
+                cairo_paint(cr);
+                cairo_restore(cr);
+            }
             cairo_surface_write_to_png(surface, (folder + "/page-" + std::to_string(page) + ".png").c_str());
             cairo_destroy(cr);
             cairo_surface_destroy(surface);
         }
     }
+    cairo_surface_destroy(image);
     state.counters["pages/s"] = benchmark::Counter(double(kPages * state.iterations()), benchmark::Counter::kIsRate);
 }
 

@@ -19,7 +19,7 @@ constexpr cabi::SyntaxRecord kSyntaxes[] = {
     {grTitle1, {0x8012, 0x8}, 0x02, 0},  // 2.1 title position, no text
     {grTitle2, {0x8012, 0x12}, 0x02, 0},  // 2.2 title text, position -1 (kept)
     {grTitle3, {0x8012, 0x12, 0x8008}, 0x03, 0},  // 2.3 title text and position
-    {nullptr, {0x8012, 0x39}, 0x02, 0},  // 3.1 pending: draw into a control
+    {grDestinationControl1, {0x8012, 0x39}, 0x02, 0},  // 3.1 draw into a control
     {nullptr, {0x8012, 0x800F, 0x8012}, 0x03, 0},  // 4.1 not on this platform
     {nullptr, {0x8012, 0x8012}, 0x02, 0},  // 5.1 not on this platform
     {grAddData1, {0x8012, 0x8008, 0x800C}, 0x03, 0},  // 6.1 append value

@@ -184,7 +184,7 @@ uint32_t grScatterAddDataXY2(void* record, void* manager, void** args) {
 
 uint32_t grDraw1(void* record, void* manager, void** args) {
     const ScriptCall c(record, manager, args);
-    c.Manager().Draw(c.Text(0));
+    c.Manager().Draw(c.Text(0), c.ChartWindow());
     return 0;
 }
 
@@ -328,6 +328,12 @@ uint32_t grStockAddData2(void* record, void* manager, void** args) {
 uint32_t grSmoothing1(void* record, void* manager, void** args) {
     const ScriptCall c(record, manager, args);
     if (ChartObject* chart = c.Manager().FindChart(c.Text(0))) chart->Pending().parameters.smoothing = c.Truth(1);
+    return 0;
+}
+
+uint32_t grDestinationControl1(void* record, void* manager, void** args) {
+    const ScriptCall c(record, manager, args);
+    c.Manager().SetControlDestination(c.Text(0), static_cast<cabi::VMControlArgument*>(c.Object(1)));
     return 0;
 }
 

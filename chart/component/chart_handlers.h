@@ -54,6 +54,7 @@ uint32_t grIncreaseData1(void* record, void* manager, void** args);
 uint32_t grStockAddData1(void* record, void* manager, void** args);
 uint32_t grStockAddData2(void* record, void* manager, void** args);
 uint32_t grSmoothing1(void* record, void* manager, void** args);
+uint32_t grDestinationControl1(void* record, void* manager, void** args);
 uint32_t grDestinationBMP1(void* record, void* manager, void** args);
 uint32_t grSaveBMP1(void* record, void* manager, void** args);
 uint32_t grGradient1(void* record, void* manager, void** args);

@@ -1,5 +1,7 @@
 #include "chart/component/chart_host.h"
 
+#include "abi/vm_application_object.h"
+#include "abi/vm_host.h"
 #include "platform/system/modules.h"
 
 namespace chart {
@@ -10,6 +12,7 @@ ChartHost::ChartHost(ChartManager* manager) : manager_(manager) {
 }
 
 ChartHost::~ChartHost() {
+    SetApplicationObject(nullptr);
     if (coreDll_) FreeLibrary(coreDll_);
 }
 
@@ -17,6 +20,17 @@ void ChartHost::Bind(cabi::IXVMHost* link, void* module) {
     link_ = link;
     module_ = module;
     flag_ = 0;
+}
+
+void ChartHost::SetApplicationObject(cabi::VMApplicationObject* object) {
+    if (object) object->AddReference();
+    if (application_) application_->Release();
+    application_ = object;
+}
+
+cabi::VMApplicationObject* ChartHost::ApplicationObject() const {
+    if (cabi::VMApplicationObject* linked = link_ ? link_->ApplicationObject() : nullptr) return linked;
+    return application_ && application_->IsUsable() ? application_ : nullptr;
 }
 
 }  // namespace chart

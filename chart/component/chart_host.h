@@ -1,6 +1,7 @@
 // ChartHost: what the charts of one manager share: the VM link, the
-// component's module handle and the optional GradientFill of "CoreDll.dll".
-// Its flag is 1 until the manager's BindChartHost, then 0.
+// component's module handle, the application object and the optional
+// GradientFill of "CoreDll.dll". Its flag is 1 until the manager's
+// BindChartHost, then 0.
 #pragma once
 #include <cstdint>
 
@@ -9,6 +10,7 @@
 
 namespace cabi {
 class IXVMHost;
+class VMApplicationObject;
 }
 
 namespace chart {
@@ -31,6 +33,11 @@ public:
     void* Module() const { return module_; }
     uint32_t Flag() const { return flag_; }
     GradientFillFn GradientFill() const { return gradientFill_; }
+    // Releases the application object held so far and holds this one.
+    void SetApplicationObject(cabi::VMApplicationObject* object);
+    // The VM link's application object when it has one, else the one held
+    // when it reports itself usable; null otherwise.
+    cabi::VMApplicationObject* ApplicationObject() const;
 
 private:
     ChartManager* manager_;
@@ -39,6 +46,7 @@ private:
     uint32_t flag_ = 1;
     HMODULE coreDll_ = nullptr;
     GradientFillFn gradientFill_ = nullptr;
+    cabi::VMApplicationObject* application_ = nullptr;
 };
 
 }  // namespace chart

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <new>
 
 #include "chart/messages/chart_errors.h"
 #include "chart/object/axis_charts.h"
@@ -17,10 +18,30 @@ namespace {
 constexpr uint32_t kDefaultColourMarker = uint32_t(-3);
 constexpr uint32_t kQueryColour = 0xFBADC0DE;
 constexpr int32_t kLabelSeriesNumber = -1;
+constexpr uint32_t kImageControlKinds[] = {8, 33};
+
+bool IsImageControl(cabi::ChartControlObject* control) {
+    if (!control) return false;
+    const uint32_t kind = control->Kind();
+    for (uint32_t accepted : kImageControlKinds)
+        if (kind == accepted) return true;
+    return false;
+}
 
 bool Finite(double value) { return std::isfinite(value); }
 
 }  // namespace
+
+ChartManager::ChartManager() : host_(this), service_(new (std::nothrow) ChartServiceObject(this)) {
+    if (service_) service_->AddRef();
+}
+
+// The charts go after this body, while the service already answers none.
+ChartManager::~ChartManager() {
+    if (!service_) return;
+    service_->LoseManager();
+    service_->Release();
+}
 
 uint32_t ChartManager::OnStart() {
     host_.Bind(ComponentProxyBase::Host(), frame::ComponentModule());
@@ -50,7 +71,7 @@ void ChartManager::CreateChart(const char16_t* name, int32_t type, bool persiste
     }
     chart->SetName(name);
     chart->SetHost(&host_);
-    chart->SetPersistent(persistent);
+    chart->SetPersistence(persistent);
     const uint32_t error = chart->Error();
     chart->SetError(kNoError);
     if (!charts_.Insert(name, chart)) {
@@ -199,19 +220,41 @@ void ChartManager::ClearPicture(const char16_t* name) {
     if (chart) chart->ReleaseDestination();
 }
 
-void ChartManager::Draw(const char16_t* name) {
+void ChartManager::Draw(const char16_t* name, cabi::ChartWindowObject* window) {
     ChartObject** slot = name ? charts_.Find(name) : nullptr;
     if (!slot) {
         RaiseError(kNoSuchChart);
         return;
     }
+    (*slot)->SetContext(window, nullptr);
+    (*slot)->LoadPersistedParameters();
     DrawChart(*slot);
     ReportChart(**slot);
 }
 
 void ChartManager::SetBitmapDestination(const char16_t* name, const char16_t* file) {
     ChartObject* chart = FindChart(name);
-    if (chart) chart->SetBitmapDestination(kBitmapDestination, file);
+    if (!chart) return;
+    if (chart->ControlLink()) {
+        RaiseError(kControlDestinationFixed);
+        return;
+    }
+    chart->SetBitmapDestination(kBitmapDestination, file);
+}
+
+void ChartManager::SetControlDestination(const char16_t* name, cabi::VMControlArgument* argument) {
+    ChartObject* chart = FindChart(name);
+    if (!chart) return;
+    if (chart->ControlLink()) {
+        RaiseError(kControlDestinationFixed);
+        return;
+    }
+    cabi::VMControlElement* element = argument ? argument->Object() : nullptr;
+    cabi::ChartControlObject* control = element ? element->Control() : nullptr;
+    if (IsImageControl(control)) chart->SetControlDestination(control);
+    else RaiseError(kBadDestination);
+    if (control) control->Release();
+    if (element) element->Release();
 }
 
 uint32_t ChartManager::SaveBitmap(const char16_t* name, const char16_t* file) {

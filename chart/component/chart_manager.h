@@ -11,6 +11,7 @@
 
 #include "chart/component/chart_host.h"
 #include "chart/component/chart_table.h"
+#include "chart/control/chart_service.h"
 #include "chart/object/chart_object.h"
 #include "frame/component/component_proxy_base.h"
 
@@ -18,7 +19,7 @@ namespace chart {
 
 class ChartManager : public frame::ComponentProxyBase {
 public:
-    ChartManager() : host_(this) {}
+    ChartManager();
 
     // BindChartHost: true when the VM link is set.
     uint32_t OnStart() override;
@@ -26,6 +27,8 @@ public:
     ChartHost& Host() { return host_; }
     ChartTable& Charts() { return charts_; }
     FontTable& Fonts() { return fonts_; }
+    // The window engine's service of this manager; null when memory was short.
+    ChartServiceObject* Service() const { return service_; }
 
     // The chart of that name, or null with 60006 reported.
     ChartObject* FindChart(const char16_t* name);
@@ -48,8 +51,12 @@ public:
     void DeleteSeries(const char16_t* name, int32_t series);
     void DeleteChart(const char16_t* name);
     void ClearPicture(const char16_t* name);
-    void Draw(const char16_t* name);
+    // grDessine: the chart reads its sources through the window object.
+    void Draw(const char16_t* name, cabi::ChartWindowObject* window = nullptr);
     void SetBitmapDestination(const char16_t* name, const char16_t* file);
+    // grDestinationChamp: the image control (kinds 8 and 33) behind the
+    // argument becomes the chart's destination.
+    void SetControlDestination(const char16_t* name, cabi::VMControlArgument* argument);
     uint32_t SaveBitmap(const char16_t* name, const char16_t* file);
     void CreateFont(int32_t number, int32_t size, uint32_t style, const char16_t* face, uint32_t colour);
     void SetChartFont(const char16_t* name, uint32_t slot, const frame::CXFontDesc* font);
@@ -71,11 +78,17 @@ public:
     uint32_t LoadParameters(const char16_t* name, const char16_t* text);
 
 private:
-    ~ChartManager() override = default;
+    ~ChartManager() override;
 
     ChartHost host_;
+    ChartServiceObject* service_ = nullptr;
     ChartTable charts_;
     FontTable fonts_;
 };
+
+// The manager behind a component object this component made.
+inline ChartManager* ManagerOf(void* componentObject) {
+    return static_cast<ChartManager*>(static_cast<cabi::ComponentProxy*>(componentObject));
+}
 
 }  // namespace chart

@@ -6,18 +6,27 @@
 
 #include "chart/component/chart_manager.h"
 #include "chart/component/chart_tables.h"
+#include "chart/control/chart_control.h"
+#include "chart/control/chart_service.h"
+#include "chart/object/chart_persistence.h"
 
 namespace chart {
 namespace {
 
-enum ProxyId : uint32_t { kChartManager = 60 };
+enum ProxyId : uint32_t { kChartServiceProxy = cabi::kChartServiceProxyId, kChartManager = 60 };
 
-bool AttachObjects() { return true; }
+bool AttachObjects() {
+    SetControlKeyReader(&ReadControlKey);
+    return true;
+}
 void DetachObjects() {}
 
 void* QueryProxy(uint32_t id) {
-    if (id != kChartManager) return nullptr;
-    return static_cast<cabi::ComponentProxy*>(new (std::nothrow) ChartManager());
+    switch (id) {
+        case kChartServiceProxy: return static_cast<cabi::ChartServiceProxy*>(new (std::nothrow) ChartServiceProxyObject());
+        case kChartManager: return static_cast<cabi::ComponentProxy*>(new (std::nothrow) ChartManager());
+        default: return nullptr;
+    }
 }
 
 }  // namespace

@@ -3,12 +3,8 @@
 namespace chart {
 
 const PendingOperation kPendingOperations[] = {
-    {"grDestinationChamp: drawing into a control", "chart control window"},
-    {"pQueryProxy 42: ChartServiceProxy, and the WndProcChamp export", "chart control window"},
-    {"persisted parameters: the store is read under a control's persistence key", "chart control window"},
     {"value masks: the window object's number settings and the currency symbol", "VM-reading series sources"},
-    {"the series and element interfaces the window engine holds series through", "chart control window"},
-    {"data sources of kinds 1 to 5 (MakeSource answers 60015), AddFromObject, date and time label masks",
+    {"data-file item sources (kind 2: MakeSource answers 60015) and RefreshItemSources over NXManager",
      "VM-reading series sources"},
 };
 

@@ -70,4 +70,9 @@ void ScriptCall::ResultCellReal(double value) const {
     Result(&cell, kCellType);
 }
 
+cabi::ChartWindowObject* ScriptCall::ChartWindow() const {
+    if (!record_ || !record_->callObject) return nullptr;
+    return static_cast<cabi::VMCallObject*>(record_->callObject)->GetChartWindow();
+}
+
 }  // namespace chart

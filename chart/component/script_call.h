@@ -7,6 +7,10 @@
 
 #include "abi/call_record.h"
 
+namespace cabi {
+class ChartWindowObject;
+}
+
 namespace chart {
 
 class ChartManager;
@@ -24,6 +28,8 @@ public:
     bool Truth(int i) const { return *static_cast<const uint32_t*>(args_[i]) != 0; }
     double Real(int i) const;
     void* Object(int i) const { return args_[i]; }
+    // The call object's window object for the chart's sources, or null.
+    cabi::ChartWindowObject* ChartWindow() const;
     // The texts of the arguments after the `declared` ones, null for those
     // the call did not pass (at most three).
     void FurtherTexts(int declared, const char16_t* texts[3]) const;

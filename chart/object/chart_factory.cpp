@@ -13,7 +13,7 @@ namespace {
 constexpr int32_t kSceneCodes[12] = {1, 9, 1, 1, 1, 9, 0, 2, 2, 2, 8, 5};
 
 int32_t MappedType(int32_t type) {
-    while (type >= 11 && type <= 22) type = kSceneCodes[type - 11];
+    while (type >= 11 && type <= 22) type = SceneTypeOnce(type);
     return type;
 }
 
@@ -35,6 +35,8 @@ ChartObject* MakeOfType(int32_t type) {
 
 }  // namespace
 
+int32_t SceneTypeOnce(int32_t type) { return type >= 11 && type <= 22 ? kSceneCodes[type - 11] : type; }
+
 ChartObject* CreateChart(int32_t type) {
     type = MappedType(type);
     ChartObject* chart = MakeOfType(type);
@@ -44,7 +46,7 @@ ChartObject* CreateChart(int32_t type) {
     return chart;
 }
 
-uint32_t DrawChart(ChartObject*& chart) {
+uint32_t DrawChart(ChartObject*& chart, bool deferred, bool refresh) {
     const int32_t pending = chart->Pending().parameters.type;
     if (pending != chart->Current().parameters.type) {
         std::unique_ptr<ChartObject> replacement(CreateChart(pending));
@@ -56,7 +58,7 @@ uint32_t DrawChart(ChartObject*& chart) {
         delete chart;
         chart = replacement.release();
     }
-    return chart->DrawToDestination();
+    return chart->DrawToDestination(deferred, refresh);
 }
 
 }  // namespace chart

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "chart/object/chart_records.h"
+#include "chart/object/control_reference.h"
 #include "platform/win_types.h"
 
 namespace chart {
@@ -36,13 +37,12 @@ struct ChartLayout {
     ChartExtraSettings extra;
     std::u16string overlayName;
     int32_t destination = kNoDestination;
-    void* control = nullptr;  // the VM control object; its reference is the chart's
+    ControlReference control;  // the VM control object
     HWND window = nullptr;
     std::u16string bitmapFile;
 
     // The copy at drawing: everything but the bytes of the extra settings
-    // the current record keeps. The control object's reference is the
-    // caller's business.
+    // the current record keeps; the control object with a new reference.
     void TakeOver(const ChartLayout& pending);
     int32_t GetPullOut(int32_t category) const;
 };

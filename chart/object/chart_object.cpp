@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "chart/component/chart_host.h"
+#include "chart/control/chart_control.h"
+#include "chart/control/subclass_records.h"
 #include "chart/drawing/font_conversion.h"
 #include "frame/drawing/font_desc.h"
 #include "frame/text/collation_settings.h"
@@ -33,9 +35,25 @@ void ChartPointInfo::Reset() {
 ChartObject::ChartObject(int32_t valuesPerPoint) : valuesPerPoint_(valuesPerPoint) {
     pointInfo_.Reset();
     pointInfo_.chart = this;
+    AddSubclassRecord(this);
 }
 
-ChartObject::~ChartObject() { ReleaseDestination(); }
+ChartObject::~ChartObject() {
+    ReleaseDestination();
+    SetPersistence(false);
+    RemoveSubclassRecord(this);
+    SetContext(nullptr, nullptr);
+    if (controlLink_) controlLink_->ChartGone();
+}
+
+void ChartObject::SetContext(cabi::ChartWindowObject* window, cabi::VMContextObject* derived) {
+    if (window) window->AddRef();
+    if (derived) derived->AddRef();
+    if (windowObject_) windowObject_->Release();
+    if (derivedObject_) derivedObject_->Release();
+    windowObject_ = window;
+    derivedObject_ = derived;
+}
 
 uint32_t ChartObject::ItemColor(int32_t index) { return series_.GetSeriesColour(index); }
 
@@ -179,7 +197,7 @@ void ChartObject::SetBitmapDestination(int32_t kind, const char16_t* file) {
 
 void ChartObject::ResetDestination(ChartLayout& settings) {
     settings.destination = kNoDestination;
-    settings.control = nullptr;
+    settings.control.Reset(nullptr);
     settings.window = nullptr;
 }
 
@@ -193,19 +211,25 @@ void ChartObject::DeleteAllSeries() {
     for (int32_t n = series_.Count(); n >= 1; --n) series_.RemoveSeries(n);
 }
 
-// Control windows come with the chart control; until then a chart has no
-// window to give back.
-void ChartObject::ReleaseDestination() {}
+void ChartObject::GetDrawingRect(RECT* rectangle) const {
+    if (current_.destination == kControlDestination && current_.control) {
+        SetRect(rectangle, 0, 0, current_.control->Width(), current_.control->Height());
+        return;
+    }
+    SetRect(rectangle, 0, 0, 639, 479);
+}
 
-void ChartObject::GetDrawingRect(RECT* rectangle) const { SetRect(rectangle, 0, 0, 639, 479); }
-
-uint32_t ChartObject::DrawToDestination() {
+uint32_t ChartObject::DrawToDestination(bool deferred, bool refresh) {
     for (RECT& zone : zones_) SetRectEmpty(&zone);
-    if (current_.destination != pending_.destination) ReleaseDestination();
+    if (current_.destination != pending_.destination ||
+        (current_.destination == kControlDestination && current_.window != pending_.window))
+        ReleaseDestination();
     current_.TakeOver(pending_);
     series_.Refresh(this);
     const int32_t type = current_.parameters.type;
     if ((type == 3 || type == 4) && current_.parameters.depth == 0) current_.parameters.depth = 10;
+    if (current_.destination == kControlDestination && AttachToControlWindow() && DrawIntoControl(deferred, refresh))
+        return 1;
     if (current_.destination == kBitmapDestination) {
         const uint32_t saved = SaveBitmap(current_.bitmapFile.c_str());
         if (saved) return saved;
@@ -269,8 +293,15 @@ void ChartObject::TakeOver(ChartObject& old) {
     pending_ = old.pending_;
     series_.TakeOver(old.series_);
     persistent_ = old.persistent_;
+    checksum_ = old.checksum_;
+    ShareStore(old.store_);
     redrawPending_ = redrawPending_ || old.redrawPending_;
+    tag_ = old.tag_;
+    SetContext(old.windowObject_, old.derivedObject_);
     SetOverlayChart(old.OverlayChart());
+    controlLink_ = old.controlLink_;
+    old.controlLink_ = nullptr;
+    if (controlLink_) controlLink_->SetChart(this);
 }
 
 }  // namespace chart

@@ -8,9 +8,14 @@
 #include <cstdint>
 #include <string>
 
+#include "abi/chart_sources.h"
 #include "chart/messages/chart_errors.h"
 #include "chart/object/chart_layout.h"
 #include "chart/series/series_collection.h"
+
+namespace cabi {
+class VMPersistenceStore;
+}
 
 namespace frame {
 class CXFontDesc;
@@ -19,6 +24,7 @@ class CXFontDesc;
 namespace chart {
 
 class ChartHost;
+class ChartControl;
 
 enum class ChartClass {
     Pie,
@@ -90,18 +96,30 @@ public:
     void SetPullOut(int32_t category, int32_t amount);
     void SetMask(int32_t kind, const char16_t* text);
     void SetBitmapDestination(int32_t kind, const char16_t* file);
+    // Pending kind 0: the control, held, and the window it reports.
+    void SetControlDestination(cabi::ChartControlObject* control);
     static void ResetDestination(ChartLayout& settings);
     void DeleteSeries(int32_t number);
     void DeleteAllSeries();
 
     // Draws into the destination of the settings; 0 with 60001 when there
-    // is none.
-    uint32_t DrawToDestination();
+    // is none. A control drawing with `deferred` set only attaches; with
+    // `refresh` set the control is refreshed after it.
+    uint32_t DrawToDestination(bool deferred = false, bool refresh = true);
+    // Subclasses the current control window with WndProcChamp; false when
+    // the handle names no window.
+    bool AttachToControlWindow();
+    uint32_t DrawIntoControl(bool deferred, bool refresh);
+    // The window procedure's paint and size steps.
+    void ServePendingRedraw();
+    void OnControlResize();
     // Draws into a white memory bitmap and saves it through the VM's image
     // object; the image object's answer, 0 when nothing was saved.
     uint32_t SaveBitmap(const char16_t* file);
     // The drawing rectangle: the control's size, else 639 by 479.
     void GetDrawingRect(RECT* rectangle) const;
+    // Lets go of the control window: its drawing surface ends and the
+    // window gets its previous procedure back.
     void ReleaseDestination();
 
     // Fills a rectangle with a vertical gradient from the top colour to the
@@ -135,14 +153,38 @@ public:
     const RECT& TextBounds() const { return textBounds_; }
     RECT& Zone(uint32_t index) { return zones_[index]; }
     ChartPointInfo& PointInfo() { return pointInfo_; }
+    ChartControl* ControlLink() const { return controlLink_; }
+    void SetControlLink(ChartControl* link) { controlLink_ = link; }
+    uintptr_t Tag() const { return tag_; }
+    void SetTag(uintptr_t tag) { tag_ = tag; }
+    void MarkChanged() { changed_ = true; }
+    bool Changed() const { return changed_; }
+    bool RedrawPending() const { return redrawPending_; }
+    // The window object and its derived object, each held.
+    void SetContext(cabi::ChartWindowObject* window, cabi::VMContextObject* derived);
+    cabi::ChartWindowObject* WindowObject() const { return windowObject_; }
     bool Persistent() const { return persistent_; }
-    void SetPersistent(bool on) { persistent_ = on; }
+    // Releases the store held so far and records the flag; on, with a bound
+    // host, opens the VM's persistence store (the flag drops to off when it
+    // cannot).
+    void SetPersistence(bool on);
+    // Applies the parameter text stored under the chart's key when the
+    // stored checksum is that of the pending settings; otherwise nothing,
+    // and nothing reported.
+    void LoadPersistedParameters();
+    // "<the control's key>\VXGRF\<name>"; empty without a control object.
+    std::u16string PersistenceKey() const;
+    cabi::VMPersistenceStore* Store() const { return store_; }
+    // The checksum of the last load of persisted parameters.
+    uint32_t Checksum() const { return checksum_; }
     // Takes over another chart's name, host, settings, series and flags at a
     // type change.
     void TakeOver(ChartObject& old);
 
 protected:
     explicit ChartObject(int32_t valuesPerPoint);
+    // Holds another chart's store with a reference of its own.
+    void ShareStore(cabi::VMPersistenceStore* store);
 
     ChartHost* host_ = nullptr;
     std::u16string name_;
@@ -158,16 +200,25 @@ protected:
     RECT zones_[kZoneCount]{};
     ChartPointInfo pointInfo_;
     bool persistent_ = false;
+    cabi::VMPersistenceStore* store_ = nullptr;
+    uint32_t checksum_ = 0;
     bool redrawPending_ = false;
+    bool changed_ = false;
+    uintptr_t tag_ = 0;
+    ChartControl* controlLink_ = nullptr;
+    cabi::ChartWindowObject* windowObject_ = nullptr;
+    cabi::VMContextObject* derivedObject_ = nullptr;
 };
 
 // The factory: a chart of the type's class (3D-scene codes mapped to
 // theirs, 23 and above a curve chart with 60003), its current type the
 // code reached; null when memory is short.
 ChartObject* CreateChart(int32_t type);
+// The 2D type a 3D-scene code 11 to 22 stands for; other codes unchanged.
+int32_t SceneTypeOnce(int32_t type);
 
 // Applies a pending type change, the new chart taking the old one's place
 // in `chart` (the old one destroyed), then draws into the destination.
-uint32_t DrawChart(ChartObject*& chart);
+uint32_t DrawChart(ChartObject*& chart, bool deferred = false, bool refresh = true);
 
 }  // namespace chart

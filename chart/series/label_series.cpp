@@ -3,7 +3,9 @@
 #include <new>
 
 #include "chart/messages/chart_errors.h"
+#include "chart/series/label_format.h"
 #include "values/value.h"
+#include "values/value_type.h"
 
 namespace chart {
 
@@ -36,18 +38,30 @@ const char16_t* LabelSeries::GetLabel(int32_t category) const {
     return position < int64_t(labels_.size()) ? labels_[size_t(position)].c_str() : u"";
 }
 
-// Dates and times keep the text the conversion gives: their display masks
-// come with the VM-reading sources.
-uint32_t LabelSeries::AddFromValue(const CXValue* cell, bool isNull) {
+// Dates and times are shown with the display settings' masks.
+uint32_t LabelSeries::AddFormatted(const CXValue* cell, bool isNull, uint32_t formatType,
+                                   cabi::ChartDisplaySettings* settings) {
     std::u16string text;
     if (!isNull && cell) {
         CXValue converted;
         const char16_t* out = nullptr;
-        if (CXValue::CopyTo(cell, &converted) < 100 && CXValue::ConvertTo(&converted, 18) < 100 &&
-            CXValue::nGetString(&converted, &out) == values::kStatusOk && out)
-            text = out;
+        const uint8_t type = cell->Type();
+        if (type == 24 || type == 25) {
+            // A date or a time keeps its storage text for the mask.
+            if (cell->type->GetText(cell, &out) == values::kStatusOk && out) text = FormatByType(out, formatType, settings);
+        } else if (CXValue::CopyTo(cell, &converted) < 100 && CXValue::ConvertTo(&converted, 18) < 100 &&
+                   CXValue::nGetString(&converted, &out) == values::kStatusOk && out) {
+            text = FormatByType(out, formatType, settings);
+        }
     }
     return AddLabel(text.c_str());
+}
+
+uint32_t LabelSeries::AddFromObject(cabi::ChartSourceArray* array, const cabi::ArrayAccess* access, CXError* error,
+                                    uint32_t formatType, cabi::ChartDisplaySettings* settings) {
+    const char16_t* text = nullptr;
+    if (!array || !array->ReadText(&text, access, error) || !text) text = u"";
+    return AddLabel(FormatByType(text, formatType, settings).c_str());
 }
 
 void LabelSeries::Reserve(int32_t n) { ReserveEntries(labels_, step_, n); }

@@ -1,6 +1,7 @@
 #include "chart/series/series.h"
 
 #include "chart/messages/chart_errors.h"
+#include "chart/series/series_image.h"
 
 namespace chart {
 
@@ -45,6 +46,21 @@ uint32_t Series::SetSource(const SourceSpec& spec, uint32_t* error) {
     const uint32_t bound = source_->Bind(&spec, error);
     if (bound) source_->SetDue(true);
     return bound;
+}
+
+uint32_t Series::ToBytes(uint8_t** buffer) { return chart::ToBytes(*this, buffer); }
+
+void Series::FreeBytes(uint8_t* buffer) { chart::FreeBytes(buffer); }
+
+uint32_t Series::SetSourceTexts(const char16_t* t1, const char16_t* t2, const char16_t* t3) {
+    SourceSpec spec;
+    spec.kind = sourceKind_;
+    spec.texts[0] = t1;
+    spec.texts[1] = t2;
+    spec.texts[2] = t3;
+    spec.noLookup = true;
+    uint32_t error = kNoError;
+    return SetSource(spec, &error);
 }
 
 const char16_t* Series::SourceText(int index) const {

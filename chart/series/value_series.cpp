@@ -77,6 +77,14 @@ uint32_t ValueSeries::AddFromValue(const CXValue* cell, bool isNull) {
     return AddValue(value);
 }
 
+uint32_t ValueSeries::AddFromObject(cabi::ChartSourceArray* array, const cabi::ArrayAccess* access, CXError* error,
+                                    uint32_t, cabi::ChartDisplaySettings*) {
+    double value = MissingValue();
+    double read = 0;
+    if (array && array->ReadReal(&read, access, error)) value = read;
+    return AddValue(value);
+}
+
 void ValueSeries::Reserve(int32_t n) { ReserveEntries(values_, step_, n); }
 
 void ValueSeries::ResetValues() {

@@ -19,6 +19,8 @@ public:
     bool IsLabelSeries() const override { return false; }
     uint32_t AddFromText(const char16_t* text) override;
     uint32_t AddFromValue(const CXValue* cell, bool isNull) override;
+    uint32_t AddFromObject(cabi::ChartSourceArray* array, const cabi::ArrayAccess* access, CXError* error,
+                           uint32_t formatType, cabi::ChartDisplaySettings* settings) override;
     bool IsPresent(int32_t category) const override;
     void Reserve(int32_t n) override;
     void Clear() override;
@@ -36,6 +38,14 @@ public:
     uint32_t GetValue(int32_t category, double* value, uint32_t* missing = nullptr) const;
     // The value, the missing marker inside the array, 0.0 outside.
     double GetValueAt(int32_t category) const;
+
+    // The element interface: the series properties by index (0 colour,
+    // 1 legend, 2 thickness, 3 auto-refresh, 4 and 5 the bounds, 6 the
+    // source's kind, 7 its description; others 60024) and the values.
+    uint32_t GetProperty(int32_t index, cabi::ChartValueSink* sink, uint32_t* error) override;
+    uint32_t SetProperty(int32_t index, cabi::ChartValueSource* source, uint32_t* error) override;
+    uint32_t GetValueAt(int32_t category, double* value) override;
+    uint32_t SetValueAt(int32_t category, double value, uint32_t* error) override;
 
     const SeriesBounds& Bounds() const { return bounds_; }
     size_t Count() const { return values_.size(); }

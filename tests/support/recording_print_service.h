@@ -49,7 +49,7 @@ public:
     uint32_t SelectFont(int32_t) override { return uint32_t{}; }
     uint32_t CreateFontByFamily(int32_t, int32_t, uint32_t, uint32_t, uint32_t, int32_t) override { return uint32_t{}; }
     uint32_t CreateFont(int32_t, int32_t, uint32_t, const char16_t*, uint32_t, int32_t) override { return uint32_t{}; }
-    int32_t CreateDeviceFont(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) override { return int32_t{}; }
+    int32_t CreateDeviceFont(int32_t, int32_t, const char16_t*, int32_t, int32_t, int32_t) override { return int32_t{}; }
     double GetTextWidthForFont(int32_t, const char16_t*) override { return double{}; }
     double GetTextWidth(const char16_t*) override { return double{}; }
     double GetTextBoxHeight(int32_t, const char16_t*, double, uint32_t) override { return double{}; }
@@ -80,10 +80,10 @@ public:
     uint32_t EndPageFlowPage() override { return uint32_t{}; }
     uint32_t EndPageFlow() override { return uint32_t{}; }
     uint32_t Abort() override { return uint32_t{}; }
-    uint64_t GetPrinterValue1() override { return uint64_t{}; }
-    uint64_t GetPrinterValue2() override { return uint64_t{}; }
-    uint64_t GetPrinterValue3() override { return uint64_t{}; }
-    uint64_t GetPrinterValue4() override { return uint64_t{}; }
+    double GetPrinterValue1() override { return double{}; }
+    double GetPrinterValue2() override { return double{}; }
+    double GetPrinterValue3() override { return double{}; }
+    double GetPrinterValue4() override { return double{}; }
     void BindCaller(void*, void*) override {}
     void SetPageFlowTop(double) override {}
     uint32_t GetPrinterInfo(char16_t*, uint32_t, uint32_t, uint32_t, uint32_t) override { return uint32_t{}; }

@@ -5,6 +5,9 @@
 
 #include "platform/system/modules.h"
 #include "vm/objlib/object_library.h"
+#include "abi/page_object.h"
+#include "vm/page_object/page_object.h"
+#include "vm/persistence/application_object.h"
 #include "vm/print_services/print_service_objects.h"
 
 namespace vm {
@@ -42,6 +45,7 @@ void UnregisterComponent(uint32_t number) {
 }
 
 void* VMHost::CreateVMObject(uint32_t kind, uint32_t flag, const char16_t* name, CXError* error) {
+    if (name && std::u16string_view(name) == cabi::kPageObjectClass) return NewPageObject(kind);
     if (kind != kObjectKindGate || !name || std::u16string_view(name) != kGateName) return nullptr;
     auto create = ObjectLibraryEntry<objlib::CreateGateFn>(objlib::kCreateGate);
     return create ? static_cast<void*>(create()) : nullptr;
@@ -52,6 +56,8 @@ uint32_t VMHost::DeclareLibrary(cabi::IXVMHost* host, uint32_t component, uint32
     declarations_.emplace_back(name ? name : u"");
     return refuseDeclarations_ ? 0 : 1;
 }
+
+cabi::VMApplicationObject* VMHost::ApplicationObject() { return TheApplicationObject(); }
 
 // Loaded once and kept for the life of the VM.
 void* VMHost::GetObjectLibrary(uint32_t flag, CXError* error) {

@@ -23,7 +23,7 @@ public:
     void Slot6() override {}
     void Slot7() override {}
     void* CreateVMObject(uint32_t kind, uint32_t flag, const char16_t* name, CXError* error) override;
-    void Slot9() override {}
+    cabi::VMApplicationObject* ApplicationObject() override;
     uint32_t DeclareLibrary(cabi::IXVMHost* host, uint32_t component, uint32_t kind, uint32_t flag,
                             const char16_t* name, CXError* error) override;
     void Slot11() override {}

@@ -1,12 +1,14 @@
 // The gate "VarIvod": identification with a version check on the
-// component's side, objects by key, and the version information it keeps
-// for the components it knows.
+// component's side, objects by key, the version information it keeps for
+// the components it knows, and the elements and events of the VM's
+// windows.
 #include <atomic>
 #include <mutex>
 #include <string>
 
 #include "abi/vm_host.h"
 #include "vm/objlib/object_library.h"
+#include "vm/windows/window_engine.h"
 
 namespace {
 
@@ -96,6 +98,27 @@ public:
         if (!buffer) return;
         std::u16string_view(kInfo).copy(buffer, 259);
         buffer[std::u16string_view(kInfo).size()] = 0;
+    }
+
+    uint32_t QueryEventInterface(uint32_t, cabi::WindowEventInterface** out) override {
+        if (!out) return 0;
+        *out = vm::EngineEventInterface();
+        return 1;
+    }
+    void ReleaseInterface(cabi::WindowEventInterface*) override {}
+    uint32_t FindElement(const char16_t* name, uint32_t parentId) override {
+        return vm::FindEngineElement(name, parentId);
+    }
+    uint32_t GetElementInterface(uint32_t, cabi::WindowElementInterface** out, uint32_t id) override {
+        if (!out) return 0;
+        *out = vm::NewEngineElementInterface(id);
+        return *out ? 1 : 0;
+    }
+    uint32_t GetElementValue(cabi::ValueCell* out, uint32_t id, uint32_t) override {
+        return vm::GetEngineElementValue(out, id);
+    }
+    uint32_t SetElementValue(uint32_t id, uint32_t property, cabi::ValueCell value) override {
+        return vm::SetEngineElementValue(id, property, value);
     }
 
 private:

@@ -1,5 +1,8 @@
 #include "vm/print_services/print_service_objects.h"
+#include "vm/print_services/barcode_object.h"
+#include "vm/print_services/counted_object.h"
 #include "vm/print_services/image_files.h"
+#include "vm/print_services/image_loading.h"
 #include "vm/xml/xml_document_object.h"
 
 #include <atomic>
@@ -10,8 +13,11 @@
 #include "abi/vm_image_object.h"
 #include "abi/vm_project_object.h"
 #include "abi/vm_window_object.h"
+#include "vm/persistence/application_object.h"
+#include "vm/persistence/persistence_store.h"
 #include "vm/reports/database_manager_object.h"
 #include "vm/reports/project_reports.h"
+#include "vm/windows/window_execution.h"
 
 namespace vm {
 namespace {
@@ -19,21 +25,7 @@ namespace {
 std::atomic<int32_t> gLive{0};
 std::atomic<int32_t> gLinks{0};
 
-// Counted objects: each reference is released once; the last one frees.
-class Counted {
-public:
-    Counted() { ++gLive; }
-    virtual ~Counted() { --gLive; }
-    void Hold() { ++references_; }
-    void Drop() {
-        if (--references_ == 0) delete this;
-    }
-
-private:
-    std::atomic<int32_t> references_{1};
-};
-
-class WindowObject final : public cabi::VMWindowObject, Counted {
+class WindowObject final : public cabi::VMWindowObject, CountedObject {
 public:
     void AddReference() override { Hold(); }
     void Release() override { Drop(); }
@@ -50,9 +42,17 @@ public:
         return uint32_t(text->size());
     }
     void* GetWindowHandle() override { return PrintServiceObjectSettings().windowHandle; }
+    cabi::WindowExecution* GetExecution() override { return execution_; }
+    cabi::VMPersistenceStore* GetPersistence(const char16_t* name) override {
+        return name && std::u16string_view(name) == u"Persistance" ? NewPersistenceStore() : nullptr;
+    }
+    ~WindowObject() override { DeleteWindowExecution(execution_); }
+
+private:
+    cabi::WindowExecution* execution_ = NewWindowExecution();
 };
 
-class ProjectObject final : public cabi::VMProjectObject, Counted {
+class ProjectObject final : public cabi::VMProjectObject, CountedObject {
 public:
     void Release() override { Drop(); }
     uintptr_t GetProjectValue() override { return PrintServiceObjectSettings().projectValue; }
@@ -62,7 +62,7 @@ public:
     }
 };
 
-class ImageList final : public cabi::VMImageList, Counted {
+class ImageList final : public cabi::VMImageList, CountedObject {
 public:
     void Release() override { Drop(); }
     void SetOptions(uint32_t first, uint32_t second) override {
@@ -74,12 +74,12 @@ private:
     uint32_t first_ = 0, second_ = 0;
 };
 
-class ImageLink final : public cabi::VMReleasedObject, Counted {
+class ImageLink final : public cabi::VMReleasedObject, CountedObject {
 public:
     void Release() override { Drop(); }
 };
 
-class ImageService final : public cabi::VMImageService, Counted {
+class ImageService final : public cabi::VMImageService, CountedObject {
 public:
     void Release() override { Drop(); }
     cabi::VMImageList* CreateList() override { return new ImageList; }
@@ -89,17 +89,14 @@ public:
         return new ImageLink;
     }
     uint32_t SaveBitmap(void* bitmap, const char16_t* path, uint32_t) override { return SaveImageFile(bitmap, path); }
+    cabi::VMPicture* LoadFile(const char16_t* path) override { return LoadImageFile(path); }
+    cabi::VMPicture* LoadData(const uint8_t* bytes, uint32_t size) override { return LoadImageData(bytes, size); }
 };
 
-class ImageObject final : public cabi::VMImageObject, Counted {
+class ImageObject final : public cabi::VMImageObject, CountedObject {
 public:
     void Release() override { Drop(); }
     cabi::VMImageService* GetImageService() override { return new ImageService; }
-};
-
-class BarCodeObject final : public cabi::VMBarCodeObject, Counted {
-public:
-    void Release() override { Drop(); }
 };
 
 struct ObjectName {
@@ -114,12 +111,16 @@ const ObjectName kObjects[] = {
     {2, 0, 0x410014, u"VM", [] { return static_cast<void*>(static_cast<cabi::VMWindowObject*>(new WindowObject)); }},
     {3, 0, 12, u"VMProjet", [] { return static_cast<void*>(static_cast<cabi::VMProjectObject*>(new ProjectObject)); }},
     {1, 25, 2, u"MainIMG", [] { return static_cast<void*>(static_cast<cabi::VMImageObject*>(new ImageObject)); }},
-    {1, 40, 5, u"CodeBarre", [] { return static_cast<void*>(static_cast<cabi::VMBarCodeObject*>(new BarCodeObject)); }},
+    {1, 40, 5, u"CodeBarre", [] { return static_cast<void*>(NewBarCodeObject()); }},
     {1, 4, 8, u"XMLDoc", [] { return static_cast<void*>(NewXmlDocument()); }},
     {76, 7, 11, u"NXManager", [] { return static_cast<void*>(NewDatabaseManager()); }},
+    {kStoreIdentifier, 6, 2, u"Persistance", [] { return static_cast<void*>(NewPersistenceStore()); }},
 };
 
 }  // namespace
+
+CountedObject::CountedObject() { ++gLive; }
+CountedObject::~CountedObject() { --gLive; }
 
 void* CreatePrintServiceObject(uint32_t proxy, uint32_t component, uint32_t kind, const char16_t* name) {
     if (!name || PrintServiceObjectSettings().refuseAll) return nullptr;

@@ -25,10 +25,14 @@ uint32_t FillArgumentCell(cabi::ValueCell* out, const void* payload, uint32_t so
     auto* cell = static_cast<CXValue*>(out);
     CXValue::Clear(cell);
     const uint8_t wanted = uint8_t(wantedCode);
-    if (wanted == 18) {
+    if (wanted == 18 || wanted == 24 || wanted == 25) {
+        // Dates and times travel as their storage texts ("AAAAMMJJ", "HHMMSS").
         std::u16string text;
         const uint32_t status = TextOf(payload, sourceType, text);
-        if (status < 100) CXValue::SetType18(cell, text.c_str());
+        if (status >= 100) return status;
+        if (wanted == 18) CXValue::SetType18(cell, text.c_str());
+        else if (wanted == 24) CXValue::SetType24(cell, text.c_str());
+        else CXValue::SetType25(cell, text.c_str());
         return status;
     }
     alignas(8) uint8_t buffer[24] = {};

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "abi/vm_barcode_object.h"
+#include "abi/vm_picture.h"
 #include "platform/gdi/device_caps.h"
 #include "platform/gdi/stock_objects.h"
 #include "platform/gdi/text_out_flags.h"
@@ -222,6 +224,15 @@ void PrinterCanvas::RoundRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, in
 }
 
 void PrinterCanvas::SetTextColor(COLORREF colour) { ::SetTextColor(drawingDC_, colour); }
+
+void PrinterCanvas::DrawPicture(void* picture) {
+    if (picture) static_cast<cabi::VMPicture*>(picture)->Draw(drawingDC_);
+}
+
+int32_t PrinterCanvas::DrawObject(void* object) {
+    if (!object) return 1;
+    return int32_t(static_cast<cabi::VMBarCodeObject*>(object)->Draw(drawingDC_, 0));
+}
 
 int32_t PrinterCanvas::MeasureText(const char16_t* text, int32_t wrap, const RECT* rect, int32_t start,
                                    int32_t* count) {

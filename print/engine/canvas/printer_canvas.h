@@ -53,6 +53,10 @@ public:
     void RoundRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t cornerWidth,
                    int32_t cornerHeight) override;
     void SetTextColor(COLORREF colour) override;
+    // A cabi::VMPicture draws itself where it was placed; a
+    // cabi::VMBarCodeObject in its box, 0 when drawn.
+    void DrawPicture(void* picture) override;
+    int32_t DrawObject(void* object) override;
     int32_t MeasureText(const char16_t* text, int32_t wrap, const RECT* rect, int32_t start,
                         int32_t* count) override;
     void FillBackgroundFor(void* command, double x1, double y1, double x2, double y2, COLORREF colour) override;

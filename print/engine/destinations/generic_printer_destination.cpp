@@ -6,6 +6,7 @@
 #include "frame/containers/xarray.h"
 #include "frame/messages/message_text.h"
 #include "print/engine/canvas/canvas.h"
+#include "print/engine/destinations/canvas_text_run.h"
 #include "print/engine/destination_factory.h"
 #include "print/engine/fonts/font_object.h"
 #include "print/engine/print_controller.h"
@@ -21,21 +22,6 @@ constexpr uint32_t kOpeningDocument = 1935;
 constexpr int32_t kRegisteredPrinterCode = 11;
 // Kinds whose vertical positions may pass the bottom margin.
 constexpr int32_t kPastMarginKinds[] = {3, 4, 5, 11};
-
-// A font reference taken under the destination's lock.
-class HeldFont {
-public:
-    explicit HeldFont(FontDescription* font) : font_(font) {}
-    HeldFont(const HeldFont&) = delete;
-    HeldFont& operator=(const HeldFont&) = delete;
-    ~HeldFont() {
-        if (font_) font_->Release();
-    }
-    FontDescription* get() const { return font_; }
-
-private:
-    FontDescription* font_;
-};
 
 // Lines and cells count at least one unit, so that layouts always move on.
 int32_t AtLeastOne(int32_t value) { return value > 0 ? value : 1; }
@@ -59,22 +45,13 @@ private:
     HDC dc_;
 };
 
-// A text run whose pieces go to a canvas's text output.
-class CanvasTextRun : public TextRun {
-public:
-    CanvasTextRun(Canvas* target, const char16_t* text, HDC measuringDC, HFONT font, RECT* rect, int32_t wrap,
-                  int32_t hAlign, int32_t vAlign)
-        : TextRun(text, target->GetDrawingDC(), measuringDC, font, rect, wrap, hAlign, vAlign, 0, 0, nullptr, 0, -1),
-          target_(target) {}
-    void DrawPiece(int32_t x, int32_t y, const char16_t* text, int32_t count) override {
-        target_->TextOut(x, y, text, count);
-    }
-
-private:
-    Canvas* target_;
-};
-
 }  // namespace
+
+std::unique_ptr<TextRun> GenericPrinterDestination::CreateTextRun(Canvas* target, const char16_t* text,
+                                                                 HDC measuringDC, HFONT font, RECT* rect,
+                                                                 int32_t wrap, int32_t hAlign, int32_t vAlign) {
+    return std::make_unique<CanvasTextRun>(target, text, measuringDC, font, rect, wrap, hAlign, vAlign);
+}
 
 GenericPrinterDestination::GenericPrinterDestination(const char16_t* name, PrintController* job, uint32_t borrowed)
     : OutputDestinationBase(name, job), borrowed_(borrowed) {
@@ -389,9 +366,9 @@ uint32_t GenericPrinterDestination::RunText(const char16_t* text, int32_t fontId
             Canvas* target = draw ? DrawingCanvas() : nullptr;
             if (target && font.get()) target->SetTextColor(font.get()->colour);
             if (target) {
-                CanvasTextRun run(target, rest.c_str(), canvas->GetMeasuringDC(1), handle, &rect, wrap, 0, 3);
-                printed = std::max(run.Process(kTextRunDraw), 0);
-                used = run.DrawnHeight();
+                auto run = CreateTextRun(target, rest.c_str(), canvas->GetMeasuringDC(1), handle, &rect, wrap, 0, 3);
+                printed = std::max(run->Process(kTextRunDraw), 0);
+                used = run->DrawnHeight();
             } else {
                 TextRun run(rest.c_str(), scratch.get(), canvas->GetMeasuringDC(1), handle, &rect, wrap, 0, 3, 0, 0,
                             nullptr, 0, -1);
@@ -525,8 +502,8 @@ void GenericPrinterDestination::PrintZone(const CXString* text, double x1, doubl
     HFONT handle = DeviceFont(font.get());
     Canvas* target = DrawingCanvas();
     if (font.get()) target->SetTextColor(font.get()->colour);
-    CanvasTextRun run(target, text->GetText(), canvas->GetMeasuringDC(1), handle, &rect, 1, hAlign, vAlign);
-    run.Process(kTextRunDraw);
+    auto run = CreateTextRun(target, text->GetText(), canvas->GetMeasuringDC(1), handle, &rect, 1, hAlign, vAlign);
+    run->Process(kTextRunDraw);
     Unlock();
 }
 

@@ -4,6 +4,7 @@
 // units from the top left corner of the margin area.
 #pragma once
 #include <cstdint>
+#include <memory>
 
 #include "platform/gdi/gdi.h"
 #include "print/engine/destinations/output_destination_base.h"
@@ -11,9 +12,15 @@
 
 class CXArray;
 
+namespace cabi {
+class LayoutObject;
+class VMPicture;
+}
+
 namespace print {
 
 class FontDescription;
+class TextRun;
 
 class GenericPrinterDestination : public OutputDestinationBase {
 public:
@@ -82,9 +89,9 @@ public:
     double GetImageWidthFromValue(void* value) override;
     double GetImageHeightFromValue(void* value) override;
     void PrintImageFile(void* picture, const uint32_t reserved[6]) override;
-    uint32_t ImageStep77() override;
-    uint32_t ImageStep78() override;
-    uint32_t ImageStep79() override;
+    void* LoadImage(const CXString* file, int32_t quality, const cabi::ImagePlacement* place) override;
+    void* LoadImageFromObject(void* picture, int32_t quality, const cabi::ImagePlacement* place) override;
+    void* LoadImageFromData(CXMemoryStream* data, int32_t quality, const cabi::ImagePlacement* place) override;
     uint32_t BarCodeStep80() override { return 0; }
     uint32_t BarCodeStep81() override { return 0; }
     uint32_t LayoutText(const CXString* text, int32_t breakFlag, int32_t lineEnd, int32_t fontId, double pageWidth,
@@ -97,6 +104,20 @@ public:
     double GetPageHeight(int32_t fontId) override;
     void DropPendingSettings() override;
 
+    // A zone item's background (inside its borders; rounded with its
+    // corners), then `picture` when given; its borders, top, bottom, left,
+    // right, each growing inward.
+    void FillZoneBackground(cabi::LayoutObject& zone, void* picture);
+    void DrawZoneBorders(cabi::LayoutObject& zone);
+
+    // A picture placed inside the margin area: a quality code of -1 to 999
+    // gives the picture's mode (and for 2 to 998 without a right edge the
+    // scale); drawn on the canvas. False without a canvas or picture.
+    bool DrawImage(cabi::VMPicture* picture, int32_t quality, const cabi::ImagePlacement& place);
+    // Once per destination: message 887 with the value, CR LF and the
+    // bar-code object's error text, raised as a print exception.
+    void ReportBarCodeError(const CXString& value, const char16_t* errorText);
+
     // 0 the full height, 1 the average character width, in mm; 1.0 for
     // font -1.
     virtual double GetFontMetric(int32_t fontId, int32_t which);
@@ -104,6 +125,10 @@ public:
 protected:
     ~GenericPrinterDestination() override;
 
+    // The text run that draws laid-out text onto `target`: the canvas's
+    // text output here.
+    virtual std::unique_ptr<TextRun> CreateTextRun(Canvas* target, const char16_t* text, HDC measuringDC, HFONT font,
+                                                   RECT* rect, int32_t wrap, int32_t hAlign, int32_t vAlign);
     // Where text output is drawn: the settings' canvas here.
     virtual Canvas* DrawingCanvas() { return settings_ ? settings_->GetCanvas() : nullptr; }
     // The settings a derived destination passes in (borrowed destinations).
@@ -128,15 +153,6 @@ protected:
     static constexpr int32_t kCurrentFont = INT32_MIN;
     uint32_t RunText(const char16_t* text, int32_t fontId, int32_t wrap, int32_t lineFeed, int32_t* x, int32_t* y,
                      bool draw, int32_t* pageBreaks, CXArray* overflow);
-
-    // An operation not built yet: the unavailable-operation error on the
-    // job's error object, then its failure.
-    template <typename T>
-    T Pending(T failure) {
-        SetUnavailableError();
-        return failure;
-    }
-    void SetUnavailableError();
 
     PrinterSettings* settings_ = nullptr;
     uint32_t borrowed_;

@@ -114,6 +114,54 @@ TEST_F(AxisFiles, EachFamilyAsTheModelDrawsIt) {
     EXPECT_EQ(run.out, "ok\n") << description;
 }
 
+// One golden PNG per kind, with gradients, labels, titles and a legend,
+// compared within the pie goldens' tolerance (a glyph's anti-aliasing may
+// move, a bar may not).
+TEST_F(AxisFiles, EachKindAsItsGolden) {
+    std::vector<std::string> common = {R"(grGradient("%", Vrai))", R"(grLégende("%", 1))",
+                                       R"(grTitreAxe("%", "mois", 1))", R"(grTitreAxe("%", "ventes", 2))",
+                                       R"(grEtiquetteCatégorie("%", 1, "jan"))", R"(grEtiquetteCatégorie("%", 2, "fév"))"};
+    auto with = [&](std::vector<std::string> body) {
+        body.insert(body.end(), common.begin(), common.end());
+        return body;
+    };
+    std::vector<std::string> two = Values(1, {12, 30, 7.5, 22});
+    for (const std::string& line : Values(2, {5, -8, 20, 14})) two.push_back(line);
+    const std::vector<std::string> stock = {R"(grStockAddData("%", 1, 100, 120, 118, 104))",
+                                            R"(grStockAddData("%", 1, 101, 117, 103, 115))",
+                                            R"(grStockAddData("%", 1, 96, 113, 112, 112))"};
+    std::vector<std::string> smooth = Values(1, {4, 9, 2, 7, 11, 5});
+    smooth.push_back(R"(grLissage("%", Vrai))");
+    const struct {
+        const char* name;
+        int type;
+        std::vector<std::string> body;
+    } kinds[] = {
+        {"g-columns", 1, with(two)},
+        {"g-columns3d", 4, with(two)},
+        {"g-stacked", 9, with(two)},
+        {"g-curve", 2, with(smooth)},
+        {"g-scatter", 5,
+         with({R"(grScatterAddDataXY("%", 1, 2, 3))", R"(grScatterAddDataXY("%", 1, 5, 11))",
+               R"(grScatterAddDataXY("%", 1, 9, 6))", R"(grScatterPointSize("%", 4))"})},
+        {"g-candles", 6, with(stock)},
+        {"g-barstock", 7, with(stock)},
+        {"g-minmax", 8, with(stock)},
+        {"g-bars", 1, with([&] {
+             std::vector<std::string> body = two;
+             body.push_back(R"(grOrientation("%", 0, 1, 3))");
+             return body;
+         }())},
+    };
+    std::vector<std::string> pairs;
+    for (const auto& k : kinds) {
+        Draw(k.name, k.type, k.body);
+        pairs.push_back(root + "/" + k.name + ".png");
+        pairs.push_back(judge::SourcePath(std::string("tests/chart/axis/golden/") + k.name + ".png"));
+    }
+    EXPECT_EQ(judge::RunPythonFile("tests/chart/pie/compare_golden.py", pairs).out, "ok\n");
+}
+
 TEST(AxisSteps, NiceStepsAndTheirCap) {
     const struct {
         double pixels, spacing;

@@ -25,11 +25,11 @@ std::unique_ptr<vm::ComponentBinding> Bind(const vm::BindOptions& options = {}) 
     return binding;
 }
 
-TEST(ChartBinding, ExportsAreExactlyTheSix) {
+TEST(ChartBinding, ExportsAreExactlyTheSeven) {
     void* library = dlopen(built::LibraryPath("libPlotara.so").c_str(), RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(library, nullptr) << dlerror();
     for (const char* name : {"CommandeComposante", "Execution", "GeneralParam", "InfoComposante", "pQueryProxy",
-                             "bInitQNConvFromVM"})
+                             "bInitQNConvFromVM", "_Z12WndProcChampP6HWND__jml"})
         EXPECT_NE(dlsym(library, name), nullptr) << name;
     for (const char* name : {"bInitQNCalcFromVM", "DeclareProxy", "ThisComponent", "_Z13ThisComponentv"})
         EXPECT_EQ(dlsym(library, name), nullptr) << name;
@@ -69,7 +69,7 @@ TEST(ChartBinding, MainJobDrawsThePieOfTheSampleScript) {
     const judge::Run run = judge::RunCommand("RAZORA_ROOT=" + root + " " + build + "/bin/razora-vm --tables --lib " +
                                              build + "/lib " + tree::Source() + "/vm/samples/main.calls 2>&1");
     EXPECT_EQ(run.status, 0) << run.out;
-    for (const char* line : {"Plotara.DLL (libPlotara.so) version 12.00At: 6 exports, 64 functions, 92 syntaxes, 83 "
+    for (const char* line : {"Plotara.DLL (libPlotara.so) version 12.00At: 7 exports, 64 functions, 92 syntaxes, 83 "
                              "constants, 8 properties\n",
                              "Tables of component 6\n", "Properties (8, kinds 3):\n",
                              "  grValeurNonPr\xC3\xA9sente / grValueNotFound = 832  flags 0x10  kind 0xC06  real -2000000\n",

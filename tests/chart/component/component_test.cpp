@@ -58,7 +58,7 @@ TEST(ChartComponent, FunctionIdentifiersAndTheRealConstant) {
     }
     EXPECT_EQ(&chart::kScriptFunctions[63].syntaxes[1] - &chart::kScriptFunctions[0].syntaxes[0], 91)
         << "92 syntaxes in a row";
-    EXPECT_EQ(handlers, 74u) << "92 syntaxes: 17 not on this platform, 1 pending";
+    EXPECT_EQ(handlers, 75u) << "92 syntaxes: 17 not on this platform";
     const cabi::ConstantRecord& notFound = chart::kConstantTable.records[57];
     EXPECT_STREQ(notFound.english, "grValueNotFound");
     EXPECT_EQ(notFound.kind, 0xC06u);

@@ -152,16 +152,15 @@ TEST_F(ChartManagerLines, DataSeriesAndTheirCaps) {
     EXPECT_EQ(value, 2);
     EXPECT_EQ(data.GetSeriesColour(3), 255u);
     EXPECT_EQ(std::u16string(data.GetSeriesLegend(1)), u"Nord");
-    EXPECT_EQ(std::u16string(data.GetSeries(4, false)->Source()->Text(0)), u"1;;2;");
-    EXPECT_EQ(std::u16string(data.GetSeries(4, false)->SourceText(0)), u"") << "kind 1 recorded, its source not made";
+    EXPECT_EQ(data.GetSeries(4, false)->Source()->Kind(), 1) << "the callback source, bound without a window object";
+    EXPECT_EQ(std::u16string(data.GetSeries(4, false)->SourceText(0)), u"");
     manager->GetErrorObject()->Clear();
     manager->SetValue(u"d", 1, true, 0, std::numeric_limits<double>::infinity());
     EXPECT_EQ(manager->GetErrorObject()->GetErrorId(), 60003u) << "non-finite reals are refused";
     manager->GetErrorObject()->Clear();
     manager->SetStep(u"d", std::nan(""), 1);
     EXPECT_EQ(manager->GetErrorObject()->GetErrorId(), 60003u);
-    EXPECT_TRUE(data.Refresh(Chart(u"d")));
-    EXPECT_EQ(data.GetSeries(4, false)->LastCategory(), 2);
+    EXPECT_FALSE(data.Refresh(Chart(u"d"))) << "the callback source has no window object to read";
     EXPECT_EQ(std::u16string(data.Labels()->GetLabel(2)), u"B");
 }
 

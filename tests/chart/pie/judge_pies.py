@@ -4,11 +4,17 @@ title, legend or labels (depth taken from the top and right, the radius
 fitted to empty labels and pull-outs), and for every pie the slice
 colours at 0.8 radius on each middle angle, 2 degrees either side of each
 boundary, and white past the radius plus the pull-out; a legend's
-rectangle holds ink. Standard input: one pie per line (see pie_test.cpp)."""
+rectangle holds ink. A legend at the side is laid out with PIL's advances
+of Liberation Sans at the legend font's pixel height: the legend's size,
+and in each item's text rectangle ink that ends where the text's advance
+does. Standard input: one pie per line (see pie_test.cpp)."""
 import math
 import sys
 
-from PIL import Image
+from PIL import Image, ImageFont
+
+FONT = '/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf'
+ITEM_GAP, ROW_GAP = 12, 4
 
 TURN = 6.28318530718
 
@@ -44,7 +50,42 @@ def probe(image, cx, cy, angle, distance):
     return image.getpixel((int(round(x)), int(round(y))))
 
 
+def dark(pixel):
+    return sum(pixel) < 3 * 100
+
+
+def judge_legend(image, path, legend, position, height, texts):
+    """A side legend (positions 1 and 2): one column of items."""
+    if position not in (1, 2) or not texts:
+        return []
+    if height >= 0:
+        return ['%s: the legend font has a cell height %d' % (path, height)]
+    font = ImageFont.truetype(FONT, -height)
+    widths = [int(round(font.getlength(t))) for t in texts]
+    ascent, descent = font.getmetrics()
+    item = max(4, ascent + descent)
+    problems = []
+    left, top, right, bottom = legend
+    if abs((right - left) - (max(widths) + ITEM_GAP + 4)) > 2:
+        problems.append('%s: legend width %d, model %d' % (path, right - left, max(widths) + ITEM_GAP + 4))
+    model_height = 4 + (item + ROW_GAP) * len(texts)
+    if abs((bottom - top) - model_height) > len(texts):
+        problems.append('%s: legend height %d, model %d' % (path, bottom - top, model_height))
+    for row, (text, width) in enumerate(zip(texts, widths)):
+        y0 = top + (item + ROW_GAP) * row + ROW_GAP
+        x0 = left + ITEM_GAP
+        inked = [x for x in range(x0, min(x0 + max(widths) + 4, right - 1)) for y in range(y0, y0 + item)
+                 if dark(image.getpixel((x, y)))]
+        if not inked:
+            problems.append('%s: no ink for %r' % (path, text))
+        elif abs(max(inked) + 1 - (x0 + width)) > 3 or min(inked) - x0 > 3:
+            problems.append('%s: %r inked from %d to %d, advance %d' % (path, text, min(inked), max(inked), x0 + width))
+    return problems
+
+
 def judge(line):
+    line, legend_part = line.split(' legend ')
+    legend_fields = legend_part.split()
     v = line.split()
     path, use_model = v[0], v[1] == '1'
     depth, cx, cy, radius = map(int, v[2:6])
@@ -84,6 +125,8 @@ def judge(line):
         box = image.crop((legend[0] + 1, legend[1] + 1, legend[2] - 1, legend[3] - 1))
         if len(set(box.getdata())) < 3:
             problems.append('%s: the legend holds no ink' % path)
+        problems += judge_legend(image, path, legend, int(legend_fields[0]), int(legend_fields[1]),
+                                 legend_fields[2:])
     return problems
 
 

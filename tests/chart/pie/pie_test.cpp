@@ -40,6 +40,12 @@ std::string Describe(const std::string& file, bool model, chart::PieChart& pie) 
     for (const auto& slice : pie.Slices())
         out << ' ' << slice.value << ' ' << pie.Current().GetPullOut(slice.category) << ' '
             << pie.ItemColor(slice.category);
+    out << " legend " << pie.Current().parameters.legendPosition << ' '
+        << pie.Current().fonts[chart::kLegendFont].font.lfHeight;
+    for (int32_t item = pie.NextLegendItem(0); item != -1; item = pie.NextLegendItem(item)) {
+        const std::u16string text = pie.LegendItemText(item);
+        out << ' ' << std::string(text.begin(), text.end());
+    }
     return out.str() + "\n";
 }
 
@@ -63,6 +69,7 @@ TEST_F(PieFiles, FivePiesAsTheModelDrawsThem) {
         {"legend", 0, false, {R"(grLégende("%", 1))", R"(grTitre("%", "Ventes par région"))"}},
     };
     std::string description;
+    std::vector<std::string> goldens;
     for (const auto& p : pies) {
         auto named = [&](std::string line) {
             for (size_t at = line.find('%'); at != std::string::npos; at = line.find('%', at))
@@ -78,10 +85,13 @@ TEST_F(PieFiles, FivePiesAsTheModelDrawsThem) {
         Run(lines);
         std::u16string name(p.name, p.name + std::strlen(p.name));
         description += Describe(root + "/Graphes/" + p.name + ".png", p.model, Pie(name.c_str()));
+        goldens.push_back(root + "/Graphes/" + p.name + ".png");
+        goldens.push_back(judge::SourcePath(std::string("tests/chart/pie/golden/") + p.name + ".png"));
     }
     const judge::Run run = judge::RunPythonFile("tests/chart/pie/judge_pies.py", {}, description);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "ok\n") << description;
+    EXPECT_EQ(judge::RunPythonFile("tests/chart/pie/compare_golden.py", goldens).out, "ok\n");
 }
 
 TEST_F(PieFiles, NothingButTitleAndLegendForEmptyOrZeroPies) {

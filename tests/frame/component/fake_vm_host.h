@@ -18,7 +18,7 @@ public:
         ++created;
         return kind == 18 && name && std::u16string(name) == u"VarIvod" ? gate : nullptr;
     }
-    void Slot9() override {}
+    cabi::VMApplicationObject* ApplicationObject() override { return nullptr; }
     uint32_t DeclareLibrary(cabi::IXVMHost* host, uint32_t component, uint32_t kind, uint32_t flag,
                             const char16_t* name, CXError*) override {
         declared = std::u16string(name) + u"/" + std::u16string(1, char16_t(u'0' + kind));

@@ -16,6 +16,7 @@
 #include "print/engine/destinations/generic_printer_destination.h"
 #include "print/engine/print_controller.h"
 #include "print/engine/settings/printer_device_settings.h"
+#include "tests/print/destinations/printer_page_fixture.h"
 #include "tests/support/python_judge.h"
 
 namespace {
@@ -23,29 +24,7 @@ namespace {
 namespace gdi = platform::gdi;
 using print::GenericPrinterDestination;
 
-// Settings over a printer context's canvas, as a printer's own settings
-// hold it.
-class PrinterContextSettings : public print::PrinterSettings {
-public:
-    explicit PrinterContextSettings(HDC dc) : PrinterSettings(nullptr) {
-        canvas_ = new print::PrinterCanvas(dc, nullptr);
-        canvasReady_ = 1;
-    }
-};
-
-class PrinterDestination : public GenericPrinterDestination {
-public:
-    PrinterDestination(print::PrintController* job, HDC dc)
-        : GenericPrinterDestination(u"DEF_PRN_VX7", job, 1), settings_(new PrinterContextSettings(dc)) {
-        AdoptSettings(settings_);
-    }
-
-protected:
-    ~PrinterDestination() override { delete settings_; }
-
-private:
-    PrinterContextSettings* settings_;
-};
+using printtest::PrinterDestination;
 
 class GenericPrinterTest : public ::testing::Test {
 protected:
@@ -109,6 +88,23 @@ TEST_F(GenericPrinterTest, PrinterContextCodesHaveNoCanvas) {
     EXPECT_EQ(d->DeviceToMm(10, 1), 0.0);
     const CXString text(u"x");
     EXPECT_EQ(d->PrintText(&text, 1, 1, nullptr), 0u);
+    d->Destroy();
+}
+
+TEST_F(GenericPrinterTest, ATinyFontsMetricsCountAtLeastOneUnit) {
+    GenericPrinterDestination* d = Measuring();
+    const CXString face(u"Arial");
+    for (int32_t size : {0, 1}) {
+        ASSERT_EQ(d->CreateNamedFont(7, size, 0, &face, 0, 0, 1), 1u);
+        EXPECT_GT(d->GetFontMetric(7, 0), 0.0);
+        EXPECT_GT(d->GetFontMetric(7, 1), 0.0);
+        EXPECT_GT(d->GetRowCount(7), 0);
+        EXPECT_GT(d->GetColumnCount(7), 0);
+        double x = 0.0, y = 0.0;
+        int32_t page = 0;
+        d->LineAdvanceStep(3, 7, 100.0, 200.0, &x, &y, &page);
+        EXPECT_GT(y, 0.0);
+    }
     d->Destroy();
 }
 
@@ -283,58 +279,7 @@ TEST_F(GenericPrinterTest, CodeZeroHasNoPrinterAndCodeNineDrawsNothing) {
     nine->Destroy();
 }
 
-// Pages at 300 dpi without offsets: 300 / 25.4 pixels per millimetre.
-class PrinterDrawingTest : public GenericPrinterTest {
-protected:
-    void SetUp() override {
-        GenericPrinterTest::SetUp();
-        folder = testing::TempDir() + "generic_printer_pages_" +
-                 testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        gdi::PrinterSettings settings;
-        settings.dpiX = settings.dpiY = 300;
-        settings.paperWidth = settings.printableWidth = 1200;
-        settings.paperHeight = settings.printableHeight = 900;
-        settings.offsetX = settings.offsetY = 0;
-        settings.outputFolder = folder;
-        dc = gdi::CreatePrinterDC(settings);
-        destination = new PrinterDestination(&job, dc);
-        destination->SetMargins(0.0, 0.0, 0.0, 0.0);
-        const CXString name(u"Formes");
-        ASSERT_EQ(destination->StartDocument(&name, 0, nullptr, nullptr, nullptr), 1u);
-        ASSERT_EQ(destination->StartPage(), 1u);
-    }
-    void TearDown() override {
-        if (destination) destination->Destroy();
-        DeleteDC(dc);
-    }
-    // The page written, probed with PIL: "ink" when a pixel of the box
-    // (millimetres; a point is the pixel and its neighbours) is not white.
-    std::string Probe(const std::vector<std::vector<double>>& boxes) {
-        EXPECT_EQ(destination->EndPage(), 1u);
-        EXPECT_EQ(destination->EndDocument(), 1u);
-        auto files = gdi::PrinterPagesWritten(dc);
-        if (files.size() != 1) return "no page";
-        std::string list;
-        for (const std::vector<double>& box : boxes) {
-            std::vector<double> b = box.size() == 2 ? std::vector<double>{box[0], box[1], box[0], box[1]} : box;
-            list += "(" + std::to_string(b[0]) + "," + std::to_string(b[1]) + "," + std::to_string(b[2]) + "," +
-                    std::to_string(b[3]) + "),";
-        }
-        return RunPythonJudge("from PIL import Image\n"
-                              "im = Image.open('" + files[0] + "').convert('RGB')\n"
-                              "px = lambda v: int(round(v * 300 / 25.4))\n"
-                              "for x1, y1, x2, y2 in [" + list + "]:\n"
-                              "    pts = [(x, y) for x in range(px(x1) - 1, px(x2) + 2) for y in range(px(y1) - 1, px(y2) + 2)\n"
-                              "           if 0 <= x < im.width and 0 <= y < im.height]\n"
-                              "    print('ink' if any(im.getpixel(p) != (255, 255, 255) for p in pts) else 'white')\n");
-    }
-
-    std::string folder;
-    HDC dc = nullptr;
-    PrinterDestination* destination = nullptr;
-};
+using printtest::PrinterDrawingTest;
 
 TEST_F(PrinterDrawingTest, LinesAndSegments) {
     destination->DrawLine(10.0, 10.0, 50.0, 10.0, 1, 1.0, 0);

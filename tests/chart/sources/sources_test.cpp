@@ -1,0 +1,219 @@
+// Series sources of kinds 1, 3, 4 and 5 over the VM stand-in's window
+// object: procedures the test registers, arrays it declares and list and
+// table controls with rows; binding with its errors, each refresh, and
+// what is gone at refresh time.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "chart/component/chart_manager.h"
+#include "chart/sources/array_source.h"
+#include "frame/errors/xerror.h"
+#include "tests/chart/component/call_lines.h"
+#include "vm/windows/source_objects.h"
+
+namespace {
+
+using vm::ProcedureAnswer;
+
+ProcedureAnswer Real(double value) { return {ProcedureAnswer::Real, value, u""}; }
+
+class ChartSources : public ::testing::Test {
+protected:
+    void SetUp() override {
+        manager = chart_test::NewManager();
+        chart_test::RunLine(*manager, R"(grCrée("c", 1))");
+        chart = *manager->Charts().Find(u"c");
+        chart->SetContext(&window, nullptr);
+    }
+    void TearDown() override { manager->Destroy(); }
+
+    // Binds series n; the error the manager reported, 0 for none.
+    uint32_t Bind(int32_t n, int32_t kind, const char16_t* t1, const char16_t* t2 = nullptr) {
+        manager->GetErrorObject()->Clear();
+        const char16_t* texts[3] = {t1, t2, nullptr};
+        manager->SetSource(u"c", n, kind, texts);
+        return manager->GetErrorObject()->GetErrorId();
+    }
+    // The values of series n by category, "-" for a missing one.
+    std::string Values(int32_t n) {
+        std::string out;
+        chart::ValueSeries* series = chart->Series().GetSeries(n, false);
+        if (!series) return "none";
+        for (int32_t c = 1; c <= series->LastCategory(); ++c) {
+            double v = 0;
+            if (!out.empty()) out += ';';
+            out += series->GetValue(c, &v) ? std::to_string(int(v)) : "-";
+        }
+        return out;
+    }
+    std::string Labels() {
+        std::string out;
+        chart::LabelSeries* labels = chart->Series().Labels();
+        for (int32_t c = 1; size_t(2 * c) < labels->Count(); ++c) {
+            const std::u16string label = labels->GetLabel(c);
+            if (!out.empty()) out += ';';
+            out += std::string(label.begin(), label.end());
+        }
+        return out;
+    }
+    uint32_t Refresh() { return chart->Series().Refresh(chart); }
+
+    chart::ChartManager* manager = nullptr;
+    chart::ChartObject* chart = nullptr;
+    vm::WindowObject window;
+};
+
+TEST_F(ChartSources, ProceduresCalledUntilTheyReturnNothingOrABoolean) {
+    window.AddProcedure(u"Trois", [](const std::u16string&, int32_t, int32_t i) {
+        return i <= 3 ? Real(i * 10) : ProcedureAnswer{};
+    });
+    window.AddProcedure(u"Faux", [](const std::u16string&, int32_t, int32_t) {
+        return ProcedureAnswer{ProcedureAnswer::Truth, 0, u""};
+    });
+    window.AddProcedure(u"Noms", [](const std::u16string&, int32_t, int32_t i) {
+        return i <= 2 ? ProcedureAnswer{ProcedureAnswer::Text, 0, i == 1 ? u"janvier" : u"f\u00e9vrier"}
+                      : ProcedureAnswer{};
+    });
+    EXPECT_EQ(Bind(1, 1, u"Trois"), 0u);
+    EXPECT_EQ(Bind(2, 1, u"Faux"), 0u);
+    EXPECT_EQ(Bind(-1, 1, u"Noms"), 0u);
+    EXPECT_EQ(Refresh(), 1u);
+    EXPECT_EQ(Values(1), "10;20;30");
+    EXPECT_EQ(Values(2), "");
+    EXPECT_EQ(Labels(), "janvier;f\xE9vrier");
+    const std::vector<std::u16string> first = {u"c,1,1", u"c,1,2", u"c,1,3", u"c,1,4", u"c,2,1", u"c,-1,1"};
+    for (size_t i = 0; i < first.size(); ++i) EXPECT_EQ(window.calls[i], first[i]) << i;
+
+    EXPECT_EQ(Bind(3, 1, u"Absente"), 60016u);
+    EXPECT_EQ(Bind(3, 1, nullptr), 60016u);
+    EXPECT_FALSE(chart->Series().HasSeries(3)) << "a failed bind leaves no series";
+}
+
+// Dates and times returned for the category labels are shown with the
+// window's default masks; the settings object is released after each
+// refresh.
+TEST_F(ChartSources, DateAndTimeLabelsTakeTheDefaultMasks) {
+    window.AddProcedure(u"Jours", [](const std::u16string&, int32_t, int32_t i) {
+        if (i == 1) return ProcedureAnswer{ProcedureAnswer::Date, 0, u"20261231"};
+        if (i == 2) return ProcedureAnswer{ProcedureAnswer::Time, 0, u"134500"};
+        if (i == 3) return ProcedureAnswer{ProcedureAnswer::Text, 0, u"fin"};
+        return ProcedureAnswer{};
+    });
+    EXPECT_EQ(Bind(-1, 1, u"Jours"), 0u);
+    EXPECT_EQ(Refresh(), 1u);
+    EXPECT_EQ(Labels(), "31/12/2026;13:45;fin") << "a text keeps its text";
+    EXPECT_EQ(window.settings.refCount, 0);
+
+    vm::SourceControl days(5, 3, {u"20260101", u"20260214"}, cabi::kDateRow);
+    vm::SourceControl untyped(6, 7, {u"20260101"}, cabi::kDateRow);
+    window.AddControl(u"jours", &days);
+    window.AddControl(u"brut", &untyped);
+    EXPECT_EQ(Bind(-1, 4, u"jours"), 0u);
+    EXPECT_EQ(Refresh(), 1u);
+    EXPECT_EQ(Labels(), "01/01/2026;14/02/2026");
+    EXPECT_EQ(Bind(-1, 4, u"brut"), 0u);
+    EXPECT_EQ(Refresh(), 1u);
+    EXPECT_EQ(Labels(), "20260101") << "kind 7 rows are never typed";
+    EXPECT_EQ(window.settings.refCount, 0);
+}
+
+TEST_F(ChartSources, AProcedureThatNeverStopsEndsAtTheSeriesCap) {
+    window.AddProcedure(u"Toujours", [](const std::u16string&, int32_t, int32_t) { return Real(1); });
+    EXPECT_EQ(Bind(1, 1, u"Toujours"), 0u);
+    EXPECT_EQ(Refresh(), 1u);
+    const size_t calls = window.calls.size();
+    EXPECT_GT(calls, 1000000u);
+    EXPECT_LT(calls, size_t(chart::kMaxPositions)) << "one call past the last value taken";
+}
+
+TEST_F(ChartSources, AWindowObjectThatIsNotReady) {
+    window.AddProcedure(u"Trois", [](const std::u16string&, int32_t, int32_t i) { return Real(i); });
+    window.ready = 0;
+    EXPECT_EQ(Bind(1, 1, u"Trois"), 60015u);
+    window.ready = 1;
+    EXPECT_EQ(Bind(1, 1, u"Trois"), 0u);
+    window.ready = 0;
+    EXPECT_EQ(Refresh(), 0u);
+    chart->SetContext(nullptr, nullptr);
+    EXPECT_EQ(Refresh(), 0u) << "no window object";
+}
+
+TEST_F(ChartSources, ArraysOfTheThreeKinds) {
+    vm::SourceArray simple(cabi::kSimpleArray, {}, {{u"1"}, {u"x"}, {u"3"}});
+    vm::SourceArray table(cabi::kTwoDimensionArray, {}, {{u"1", u"10"}, {u"2", u"20"}});
+    vm::SourceArray objects(cabi::kObjectArray, {u"prix", u"nom"}, {{u"5", u"a"}, {u"7", u"b"}});
+    vm::SourceArray other(0x301, {}, {{u"1"}});
+    window.AddArray(u"simple", &simple);
+    window.AddArray(u"table", &table);
+    window.AddArray(u"objets", &objects);
+    window.AddArray(u"autre", &other);
+    const struct {
+        const char16_t* name;
+        const char16_t* second;
+        uint32_t error;
+        int32_t column;
+        const char* values;
+    } cases[] = {
+        {u"simple", nullptr, 0, -1, "1;-;3"},  {u"table", u"2", 0, 1, "10;20"},
+        {u"table", nullptr, 0, 0, "1;2"},      {u"table", u"0", 60021, -1, "none"},
+        {u"table", u"3", 60021, -1, "none"},   {u"objets", u"prix", 0, -1, "5;7"},
+        {u"objets", u"poids", 60020, -1, "none"}, {u"objets", nullptr, 60020, -1, "none"},
+        {u"absent", u"2", 60022, 1, "none"},   {u"autre", nullptr, 60022, -1, "none"},
+        {nullptr, nullptr, 60015, -1, "none"},
+    };
+    for (const auto& c : cases) {
+        chart->DeleteAllSeries();
+        EXPECT_EQ(Bind(1, 3, c.name, c.second), c.error) << std::string(c.name ? "named" : "none");
+        Refresh();
+        EXPECT_EQ(Values(1), c.values);
+        auto* source = chart->Series().GetSeries(1, false)
+                           ? static_cast<chart::ArraySource*>(chart->Series().GetSeries(1, false)->Source())
+                           : nullptr;
+        if (source && c.error == 0) {
+            EXPECT_EQ(source->Column(), c.column);
+        }
+    }
+    EXPECT_EQ(simple.References(), 0);
+    EXPECT_EQ(table.References(), 0);
+
+    chart->DeleteAllSeries();
+    EXPECT_EQ(Bind(1, 3, u"simple"), 0u);
+    EXPECT_EQ(Bind(-1, 3, u"objets", u"nom"), 0u);
+    EXPECT_EQ(Refresh(), 1u);
+    EXPECT_EQ(Labels(), "a;b");
+    window.RemoveArray(u"simple");
+    EXPECT_EQ(Refresh(), 0u) << "the array is gone";
+}
+
+TEST_F(ChartSources, ListAndTableControls) {
+    vm::SourceControl list(1, 3, {u"4", u"", u"6"});
+    vm::SourceControl table(2, 3, {u"a", u"b"});
+    vm::SourceControl column(3, 3, {u"7", u"8", u"9"});
+    vm::SourceControl untyped(4, 7, {u"1", u"2"});
+    window.AddControl(u"liste", &list);
+    window.AddControl(u"t", &table);
+    window.AddControl(u"t.col", &column);
+    window.AddControl(u"seule", &column);
+    window.AddControl(u"brut", &untyped);
+    EXPECT_EQ(Bind(1, 4, u"liste"), 0u);
+    EXPECT_EQ(Bind(2, 5, u"t.col"), 0u);
+    EXPECT_EQ(Bind(3, 5, u"seule"), 0u);
+    EXPECT_EQ(Bind(4, 4, u"brut"), 0u);
+    EXPECT_EQ(Bind(5, 4, u"absent"), 60019u);
+    EXPECT_EQ(Refresh(), 1u);
+    EXPECT_EQ(Values(1), "4;-;6");
+    EXPECT_EQ(Values(2), "7;8") << "the row count is the table's";
+    EXPECT_EQ(Values(3), "7;8;9") << "no full stop: the column control itself";
+    EXPECT_EQ(Values(4), "1;2");
+    for (const vm::SourceControl* control : {&list, &table, &column, &untyped}) EXPECT_EQ(control->References(), 0);
+
+    window.propertyReader = false;
+    EXPECT_EQ(Refresh(), 0u) << "no property reader";
+    window.propertyReader = true;
+    window.RemoveControl(u"liste");
+    EXPECT_EQ(Refresh(), 0u) << "the list is gone";
+    EXPECT_EQ(window.References(), 1) << "only the chart's";
+}
+
+}  // namespace

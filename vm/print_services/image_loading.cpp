@@ -1,0 +1,39 @@
+#include "vm/print_services/image_loading.h"
+
+#include <fstream>
+#include <utility>
+#include <vector>
+
+#include "platform/files/ce_path.h"
+#include "vm/print_services/image_decoding.h"
+#include "vm/print_services/picture_object.h"
+
+namespace vm {
+namespace {
+
+// Files larger than this are not read.
+constexpr std::streamoff kMaxImageFileBytes = std::streamoff(64) << 20;
+
+}  // namespace
+
+cabi::VMPicture* LoadImageFile(const char16_t* path) {
+    if (!path || !*path) return nullptr;
+    platform::files::HostPath host;
+    if (platform::files::ResolvePath(reinterpret_cast<LPCWSTR>(path), host) != 0) return nullptr;
+    std::ifstream file(host.host, std::ios::binary | std::ios::ate);
+    if (!file) return nullptr;
+    const std::streamoff size = file.tellg();
+    if (size <= 0 || size > kMaxImageFileBytes) return nullptr;
+    std::vector<uint8_t> bytes(static_cast<size_t>(size));
+    file.seekg(0);
+    if (!file.read(reinterpret_cast<char*>(bytes.data()), size)) return nullptr;
+    return LoadImageData(bytes.data(), uint32_t(bytes.size()));
+}
+
+cabi::VMPicture* LoadImageData(const uint8_t* bytes, uint32_t size) {
+    DecodedImage image;
+    if (!DecodeImage(bytes, size, image)) return nullptr;
+    return NewPicture(std::move(image));
+}
+
+}  // namespace vm
