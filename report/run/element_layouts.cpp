@@ -103,20 +103,7 @@ ItemLayout::ItemLayout(const char16_t* name) {
     if (attributes) attributes->name = name ? name : u"";
 }
 
-void ItemLayout::FillFromLayout(cabi::LayoutObject* other) {
-    other->GetRect(&rect);
-    typeCode = other->GetTypeCode();
-    layoutWordA = other->GetLayoutWordA();
-    flags = other->GetFlags();
-    layoutWordC = other->GetLayoutWordC();
-    layoutWordD = other->GetLayoutWordD();
-    layoutPair = other->GetLayoutPair();
-    transparent = other->GetTransparent();
-    fillColour = other->GetFillColour();
-    other->CopyImageName(&imageName);
-    layoutValueE = other->GetLayoutValueE();
-    layoutValueF = other->GetLayoutValueF();
-}
+void ItemLayout::FillFromLayout(cabi::LayoutObject* other) { CopyBaseAttributes(other); }
 
 void ItemLayout::Grow(double dy, cabi::LayoutObject* block) {
     auto* base = dynamic_cast<LayoutObjectBase*>(block);

@@ -129,6 +129,13 @@ TEST_F(ElementLayoutsTest, CountsAndChildOrder) {
     EXPECT_EQ(left(0), 90);
     EXPECT_EQ(left(1), 20) << "equal tops by left";
     EXPECT_EQ(left(2), 50);
+
+    ItemLayout merged(u"FUSION");
+    merged.FillFromLayout(&parent);
+    EXPECT_EQ(merged.GetTypeCode(), parent.GetTypeCode());
+    EXPECT_EQ(merged.GetHeight(), parent.GetHeight());
+    EXPECT_EQ(merged.GetItemArray()->Count(), 0) << "the base attributes only";
+    EXPECT_EQ(std::u16string(merged.Attributes()->name.GetText()), u"FUSION");
 }
 
 }  // namespace
