@@ -8,8 +8,6 @@ const PendingOperation kPendingOperations[] = {
      "SetNestedHeaderFooter, CloneControl, ControlExists, DeleteReportControl, EnumerateControl, InitQuery's "
      "engine query, OpenReportForPrinting's job (step 6), SetReportParameters' view source, a new service "
      "stopping the job it makes unreachable (report/component/report_service.cpp)", "report print job"},
-    {"ConfigureReport and ParameterReport: loading the report and opening the device's configuration or parameter "
-     "dialog after SendPrinterSettings", "report print job"},
     {"interface 90 on a print job: JobStop, JobCancel, JobSetPage, JobAbort, JobReprint's and "
      "JobRefreshRecord's runs, the options' use, NewControlLayout (report/component/print_job_interface.cpp)",
      "report print job"},

@@ -7,7 +7,9 @@
 #include "abi/report_vm_object.h"
 #include "platform/system/module_control.h"
 #include "tests/support/tree_paths.h"
+#include "vm/host/project_files.h"
 #include "vm/host/script_session.h"
+#include "vm/windows/window_engine.h"
 #include "vm/reports/execution_object.h"
 #include "vm/reports/project_reports.h"
 
@@ -43,6 +45,36 @@ TEST(ScriptSession, ProceduresCallScriptFunctionsThroughTheComponents) {
     EXPECT_EQ(vm::ExecutionRequestsOf(object).back(),
               "event 0x5000C on 0x10: failed, unknown function ChampExisteEtat");
     object->Release();
+    vm::ResetProjectReports();
+}
+
+// iConfigureEtat and iParamètreEtat send the report's printer settings,
+// then open the device's configuration window, which the user closes here.
+TEST(ScriptSession, ConfiguringAReportOpensThePrinterWindowAfterItsSettings) {
+    platform::module_control::SetLibraryFolder(std::string(tree::Build()) + "/lib");
+    vm::ComponentSet components;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(components.LoadAll(errors)) << (errors.empty() ? "" : errors[0]);
+    vm::ResetProjectReports();
+    std::ostringstream listing, bad;
+    ASSERT_TRUE(vm::LoadProjectReports(std::string(tree::Source()) + "/vm/samples", listing, bad)) << bad.str();
+    vm::ScriptSession session(components);
+    struct Case {
+        const char* call;
+        const char* report;
+        bool opens;
+    };
+    // The unknown report first: no window has run in this process yet.
+    for (const Case& c : {Case{"iConfigureEtat", "INCONNU", false}, Case{"iConfigureEtat", "FACTURES", true},
+                          Case{"iParam\xC3\xA8treEtat", "FACTURES", true}}) {
+        vm::SetWindowScript(u"VX_Config", u"close");
+        std::ostringstream out;
+        EXPECT_TRUE(session.Call({1, c.call, {std::string(c.report)}}, out)) << out.str();
+        EXPECT_EQ(out.str().rfind("answers Faux", 0), 0u) << c.call << ": " << out.str();
+        const std::vector<std::u16string> log = vm::LastWindowLog(u"VX_Config");
+        EXPECT_EQ(!log.empty() && log.back() == u"user close", c.opens) << c.call << " " << c.report;
+        vm::SetWindowScript(u"VX_Config", u"");
+    }
     vm::ResetProjectReports();
 }
 
