@@ -15,11 +15,18 @@
 
 namespace {
 
-TEST(ScriptSession, ProceduresCallScriptFunctionsThroughTheComponents) {
-    platform::module_control::SetLibraryFolder(std::string(tree::Build()) + "/lib");
+// The built components, loaded and bound.
+class ScriptSessionTest : public testing::Test {
+protected:
+    void SetUp() override {
+        platform::module_control::SetLibraryFolder(std::string(tree::Build()) + "/lib");
+        std::vector<std::string> errors;
+        ASSERT_TRUE(components.LoadAll(errors)) << (errors.empty() ? "" : errors[0]);
+    }
     vm::ComponentSet components;
-    std::vector<std::string> errors;
-    ASSERT_TRUE(components.LoadAll(errors)) << (errors.empty() ? "" : errors[0]);
+};
+
+TEST_F(ScriptSessionTest, ProceduresCallScriptFunctionsThroughTheComponents) {
     vm::ResetProjectReports();
     vm::ProjectReport report;
     report.name = u"ESSAI";
@@ -50,11 +57,7 @@ TEST(ScriptSession, ProceduresCallScriptFunctionsThroughTheComponents) {
 
 // iConfigureEtat and iParamètreEtat send the report's printer settings,
 // then open the device's configuration window, which the user closes here.
-TEST(ScriptSession, ConfiguringAReportOpensThePrinterWindowAfterItsSettings) {
-    platform::module_control::SetLibraryFolder(std::string(tree::Build()) + "/lib");
-    vm::ComponentSet components;
-    std::vector<std::string> errors;
-    ASSERT_TRUE(components.LoadAll(errors)) << (errors.empty() ? "" : errors[0]);
+TEST_F(ScriptSessionTest, ConfiguringAReportOpensThePrinterWindowAfterItsSettings) {
     vm::ResetProjectReports();
     std::ostringstream listing, bad;
     ASSERT_TRUE(vm::LoadProjectReports(std::string(tree::Source()) + "/vm/samples", listing, bad)) << bad.str();
