@@ -7,8 +7,7 @@
 #include <cstdint>
 
 #include "abi/chart_control.h"
-#include "abi/date_settings.h"
-#include "abi/time_settings.h"
+#include "abi/regional_settings.h"
 
 class CXError;
 
@@ -72,21 +71,14 @@ public:
     virtual uint32_t ReadProperty(uint32_t element, uint32_t property, ValueCell* out, CXError* error) = 0;
 };
 
-// The window's display settings: the default date and time masks labels
-// of those types are shown with.
-class ChartDisplaySettings {
-public:
-    virtual int32_t Release() = 0;
-    virtual const DateSettings* Date() = 0;
-    virtual const TimeSettings* Time() = 0;
-};
-
 class ChartWindowObject : public VMContextObject {
 public:
     // Non-zero while the VM can serve the sources.
     virtual uint32_t Ready() = 0;
-    // With a reference, or null.
-    virtual ChartDisplaySettings* DisplaySettings(uint32_t group, uint32_t item) = 0;
+    // The window's display settings (abi/regional_settings.h): the number
+    // settings of the value masks and the default date and time masks of
+    // the labels. With a reference, or null.
+    virtual RegionalSettings* DisplaySettings(uint32_t group, uint32_t item) = 0;
     // Non-zero and a handle when the procedure exists.
     virtual uint32_t FindProcedure(const char16_t* name, uint32_t, uint32_t* handle, uint32_t* word, uint32_t) = 0;
     // Starts a call: a new argument list, returning into `result`.

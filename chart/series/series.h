@@ -65,13 +65,13 @@ public:
     // A value of a format type (24 a date, 25 a time): a label series shows
     // it with the settings' mask (label_format.h), a value series reads it.
     virtual uint32_t AddFormatted(const CXValue* cell, bool isNull, uint32_t formatType,
-                                  cabi::ChartDisplaySettings* settings) {
+                                  cabi::RegionalSettings* settings) {
         return AddFromValue(cell, isNull);
     }
     // The array element the access record names: read as a real by a value
     // series, as a text by a label series (missing or empty when unread).
     virtual uint32_t AddFromObject(cabi::ChartSourceArray* array, const cabi::ArrayAccess* access, CXError* error,
-                                   uint32_t formatType, cabi::ChartDisplaySettings* settings) = 0;
+                                   uint32_t formatType, cabi::RegionalSettings* settings) = 0;
     virtual bool IsPresent(int32_t category) const = 0;
     virtual void Reserve(int32_t n) = 0;
     virtual void Clear();

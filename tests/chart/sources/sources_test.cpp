@@ -8,6 +8,8 @@
 
 #include "chart/component/chart_manager.h"
 #include "chart/sources/array_source.h"
+#include "chart/text/chart_text.h"
+#include "values/masks/numeric_mask.h"
 #include "frame/errors/xerror.h"
 #include "tests/chart/component/call_lines.h"
 #include "vm/windows/source_objects.h"
@@ -103,7 +105,7 @@ TEST_F(ChartSources, DateAndTimeLabelsTakeTheDefaultMasks) {
     EXPECT_EQ(Bind(-1, 1, u"Jours"), 0u);
     EXPECT_EQ(Refresh(), 1u);
     EXPECT_EQ(Labels(), "31/12/2026;13:45;fin") << "a text keeps its text";
-    EXPECT_EQ(window.settings.refCount, 0);
+    EXPECT_EQ(window.settings->count, 1u) << "only the window's own";
 
     vm::SourceControl days(5, 3, {u"20260101", u"20260214"}, cabi::kDateRow);
     vm::SourceControl untyped(6, 7, {u"20260101"}, cabi::kDateRow);
@@ -115,7 +117,18 @@ TEST_F(ChartSources, DateAndTimeLabelsTakeTheDefaultMasks) {
     EXPECT_EQ(Bind(-1, 4, u"brut"), 0u);
     EXPECT_EQ(Refresh(), 1u);
     EXPECT_EQ(Labels(), "20260101") << "kind 7 rows are never typed";
-    EXPECT_EQ(window.settings.refCount, 0);
+    EXPECT_EQ(window.settings->count, 1u) << "only the window's own";
+}
+
+// Value masks take the number settings of the window the chart is drawn in.
+TEST_F(ChartSources, ValueMasksTakeTheWindowsNumberSettings) {
+    chart->Current().texts[chart::kValueMask] = u"9 999,99";
+    const std::u16string plain = chart::FormatValue(1234.5, chart::MakeMask(*chart, chart::kValueMask).get(), -1);
+    window.settings->SetNumber(2, u".", u"'", 1);
+    const std::u16string windowed = chart::FormatValue(1234.5, chart::MakeMask(*chart, chart::kValueMask).get(), -1);
+    EXPECT_EQ(std::string(plain.begin(), plain.end()), "1 234,50");
+    EXPECT_EQ(std::string(windowed.begin(), windowed.end()), "1'234.50");
+    EXPECT_EQ(window.settings->count, 1u) << "the masks released the settings";
 }
 
 TEST_F(ChartSources, AProcedureThatNeverStopsEndsAtTheSeriesCap) {
