@@ -4,7 +4,7 @@ namespace chart {
 
 const PendingOperation kPendingOperations[] = {
     {"value masks: the currency symbol of the chart's exchange-rate table", "VM-reading series sources"},
-    {"data-file item sources (kind 2: MakeSource answers 60015) and RefreshItemSources over NXManager",
+    {"data-file item sources read through NXManager's SQLite files (the VM's derived window object)",
      "VM-reading series sources"},
 };
 

@@ -171,6 +171,11 @@ cabi::RegionalSettings* WindowObject::DisplaySettings(uint32_t, uint32_t) {
     return settings;
 }
 
+cabi::ChartDataFiles* WindowObject::DataFiles() {
+    if (dataFiles) dataFiles->AddRef();
+    return dataFiles;
+}
+
 cabi::ElementPropertyReader* WindowObject::PropertyReader() {
     if (!propertyReader) return nullptr;
     AddRef();

@@ -12,6 +12,7 @@
 
 #include "abi/chart_sources.h"
 #include "vm/regional/regional_settings_object.h"
+#include "vm/windows/data_files.h"
 
 namespace vm {
 
@@ -99,6 +100,7 @@ public:
     cabi::ChartSourceControl* FindControl(const char16_t* name) override;
     cabi::ChartSourceArray* FindArray(const char16_t* name, uint32_t, uint32_t) override;
     cabi::ElementPropertyReader* PropertyReader() override;
+    cabi::ChartDataFiles* DataFiles() override;
     uint32_t ReadProperty(uint32_t element, uint32_t property, cabi::ValueCell* out, CXError* error) override;
 
     void AddProcedure(const std::u16string& name, TestProcedure procedure);
@@ -114,6 +116,8 @@ public:
     bool propertyReader = true;
     // The window's display settings: dates "JJ/MM/AAAA", times "HH:mm".
     RegionalSettingsObject* settings;
+    // The derived object; none when null.
+    vm::DataFiles* dataFiles = nullptr;
 
 private:
     int32_t refCount_ = 0;

@@ -12,6 +12,7 @@
 #include "values/masks/numeric_mask.h"
 #include "frame/errors/xerror.h"
 #include "tests/chart/component/call_lines.h"
+#include "vm/windows/data_files.h"
 #include "vm/windows/source_objects.h"
 
 namespace {
@@ -31,9 +32,10 @@ protected:
     void TearDown() override { manager->Destroy(); }
 
     // Binds series n; the error the manager reported, 0 for none.
-    uint32_t Bind(int32_t n, int32_t kind, const char16_t* t1, const char16_t* t2 = nullptr) {
+    uint32_t Bind(int32_t n, int32_t kind, const char16_t* t1, const char16_t* t2 = nullptr,
+                  const char16_t* t3 = nullptr) {
         manager->GetErrorObject()->Clear();
-        const char16_t* texts[3] = {t1, t2, nullptr};
+        const char16_t* texts[3] = {t1, t2, t3};
         manager->SetSource(u"c", n, kind, texts);
         return manager->GetErrorObject()->GetErrorId();
     }
@@ -129,6 +131,70 @@ TEST_F(ChartSources, ValueMasksTakeTheWindowsNumberSettings) {
     EXPECT_EQ(std::string(plain.begin(), plain.end()), "1 234,50");
     EXPECT_EQ(std::string(windowed.begin(), windowed.end()), "1'234.50");
     EXPECT_EQ(window.settings->count, 1u) << "the masks released the settings";
+}
+
+// Items of data files: binding with its checks by file status, one pass
+// per data file for the sources without a key item of their own, records
+// in the key's order, null values missing, dates with the window's mask.
+TEST_F(ChartSources, DataFileItemsShareOnePassPerFile) {
+    vm::DataFiles files;
+    vm::DataFile sales;
+    sales.items = {{u"jour", 14}, {u"montant", 0}, {u"reste", 0}, {u"rang", 0}};
+    sales.defaultKey = u"jour";
+    sales.records = {{{u"jour", u"20260302"}, {u"montant", u"30"}, {u"reste", std::nullopt}, {u"rang", u"1"}},
+                     {{u"jour", u"20260101"}, {u"montant", u"10"}, {u"reste", u"4"}, {u"rang", u"3"}},
+                     {{u"jour", u"20260215"}, {u"montant", u"20"}, {u"reste", u"5"}, {u"rang", u"2"}}};
+    files.files[u"ventes"] = sales;
+    vm::DataFile described = sales;
+    described.status = cabi::kDescribedFile;
+    files.files[u"decrit"] = described;
+    vm::DataFile unchecked = sales;
+    unchecked.status = cabi::kUncheckedFile;
+    files.files[u"libre"] = unchecked;
+    window.dataFiles = &files;
+
+    const struct {
+        const char16_t *file, *item, *key;
+        uint32_t error;
+    } binds[] = {
+        {nullptr, u"montant", nullptr, 60017}, {u"", u"montant", nullptr, 60017},
+        {u"absent", u"montant", nullptr, 60017}, {u"ventes", nullptr, nullptr, 60018},
+        {u"ventes", u"poids", nullptr, 60018},   {u"decrit", u"poids", nullptr, 60018},
+        {u"libre", u"poids", nullptr, 0},        {u"ventes", u"montant", u"inconnu", 0},
+    };
+    for (const auto& b : binds) {
+        chart->DeleteAllSeries();
+        EXPECT_EQ(Bind(1, 2, b.file, b.item, b.key), b.error) << (b.file ? "file" : "none");
+    }
+    EXPECT_EQ(std::u16string(chart->Series().GetSeries(1, false)->Source()->Text(2)), u"")
+        << "a key item the file lacks is dropped";
+    EXPECT_EQ(files.describedChecks, 1u);
+    files.acceptDescriptors = 0;
+    EXPECT_EQ(Bind(2, 2, u"decrit", u"poids"), 0u) << "a refused description checks no item";
+
+    chart->DeleteAllSeries();
+    EXPECT_EQ(Bind(1, 2, u"ventes", u"montant"), 0u);
+    EXPECT_EQ(Bind(2, 2, u"ventes", u"reste"), 0u);
+    EXPECT_EQ(Bind(3, 2, u"ventes", u"montant", u"rang"), 0u);
+    EXPECT_EQ(Bind(-1, 2, u"ventes", u"jour"), 0u);
+    files.passes = 0;
+    EXPECT_EQ(Refresh(), 1u);
+    EXPECT_EQ(files.passes, 2u) << "one pass for the three without a key, one for the keyed one";
+    EXPECT_EQ(Values(1), "10;20;30") << "in the order of the default key";
+    EXPECT_EQ(Values(2), "4;5;-");
+    EXPECT_EQ(Values(3), "30;20;10") << "in the order of its own key";
+    EXPECT_EQ(Labels(), "01/01/2026;15/02/2026;02/03/2026");
+    EXPECT_EQ(files.openContexts, 0);
+    EXPECT_EQ(files.liveItems, 0);
+
+    // A file gone at refresh: nothing read, nothing left open.
+    files.files.erase(u"ventes");
+    EXPECT_EQ(Refresh(), 0u);
+    EXPECT_EQ(Values(1), "") << "the shared pass found no item";
+    EXPECT_EQ(files.openContexts, 0);
+    EXPECT_EQ(files.liveItems, 0);
+    chart->SetContext(nullptr, nullptr);
+    EXPECT_EQ(files.References(), 0);
 }
 
 TEST_F(ChartSources, AProcedureThatNeverStopsEndsAtTheSeriesCap) {
