@@ -14,6 +14,10 @@ struct ValueCell;
 
 // Read options.
 constexpr uint32_t kReadNoLock = 128;
+// Property codes of an item.
+constexpr uint32_t kItemNullState = 92;
+// File kinds.
+constexpr uint32_t kFileByRecordNumber = 57;
 // Position operations.
 constexpr uint32_t kPositionRestore = 2, kPositionFree = 4, kPositionBounds = 8, kPositionRestoreKeep = 11;
 
@@ -24,7 +28,7 @@ public:
     virtual uint32_t DescriptionKind() = 0;                                       // 3
     virtual uint32_t IsKey() = 0;                                                 // 4
     virtual uint32_t DatabaseType() = 0;                                          // 5
-    virtual uint32_t Property(uint32_t code) = 0;                                 // 6: 92 the null state
+    virtual uint32_t Property(uint32_t code, uint32_t index) = 0;                 // 6: 92 the null state
     virtual uint32_t ReadValue(uint32_t index, ValueCell* out) = 0;               // 7
     virtual void Release() = 0;                                                   // 8
 };

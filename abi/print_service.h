@@ -54,7 +54,10 @@ public:
                                         uint32_t colour, int32_t angle) = 0;
     virtual uint32_t CreateFont(int32_t font, int32_t size, uint32_t attributes, const char16_t* face,
                                 uint32_t colour, int32_t angle) = 0;
-    virtual int32_t CreateDeviceFont(int32_t font, int32_t a, int32_t b, int32_t c, int32_t d, int32_t e) = 0;  // 40
+    // The font number, the size, the face (empty: the device's own) and
+    // three font values.
+    virtual int32_t CreateDeviceFont(int32_t font, int32_t size, const char16_t* face, int32_t a, int32_t b,
+                                     int32_t c) = 0;                                          // 40
     virtual double GetTextWidthForFont(int32_t font, const char16_t* text) = 0;
     virtual double GetTextWidth(const char16_t* text) = 0;
     virtual double GetTextBoxHeight(int32_t font, const char16_t* text, double width, uint32_t flag) = 0;
@@ -98,10 +101,12 @@ public:
     virtual uint32_t EndPageFlowPage() = 0;
     virtual uint32_t EndPageFlow() = 0;
     virtual uint32_t Abort() = 0;                                                             // 70
-    virtual uint64_t GetPrinterValue1() = 0;
-    virtual uint64_t GetPrinterValue2() = 0;
-    virtual uint64_t GetPrinterValue3() = 0;
-    virtual uint64_t GetPrinterValue4() = 0;
+    // The destination's printer values (its horizontal and vertical offsets,
+    // paper height and width), millimetres.
+    virtual double GetPrinterValue1() = 0;
+    virtual double GetPrinterValue2() = 0;
+    virtual double GetPrinterValue3() = 0;
+    virtual double GetPrinterValue4() = 0;
     virtual void BindCaller(void* window, void* callerObject) = 0;                            // 75
     virtual void SetPageFlowTop(double height) = 0;
     virtual uint32_t GetPrinterInfo(char16_t* buffer, uint32_t capacity, uint32_t printer, uint32_t field,

@@ -20,7 +20,8 @@ public:
     // Links the images of a report object into `list`, for `caller` when
     // given; the link is released by its holder. Null on failure.
     virtual VMReleasedObject* LinkReport(VMImageList* list, void* reportObject, void* caller) = 0;
-    // Saves a bitmap (an HBITMAP) under a file name, as PNG for a ".png"
+    // Saves a bitmap (an HBITMAP) under a file name, as GIF for a ".gif"
+    // name, PNG for a ".png"
     // name and BMP otherwise; non-zero when saved.
     virtual uint32_t SaveBitmap(void* bitmap, const char16_t* path, uint32_t flags) = 0;
 };

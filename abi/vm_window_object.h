@@ -8,6 +8,8 @@
 
 namespace cabi {
 
+class VMPersistenceStore;
+
 class VMWindowObject {
 public:
     virtual void AddReference() = 0;
@@ -22,6 +24,9 @@ public:
     virtual void* GetWindowHandle() = 0;
     // Its execution calls, as long as it lives.
     virtual WindowExecution* GetExecution() = 0;
+    // The VM's object of that name ("Persistance"), with a reference for
+    // the caller; null when it has none.
+    virtual VMPersistenceStore* GetPersistence(const char16_t* name) = 0;
 };
 
 }  // namespace cabi

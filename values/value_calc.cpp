@@ -193,3 +193,29 @@ uint32_t nValueUnaryToInt(const CXValue* value, CXValue* result) {
     CXValue::SetType1(result, word != 0);
     return status;
 }
+
+namespace {
+
+enum TypeProcedure : size_t { kIsBoolean = 0, kNegatif, kIsString, kCanCompare, kAjoute };
+
+uint32_t TypeTest(TypeProcedure procedure, uint32_t type) {
+    auto test = Bound<cabi::TypeTestFn>(Procedure(procedure));
+    return test ? test(type) : 0;
+}
+
+}  // namespace
+
+uint32_t bValueTypeIsBoolean(uint32_t type) { return TypeTest(kIsBoolean, type); }
+uint32_t bValueTypeNegatable(uint32_t type) { return TypeTest(kNegatif, type); }
+uint32_t bValueTypeIsString(uint32_t type) { return TypeTest(kIsString, type); }
+
+uint32_t bValueTypesComparable(uint32_t leftType, uint32_t rightType) {
+    auto test = Bound<cabi::TypePairTestFn>(Procedure(kCanCompare));
+    return test ? test(leftType, rightType) : 0;
+}
+
+uint32_t wValueTypeRule(uint32_t operation, uint32_t leftType, uint32_t rightType) {
+    if (operation > 4) return 0;
+    auto rule = Bound<cabi::TypeRuleFn>(Procedure(kAjoute + operation));
+    return rule ? rule(leftType, rightType) : 0;
+}

@@ -50,3 +50,12 @@ uint32_t nValueBeginsWithToCell(const CXValue* left, const CXValue* right, CXVal
 uint32_t nValueAndToCell(const CXValue* left, const CXValue* right, CXValue* result);
 uint32_t nValueOrToCell(const CXValue* left, const CXValue* right, CXValue* result);
 uint32_t nValueUnaryToInt(const CXValue* value, CXValue* result);
+
+// The VM's type questions: 0 when the procedure is not bound.
+uint32_t bValueTypeIsBoolean(uint32_t type);
+uint32_t bValueTypeNegatable(uint32_t type);
+uint32_t bValueTypeIsString(uint32_t type);
+uint32_t bValueTypesComparable(uint32_t leftType, uint32_t rightType);
+// The result type of an arithmetic operation (0 add, 1 subtract, 2 multiply,
+// 3 divide, 4 modulo) on two types; 0 when not allowed or not bound.
+uint32_t wValueTypeRule(uint32_t operation, uint32_t leftType, uint32_t rightType);

@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "compiler/codegen/line_record.h"
+
 namespace compiler {
 
 class CodeBuffer;
@@ -42,7 +44,6 @@ inline constexpr uint8_t kPadding = 0xAA;
 }  // namespace marker
 
 inline constexpr uint16_t kCodeFormatVersion = 400;
-inline constexpr uint32_t kLineTableEnd = 65535;
 
 // The words of the compile request the block copies.
 struct BlockRequest {
@@ -77,11 +78,6 @@ struct ElementReference {
 struct CallReference {
     uint32_t words[4] = {};  // bit 30 of the first: by name
     std::u16string name;
-};
-
-struct LineRecord {
-    uint32_t line;
-    uint32_t offset;  // from the first code byte
 };
 
 // What the code compilers leave for the block writer.

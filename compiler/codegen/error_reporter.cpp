@@ -140,20 +140,28 @@ void ErrorReporter::AttachIncludeContext(cabi::IProgramElement* error) {
     error->SetMarkedPosition(&marked);
 }
 
-cabi::IProgramElement* ErrorReporter::ReportUnknownIdentifier(const char16_t* name, const SourceSpan* position) {
+cabi::IProgramElement* ErrorReporter::BuildUnknownIdentifier(const char16_t* name, const SourceSpan* position) {
     if (const RemovedFunction* row = FindRemovedFunction(name)) {
         const char16_t* replacement = language == 1 ? row->replacementFrench : row->replacementEnglish;
-        return ReportAndList(row->code, nullptr, kLinesAndColumns, position,
-                             frame::MessageInserts(name, replacement ? replacement : u""));
+        return BuildErrorObject(row->code, nullptr, kLinesAndColumns, position,
+                                frame::MessageInserts(name, replacement ? replacement : u""));
     }
     if (unknownIdentifierMode[0] != 0)
-        return ReportAndList(error::kUnknownIdentifierTolerated, nullptr, kLinesAndColumns, position,
-                             frame::MessageInserts(name));
+        return BuildErrorObject(error::kUnknownIdentifierTolerated, nullptr, kLinesAndColumns, position,
+                                frame::MessageInserts(name));
     cabi::IProgramElement* error =
         BuildErrorObject(error::kUnknownIdentifier, nullptr, kLinesAndColumns, position, frame::MessageInserts(name));
-    if (!error) return nullptr;
-    if (unknownIdentifierMode[1] != 0) error->SetKindWord(kWarningFlags);
-    list->AddError(error);
+    if (error && unknownIdentifierMode[1] != 0) error->SetKindWord(kWarningFlags);
+    return error;
+}
+
+cabi::IProgramElement* ErrorReporter::ReportPending() {
+    return ReportAndList(error::kSyntaxUnavailable, nullptr, kNoPosition, nullptr, frame::MessageInserts());
+}
+
+cabi::IProgramElement* ErrorReporter::ReportUnknownIdentifier(const char16_t* name, const SourceSpan* position) {
+    cabi::IProgramElement* error = BuildUnknownIdentifier(name, position);
+    if (error) list->AddError(error);
     return error;
 }
 

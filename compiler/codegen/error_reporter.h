@@ -84,6 +84,11 @@ public:
     int32_t ListWithRequest(cabi::IProgramElement* error);
     void AttachIncludeContext(cabi::IProgramElement* error);
     cabi::IProgramElement* ReportUnknownIdentifier(const char16_t* name, const SourceSpan* position);
+    // The same report, not listed.
+    cabi::IProgramElement* BuildUnknownIdentifier(const char16_t* name, const SourceSpan* position);
+
+    // An operation this version does not build yet: error 55 at no position, listed.
+    cabi::IProgramElement* ReportPending();
 
     // ReportAndList, then the run-time operation for an error.
     cabi::IProgramElement* ReportCompileError(uint32_t code, uint32_t positionKind, const SourceSpan* position,

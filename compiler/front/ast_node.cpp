@@ -1,9 +1,11 @@
 #include "compiler/front/ast_node.h"
 
+#include <cstring>
 #include <new>
 #include <string>
 #include <vector>
 
+#include "compiler/front/block_pool.h"
 #include "compiler/front/counted_value.h"
 #include "compiler/front/string_literal.h"
 #include "compiler/front/token_codes.h"
@@ -13,25 +15,36 @@
 namespace compiler {
 namespace {
 
-AstNode* gOrphans = nullptr;
+constexpr uint32_t kFirstOrphanCapacity = 256;
+
+AstNode** gOrphans = nullptr;
 uint32_t gOrphanCount = 0;
+uint32_t gOrphanCapacity = 0;
+
+bool RoomForOrphan() {
+    if (gOrphanCount < gOrphanCapacity) return true;
+    const uint32_t capacity = gOrphanCapacity ? gOrphanCapacity * 2 : kFirstOrphanCapacity;
+    void* grown = frame::HeapResize(gOrphans, capacity * sizeof(AstNode*));
+    if (!grown) return false;
+    gOrphans = static_cast<AstNode**>(grown);
+    gOrphanCapacity = capacity;
+    return true;
+}
 
 void TakeChild(AstNode* child) {
-    if (child) UntrackOrphan(child);
+    if (child && child->orphan) UntrackOrphan(child);
 }
 
 }  // namespace
 
 void* FrameHeapAllocated::operator new(size_t size) {
-    if (void* memory = frame::HeapAllocate(size)) return memory;
+    if (void* memory = PoolAllocate(size)) return memory;
     throw std::bad_alloc();
 }
 
-void* FrameHeapAllocated::operator new(size_t size, const std::nothrow_t&) noexcept {
-    return frame::HeapAllocate(size);
-}
+void* FrameHeapAllocated::operator new(size_t size, const std::nothrow_t&) noexcept { return PoolAllocate(size); }
 
-void FrameHeapAllocated::operator delete(void* memory) noexcept { frame::HeapFree(memory); }
+void FrameHeapAllocated::operator delete(void* memory, size_t size) noexcept { PoolFree(memory, size); }
 
 AstLeaf::AstLeaf(CountedValue* v) : value(v) {
     if (value) value->AddRef();
@@ -78,6 +91,17 @@ AstLeaf* AstLeaf::AstLeafSpanText(const SourceSpan& span, const char* text, bool
     return leaf;
 }
 
+AstLeaf* AstLeaf::AstLeafSpanWide(const SourceSpan& span, std::u16string_view text) {
+    auto* leaf = new (std::nothrow) AstLeaf;
+    if (!leaf) return nullptr;
+    leaf->span.Copy(span);
+    auto* copy = new char16_t[text.size() + 1];
+    std::memcpy(copy, text.data(), text.size() * sizeof(char16_t));
+    copy[text.size()] = 0;
+    leaf->span.AdoptText(copy);
+    return leaf;
+}
+
 AstNode::AstNode(AstNode* c1, AstNode* c2, AstNode* c3, AstNode* c4)
     : child1(c1), child2(c2), child3(c3), child4(c4) {
     TakeChild(c1);
@@ -112,6 +136,29 @@ void AstNode::SetValue(CountedValue* v) {
     if (!v) return;
     if (!leaf) leaf = new (std::nothrow) AstLeaf(v);
     else leaf->SetPayload(v);
+}
+
+CXValue* AstNode::ConstantCell() {
+    if (!GetLeaf()) return nullptr;
+    if (!leaf->value) {
+        CountedValue* cell = NewCountedValue();
+        if (!cell) return nullptr;
+        leaf->SetPayload(cell);
+    }
+    return &leaf->value->value;
+}
+
+const CXValue* AstNode::Constant() const {
+    if (!leaf || !leaf->value || leaf->value->value.Type() == 0) return nullptr;
+    return &leaf->value->value;
+}
+
+bool AstNode::SetConstantCopy(const CXValue& value) {
+    CountedValue* cell = NewCountedValue();
+    if (!cell) return false;
+    CXValue::CopyTo(&value, &cell->value);
+    SetConstant(cell);
+    return true;
 }
 
 void AstNode::SetAttachment(CXRefCounted* path) {
@@ -176,28 +223,30 @@ void sJoinLines(const AstNode* list, std::u16string& out) {
     out = std::move(joined);
 }
 
-void TrackOrphan(AstNode* node) {
-    if (!node || node->orphan) return;
+bool TrackOrphan(AstNode* node) {
+    if (!node || node->orphan) return true;
+    if (!RoomForOrphan()) return false;
     node->orphan = true;
-    node->orphanPrevious = nullptr;
-    node->orphanNext = gOrphans;
-    if (gOrphans) gOrphans->orphanPrevious = node;
-    gOrphans = node;
-    ++gOrphanCount;
+    node->orphanSlot = gOrphanCount;
+    gOrphans[gOrphanCount++] = node;
+    return true;
 }
 
 void UntrackOrphan(AstNode* node) {
     if (!node || !node->orphan) return;
-    if (node->orphanPrevious) node->orphanPrevious->orphanNext = node->orphanNext;
-    else gOrphans = node->orphanNext;
-    if (node->orphanNext) node->orphanNext->orphanPrevious = node->orphanPrevious;
-    node->orphanNext = node->orphanPrevious = nullptr;
+    AstNode* last = gOrphans[--gOrphanCount];
+    gOrphans[node->orphanSlot] = last;
+    last->orphanSlot = node->orphanSlot;
     node->orphan = false;
-    --gOrphanCount;
 }
 
+// The destructor takes each node off the list; the empty list gives its
+// memory back.
 void DeleteOrphanNodes() {
-    while (gOrphans) delete gOrphans;  // the destructor takes it off the list
+    while (gOrphanCount > 0) delete gOrphans[gOrphanCount - 1];
+    frame::HeapFree(gOrphans);
+    gOrphans = nullptr;
+    gOrphanCapacity = 0;
 }
 
 uint32_t OrphanCount() { return gOrphanCount; }

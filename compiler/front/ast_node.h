@@ -1,7 +1,8 @@
 // The syntax tree: AstNode (up to four children, a leaf, an attachment) and
 // AstLeaf (span, text, code, value). Nodes without a parent yet sit on one
 // global orphan list, so that whatever a failed parse leaves is deleted in
-// one sweep. Only one parse runs at a time (the compile lock).
+// one sweep; the list is an array, and a node leaving it gives its slot to
+// the last one. Only one parse runs at a time (the compile lock).
 //
 // Shapes: a token node's leaf has code n and no text; the code of a form is
 // the code of child1's leaf; a list holds its element in child1 and the rest
@@ -11,20 +12,23 @@
 #include <cstdint>
 #include <new>
 #include <string>
+#include <string_view>
 
 #include "compiler/symbols/source_span.h"
 
 class CXRefCounted;
+class CXValue;
 
 namespace compiler {
 
 class CountedValue;
 
-// Nodes and leaves come from the frame heap, whose failure hook tests use.
+// Nodes and leaves come from the block pool over the frame heap, whose
+// failure hook tests use.
 struct FrameHeapAllocated {
     static void* operator new(size_t size);
     static void* operator new(size_t size, const std::nothrow_t&) noexcept;
-    static void operator delete(void* memory) noexcept;
+    static void operator delete(void* memory, size_t size) noexcept;
 };
 
 class AstLeaf : public FrameHeapAllocated {
@@ -44,6 +48,7 @@ public:
     // unquote: the text from its second byte, without its last, unquoted as a
     // string literal. maxLength >= 0 cuts the text at that many characters.
     static AstLeaf* AstLeafSpanText(const SourceSpan& span, const char* text, bool unquote, int32_t maxLength);
+    static AstLeaf* AstLeafSpanWide(const SourceSpan& span, std::u16string_view text);
 
     SourceSpan span;
     CountedValue* value = nullptr;
@@ -59,6 +64,15 @@ public:
     virtual ~AstNode();
 
     virtual void SetValue(CountedValue* value);
+    // The cell that receives the node's folded value, made empty (type 0)
+    // with the leaf when missing; null when memory is short.
+    CXValue* ConstantCell();
+    // The counted cell becomes the node's constant.
+    void SetConstant(CountedValue* value) { SetValue(value); }
+    // The node's constant: its cell when there is one whose type is not 0.
+    const CXValue* Constant() const;
+    // A copy of the value becomes the node's constant; false when memory is short.
+    bool SetConstantCopy(const CXValue& value);
     virtual void SetAttachment(CXRefCounted* path);
 
     AstLeaf* GetLeafRaw() const { return leaf; }
@@ -82,8 +96,7 @@ public:
     AstNode* child4 = nullptr;
     AstLeaf* leaf = nullptr;
     CXRefCounted* attachment = nullptr;
-    AstNode* orphanNext = nullptr;
-    AstNode* orphanPrevious = nullptr;  // makes leaving the list constant time
+    uint32_t orphanSlot = 0;  // its place in the orphan list while it is an orphan
     bool orphan = false;
 };
 
@@ -92,7 +105,8 @@ public:
 // an empty total leaves `out` unchanged.
 void sJoinLines(const AstNode* list, std::u16string& out);
 
-void TrackOrphan(AstNode* node);
+// False when the list cannot grow: the caller still owns the node.
+bool TrackOrphan(AstNode* node);
 void UntrackOrphan(AstNode* node);
 void DeleteOrphanNodes();
 uint32_t OrphanCount();

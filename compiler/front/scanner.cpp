@@ -41,25 +41,37 @@ bool IsNameOrDigit(int c) { return Is(c, kNameChar | kDigit); }
 bool IsDigit(int c) { return Is(c, kDigit); }
 bool IsHex(int c) { return Is(c, kHexDigit); }
 
-// Operators and punctuation, longest first so that the first hit is the longest match.
+// Operators and punctuation, grouped by their first character and longest
+// first within a group, so that the first hit is the longest match.
 struct Operator {
     const char* text;
     int32_t code;
 };
 constexpr Operator kOperators[] = {
-    {"<=>", token::kCompare}, {"...", -1},
-    {"[[", token::kDoubleLeftBracket}, {"+=", token::kPlusAssign}, {"-=", token::kMinusAssign},
-    {"++", token::kIncrement}, {"--", token::kDecrement}, {"~=", token::kTildeEqual},
-    {"~~", token::kDoubleTilde}, {"[=", token::kBracketEqual}, {">>", token::kShiftRight},
-    {"<>", token::kNotEqual}, {"<=", token::kLessEqual}, {">=", token::kGreaterEqual},
-    {"::", token::kDoubleColon}, {"..", token::kDoubleDot},
-    {"(", token::kLeftParen}, {")", token::kRightParen}, {"[", token::kLeftBracket},
-    {"]", token::kRightBracket}, {"{", token::kLeftBrace}, {"}", token::kRightBrace},
-    {"<", token::kLess}, {">", token::kGreater}, {"=", token::kEqual}, {"?", token::kQuestion},
-    {"+", token::kPlus}, {"-", token::kMinus}, {"/", token::kSlash}, {"*", token::kStar},
-    {"&", token::kAmpersand}, {":", token::kColon}, {",", token::kComma}, {";", token::kSemicolon},
-    {".", token::kDot},
+    {"<=>", token::kCompare}, {"<>", token::kNotEqual}, {"<=", token::kLessEqual}, {"<", token::kLess},
+    {"...", -1}, {"..", token::kDoubleDot}, {".", token::kDot},
+    {"[[", token::kDoubleLeftBracket}, {"[=", token::kBracketEqual}, {"[", token::kLeftBracket},
+    {"+=", token::kPlusAssign}, {"++", token::kIncrement}, {"+", token::kPlus},
+    {"-=", token::kMinusAssign}, {"--", token::kDecrement}, {"-", token::kMinus},
+    {"~=", token::kTildeEqual}, {"~~", token::kDoubleTilde},
+    {">>", token::kShiftRight}, {">=", token::kGreaterEqual}, {">", token::kGreater},
+    {"::", token::kDoubleColon}, {":", token::kColon},
+    {"(", token::kLeftParen}, {")", token::kRightParen}, {"]", token::kRightBracket},
+    {"{", token::kLeftBrace}, {"}", token::kRightBrace}, {"=", token::kEqual}, {"?", token::kQuestion},
+    {"/", token::kSlash}, {"*", token::kStar}, {"&", token::kAmpersand}, {",", token::kComma},
+    {";", token::kSemicolon},
 };
+constexpr int kOperatorCount = static_cast<int>(sizeof(kOperators) / sizeof(kOperators[0]));
+
+// Per first character, the index of its group in kOperators, or -1.
+constexpr std::array<int8_t, 256> MakeOperatorGroups() {
+    std::array<int8_t, 256> groups{};
+    for (int8_t& g : groups) g = -1;
+    for (int i = kOperatorCount - 1; i >= 0; --i)
+        groups[static_cast<unsigned char>(kOperators[i].text[0])] = static_cast<int8_t>(i);
+    return groups;
+}
+constexpr std::array<int8_t, 256> kOperatorGroups = MakeOperatorGroups();
 
 enum Context : uint8_t { kTypeContext, kTargetContext, kErrorContext, kEachContext, kForContext };
 
@@ -249,7 +261,11 @@ int32_t ScannerSession::ScanNormal() {
         return token::kEnd;
     }
     if (Is(c, kBlank)) {
-        Match(1);
+        // A run of blanks is one match, as long as each blank would only move
+        // the span's end (not the first after a multi-line string).
+        const size_t run = afterMultiLine_ || keepText_ ? 1 : Run(1, [](int b) { return Is(b, kBlank); });
+        Match(run);
+        afterReal_ = std::max(afterReal_ - static_cast<int32_t>(run - 1), 0);
         if (afterString_ > 0) ++afterString_;
         if (afterPlus_ > 0) ++afterPlus_;
         return kContinue;
@@ -336,7 +352,11 @@ int32_t ScannerSession::ScanName() {
     Match(length);
     std::u16string& word = word_;
     word.resize(text_.size());
-    for (size_t i = 0; i < text_.size(); ++i) word[i] = Cp1252ToUnicode(static_cast<uint8_t>(text_[i]));
+    for (size_t i = 0; i < text_.size(); ++i) {
+        // Below 0x80 and from 0xA0 the code page is Latin-1.
+        const auto byte = static_cast<uint8_t>(text_[i]);
+        word[i] = byte < 0x80 || byte >= 0xA0 ? byte : Cp1252ToUnicode(byte);
+    }
     if (keywordsOn_ && keywords_) {
         const auto code = static_cast<int32_t>(keywords_->FindValue(word.c_str()));
         if (code > 0) {
@@ -354,12 +374,13 @@ int32_t ScannerSession::ScanName() {
     }
     afterFor_ = false;
     span_.code = token::kName;
-    SetLeafNode(MakeTextNode(text_.c_str()));
+    SetLeafNode(NodeWithLeaf(AstLeaf::AstLeafSpanWide(span_, word)));
     return token::kName;
 }
 
 int32_t ScannerSession::ContextualWord(const std::u16string& word) {
     const bool active[] = {typeContext_, targetContext_, errorContext_, inEachClause_, afterFor_};
+    if (!(active[0] || active[1] || active[2] || active[3] || active[4])) return 0;
     for (const ContextWord& w : kContextualWords) {
         if (!active[w.context] || !WordEquals(word, w.word, w.accentFolded)) continue;
         if (w.context == kForContext) inEachClause_ = true;
@@ -414,8 +435,10 @@ int32_t ScannerSession::ScanNumber() {
 
 int32_t ScannerSession::ScanOperator() {
     const int first = Peek(0);
-    for (const Operator& op : kOperators) {
-        if (static_cast<unsigned char>(op.text[0]) != first) continue;
+    if (first < 0) return kNoMatch;
+    for (int at = kOperatorGroups[first]; at >= 0 && at < kOperatorCount; ++at) {
+        const Operator& op = kOperators[at];
+        if (static_cast<unsigned char>(op.text[0]) != first) break;
         const size_t length = std::strlen(op.text);
         size_t i = 0;
         while (i < length && Peek(i) == static_cast<unsigned char>(op.text[i])) ++i;

@@ -77,8 +77,9 @@ bool ScannerSession::ContinuedAfterPlus() {
 }
 
 AstNode* ScannerSession::Track(AstNode* node) {
-    TrackOrphan(node);
-    return node;
+    if (TrackOrphan(node)) return node;
+    delete node;
+    return nullptr;
 }
 
 AstNode* ScannerSession::NodeWithLeaf(AstLeaf* leaf) {

@@ -69,6 +69,19 @@ void CandidateList::Accept(uint32_t index, bool front) {
     current_.push_back(path);
 }
 
+void CandidateList::MoveToFront(uint32_t index) {
+    if (index >= current_.size()) return;
+    AccessPath* path = current_[index];
+    current_.erase(current_.begin() + index);
+    current_.insert(current_.begin(), path);
+}
+
+void CandidateList::Remove(uint32_t index) {
+    if (index >= current_.size()) return;
+    if (current_[index]) current_[index]->Release();
+    current_.erase(current_.begin() + index);
+}
+
 void CandidateList::BeginStep() {
     ReleaseAll(previous_);
     previous_.swap(current_);

@@ -34,6 +34,11 @@ public:
     cabi::IProgramElement* Error() const { return error_; }
     uint32_t Count() const { return uint32_t(current_.size()); }
     AccessPath* At(uint32_t index) const { return index < current_.size() ? current_[index] : nullptr; }
+    // Outside a step: the candidate moved to the front, or released and removed.
+    void MoveToFront(uint32_t index);
+    void Remove(uint32_t index);
+    bool ForWriting() const { return forWriting_; }
+    bool LateBinding() const { return lateBinding_; }
     // The candidates a step resolver walks: the previous ones while stepping.
     const std::vector<AccessPath*>& Walked() const { return stepping_ ? previous_ : current_; }
     int32_t FirstKind() const;

@@ -38,6 +38,7 @@ public:
     cabi::ICompileErrorList* Inner() { return this; }
     ICompileErrorListOuter* Outer() { return this; }
     size_t ListedCount() const { return listed_.size(); }
+    const std::vector<cabi::IProgramElement*>& Listed() const { return listed_; }
 
     // Both interfaces answer the same header.
     uint32_t GetObjectKind() override { return 3; }

@@ -83,8 +83,12 @@ uint32_t CompileJob::Parse(uint32_t options) {
 
 CXValue* CompileJob::NewValue() { return new (std::nothrow) CXValue; }
 
-void CompileJob::SetNodeValue(void*, const CXValue*) {}
+void CompileJob::SetNodeValue(void* node, const CXValue* value) {
+    if (node && value) static_cast<AstNode*>(node)->SetConstantCopy(*value);
+}
 
-const CXValue* CompileJob::GetNodeValue(void*) { return nullptr; }
+const CXValue* CompileJob::GetNodeValue(void* node) {
+    return node ? static_cast<const AstNode*>(node)->Constant() : nullptr;
+}
 
 }  // namespace compiler

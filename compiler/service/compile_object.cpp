@@ -4,12 +4,20 @@
 #include <cstring>
 #include <string>
 
+#include "abi/vm_name_registry.h"
+#include "compiler/codegen/code_buffer.h"
+#include "compiler/codegen/compile_buffers.h"
 #include "compiler/codegen/error_table.h"
+#include "compiler/codegen/target_availability.h"
+#include "compiler/context/dynamic_compile_context.h"
+#include "compiler/context/name_source.h"
+#include "compiler/front/ast_node.h"
 #include "compiler/front/grammar/parser.h"
 #include "compiler/front/keyword_table.h"
 #include "compiler/front/scanner_session.h"
 #include "compiler/service/compile_lock.h"
 #include "compiler/service/compile_proxy.h"
+#include "compiler/service/watch_compile.h"
 
 namespace compiler {
 namespace {
@@ -96,6 +104,7 @@ uint32_t CompileObject::RunCompile(cabi::CompileRequest& request) {
     ErrorReporter& reporter = owner_->Reporter();
     reporter.request = &current;
     ClearErrors();
+    uint32_t result = 0;
     {
         // The session frees every node of the parse when it goes.
         ScannerSession session(owner_->Keywords(), owner_);
@@ -104,15 +113,46 @@ uint32_t CompileObject::RunCompile(cabi::CompileRequest& request) {
         RunParser(session);
         AstNode* root = session.TakeAstRoot();
         const bool parsed = root && !owner_->ErrorList()->HasErrors();
+        if (parsed) result = CompileTree(root, request, current);
         ScannerSession::DeleteAst(root);
-        // Pending: the compile context and the code generation of the
-        // tree. Until then a text that parses cleanly fails with the error
-        // of a syntax this version cannot compile, listed like any other.
-        if (parsed)
-            reporter.ReportAndList(error::kSyntaxUnavailable, nullptr, kNoPosition, nullptr, frame::MessageInserts());
+        DeleteOrphanNodes();
     }
     reporter.request = nullptr;
-    return 0;
+    return result;
+}
+
+uint32_t CompileObject::CompileTree(AstNode* root, cabi::CompileRequest& request, const CurrentRequest& current) {
+    ErrorReporter& reporter = owner_->Reporter();
+    // Pending: dynamic and external-language code, compiled by the statement compiler. Until then a
+    // text that parses cleanly fails with the error of a syntax this version cannot compile.
+    if (request.mode == kDynamicCode || request.mode == kExternalLanguage) {
+        reporter.ReportPending();
+        return 0;
+    }
+    CompileBuffers& buffers = TheCompileBuffers();
+    ContextServices services;
+    services.reporter = &reporter;
+    services.code = buffers.code;
+    services.names = buffers.names;
+    services.registry = static_cast<cabi::VMNameRegistry*>(owner_->VMObject9());
+    services.reserved = owner_->Reserved();
+    services.language = owner_->Language();
+    TargetRecord target;
+    target.reporter = &reporter;
+    target.targetFlags = owner_->TargetFlagsWord();
+    target.options = optionBits_;
+    DynamicCompileContext context(services, static_cast<compiler::NameSource*>(nameSource_), request.mode,
+                                  request.words[kForbiddenCallWord], &target);
+    WatchRequest words;
+    words.elementName = current.elementName;
+    words.secondName = current.secondName;
+    words.word3 = current.word3;
+    words.word4 = current.word4;
+    words.word5 = current.word5;
+    const int32_t written = CompileWatch(context, buffers, root, words);
+    if (!written || owner_->ErrorList()->HasErrors() || !buffers.code) return 0;
+    request.result = CopyCodeBlock(buffers.code->Data(), buffers.code->Used());
+    return request.result ? 1 : 0;
 }
 
 const char16_t* CompileObject::CurrentElementText() { return nullptr; }

@@ -8,6 +8,7 @@
 
 namespace compiler {
 
+class AstNode;
 class CompileProxy;
 
 // The compile services' current request while a compile runs: words 0 and
@@ -26,6 +27,8 @@ class CompileObject final : public cabi::ICompileObject {
 public:
     // Bit value 2 of the option bits is set while a request with its flag set compiles.
     static constexpr uint32_t kRequestFlagBit = 2;
+    // The request word that holds the forbidden-call bits.
+    static constexpr uint32_t kForbiddenCallWord = 3;
 
     CompileObject(CompileProxy* owner, uint32_t firstOption, uint32_t secondOption)
         : owner_(owner), firstOption_(firstOption), secondOption_(secondOption), optionBits_(secondOption) {}
@@ -46,6 +49,8 @@ public:
 
 private:
     uint32_t RunCompile(cabi::CompileRequest& request);
+    // Compiles a tree that parsed cleanly; 1 when the request got its code copy.
+    uint32_t CompileTree(AstNode* root, cabi::CompileRequest& request, const CurrentRequest& current);
     void ClearErrors();
 
     CompileProxy* owner_;

@@ -1,5 +1,7 @@
 #include "compiler/service/compile_proxy.h"
 
+#include "compiler/front/ast_node.h"
+
 #include <new>
 
 #include "compiler/codegen/compile_buffers.h"
@@ -237,9 +239,13 @@ void CompileProxy::GetInfoShort(void** catalogue, void** errors, void** tableA, 
 
 CXValue* CompileProxy::NewValue() { return new (std::nothrow) CXValue; }
 
-void CompileProxy::SetNodeValue(void*, const CXValue*) {}
+void CompileProxy::SetNodeValue(void* node, const CXValue* value) {
+    if (node && value) static_cast<AstNode*>(node)->SetConstantCopy(*value);
+}
 
-const CXValue* CompileProxy::GetNodeValue(void*) { return nullptr; }
+const CXValue* CompileProxy::GetNodeValue(void* node) {
+    return node ? static_cast<const AstNode*>(node)->Constant() : nullptr;
+}
 
 void CompileProxy::UnbindFromVM() {
     CompileGuard guard(CompileLock());

@@ -23,6 +23,8 @@ void* HeapResize(void* memory, size_t size) { return ShouldFail() ? nullptr : st
 
 void HeapFree(void* memory) { std::free(memory); }
 
+bool HeapAllocationFails() { return ShouldFail(); }
+
 void FailHeapAfter(int calls) { gCallsBeforeFailure.store(calls, std::memory_order_relaxed); }
 
 }  // namespace frame

@@ -12,5 +12,9 @@ void HeapFree(void* memory);
 // The next `calls` allocations or resizes succeed and the one after fails;
 // a negative count switches failures off.
 void FailHeapAfter(int calls);
+// Counts as one allocation for the failure hook without allocating: true
+// when that allocation is the one to fail. For allocators that carve their
+// blocks out of larger ones.
+bool HeapAllocationFails();
 
 }  // namespace frame

@@ -8,6 +8,7 @@
 #include "platform/core/error_codes.h"
 #include "platform/core/last_error.h"
 #include "platform/devices/device_io.h"
+#include "platform/devices/ports.h"
 #include "platform/files/ce_path.h"
 #include "platform/files/file_api.h"
 #include "platform/files/file_faults.h"
@@ -125,6 +126,8 @@ platform::KernelRef<FileObject> Usable(HANDLE handle, bool write, FileCall call)
 HANDLE CreateFileW(LPCWSTR path, DWORD access, DWORD share, SECURITY_ATTRIBUTES*, DWORD creation, DWORD flags,
                    HANDLE) {
     DWORD error = 0;
+    if (HANDLE port; platform::devices::OpenPort(path, port))
+        return port;
     if (HANDLE device; platform::devices::OpenStreamDevice(path, device))
         return device;
     if (faults::TakeFailure(FileCall::CreateFile, error))
@@ -186,6 +189,8 @@ BOOL ReadFile(HANDLE handle, LPVOID buffer, DWORD toRead, DWORD* read, OVERLAPPE
 }
 
 BOOL WriteFile(HANDLE handle, LPCVOID buffer, DWORD toWrite, DWORD* written, OVERLAPPED*) {
+    if (BOOL result; platform::devices::WritePort(handle, buffer, toWrite, written, result))
+        return result;
     if (written)
         *written = 0;
     auto file = Usable(handle, true, FileCall::WriteFile);

@@ -11,12 +11,28 @@
 namespace platform::gdi {
 namespace {
 
+// The fastest matching deflate offers, at its best ratio.
+constexpr int kPngLevel = 3;
+
 using File = std::unique_ptr<FILE, int (*)(FILE*)>;
 
 File Open(const std::string& path) { return File(std::fopen(path.c_str(), "wb"), &std::fclose); }
 
 // One row as blue, green, red bytes (or red, green, blue).
 void RowBytes(const Bitmap& bitmap, int y, bool rgb, std::vector<uint8_t>& out) {
+    const int bits = bitmap.bitsPerPixel();
+    if (bits == 24 || bits == 32) {  // already blue, green, red bytes
+        const uint8_t* in = bitmap.Row(y);
+        const size_t step = size_t(bits / 8);
+        const int first = rgb ? 2 : 0, last = rgb ? 0 : 2;
+        for (size_t x = 0; x < size_t(bitmap.width()); ++x, in += step) {
+            uint8_t* p = &out[x * 3];
+            p[0] = in[first];
+            p[1] = in[1];
+            p[2] = in[last];
+        }
+        return;
+    }
     for (int x = 0; x < bitmap.width(); ++x) {
         COLORREF c = bitmap.Decode(bitmap.Get(x, y));
         uint8_t* p = &out[size_t(x) * 3];
@@ -87,6 +103,10 @@ bool WritePng(const Bitmap* bitmap, const std::string& path) {
     png_init_io(png, file.get());
     png_set_IHDR(png, info, png_uint_32(bitmap->width()), png_uint_32(bitmap->height()), 8, PNG_COLOR_TYPE_RGB,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    // Drawings repeat rows and runs of one colour: each row taken against
+    // the one above, then deflate's fast matching, is quick and stays small.
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+    png_set_compression_level(png, kPngLevel);
     png_write_info(png, info);
     for (int y = 0; y < bitmap->height(); ++y) {
         RowBytes(*bitmap, y, true, row);

@@ -71,6 +71,11 @@ void RunBlit(const Blit& b) {
     int64_t y0 = std::min(b.y, b.y + b.h), y1 = std::max(b.y, b.y + b.h);
     x0 = std::max<int64_t>(x0, canvas.clip.left), x1 = std::min<int64_t>(x1, canvas.clip.right);
     y0 = std::max<int64_t>(y0, canvas.clip.top), y1 = std::min<int64_t>(y1, canvas.clip.bottom);
+    if (!in && !RopUsesDestination(b.rop)) {
+        // The same pixel everywhere: rows filled at once.
+        canvas.Box(x0, y0, x1, y1, out.Encode(ApplyRop(rop, pattern, 0, 0)));
+        return;
+    }
     bool plainCopy = rop == RopIndex(SRCCOPY) && in && SameDirectFormat(*in, out);
     for (int64_t y = y0; y < y1; ++y) {
         // Nearest source row for the destination pixel's centre (mirrored for a negative size).

@@ -1,8 +1,5 @@
 #include "platform/gdi/font.h"
 
-#include <ft2build.h>
-#include FT_SIZES_H
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -19,7 +16,6 @@ namespace platform::gdi {
 namespace {
 
 constexpr long kMaxPixelSize = 4096;
-constexpr size_t kMaxCachedGlyphs = 512;
 
 int Round(double v) { return int(std::lround(v)); }
 
@@ -51,42 +47,8 @@ long EmSize26(const LOGFONTW& lf, const FaceTables& t) {
 }  // namespace
 
 Font::Font(const LOGFONTW& lf, FontFace* face, long sizeX26, long sizeY26)
-    : GdiObject(ObjectKind::Font), logical(lf), face(face) {
-    latin_.fill(-1);
+    : GdiObject(ObjectKind::Font), logical(lf), face(face), sized_(SizedFaceFor(face, sizeX26, sizeY26)) {
     metrics = ComputeMetrics(face->tables, sizeX26 / 64.0, sizeY26 / 64.0);
-    FT_Size size = nullptr;
-    if (FT_New_Size(face->face, &size) == 0) {
-        ftSize = size;
-        FT_Activate_Size(size);
-        FT_Set_Char_Size(face->face, sizeX26, sizeY26, 72, 72);
-    }
-}
-
-Font::~Font() {
-    if (ftSize) FT_Done_Size(static_cast<FT_Size>(ftSize));
-}
-
-void Font::Activate() {
-    FT_Activate_Size(static_cast<FT_Size>(ftSize));
-    FT_Set_Transform(face->face, nullptr, nullptr);
-}
-
-int Font::Advance(char16_t c) {
-    int* slot = c < 256 ? &latin_[c] : nullptr;
-    if (slot && *slot >= 0) return *slot;
-    if (!slot) {
-        if (auto it = others_.find(c); it != others_.end()) return it->second;
-    }
-    Activate();
-    int advance = 0;
-    FT_UInt index = FT_Get_Char_Index(face->face, c);
-    if (FT_Load_Glyph(face->face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) == 0)
-        advance = int((face->face->glyph->metrics.horiAdvance + 32) >> 6);
-    if (slot)
-        *slot = advance;
-    else
-        others_[c] = advance;
-    return advance;
 }
 
 Turn TurnOf(int escapement) {
@@ -101,33 +63,6 @@ Turn TurnOf(int escapement) {
         return {std::cos(a), std::sin(a)};
     }
     }
-}
-
-const GlyphImage* Font::Glyph(char16_t c) {
-    if (auto it = glyphs_.find(c); it != glyphs_.end()) return &it->second;
-    Activate();
-    FT_Face f = face->face;
-    Turn t = TurnOf(logical.lfEscapement);
-    FT_Matrix m{FT_Fixed(std::lround(t.cosA * 65536)), FT_Fixed(std::lround(-t.sinA * 65536)),
-                FT_Fixed(std::lround(t.sinA * 65536)), FT_Fixed(std::lround(t.cosA * 65536))};
-    FT_Set_Transform(f, &m, nullptr);
-    bool ok = FT_Load_Glyph(f, FT_Get_Char_Index(f, c), FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_MONO) == 0 &&
-              FT_Render_Glyph(f->glyph, FT_RENDER_MODE_MONO) == 0;
-    FT_Set_Transform(f, nullptr, nullptr);
-    if (!ok) return nullptr;
-    if (glyphs_.size() >= kMaxCachedGlyphs) glyphs_.clear();  // bounds the memory of huge fonts
-    const FT_Bitmap& bm = f->glyph->bitmap;
-    GlyphImage g;
-    g.left = f->glyph->bitmap_left;
-    g.top = f->glyph->bitmap_top;
-    g.width = int(bm.width);
-    g.rows = int(bm.rows);
-    g.pitch = (g.width + 7) / 8;
-    for (int row = 0; row < g.rows; ++row) {
-        const unsigned char* src = bm.buffer + int64_t(row) * bm.pitch;
-        g.bits.insert(g.bits.end(), src, src + g.pitch);
-    }
-    return &glyphs_.emplace(c, std::move(g)).first->second;
 }
 
 Font* MakeFont(const LOGFONTW& asked) {

@@ -6,28 +6,15 @@
 // it (condensed and expanded faces). Glyph advances are the unhinted advances
 // rounded to whole pixels, so measures depend on the font files alone.
 #pragma once
-#include <array>
-#include <cstdint>
-#include <unordered_map>
-#include <vector>
+#include <memory>
 
 #include "platform/gdi/gdi_object.h"
 #include "platform/gdi/gdi_records.h"
+#include "platform/gdi/sized_face.h"
 
 namespace platform::gdi {
 
 class FontFace;
-
-// A glyph rendered one bit per pixel at the font's angle; `left` and `top`
-// place its bitmap from the pen position (top counts upwards).
-struct GlyphImage {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int rows = 0;
-    int pitch = 0;
-    std::vector<uint8_t> bits;
-};
 
 // The direction of text turned by `escapement` tenths of a degree, exact
 // for the quarter turns so that turned text lands on whole pixels.
@@ -53,23 +40,19 @@ struct FontMetrics {
 class Font : public GdiObject {
 public:
     Font(const LOGFONTW& logical, FontFace* face, long sizeX26, long sizeY26);
-    ~Font() override;
 
     LOGFONTW logical;  // as asked, face name NUL-terminated
     FontFace* face;
     FontMetrics metrics;
 
-    int Advance(char16_t c);   // pixels
+    int Advance(char16_t c) { return sized_->Advance(c); }  // pixels
     // Null when the glyph cannot be rendered.
-    const GlyphImage* Glyph(char16_t c);
+    const GlyphImage* Glyph(char16_t c) { return sized_->Glyph(c, logical.lfEscapement); }
     // Makes this font's size the face's current one, for loading glyphs.
-    void Activate();
-    void* ftSize = nullptr;    // FT_Size
+    void Activate() { sized_->Activate(); }
 
 private:
-    std::array<int, 256> latin_;
-    std::unordered_map<char16_t, int> others_;
-    std::unordered_map<char16_t, GlyphImage> glyphs_;
+    std::shared_ptr<SizedFace> sized_;
 };
 
 // Builds the font a LOGFONTW asks for; null when no face file can be read.

@@ -73,6 +73,7 @@ int64_t LastStepWithin(int64_t a, int64_t b, int64_t major, int64_t minor, int64
                        int64_t limit) {
     auto ok = [&](int64_t i) { return sign > 0 ? start + MinorAt(i, major, minor) <= limit : start - MinorAt(i, major, minor) >= limit; };
     if (a > b || !ok(a)) return a - 1;
+    if (ok(b)) return b;  // the usual case: the line ends inside
     while (a < b) {
         int64_t mid = a + (b - a + 1) / 2;
         if (ok(mid)) a = mid; else b = mid - 1;
@@ -94,17 +95,28 @@ void SolidLine(Canvas& canvas, int64_t x0, int64_t y0, int64_t sx, int64_t sy, b
     int64_t den = 2 * major;
     __int128 num = __int128(2) * enter * minor + major - 1;
     int64_t m = int64_t(num / den), rest = int64_t(num % den);
-    // Walks the pixels as (major, minor) steps; 32-bit rows are written directly.
-    bool direct = bitmap.bitsPerPixel() == 32;
-    uint8_t* top = bitmap.Row(0);
-    ptrdiff_t rowStep = bitmap.topDown() ? bitmap.stride() : -ptrdiff_t(bitmap.stride());
+    // Walks the pixels as (major, minor) steps; 32-bit rows are written
+    // directly, a pointer moved by one step of each kind.
+    if (bitmap.bitsPerPixel() == 32) {
+        const ptrdiff_t rowStep = bitmap.topDown() ? bitmap.stride() : -ptrdiff_t(bitmap.stride());
+        const ptrdiff_t stepX = sx * 4, stepY = sy * rowStep;
+        const ptrdiff_t majorStep = xMajor ? stepX : stepY, minorStep = xMajor ? stepY : stepX;
+        const int64_t x = xMajor ? x0 + sx * enter : x0 + sx * m;
+        const int64_t y = xMajor ? y0 + sy * m : y0 + sy * enter;
+        uint8_t* at = bitmap.Row(0) + y * rowStep + x * 4;
+        for (int64_t i = enter; i <= leave; ++i, at += majorStep) {
+            std::memcpy(at, &pixel, 4);
+            rest += 2 * minor;
+            const bool carry = rest >= den;
+            rest -= carry ? den : 0;
+            at += carry ? minorStep : 0;
+        }
+        return;
+    }
     for (int64_t i = enter; i <= leave; ++i) {
         int64_t x = xMajor ? x0 + sx * i : x0 + sx * m;
         int64_t y = xMajor ? y0 + sy * m : y0 + sy * i;
-        if (direct)
-            std::memcpy(top + y * rowStep + x * 4, &pixel, 4);
-        else
-            bitmap.Put(int(x), int(y), pixel);
+        bitmap.Put(int(x), int(y), pixel);
         rest += 2 * minor;
         if (rest >= den) rest -= den, ++m;
     }

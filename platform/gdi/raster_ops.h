@@ -22,3 +22,4 @@ constexpr DWORD WHITENESS = 0x00FF0062;
 constexpr BYTE RopIndex(DWORD rop) { return BYTE(rop >> 16); }
 constexpr bool RopUsesSource(DWORD rop) { return ((RopIndex(rop) >> 2) ^ RopIndex(rop)) & 0x33; }
 constexpr bool RopUsesPattern(DWORD rop) { return ((RopIndex(rop) >> 4) ^ RopIndex(rop)) & 0x0F; }
+constexpr bool RopUsesDestination(DWORD rop) { return ((RopIndex(rop) >> 1) ^ RopIndex(rop)) & 0x55; }

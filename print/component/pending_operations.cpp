@@ -3,29 +3,14 @@
 namespace print {
 
 const PendingOperation kPendingOperations[] = {
-    {"script-function stubs of 178 syntaxes (every row marked pending in print_functions.cpp)",
-     "the print service and the script-function implementations"},
-    {"PrintServiceBase: ApplySettingsText, ApplySettingsTextEx, ConfigurePrinterByName, SetPrinterSetupMode, "
-     "SetPrinterOption, GetPrinterDescription, ResetSettings, ListPrinters, SetDestination, SetDestinationForReport "
-     "(after its caller binding), GetPrinterInfo, GetPrinterValue1 to 4, GetParameter, SetParameterBinary, "
-     "SetParameterText, SetParameterInteger, SetCancelWindow, IsDocumentCancelled, SetMargins, PicaToMM, MMToPica, "
-     "SetDidotFont, SetTransparentMagenta; EditPrinterParameters and ConfigurePrinter outside product 30",
-     "the print job's printer settings, parameters and preview choice"},
-    {"PrintServiceBase: SkipLines, SkipPage, GetPageWidth, GetPageHeight, GetPageNumber, "
-     "CreateFontByFamily, CreateFont, CreateFontEx, CreateDeviceFont, GetTextWidthForFont, GetTextWidth, "
-     "GetTextBoxHeight (widths above 0), GetTextHeight, PrintText; PrintController::ApplyControlSequence",
-     "the print job's text output, positions and fonts"},
-    {"PrintServiceBase: DrawLine, DrawVerticalLine, DrawHorizontalLine, DrawNewLine, DrawFrame, DrawFrameWithSides, "
-     "DrawEllipse, GetImageHeight, GetImageWidth, PrintImageFromObject, PrintImage, PrintBarCode, SetLink, SetLinkEx; "
-     "the direct operations SelectFontByValue, GetPageWidthForFont, GetPageHeightForFont, GetImageHeightFromData, "
-     "GetImageWidthFromData, PrintImageData, DrawRoundFrame, SetParameter*Cell",
-     "the print job's shapes, images and bar codes"},
-    {"PrintServiceBase: GetZoneHeight, PrintZone", "the print job's zones"},
-    {"PrintServiceBase::Initialise: binding the VM's window engine (outside product 30)", "the window runner"},
-    {"OutputDestinationBase: OpenWaitWindow, GetWaitWindowHandle, FocusWaitWindow, SetWaitWindowPage, "
-     "CloseWaitWindow, DeleteWaitWindow (no wait window is made)", "the wait window"},
-    {"RegisteredPrinterSettings::Configure and ConfigureAgain (the printer configuration window: nothing is "
-     "chosen)", "the printer configuration window"},
+    {"PrintServiceBase: PrintImageFromObject, PrintImage; the direct operations GetImageHeightFromData, "
+     "GetImageWidthFromData, PrintImageData (the measuring destination's image loaders), so iImprimeImage, "
+     "iLargeurImage 2 and iHauteurImage 2",
+     "the destinations' image loaders"},
+    {"HtmlDestination and PdfDestination: PrintImageFile, PrintBarCode, DrawTextItem, DrawZoneItem, "
+     "FillZoneBackground, DrawZoneBorders as page elements; PclDestination: "
+     "PrintImageFile",
+     "the VM's pictures, image objects from bitmaps and the bar-code object's drawing"},
     {"PrintServiceBase: StartPageFlow, PlacePageFlowItem, GetPageFlowState, EndPageFlowPage, EndPageFlow, "
      "EndPageFlowWithCode, SetPageFlowTop; the print job's page flow",
      "the page flow engine"},

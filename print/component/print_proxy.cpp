@@ -36,7 +36,15 @@ uint32_t PrintComponentProxy::OnStop() {
     return 0;
 }
 
-void PrintComponentProxy::RelayJobError() { RelayError(service_->GetJobError()); }
+void PrintComponentProxy::StartScriptCall() {
+    if (error_) error_->Clear();
+}
+
+void PrintComponentProxy::RelayJobError() {
+    CXError* jobError = service_->GetJobError();
+    RelayError(jobError);
+    if (jobError) jobError->Clear();
+}
 
 void PrintComponentProxy::RelayError(const CXError* jobError) {
     if (!jobError || jobError->GetStatus() == 1) return;

@@ -22,7 +22,10 @@ public:
     // ReleaseVmObjects: the VM objects the print job keeps go.
     uint32_t OnStop() override;
 
-    // The print job's error, when it holds one, into the component's error.
+    // A script call starts with the component's error cleared.
+    void StartScriptCall();
+    // The print job's error, when it holds one, goes into the component's
+    // and leaves the job, so that it is reported once.
     void RelayJobError();
     void RelayError(const CXError* jobError);
     PrintServiceBase* Service() const { return service_; }

@@ -44,6 +44,13 @@ int32_t FindControlSequence(const char16_t* text, int32_t length, int32_t start)
     return -1;
 }
 
+int32_t ControlSequenceEnd(const char16_t* text, int32_t length, int32_t at) {
+    if (!text) return -1;
+    for (int32_t i = at + kPrefixLength; i < length; ++i)
+        if (text[i] == kEscape) return i + 1;
+    return -1;
+}
+
 ControlSequence ParseControlSequence(const char16_t* text, int32_t length) {
     ControlSequence none{ControlKey::None, 0, 0.0, 0};
     if (!text || !IsPrefix(text, length, 0) || length < kPrefixLength + kKeyLength + 1) return none;

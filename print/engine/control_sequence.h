@@ -26,4 +26,25 @@ ControlSequence ParseControlSequence(const char16_t* text, int32_t length);
 // Where the next sequence opens in `text`, or -1.
 int32_t FindControlSequence(const char16_t* text, int32_t length, int32_t start);
 
+// One past the ESC that closes the sequence opening at `at` (searched from
+// the end of its prefix), or -1 when none closes it.
+int32_t ControlSequenceEnd(const char16_t* text, int32_t length, int32_t at);
+
+// Cuts `text` at its closed control sequences: `segment`(start, count) for
+// the text before each (empty ones too), `sequence`(start, count) for each;
+// answers where the rest starts. A prefix that no ESC closes, and all after
+// it, belongs to the rest.
+template <typename Segment, typename Sequence>
+int32_t CutAtControlSequences(const char16_t* text, int32_t length, Segment segment, Sequence sequence) {
+    int32_t from = 0;
+    for (int32_t at; (at = FindControlSequence(text, length, from)) >= 0;) {
+        const int32_t end = ControlSequenceEnd(text, length, at);
+        if (end < 0) break;
+        segment(from, at - from);
+        sequence(at, end - at);
+        from = end;
+    }
+    return from;
+}
+
 }  // namespace print

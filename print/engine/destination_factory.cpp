@@ -4,6 +4,9 @@
 #include <cstring>
 
 #include "print/engine/destinations/generic_printer_destination.h"
+#include "print/engine/destinations/html_destination.h"
+#include "print/engine/destinations/pcl_destination.h"
+#include "print/engine/destinations/pdf_destination.h"
 #include "print/engine/destinations/text_file_destination.h"
 
 namespace print {
@@ -34,6 +37,23 @@ cabi::OutputDestination* MakeTextFile(int32_t, const DestinationRequest& request
     return made;
 }
 
+PrinterSettings* SharedSettings(const DestinationRequest& request) {
+    return request.settingsSource ? static_cast<PrinterSettings*>(request.settingsSource->GetSettings()) : nullptr;
+}
+
+cabi::OutputDestination* MakeHtml(int32_t kind, const DestinationRequest& request) {
+    return new HtmlDestination(request.name, request.job, SharedSettings(request), kind == kHtmlCssKind ? 1 : 0,
+                               request.code);
+}
+
+cabi::OutputDestination* MakePdf(int32_t, const DestinationRequest& request) {
+    return new PdfDestination(request.name, request.job, SharedSettings(request));
+}
+
+cabi::OutputDestination* MakePcl(int32_t, const DestinationRequest& request) {
+    return new PclDestination(request.name, request.job, SharedSettings(request));
+}
+
 struct BuiltIn {
     int32_t kind;
     DestinationConstructor constructor;
@@ -42,6 +62,10 @@ struct BuiltIn {
 constexpr BuiltIn kBuiltIns[] = {
     {kGenericPrinterKind, MakeGenericPrinter},
     {kTextFileKind, MakeTextFile},
+    {kHtmlKind, MakeHtml},
+    {kHtmlCssKind, MakeHtml},
+    {kPdfKind, MakePdf},
+    {kPclKind, MakePcl},
 };
 
 std::atomic<DestinationConstructor> gConstructors[kKindLimit];

@@ -36,6 +36,7 @@ constexpr char16_t kTextFile[] = u"DEF_TXT_VX7";
 constexpr char16_t kHtml[] = u"DEF_HTML_VX7";
 constexpr char16_t kHtmlCss[] = u"DEF_HTML_CSS_VX7";
 constexpr char16_t kPcl[] = u"DEF_PCL_VX8";
+constexpr char16_t kPdf[] = u"DEF_PDF_VX7";
 constexpr char16_t kCopiesOne[] = u"COPIES=1";
 
 enum Message : uint32_t {
@@ -57,12 +58,11 @@ constexpr DWORD kNextPageOpenMs = 500;
 constexpr DWORD kAbortWaitMs = 500;
 // The device document's begin is awaited this long at most.
 constexpr DWORD kFirstPageOpenMs = 30000;
-constexpr int32_t kMaxPolygonPoints = 100000;
 constexpr uint32_t kPathCapacity = 260;
 constexpr uint32_t kWebRoot[2] = {31, 103};
 constexpr uint32_t kDiskFolder[2] = {31, 122};
 
-enum class SwitchAction { None, Pcl, Text, Html, DefaultPrinter };
+enum class SwitchAction { None, Pcl, Pdf, Text, Html, DefaultPrinter };
 
 struct DestinationCode {
     int32_t code;
@@ -83,6 +83,8 @@ constexpr DestinationCode kDestinationCodes[] = {
     {5, SwitchAction::Html, 1, 12353, 0},
     {12353, SwitchAction::Html, 1, 12353, 0},
     {10002, SwitchAction::Html, 1, 0, 1},
+    {10, SwitchAction::Pdf, 0, 0, 0},
+    {10006, SwitchAction::Pdf, 0, 0, 1},
 };
 
 bool NameIs(cabi::OutputDestination* destination, const char16_t* name) {
@@ -319,12 +321,19 @@ uint32_t PrintController::CreatePclDestination() {
     return AddDestination(kPclKind, {kPcl, this, destination_, 0, 0}, true) ? 1 : 0;
 }
 
+uint32_t PrintController::CreatePdfDestination(uint32_t withGeneric) {
+    if (!SelectDestination(kDefaultPrinter)) return 0;
+    if (withGeneric == 1) CreateGenericDestination();
+    return AddDestination(kPdfKind, {kPdf, this, destination_, 0, 0}, true) ? 1 : 0;
+}
+
 uint32_t PrintController::SwitchDestination(int32_t code) {
     cabi::OutputDestination* earlier = destination_;
     for (const DestinationCode& entry : kDestinationCodes) {
         if (entry.code != code) continue;
         switch (entry.action) {
             case SwitchAction::Pcl: CreatePclDestination(); break;
+            case SwitchAction::Pdf: CreatePdfDestination(entry.withGeneric); break;
             case SwitchAction::Text: CreateTextDestination(entry.withGeneric); break;
             case SwitchAction::Html: CreateHtmlDestination(entry.withCss, entry.htmlCode, entry.withGeneric); break;
             case SwitchAction::DefaultPrinter: SelectDestination(kDefaultPrinter); break;

@@ -8,13 +8,19 @@
 // one command, always before the job lock.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "frame/containers/xarray.h"
 #include "frame/errors/xerror.h"
 #include "frame/text/xstring.h"
 #include "platform/system/synchronization.h"
 #include "platform/window/window_types.h"
+#include "print/engine/printer_parameters.h"
 #include "values/value.h"
+
+namespace frame {
+class CXFontDesc;
+}
 
 namespace cabi {
 class IXVMHost;
@@ -22,6 +28,7 @@ class OutputDestination;
 class VMReleasedObject;
 class VMWindowObject;
 struct PolygonPoint;
+struct ValueCell;
 }  // namespace cabi
 
 namespace print {
@@ -29,6 +36,8 @@ namespace print {
 // A wait for the print thread gives up once the thread has finished no
 // command for this long; a slow device that goes on printing is waited for.
 constexpr DWORD kPrintThreadStallMs = 300000;
+// The points a polygon may have.
+constexpr int32_t kMaxPolygonPoints = 100000;
 
 class PageCommand;
 class PrintThread;
@@ -92,7 +101,35 @@ public:
     // Whether magenta pixels of pictures are left undrawn.
     uint32_t MagentaIsTransparent() const { return transparentMagenta_; }
     void SetMagentaTransparent(uint32_t flag) { transparentMagenta_ = flag; }
+    // The wait window's choice: shown flag, caption and message text.
+    uint32_t WaitWindowShown() const { return settingsRecord_.showWaitWindow; }
+    const CXString& WaitWindowCaption() const { return settingsRecord_.caption; }
+    const CXString& WaitWindowText() const { return settingsRecord_.text; }
+    void SetWaitWindowChoice(uint32_t shown, const char16_t* caption, const char16_t* text) {
+        settingsRecord_.showWaitWindow = shown, settingsRecord_.caption = caption, settingsRecord_.text = text;
+    }
+    uint32_t InPageFlowMode() const { return pageFlowMode_; }
+    cabi::VMWindowObject* CallerWindowObject() const { return callerObject_; }
     const CXString& GetLastFileName() const { return lastFileName_; }
+    // The file a document wrote last (page-description destinations).
+    void SetLastFileName(const char16_t* path) {
+        Lock();
+        lastFileName_ = CXString(path);
+        Unlock();
+    }
+    // The PDF parameters: the options word, the two texts and the number.
+    struct PdfParameters {
+        uint32_t options;
+        CXString firstText;
+        CXString secondText;
+        int32_t number;
+    };
+    PdfParameters GetPdfParameters() {
+        Lock();
+        PdfParameters parameters{printFlags_, printText1_, printText2_, lineHeightDefault_};
+        Unlock();
+        return parameters;
+    }
     CXError& ErrorInfo() { return errorInfo_; }
     void* HostModule() const { return hostModule_; }
 
@@ -108,6 +145,7 @@ public:
     uint32_t CreateTextDestination(uint32_t withGeneric);
     uint32_t CreateHtmlDestination(uint32_t withCss, uint32_t code, uint32_t withGeneric);
     uint32_t CreatePclDestination();
+    uint32_t CreatePdfDestination(uint32_t withGeneric);
     // A destination by class name, appended and made current.
     uint32_t CreateDestinationOfClass(const char* className, const char16_t* name);
     uint32_t SwitchDestination(int32_t code);
@@ -173,6 +211,34 @@ public:
     // document, or when stopped, the job is closed once the print thread
     // has ended. 0 when the print thread did not end.
     uint32_t EndPrinting();
+    // Shapes, recorded as given; none moves the job's position. The frame,
+    // ellipse, rounded frame and bar code take each corner's vertical
+    // coordinate first, as their commands hold them.
+    uint32_t DrawLine(double x1, double y1, double x2, double y2, double thickness, uint32_t colour, int32_t style);
+    uint32_t DrawVerticalLine(double a, double b, double thickness, uint32_t colour, int32_t style);
+    uint32_t DrawHorizontalLine(double a, double b, double thickness, uint32_t colour, int32_t style);
+    uint32_t DrawNewLine(double x1, double y1, double x2, double y2, int32_t value, double real, uint32_t colour);
+    // Mode 1: a shaded fill (OpFrameSimple) when shade > 0, then the sides
+    // drawn with no shade when the mask and thickness say so.
+    uint32_t DrawFrame(double y1, double x1, double y2, double x2, double thickness, int32_t shade, uint32_t colour,
+                       int32_t style, int32_t mode, uint32_t sides);
+    uint32_t DrawEllipse(double y1, double x1, double y2, double x2, double thickness, int32_t shade, uint32_t colour,
+                         int32_t style, int32_t brush);
+    uint32_t DrawRoundFrame(double y1, double x1, double y2, double x2, double cornerWidth, double cornerHeight,
+                            double thickness, int32_t shade, uint32_t colour, int32_t style, int32_t brush);
+    uint32_t PrintBarCode(const char16_t* text, int32_t kind, double y1, double x1, double y2, double x2,
+                          uint32_t value);
+    // Image sizes (mm) on the measuring destination; 0 when stopped.
+    double GetImageHeight(const char16_t* file);
+    double GetImageWidth(const char16_t* file);
+
+    // Zones: the characters of the part of `text` chosen by first (from 1)
+    // and count that fit into the rectangle are recorded; answers their
+    // number. With count -1 the part runs from first to the end.
+    int32_t PrintZone(const char16_t* text, double x1, double y1, double x2, double y2, uint32_t format,
+                      int32_t first, int32_t count);
+    double GetZoneHeight(const char16_t* text, double width, uint32_t rtf, int32_t first, int32_t count);
+
     // OpPolygon: 0 when stopped or `count` is out of range.
     uint32_t DrawPolygon(const cabi::PolygonPoint* points, int32_t count, double thickness, int32_t shade,
                          uint32_t colour, int32_t style, int32_t brush);
@@ -192,8 +258,127 @@ public:
     // is closed.
     uint32_t EndPage();
 
+    // Text output. Control sequences inside a text cut it into segments
+    // and are performed between them (ApplyControlSequence); a prefix that
+    // no ESC closes is printed as text. Positions follow the measuring
+    // destination's layout of what was recorded. 0 when nothing is
+    // recorded.
+    uint32_t PrintTextLine(const char16_t* text, int32_t breakFlag, int32_t lineEnd);
+    // A font or position sequence recorded as its operation; 0 for none.
+    uint32_t ApplyControlSequence(const char16_t* sequence, int32_t length);
+    uint32_t SkipLines(int32_t count);
+    uint32_t SkipPage();
+    // With n > 0 the page count, the page's number and the page index
+    // become n; answers the current page's number.
+    int32_t GetPageNumber(int32_t newNumber);
+    uint32_t SetLink(const char16_t* text, const char16_t* target, int32_t value, const char16_t* text3,
+                     const char16_t* text4);
+    // Measures in millimetres on the measuring destination; 0 when stopped.
+    double GetTextWidth(const char16_t* text, int32_t font);
+    double GetTextHeight(const char16_t* text);
+    double GetTextBoxHeight(int32_t font, const char16_t* text, double width, uint32_t flag);
+    double GetPageWidth(int32_t font);
+    double GetPageHeight(int32_t font);
+    double GetPageWidthForFont(const frame::CXFontDesc& font);
+    double GetPageHeightForFont(const frame::CXFontDesc& font);
+
+    // Fonts, defined on the destination then on the measuring destination
+    // once the print thread is idle; a redefined selected font is selected
+    // again. CreateFont keeps the size within 1..1638.
+    uint32_t CreateFont(int32_t font, int32_t size, uint32_t style, const char16_t* face, uint32_t colour,
+                        int32_t angle, uint32_t flag);
+    uint32_t CreateFontByFamily(int32_t font, int32_t size, uint32_t style, uint32_t family, uint32_t colour,
+                                int32_t angle);
+    // The font number, 0 when a destination refuses it.
+    int32_t CreateDeviceFont(int32_t font, int32_t size, const char16_t* face, uint32_t a, uint32_t b, uint32_t c);
+    // The number of the measuring destination's font with the value's face,
+    // size, style, angle, colour and character set, made on both
+    // destinations when new; 0 when stopped.
+    int32_t AddFontFromDescription(const frame::CXFontDesc& font);
+    uint32_t SelectFontByValue(const frame::CXFontDesc& font);
+    // ESC "VX" 2 "F" number ESC, selecting that font; empty when stopped.
+    CXString GetFontSequence(const frame::CXFontDesc& font);
+
+    // Printer settings. While a document is open with its first page
+    // started a settings text is recorded (OpSettingsText) and an
+    // orientation becomes OpPageMode; other changes wait for the print
+    // thread, and while a document is open answer true without effect.
+    // Every change re-reads the settings words and copies and re-sends
+    // "COPIES=%d".
+    uint32_t ApplySettingsText(const char16_t* text, uint32_t flag);
+    uint32_t ApplyParameters(PrinterParameters& record, uint32_t codes, uint32_t flag);
+    uint32_t ReadParameters(PrinterParameters& record, uint32_t codes);
+    // Unknown codes: error 90005 and the integer 0.
+    void GetParameter(cabi::ValueCell* out, uint32_t code, PrinterParameters& record);
+    uint32_t SetParameterInteger(uint32_t code, int32_t value, PrinterParameters& record, uint32_t flag);
+    uint32_t SetParameterText(uint32_t code, const char16_t* text, PrinterParameters& record, uint32_t flag);
+    uint32_t SetParameterBinary(uint32_t code, const uint8_t* bytes, uint32_t length, PrinterParameters& record,
+                                uint32_t flag);
+    uint32_t EditPrinterParameters();
+    uint32_t ConfigurePrinter(uint32_t mode);
+    uint32_t ConfigurePrinterByName(const char16_t* name, uint32_t flag);
+    // The destination's printer values 1 to 4 (offsets, paper height and
+    // width, mm); 0 without a destination.
+    double GetPrinterValue(uint32_t which);
+    // The default printer's description split at tabs: field 1 and 2 their
+    // token, any other token 0. 0 without a destination.
+    uint32_t GetPrinterInfo(char16_t* buffer, uint32_t capacity, uint32_t field);
+    uint32_t ListPrinters(char16_t* buffer, uint32_t* length, uint32_t wait);
+    uint32_t SetCancelWindow(uint32_t mode, const char16_t* caption, const char16_t* text);
+    uint32_t IsDocumentCancelled() { return Locked(closedForInput_); }
+    // The destination code and document name of the next document; 12351
+    // reads the last zoom through the caller's "Persistance".
+    uint32_t SetDestination(int32_t code, const char16_t* name, uint32_t flag);
+    void SetMargins(double left, double top, double right, double bottom);
+    void ResetPrintSettings();
+    void SetDidotFont(uint32_t value);
+    double PicaToMM(double pixels, uint32_t horizontal);
+    int32_t MMToPica(double mm, uint32_t horizontal);
+    void SetTransparentMagenta(uint32_t flag);
+    uint32_t GetTransparentMagenta();
+    // The PDF parameters: integers into the options word then the line
+    // height, texts into the first then the second text.
+    void SetPrintParameters(const int32_t* integers, uint32_t integerCount, const char16_t* const* texts,
+                            uint32_t textCount);
+    uint32_t PrintFlags() { return Locked(printFlags_); }
+    int32_t LineHeightDefault() { return Locked(lineHeightDefault_); }
+    CXString PrintText1() { return Locked(printText1_); }
+    CXString PrintText2() { return Locked(printText2_); }
+
 private:
+    // A pending piece of a line in line-piece mode.
+    struct LinePiece {
+        double x;
+        double y;
+        int32_t font;
+        double boxHeight;
+        double lineHeight;
+        CXString text;
+    };
+
     uint32_t RecordPosition(uint32_t opcode, double value);
+    uint32_t RecordText(const CXString& text, int32_t breakFlag, int32_t lineEnd);
+    // The job's position moved over `text` as the destination will print it.
+    void AdvanceText(const CXString& text, int32_t breakFlag, int32_t lineEnd);
+    uint32_t PrintDirect(const CXString& text, int32_t breakFlag, int32_t lineEnd);
+    uint32_t PrintLinePieces(const CXString& text, int32_t breakFlag, int32_t lineEnd);
+    void AddLinePiece(const CXString& text, double x, double y, int32_t font, uint32_t fromPosition);
+    void LayoutLinePieces();
+    void EmitLinePieces(int32_t value);
+    void FlushLine(int32_t value);
+    // Sum of `measure` over the segments of `text`, sequences performed
+    // between them.
+    template <typename Measure>
+    double MeasureSegments(const char16_t* text, Measure measure);
+    void ReadSettingsWords(cabi::OutputDestination* destination);
+    // A text part for a zone, CR LF made LF; false when there is none.
+    static bool ZonePart(const char16_t* text, int32_t first, int32_t count, bool toTheEnd, CXString* part);
+    // A settings change made: words read back, the measuring destination
+    // synchronised.
+    uint32_t SettingsChanged(cabi::OutputDestination* destination, uint32_t flag);
+    int32_t ZoomFromPersistence();
+    // Both destinations' fonts changed: the selected one selected again.
+    uint32_t FontsRedefined(int32_t font);
     double ReadPosition(const double& flowPosition, const double& position);
     friend class PrintThread;
     friend class JobHandlers;
@@ -302,6 +487,8 @@ private:
     uint32_t pendingPageMode_ = 0;
     CXArray flowItems_{4, 1, 30};
     uint32_t threaded_ = 1;
+    std::vector<LinePiece> linePieces_;
+    uint32_t requestedCode_ = 0;
 };
 
 }  // namespace print

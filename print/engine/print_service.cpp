@@ -1,13 +1,17 @@
 #include "print/engine/print_service.h"
 
+#include <cmath>
+#include <initializer_list>
 #include <new>
 
 #include "abi/output_destination.h"
 #include "frame/component/execution_link.h"
+#include "frame/memory/script_buffer.h"
 #include "platform/window/window_types.h"
 #include "print/component/pending_operations.h"
 #include "print/engine/print_controller.h"
 #include "print/engine/print_thread.h"
+#include "print/engine/windows/window_engine_binding.h"
 
 namespace print {
 namespace {
@@ -17,6 +21,13 @@ constexpr uint32_t kProductCodeSetting = 1;
 constexpr uintptr_t kRunTimeProduct = 30;
 constexpr int32_t kPageDescriptionKinds[] = {3, 4, 5, 11};
 constexpr uint32_t kUnloadJoinMs = 10000;
+constexpr uint32_t kAllSides = 15;
+
+bool Finite(std::initializer_list<double> values) {
+    for (double value : values)
+        if (!std::isfinite(value)) return false;
+    return true;
+}
 
 uint32_t gServiceHolders = 0;
 PrintServiceBase* gTheService = nullptr;
@@ -40,6 +51,7 @@ uint32_t PrintServiceBase::Initialise(void* hostModule, void* vmContext) {
     currentJob_ = new (std::nothrow) PrintController(hostModule, static_cast<cabi::IXVMHost*>(vmContext));
     if (!currentJob_) return 0;
     jobStack_.Append(&currentJob_);
+    if (!RunTimeProduct()) BindWindowEngine(static_cast<cabi::IXVMHost*>(vmContext));
     return 1;
 }
 
@@ -59,111 +71,109 @@ void PrintServiceBase::DeletingDestructor(uint32_t flags) {
     }
 }
 
-// Settings and printers: the print job's side comes with its printer
-// settings operations.
-uint32_t PrintServiceBase::ApplySettingsText(const char16_t*) { return Unavailable(0); }
-uint32_t PrintServiceBase::EditPrinterParameters() { return RunTimeProduct() ? 1 : Unavailable(0); }
-uint32_t PrintServiceBase::ConfigurePrinterByName(const char16_t*, uint32_t) { return Unavailable(0); }
-uint32_t PrintServiceBase::ConfigurePrinter(uint32_t) { return RunTimeProduct() ? 1 : Unavailable(0); }
-uint32_t PrintServiceBase::SetPrinterSetupMode(uint32_t) { return Unavailable(0); }
-uint32_t PrintServiceBase::SetPrinterOption(uint32_t) { return Unavailable(0); }
-uint32_t PrintServiceBase::GetPrinterDescription(char16_t*, uint32_t) { return Unavailable(0); }
-uint32_t PrintServiceBase::ResetSettings() { return Unavailable(0); }
-uint32_t PrintServiceBase::ListPrinters(char16_t*, uint32_t*, uint32_t) { return Unavailable(0); }
-uint32_t PrintServiceBase::SetDestination(void*, int32_t, const char16_t*, uint32_t, int32_t, int32_t, int32_t,
-                                          int32_t) {
-    return Unavailable(0);
-}
-uint32_t PrintServiceBase::ApplySettingsTextEx(const char16_t*) { return Unavailable(0); }
-uint32_t PrintServiceBase::GetPrinterInfo(char16_t*, uint32_t, uint32_t, uint32_t, uint32_t) { return Unavailable(0); }
-uint64_t PrintServiceBase::GetPrinterValue1() { return Unavailable(0); }
-uint64_t PrintServiceBase::GetPrinterValue2() { return Unavailable(0); }
-uint64_t PrintServiceBase::GetPrinterValue3() { return Unavailable(0); }
-uint64_t PrintServiceBase::GetPrinterValue4() { return Unavailable(0); }
-void PrintServiceBase::GetParameter(cabi::ValueCell*, uint32_t) { SetUnavailableError(); }
-uint32_t PrintServiceBase::SetParameterBinary(uint32_t, const void*) { return Unavailable(0); }
-uint32_t PrintServiceBase::SetParameterText(uint32_t, const char16_t*) { return Unavailable(0); }
-uint32_t PrintServiceBase::SetParameterInteger(uint32_t, int32_t) { return Unavailable(0); }
-uint32_t PrintServiceBase::SetCancelWindow(uint32_t, const char16_t*, const char16_t*) { return Unavailable(0); }
-uint32_t PrintServiceBase::IsDocumentCancelled() { return Unavailable(0); }
-uint32_t PrintServiceBase::SetMargins(double, double, double, double) { return Unavailable(0); }
-double PrintServiceBase::PicaToMM(double, uint32_t) { return Unavailable(-1.0); }
-int32_t PrintServiceBase::MMToPica(double, uint32_t) { return Unavailable(-1); }
-uint32_t PrintServiceBase::SetDidotFont(uint32_t) { return Unavailable(0); }
-uint32_t PrintServiceBase::SetTransparentMagenta(uint32_t) { return Unavailable(0); }
 uint32_t PrintServiceBase::SetDestinationForReport(void* callerObject, void* window, int32_t, const char16_t*) {
     BindCaller(window, callerObject);
     if (currentJob_) currentJob_->SetReportOutput();
     return Unavailable(0);
 }
 
-// Text, positions and fonts: the print job's side comes with its text
-// output.
-uint32_t PrintServiceBase::SkipLines(int32_t) { return Unavailable(0); }
-uint32_t PrintServiceBase::SkipPage() { return Unavailable(0); }
-double PrintServiceBase::GetPageWidth(int32_t) { return Unavailable(-1.0); }
-double PrintServiceBase::GetPageHeight(int32_t) { return Unavailable(-1.0); }
-int32_t PrintServiceBase::GetPageNumber(int32_t) { return Unavailable(0); }
-uint32_t PrintServiceBase::CreateFontByFamily(int32_t, int32_t, uint32_t, uint32_t, uint32_t, int32_t) {
-    return Unavailable(0);
-}
-uint32_t PrintServiceBase::CreateFont(int32_t, int32_t, uint32_t, const char16_t*, uint32_t, int32_t) {
-    return Unavailable(0);
-}
-uint32_t PrintServiceBase::CreateFontEx(int32_t, int32_t, uint32_t, const char16_t*, uint32_t, int32_t, uint32_t) {
-    return Unavailable(0);
-}
-int32_t PrintServiceBase::CreateDeviceFont(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) {
-    return Unavailable(0);
-}
-double PrintServiceBase::GetTextWidthForFont(int32_t, const char16_t*) { return Unavailable(-1.0); }
-double PrintServiceBase::GetTextWidth(const char16_t*) { return Unavailable(-1.0); }
-double PrintServiceBase::GetTextBoxHeight(int32_t, const char16_t*, double width, uint32_t) {
-    if (!Guard()) return -1.0;
-    return width <= 0.0 ? 0.0 : Unavailable(-1.0);
-}
-double PrintServiceBase::GetTextHeight(const char16_t*) { return Unavailable(-1.0); }
-uint32_t PrintServiceBase::PrintText(const char16_t*, int32_t, int32_t) { return Unavailable(0); }
+// Zones, shapes and bar codes. Each pair of the frame's, ellipse's and bar
+// code's reals goes to the job vertical coordinate first; a real that is not
+// finite records nothing and answers the failure value.
 
-// Zones, shapes, images and bar codes: the print job's side comes with its
-// recording operations.
-double PrintServiceBase::GetZoneHeight(const char16_t*, double, uint32_t, int32_t, int32_t) { return Unavailable(0.0); }
-int32_t PrintServiceBase::PrintZone(const char16_t*, double, double, double, double, uint32_t, int32_t, int32_t) {
-    return Unavailable(0);
+double PrintServiceBase::GetZoneHeight(const char16_t* text, double width, uint32_t flag, int32_t first,
+                                       int32_t count) {
+    if (!Guard() || !Finite({width})) return 0.0;
+    return currentJob_->GetZoneHeight(text, width, flag, first, count);
 }
-uint32_t PrintServiceBase::DrawLine(double, double, double, double, double, uint32_t, int32_t) {
-    return Unavailable(0);
+
+int32_t PrintServiceBase::PrintZone(const char16_t* text, double a, double b, double c, double d, uint32_t format,
+                                    int32_t first, int32_t count) {
+    if (!Guard() || !Finite({a, b, c, d})) return 0;
+    return currentJob_->PrintZone(text, a, b, c, d, format, first, count);
 }
-uint32_t PrintServiceBase::DrawVerticalLine(double, double, double, uint32_t, int32_t) { return Unavailable(0); }
-uint32_t PrintServiceBase::DrawHorizontalLine(double, double, double, uint32_t, int32_t) { return Unavailable(0); }
-uint32_t PrintServiceBase::DrawNewLine(double, double, double, double, int32_t, double, uint32_t) {
-    return Unavailable(0);
+
+uint32_t PrintServiceBase::DrawLine(double x1, double y1, double x2, double y2, double thickness, uint32_t colour,
+                                    int32_t style) {
+    if (!Guard() || !Finite({x1, y1, x2, y2, thickness})) return 0;
+    currentJob_->DrawLine(x1, y1, x2, y2, thickness, colour, style);
+    return 1;
 }
-uint32_t PrintServiceBase::DrawFrame(double, double, double, double, double, int32_t, uint32_t, int32_t, int32_t) {
-    return Unavailable(0);
+
+uint32_t PrintServiceBase::DrawVerticalLine(double a, double b, double thickness, uint32_t colour, int32_t style) {
+    if (!Guard() || !Finite({a, b, thickness})) return 0;
+    currentJob_->DrawVerticalLine(a, b, thickness, colour, style);
+    return 1;
 }
-uint32_t PrintServiceBase::DrawFrameWithSides(double, double, double, double, double, int32_t, uint32_t, int32_t,
-                                              int32_t, uint32_t) {
-    return Unavailable(0);
+
+uint32_t PrintServiceBase::DrawHorizontalLine(double a, double b, double thickness, uint32_t colour, int32_t style) {
+    if (!Guard() || !Finite({a, b, thickness})) return 0;
+    currentJob_->DrawHorizontalLine(a, b, thickness, colour, style);
+    return 1;
 }
-uint32_t PrintServiceBase::DrawEllipse(double, double, double, double, double, int32_t, uint32_t, int32_t, int32_t) {
-    return Unavailable(0);
+
+uint32_t PrintServiceBase::DrawNewLine(double x1, double y1, double x2, double y2, int32_t value, double real,
+                                       uint32_t colour) {
+    if (!Guard() || !Finite({x1, y1, x2, y2, real})) return 0;
+    currentJob_->DrawNewLine(x1, y1, x2, y2, value, real, colour);
+    return 1;
 }
-double PrintServiceBase::GetImageHeight(void*, const char16_t*) { return Unavailable(0.0); }
-double PrintServiceBase::GetImageWidth(void*, const char16_t*) { return Unavailable(0.0); }
+
+uint32_t PrintServiceBase::DrawFrame(double a, double b, double c, double d, double thickness, int32_t shade,
+                                     uint32_t colour, int32_t e, int32_t mode) {
+    return DrawFrameWithSides(a, b, c, d, thickness, shade, colour, e, mode, kAllSides);
+}
+
+uint32_t PrintServiceBase::DrawFrameWithSides(double a, double b, double c, double d, double thickness,
+                                              int32_t shade, uint32_t colour, int32_t e, int32_t mode,
+                                              uint32_t sides) {
+    if (!Guard() || !Finite({a, b, c, d, thickness})) return 0;
+    currentJob_->DrawFrame(b, a, d, c, thickness, shade, colour, e, mode, sides);
+    return 1;
+}
+
+uint32_t PrintServiceBase::DrawEllipse(double a, double b, double c, double d, double thickness, int32_t e,
+                                       uint32_t colour, int32_t f, int32_t g) {
+    if (!Guard() || !Finite({a, b, c, d, thickness})) return 0;
+    currentJob_->DrawEllipse(b, a, d, c, thickness, e, colour, f, g);
+    return 1;
+}
+
+uint32_t PrintServiceBase::DrawRoundFrame(double a, double b, double c, double d, double cornerWidth,
+                                          double cornerHeight, double thickness, int32_t shade, uint32_t colour,
+                                          int32_t style, int32_t brush) {
+    if (!Guard() || !Finite({a, b, c, d, cornerWidth, cornerHeight, thickness})) return 0;
+    currentJob_->DrawRoundFrame(b, a, d, c, cornerWidth, cornerHeight, thickness, shade, colour, style, brush);
+    return 1;
+}
+
+uint32_t PrintServiceBase::PrintBarCode(const char16_t* text, int32_t kind, double a, double b, double c, double d,
+                                        uint32_t value) {
+    if (!Guard() || !Finite({a, b, c, d})) return 0;
+    currentJob_->PrintBarCode(text, kind, b, a, d, c, value);
+    return 1;
+}
+
+double PrintServiceBase::GetImageHeight(void* callerWindowObject, const char16_t* file) {
+    if (!Guard()) return 0.0;
+    if (callerWindowObject) BindCaller(nullptr, callerWindowObject);
+    return currentJob_->GetImageHeight(file);
+}
+
+double PrintServiceBase::GetImageWidth(void* callerWindowObject, const char16_t* file) {
+    if (!Guard()) return 0.0;
+    if (callerWindowObject) BindCaller(nullptr, callerWindowObject);
+    return currentJob_->GetImageWidth(file);
+}
+
+// Images: loading them waits for the destinations' image loaders.
 uint32_t PrintServiceBase::PrintImageFromObject(uint32_t, uint32_t, void*, uint32_t, const double*) {
     return Unavailable(0);
 }
 uint32_t PrintServiceBase::PrintImage(void*, const char16_t*, int32_t, const double*) { return Unavailable(0); }
-uint32_t PrintServiceBase::PrintBarCode(const char16_t*, int32_t, double, double, double, double, uint32_t) {
-    return Unavailable(0);
-}
-uint32_t PrintServiceBase::SetLink(const char16_t*, const char16_t*, uint32_t, const char16_t*) {
-    return Unavailable(0);
-}
-uint32_t PrintServiceBase::SetLinkEx(const char16_t*, const char16_t*, uint32_t, const char16_t*, const char16_t*) {
-    return Unavailable(0);
-}
+double PrintServiceBase::GetImageHeightFromData(uint32_t) { return Guard() ? Unavailable(0.0) : 0.0; }
+double PrintServiceBase::GetImageWidthFromData(uint32_t) { return Guard() ? Unavailable(0.0) : 0.0; }
+uint32_t PrintServiceBase::PrintImageData(uint32_t, int32_t, const double*) { return Guard() ? Unavailable(0) : 0; }
 
 // The page flow: the print job's side comes with the page flow engine.
 uint32_t PrintServiceBase::StartPageFlow(void*, void*, const char16_t*, double, void*, void*, uint32_t, uint32_t,
@@ -194,13 +204,15 @@ void PrintServiceBase::SetPageMargins(double left, double top, double right, dou
 
 uint32_t PrintServiceBase::DrawPolygon(const cabi::PolygonPoint* points, int32_t count, double thickness,
                                        int32_t shade, uint32_t colour, int32_t style, int32_t brush) {
-    if (!Guard()) return 0;
-    currentJob_->DrawPolygon(points, count, thickness, shade, colour, style, brush);
-    return 1;
+    if (!Guard() || !Finite({thickness})) return 0;
+    if (count > 0 && !points) return 0;
+    for (int32_t i = 0; i < count && i <= kMaxPolygonPoints; ++i)
+        if (!Finite({points[i].x, points[i].y})) return 0;
+    return currentJob_->DrawPolygon(points, count, thickness, shade, colour, style, brush);
 }
 
 uint32_t PrintServiceBase::SetVerticalPosition(double y) {
-    if (!Guard()) return 0;
+    if (!Guard() || !Finite({y})) return 0;
     currentJob_->SetVerticalPosition(y);
     return 1;
 }
@@ -208,7 +220,7 @@ uint32_t PrintServiceBase::SetVerticalPosition(double y) {
 double PrintServiceBase::GetVerticalPosition() { return Guard() ? currentJob_->GetVerticalPosition() : -1.0; }
 
 uint32_t PrintServiceBase::SetHorizontalPosition(double x) {
-    if (!Guard()) return 0;
+    if (!Guard() || !Finite({x})) return 0;
     currentJob_->SetHorizontalPosition(x);
     return 1;
 }
@@ -226,6 +238,205 @@ uint32_t PrintServiceBase::EndPage() {
     currentJob_->EndPage();
     return 1;
 }
+
+// Settings and printers.
+
+uint32_t PrintServiceBase::ApplySettingsText(const char16_t* text) {
+    return Guard() ? currentJob_->ApplySettingsText(text, 0) : 0;
+}
+
+uint32_t PrintServiceBase::ApplySettingsTextEx(const char16_t* text) {
+    return Guard() ? currentJob_->ApplySettingsText(text, 1) : 0;
+}
+
+uint32_t PrintServiceBase::EditPrinterParameters() {
+    if (RunTimeProduct()) return 1;
+    return Guard() ? currentJob_->EditPrinterParameters() : 0;
+}
+
+uint32_t PrintServiceBase::ConfigurePrinter(uint32_t mode) {
+    if (RunTimeProduct()) return 1;
+    return Guard() ? currentJob_->ConfigurePrinter(mode) : 0;
+}
+
+uint32_t PrintServiceBase::ConfigurePrinterByName(const char16_t* name, uint32_t flag) {
+    return Guard() ? currentJob_->ConfigurePrinterByName(name, flag) : 0;
+}
+
+uint32_t PrintServiceBase::SetPrinterSetupMode(uint32_t) { return Guard() ? 1 : 0; }
+
+uint32_t PrintServiceBase::SetPrinterOption(uint32_t value) {
+    cabi::OutputDestination* destination = nullptr;
+    if (!Guard() || !currentJob_->WaitPrintThread() || !currentJob_->GetCurrentOrDefaultDestination(&destination))
+        return 0;
+    destination->SetDeviceOption(value);
+    return 1;
+}
+
+uint32_t PrintServiceBase::GetPrinterDescription(char16_t* buffer, uint32_t capacity) {
+    return Guard() ? currentJob_->GetPrinterInfo(buffer, capacity, 0) : 0;
+}
+
+uint32_t PrintServiceBase::GetPrinterInfo(char16_t* buffer, uint32_t capacity, uint32_t, uint32_t field, uint32_t) {
+    return currentJob_ ? currentJob_->GetPrinterInfo(buffer, capacity, field) : 0;
+}
+
+uint32_t PrintServiceBase::ListPrinters(char16_t* buffer, uint32_t* length, uint32_t flag) {
+    return currentJob_ ? currentJob_->ListPrinters(buffer, length, flag) : 0;
+}
+
+uint32_t PrintServiceBase::ResetSettings() {
+    if (!Guard()) return 0;
+    currentJob_->ResetPrintSettings();
+    printerParameters_ = PrinterParameters();
+    return 1;
+}
+
+uint32_t PrintServiceBase::SetDestination(void* callerWindowObject, int32_t code, const char16_t* name, uint32_t flag,
+                                          int32_t, int32_t, int32_t, int32_t) {
+    if (!currentJob_) return 0;
+    if (callerWindowObject) currentJob_->BindCaller(nullptr, static_cast<cabi::VMWindowObject*>(callerWindowObject), 0);
+    return currentJob_->SetDestination(code, name, flag);
+}
+
+void PrintServiceBase::GetParameter(cabi::ValueCell* out, uint32_t code) {
+    if (Guard()) currentJob_->GetParameter(out, code, printerParameters_);
+}
+
+uint32_t PrintServiceBase::SetParameterBinary(uint32_t code, const void* buffer) {
+    if (!Guard()) return 0;
+    const auto* script = static_cast<const frame::CXScriptBuffer*>(buffer);
+    const uint8_t* bytes = script ? script->Units() : nullptr;
+    return currentJob_->SetParameterBinary(code, bytes, script ? script->Length() : 0, printerParameters_, 0);
+}
+
+uint32_t PrintServiceBase::SetParameterText(uint32_t code, const char16_t* text) {
+    return Guard() ? currentJob_->SetParameterText(code, text, printerParameters_, 0) : 0;
+}
+
+uint32_t PrintServiceBase::SetParameterInteger(uint32_t code, int32_t value) {
+    return Guard() ? currentJob_->SetParameterInteger(code, value, printerParameters_, 0) : 0;
+}
+
+uint32_t PrintServiceBase::SetCancelWindow(uint32_t mode, const char16_t* caption, const char16_t* text) {
+    return Guard() ? currentJob_->SetCancelWindow(mode, caption, text) : 0;
+}
+
+uint32_t PrintServiceBase::IsDocumentCancelled() { return currentJob_ ? currentJob_->IsDocumentCancelled() : 0; }
+
+uint32_t PrintServiceBase::SetMargins(double a, double b, double c, double d) {
+    if (!Guard() || !Finite({a, b, c, d})) return 0;
+    currentJob_->SetMargins(a, b, c, d);
+    return 1;
+}
+
+double PrintServiceBase::PicaToMM(double value, uint32_t flag) {
+    return Guard() ? currentJob_->PicaToMM(value, flag) : -1.0;
+}
+
+int32_t PrintServiceBase::MMToPica(double mm, uint32_t flag) { return Guard() ? currentJob_->MMToPica(mm, flag) : -1; }
+
+uint32_t PrintServiceBase::SetDidotFont(uint32_t value) {
+    if (!Guard()) return 0;
+    currentJob_->SetDidotFont(value);
+    return 1;
+}
+
+uint32_t PrintServiceBase::SetTransparentMagenta(uint32_t flag) {
+    if (!Guard()) return 0;
+    currentJob_->SetTransparentMagenta(flag);
+    return 1;
+}
+
+void PrintServiceBase::SetPrintParameters(const int32_t* integers, uint32_t integerCount,
+                                          const char16_t* const* texts, uint32_t textCount) {
+    if (currentJob_) currentJob_->SetPrintParameters(integers, integerCount, texts, textCount);
+}
+
+// Text output, pages and fonts.
+
+uint32_t PrintServiceBase::PrintText(const char16_t* text, int32_t breakFlag, int32_t lineEnd) {
+    if (!Guard()) return 0;
+    currentJob_->PrintTextLine(text, breakFlag, lineEnd);
+    return 1;
+}
+
+uint32_t PrintServiceBase::SkipLines(int32_t count) {
+    if (!Guard()) return 0;
+    currentJob_->SkipLines(count);
+    return 1;
+}
+
+uint32_t PrintServiceBase::SkipPage() {
+    if (!Guard()) return 0;
+    currentJob_->SkipPage();
+    return 1;
+}
+
+int32_t PrintServiceBase::GetPageNumber(int32_t newNumber) {
+    return Guard() ? currentJob_->GetPageNumber(newNumber) : 0;
+}
+
+double PrintServiceBase::GetPageWidth(int32_t font) { return Guard() ? currentJob_->GetPageWidth(font) : -1.0; }
+
+double PrintServiceBase::GetPageHeight(int32_t font) { return Guard() ? currentJob_->GetPageHeight(font) : -1.0; }
+
+double PrintServiceBase::GetTextWidthForFont(int32_t font, const char16_t* text) {
+    return Guard() ? currentJob_->GetTextWidth(text, font) : -1.0;
+}
+
+double PrintServiceBase::GetTextWidth(const char16_t* text) {
+    return Guard() ? currentJob_->GetTextWidth(text, -1) : -1.0;
+}
+
+double PrintServiceBase::GetTextBoxHeight(int32_t font, const char16_t* text, double width, uint32_t flag) {
+    if (!Guard()) return -1.0;
+    return width <= 0.0 ? 0.0 : currentJob_->GetTextBoxHeight(font, text, width, flag);
+}
+
+double PrintServiceBase::GetTextHeight(const char16_t* text) {
+    return Guard() ? currentJob_->GetTextHeight(text) : -1.0;
+}
+
+uint32_t PrintServiceBase::CreateFontByFamily(int32_t font, int32_t size, uint32_t attributes, uint32_t family,
+                                              uint32_t colour, int32_t angle) {
+    if (!Guard()) return 0;
+    return currentJob_->CreateFontByFamily(font, size, attributes, family, colour, angle);
+}
+
+uint32_t PrintServiceBase::CreateFont(int32_t font, int32_t size, uint32_t attributes, const char16_t* face,
+                                      uint32_t colour, int32_t angle) {
+    return CreateFontEx(font, size, attributes, face, colour, angle, 1);
+}
+
+uint32_t PrintServiceBase::CreateFontEx(int32_t font, int32_t size, uint32_t attributes, const char16_t* face,
+                                        uint32_t colour, int32_t angle, uint32_t extra) {
+    if (!Guard()) return 0;
+    return currentJob_->CreateFont(font, size, attributes, face, colour, angle, extra);
+}
+
+int32_t PrintServiceBase::CreateDeviceFont(int32_t font, int32_t size, const char16_t* face, int32_t a, int32_t b,
+                                           int32_t c) {
+    if (!Guard()) return 0;
+    return currentJob_->CreateDeviceFont(font, size, face, uint32_t(a), uint32_t(b), uint32_t(c));
+}
+
+uint32_t PrintServiceBase::SetLink(const char16_t* text, const char16_t* target, uint32_t flag,
+                                   const char16_t* second) {
+    return SetLinkEx(text, target, flag, second, u"");
+}
+
+uint32_t PrintServiceBase::SetLinkEx(const char16_t* text, const char16_t* target, uint32_t flag, const char16_t* a,
+                                     const char16_t* b) {
+    if (!Guard()) return 0;
+    currentJob_->SetLink(text, target, int32_t(flag), a, b);
+    return 1;
+}
+
+double PrintServiceBase::GetPrinterValue1() { return Guard() ? currentJob_->GetPrinterValue(1) : 0.0; }
+double PrintServiceBase::GetPrinterValue2() { return Guard() ? currentJob_->GetPrinterValue(2) : 0.0; }
+double PrintServiceBase::GetPrinterValue3() { return Guard() ? currentJob_->GetPrinterValue(3) : 0.0; }
+double PrintServiceBase::GetPrinterValue4() { return Guard() ? currentJob_->GetPrinterValue(4) : 0.0; }
 
 int32_t PrintServiceBase::GetCurrentFont() { return Guard() ? currentJob_->GetCurrentFont() : 0; }
 

@@ -11,34 +11,13 @@
 #include "abi/print_service.h"
 #include "frame/containers/xarray.h"
 #include "frame/text/xstring.h"
+#include "print/engine/printer_parameters.h"
 
 class CXError;
 
 namespace print {
 
 class PrintController;
-
-// What the parameter operations read and write, one field per parameter
-// code of the script constants.
-struct PrinterParameters {
-    uint32_t code2 = 0;
-    uint32_t orientation = 0;       // 4
-    uint32_t paperFormat = 0;       // 8
-    uint32_t paperHeight = 0;       // 32
-    uint32_t paperWidth = 0;        // 64
-    CXString customPaper;           // 128
-    uint32_t paperSource = 0;       // 256
-    uint32_t quality = 0;           // 512
-    uint32_t colour = 0;            // 1024
-    uint32_t duplex = 0;            // 2048
-    uint32_t trueType = 0;          // 4096
-    uint32_t copies = 0;            // 8192
-    uint32_t scale = 0;             // 16384
-    uint32_t resolutionY = 0;       // 32768
-    uint32_t collate = 0;           // 65536
-    CXArray specificSettings{1, 1, 30};  // 131072
-    CXString printerType;           // 262144
-};
 
 class PrintServiceBase final : public cabi::PrintService {
 public:
@@ -89,7 +68,8 @@ public:
                                 int32_t angle) override;
     uint32_t CreateFont(int32_t font, int32_t size, uint32_t attributes, const char16_t* face, uint32_t colour,
                         int32_t angle) override;
-    int32_t CreateDeviceFont(int32_t font, int32_t a, int32_t b, int32_t c, int32_t d, int32_t e) override;
+    int32_t CreateDeviceFont(int32_t font, int32_t size, const char16_t* face, int32_t a, int32_t b,
+                             int32_t c) override;
     double GetTextWidthForFont(int32_t font, const char16_t* text) override;
     double GetTextWidth(const char16_t* text) override;
     double GetTextBoxHeight(int32_t font, const char16_t* text, double width, uint32_t flag) override;
@@ -130,10 +110,10 @@ public:
     uint32_t EndPageFlowPage() override;
     uint32_t EndPageFlow() override;
     uint32_t Abort() override;
-    uint64_t GetPrinterValue1() override;
-    uint64_t GetPrinterValue2() override;
-    uint64_t GetPrinterValue3() override;
-    uint64_t GetPrinterValue4() override;
+    double GetPrinterValue1() override;
+    double GetPrinterValue2() override;
+    double GetPrinterValue3() override;
+    double GetPrinterValue4() override;
     void BindCaller(void* window, void* callerObject) override;
     void SetPageFlowTop(double height) override;
     uint32_t GetPrinterInfo(char16_t* buffer, uint32_t capacity, uint32_t printer, uint32_t field,
@@ -193,6 +173,16 @@ public:
     void SetPreviewValue(uint32_t value);
     void SetHtmlImageDirectory(uint32_t mode, const char16_t* directory);
     void SetExportParameter(uint32_t code, const char16_t* text);
+    uint32_t DrawRoundFrame(double a, double b, double c, double d, double cornerWidth, double cornerHeight,
+                            double thickness, int32_t shade, uint32_t colour, int32_t style, int32_t brush);
+    // Image data values: loading them waits for the destinations' image
+    // loaders.
+    double GetImageHeightFromData(uint32_t image);
+    double GetImageWidthFromData(uint32_t image);
+    uint32_t PrintImageData(uint32_t image, int32_t mode, const double reals[8]);
+    // iParamètrePDF: its integers and texts kept in the job.
+    void SetPrintParameters(const int32_t* integers, uint32_t integerCount, const char16_t* const* texts,
+                            uint32_t textCount);
     void Escape(const char16_t*) {}
     // There is no preview window on this platform.
     void ClosePreview() {}

@@ -8,13 +8,17 @@ const PendingOperation kPendingOperations[] = {
      "SetNestedHeaderFooter, CloneControl, ControlExists, DeleteReportControl, EnumerateControl, InitQuery's "
      "engine query, OpenReportForPrinting's job (step 6), SetReportParameters' view source, a new service "
      "stopping the job it makes unreachable (report/component/report_service.cpp)", "report print job"},
-    {"ConfigureReport and ParameterReport (the job's SendPrinterSettings)", "report print job"},
+    {"ConfigureReport and ParameterReport: loading the report and opening the device's configuration or parameter "
+     "dialog after SendPrinterSettings", "report print job"},
     {"interface 90 on a print job: JobStop, JobCancel, JobSetPage, JobAbort, JobReprint's and "
      "JobRefreshRecord's runs, the options' use, NewControlLayout (report/component/print_job_interface.cpp)",
      "report print job"},
-    {"PrintJob: every operation (report/run/print_job.h)", "report print job"},
+    {"PrintJob: every operation but SendPrinterSettings (report/run/print_job.h)", "report print job"},
     {"RunEngine: the factory, every slot and operation (report/run/run_engine.h)", "run engine"},
-    {"DataSource: the factory and its 26 operations (report/run/data_source.h)", "data sources"},
+    {"DataSource kinds 1 to 5, 9 and 6 with a text file: CreateDataSource makes none (SourceKindPending), and the "
+     "selection wait window they show (report/run/data_source_kinds.cpp)", "source kinds"},
+    {"DataSource: copying the printed controls' values into the kept position (CaptureControlValues, with the "
+     "refresh flags of the record loop)", "report print job"},
     {"elements on a print job: a failed event stopping the job, a kind-11 Visible reserving its height, "
      "font setters registering table fonts again, RefreshDrawingControls finding its child layout, "
      "HauteurFuture of an extensible control, a refused rich-text object stopping the job "

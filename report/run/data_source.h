@@ -3,11 +3,17 @@
 // 26 operations every kind offers, in interface order.
 #pragma once
 #include <cstdint>
+#include <string>
+#include <vector>
 
-#include "frame/containers/xarray.h"
 #include "frame/text/xstring.h"
 
+class CXError;
 class CXValue;
+
+namespace cabi {
+class DatabaseContext;
+}
 
 namespace report {
 
@@ -15,8 +21,25 @@ class ReportObject;
 class ReportProxy;
 class SourcePosition;
 
+// A compiled expression of the source: its procedure handle and its text.
+struct ParsingProcedure {
+    uint32_t handle;
+    std::u16string text;
+};
+
+// Events of the report the sources run.
+constexpr uint32_t kReadDataEvent = 0x5000F;
+constexpr uint32_t kFilterEvent = 0x50010;
+// The VM's compile function: group 0, function 9.
+constexpr uint32_t kCompileFunction = 9;
+
 class DataSource {
 public:
+    DataSource(ReportObject* report, ReportProxy* service, void* databaseContext);
+    virtual ~DataSource();
+    DataSource(const DataSource&) = delete;
+    DataSource& operator=(const DataSource&) = delete;
+
     // Deleting destructor (flags bit 0: free the object).
     virtual void DeleteThis(uint32_t flags);
     virtual CXValue* GetParameters();
@@ -47,18 +70,68 @@ public:
 
     SourcePosition* GetKeptPosition();
     void RefreshPosition();
-    void CaptureControlValues(SourcePosition* position);
+
+    // Compiles under the name "RENVOYER " and the expression: the handle,
+    // or 0. `reportNumber` above 0 reports a compile error (210048 for the
+    // answer "ERR", else 210047 with the number).
+    uint32_t CompileExpression(const std::u16string& procedureName, const char16_t* expression,
+                               uint32_t reportNumber);
+    const std::vector<ParsingProcedure>& Cache() const { return procedureCache; }
+    int32_t RecordCount() const { return recordCount; }
+    uint32_t RecordNumberAddressing() const { return recordNumberAddressing; }
 
 protected:
+    cabi::DatabaseContext* Context() const { return static_cast<cabi::DatabaseContext*>(databaseContext); }
+    CXError* ServiceError() const;
+    // Merges the context's last error into the service's unless it only
+    // says "no record".
+    void MergeContextError();
+    // Runs one of the report's events into a value: 1 ran, 0 failed (the
+    // job is then stopped); `answer` the value as an integer, or `none`
+    // when the event gave nothing.
+    uint32_t RunReportEvent(uint32_t event, int32_t none, int32_t& answer);
+    // The linked items of a name (up to three seek steps), the first step
+    // read from `defaultFile` when it names no file.
+    uint32_t ReadLinkedItem(const char16_t* itemName, const char16_t* defaultFile, CXValue* out);
+
     void* databaseContext = nullptr;
     ReportProxy* service = nullptr;
     ReportObject* report = nullptr;
     CXString name;
     int32_t recordCount = 0;
     uint32_t recordNumberAddressing = 1;
-    CXArray procedureCache{8, 30, 0};
+    std::vector<ParsingProcedure> procedureCache;
     SourcePosition* keptPosition = nullptr;
 };
+
+// The plain source of every other kind: one record, its items read from
+// the data files' current records.
+class PlainSource : public DataSource {
+public:
+    using DataSource::DataSource;
+    uint32_t ReadNext(uint32_t mode) override;
+    uint32_t ReadPrevious() override;
+    uint32_t GetItemValue(const char16_t* item, CXValue* out) override;
+    uint32_t GetControlValue(const char16_t* name, CXValue* out) override;
+    uint32_t RunFilterEvent(ReportObject* report) override;
+};
+
+// A program-fed report (kind 6 without a text file): each record is what
+// the read-data event leaves current; items are read as linked items of
+// the source's file.
+class ProgramFedSource : public DataSource {
+public:
+    using DataSource::DataSource;
+    uint32_t ReadFirst() override;
+    uint32_t ReadNext(uint32_t mode) override;
+    uint32_t GetItemValue(const char16_t* item, CXValue* out) override;
+    uint32_t GetControlValue(const char16_t* name, CXValue* out) override;
+    int32_t RunReadDataEvent() override;
+};
+
+// The source kinds whose sources are not built yet (their reports are
+// refused with the component's error for an unavailable operation).
+bool SourceKindPending(const ReportObject& report);
 
 DataSource* CreateDataSource(uint32_t kind, ReportObject* report, ReportProxy* service, void* databaseContext,
                              CXValue* parameters);

@@ -231,11 +231,11 @@ TEST(PrintBinding, ScriptCallsChooseTheirSyntax) {
         uint32_t syntax;
     } cases[] = {
         {"iTraitH", {12, 12, 12, 8, 18}, vm::DispatchAnswer::NotAvailable, 5},
-        {"ITRAITH", {12, 12}, vm::DispatchAnswer::NotAvailable, 1},
+        {"ITRAITH", {12, 12}, vm::DispatchAnswer::Ready, 1},
         {"iHLine", {12, 12, 12, 8, 8}, vm::DispatchAnswer::NotAvailable, 4},
-        {"iCr\xC3\xA9" "ePolice", {8, 8, 8, 8}, vm::DispatchAnswer::NotAvailable, 2},
-        {"iCreateFont", {8, 8, 8, 18}, vm::DispatchAnswer::NotAvailable, 1},
-        {"iParam\xC3\xA8tre", {8, 18}, vm::DispatchAnswer::NotAvailable, 5},
+        {"iCr\xC3\xA9" "ePolice", {8, 8, 8, 8}, vm::DispatchAnswer::Ready, 2},
+        {"iCreateFont", {8, 8, 8, 18}, vm::DispatchAnswer::Ready, 1},
+        {"iParam\xC3\xA8tre", {8, 18}, vm::DispatchAnswer::Ready, 5},
         {"iImprime", {18, 8, 8}, vm::DispatchAnswer::NoSyntax, 0},
         {"iPasDeTelleFonction", {}, vm::DispatchAnswer::UnknownFunction, 0},
     };
@@ -246,12 +246,12 @@ TEST(PrintBinding, ScriptCallsChooseTheirSyntax) {
     }
 }
 
-TEST(PrintBinding, APendingCallIsNotAvailableOnThisPlatform) {
+TEST(PrintBinding, ASyntaxWithoutAHandlerIsNotAvailableOnThisPlatform) {
     const std::string build = tree::Build();
     const std::string script = ::testing::TempDir() + "print.calls";
     FILE* file = std::fopen(script.c_str(), "w");
     ASSERT_NE(file, nullptr);
-    std::fputs("iImprime(\"Bonjour\")\niCadre(1, 2, 3, 4, 0.5, 1, 2, \"x\", \"y\")\n", file);
+    std::fputs("iPosH(12.5, Faux)\niCadre(1, 2, 3, 4, 0.5, 1, 2, \"x\", \"y\")\n", file);
     std::fclose(file);
     FILE* pipe = popen((build + "/bin/razora-vm --lib " + build + "/lib " + script + " 2>&1").c_str(), "r");
     ASSERT_NE(pipe, nullptr);
@@ -259,7 +259,7 @@ TEST(PrintBinding, APendingCallIsNotAvailableOnThisPlatform) {
     char buffer[512];
     while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
     EXPECT_EQ(WEXITSTATUS(pclose(pipe)), 4);
-    for (const char* line : {"line 1: iImprime(\"Bonjour\"): not available on this platform\n",
+    for (const char* line : {"line 1: iPosH(12.5, Faux): answers \"\x1BVX\x03H12.500000\x1B\"\n",
                              "line 2: iCadre(1, 2, 3, 4, 0.5, 1, 2, \"x\", \"y\"): not available on this platform\n"})
         EXPECT_NE(output.find(line), std::string::npos) << line << output;
 }

@@ -102,13 +102,16 @@ TEST(PrintComponent, ThePrintJobsErrorReachesTheVMAfterACall) {
     ASSERT_EQ(proxy->Start(), 1u) << "the print service made its print job";
     CXError* job = proxy->Service()->GetJobError();
     ASSERT_NE(job, nullptr);
+    proxy->StartScriptCall();
     proxy->RelayJobError();
     EXPECT_EQ(proxy->GetErrorObject()->GetStatus(), 1u) << "an error-free call relays nothing";
     job->SetError(90005);
     proxy->RelayJobError();
     EXPECT_EQ(proxy->GetErrorObject()->GetErrorId(), 90005u);
     EXPECT_EQ(proxy->GetErrorObject()->GetStatus(), 3u);
-    job->SetStatus(1);
+    EXPECT_EQ(job->GetStatus(), 1u) << "the job's error is reported once";
+    proxy->StartScriptCall();
+    EXPECT_EQ(proxy->GetErrorObject()->GetStatus(), 1u) << "the next call starts without it";
     proxy->Destroy();
 }
 

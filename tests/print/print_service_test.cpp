@@ -128,16 +128,10 @@ TEST_F(PrintServiceTest, PendingForwardersReportTheUnavailableOperation) {
         Call call;
         double failure;
     } cases[] = {
-        {"SetDestination", [](cabi::PrintService& s) -> double {
-             return s.SetDestination(nullptr, 1, nullptr, 1, -1, -1, -1, -1);
+        {"PrintImage", [](cabi::PrintService& s) -> double {
+             const double reals[8] = {1, 2, -1, -1, -1, -1, -1, -1};
+             return s.PrintImage(nullptr, u"x.png", 0, reals);
          }, 0},
-        {"GetPrinterValue1", [](cabi::PrintService& s) -> double { return double(s.GetPrinterValue1()); }, 0},
-        {"GetPageWidth", [](cabi::PrintService& s) { return s.GetPageWidth(-1); }, -1},
-        {"PrintText", [](cabi::PrintService& s) -> double { return s.PrintText(u"x", 0, 0); }, 0},
-        {"GetTextBoxHeight", [](cabi::PrintService& s) { return s.GetTextBoxHeight(0, u"x", 10.0, 0); }, -1},
-        {"GetPageNumber", [](cabi::PrintService& s) -> double { return s.GetPageNumber(-1); }, 0},
-        {"DrawLine", [](cabi::PrintService& s) -> double { return s.DrawLine(0, 0, 1, 1, 0.5, 0, 0); }, 0},
-        {"GetZoneHeight", [](cabi::PrintService& s) { return s.GetZoneHeight(u"x", 10.0, 0, 0, 0); }, 0},
         {"EndPageFlow", [](cabi::PrintService& s) -> double { return s.EndPageFlow(); }, 0},
         {"SetPageFlowTop", [](cabi::PrintService& s) -> double {
              s.SetPageFlowTop(1.0);

@@ -105,11 +105,17 @@ public:
                              uint32_t value, uint32_t flag) override;
     uint32_t CreateFontFromDescription(int32_t id, uint32_t zero, int32_t size, const char16_t* face, uint32_t a,
                                        uint32_t b, uint32_t c) override;
-    double MeasureTextBlock(int32_t, const CXString*, int32_t, double, double, int32_t, int32_t*) override {
-        return 0.0;
+    // Measures of a fixed-pitch model: each character 2 mm wide, each line
+    // 5 mm high.
+    double MeasureTextBlock(int32_t, const CXString* text, int32_t, double, double, int32_t, int32_t*) override {
+        return text && !text->IsEmpty() ? kModelLine : 0.0;
     }
-    double GetTextWidth(const CXString*, int32_t) override { return 0.0; }
-    double GetTextHeightInWidth(const CXString*, int32_t, double) override { return 0.0; }
+    double GetTextWidth(const CXString* text, int32_t) override {
+        return text ? kModelCharacter * text->GetLength() : 0.0;
+    }
+    double GetTextHeightInWidth(const CXString* text, int32_t, double) override {
+        return text && !text->IsEmpty() ? kModelLine : 0.0;
+    }
     void SetDidotPoints(uint32_t) override {}
     uint32_t StartDocument(const CXString* name, uint32_t parameter, void* openedEvent, CXString* outFile,
                            uint32_t* outWord) override;
@@ -146,7 +152,10 @@ public:
                       int32_t b) override;
     double MeasureWrappedHeight(int32_t, const CXString*, double) override { return 0.0; }
     uint32_t Operation67() override { return 0; }
-    int32_t GetFittingLength(int32_t, const CXString*, double, double, double, double) override { return 0; }
+    // Every character fits.
+    int32_t GetFittingLength(int32_t, const CXString* text, double, double, double, double) override {
+        return text ? text->GetLength() : 0;
+    }
     uint32_t Operation69() override { return 0; }
     void PrintLink(const CXString* text, const CXString* link, int32_t value, const CXString* a,
                    const CXString* b) override;
@@ -161,11 +170,24 @@ public:
     void* LoadImageFromData(CXMemoryStream*, int32_t, const cabi::ImagePlacement*) override { return nullptr; }
     uint32_t BarCodeStep80() override { return 0; }
     uint32_t BarCodeStep81() override { return 0; }
-    uint32_t LayoutText(const CXString*, int32_t, int32_t, int32_t, double, double, double*, double*, int32_t*,
-                        uint32_t, uint32_t) override {
-        return 0;
+    // The model's layout: a text moves x by its width, a line end goes to
+    // the next line's start.
+    uint32_t LayoutText(const CXString* text, int32_t, int32_t lineEnd, int32_t, double, double, double* x,
+                        double* y, int32_t*, uint32_t, uint32_t) override {
+        if (lineEnd) {
+            *x = 0.0;
+            *y += kModelLine;
+        } else {
+            *x += GetTextWidth(text, 0);
+        }
+        return 1;
     }
-    void LineAdvanceStep(int32_t, int32_t, double, double, double*, double*, int32_t*) override {}
+    void LineAdvanceStep(int32_t count, int32_t, double, double, double* x, double* y, int32_t*) override {
+        *x = 0.0;
+        *y += kModelLine * count;
+    }
+    static constexpr double kModelCharacter = 2.0;
+    static constexpr double kModelLine = 5.0;
     uintptr_t IsReady() override { return Settings().ready; }
     int32_t GetAverageCharWidth(void*) override { return Settings().averageCharWidth; }
     const char16_t* GetPrinterName() override { return nullptr; }

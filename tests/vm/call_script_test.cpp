@@ -39,7 +39,10 @@ TEST(CallScript, ReportsEachBadLineWithItsColumn) {
         {"f", 2, "\"(\" is expected after the name"},
         {"f(1 2)", 5, "\",\" or \")\" is expected"},
         {"f(1,)", 5, "arguments are literals: a number, a text in quotes or a truth value"},
-        {"f(x)", 3, "arguments are literals: a number, a text in quotes or a truth value"},
+        {"f(g(1))", 3, "a literal, a constant, x\"..\", Police(...) or Image(...) is expected"},
+        {"f(x\"0G\")", 4, "a byte string holds pairs of hexadecimal digits"},
+        {"f(Police(12))", 10, "the font's face in quotes is expected"},
+        {"f(Image(1.5))", 12, "an integer handle is expected"},
         {"f(\"open)", 9, "the text has no closing quote"},
         {"f(\"\\q\")", 5, "unknown escape in a text"},
         {"f(99999999999999999999)", 3, "the number \"99999999999999999999\" cannot be read"},
@@ -55,6 +58,21 @@ TEST(CallScript, ReportsEachBadLineWithItsColumn) {
         EXPECT_EQ(script.errors[0].message, c.message) << c.line;
         EXPECT_EQ(script.calls.size(), 1u);
     }
+}
+
+TEST(CallScript, ConstantsByteStringsFontsAndImages) {
+    const auto script = ParseCallScript("f(iBordTous, x\"00ff\", Police(\"Arial\", 10, 8), Image(7), x\"\")\n");
+    ASSERT_TRUE(script.errors.empty());
+    ASSERT_EQ(script.calls.size(), 1u);
+    const auto& arguments = script.calls[0].arguments;
+    ASSERT_EQ(arguments.size(), 5u);
+    EXPECT_EQ(arguments[0], ScriptLiteral(vm::ScriptConstant{"iBordTous"}));
+    EXPECT_EQ(arguments[1], ScriptLiteral(vm::ScriptBytes{std::string("\0\xFF", 2)}));
+    EXPECT_EQ(arguments[2], ScriptLiteral(vm::ScriptFont{"Arial", 10, 8, 0, -3}));
+    EXPECT_EQ(arguments[3], ScriptLiteral(vm::ScriptImage{7}));
+    EXPECT_EQ(arguments[4], ScriptLiteral(vm::ScriptBytes{}));
+    EXPECT_EQ(vm::FormatLiteral(arguments[1]), "x\"00FF\"");
+    EXPECT_EQ(vm::FormatLiteral(arguments[2]), "Police(\"Arial\", 10, 8, 0, -3)");
 }
 
 TEST(CallScript, LiteralsFormatBackToScriptText) {

@@ -1,9 +1,11 @@
 // The razora-vm program as the main job runs it.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -47,12 +49,12 @@ TEST(Host, MainJobSummarisesEachComponentOnOneLine) {
         EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
     for (const char* line : {"Report FACTURES (factures.report): compiled description of ",
                              "iStatusImpressionEtat(): answers -1\n", "iHauteurRestantePage(): answers 0\n",
-                             "ChampExisteEtat(\"TOTAL\"): answers Faux\n", "LanceEtatsEtRequ\xC3\xAAtes(2): answers Vrai\n"})
+                             "ChampExisteEtat(\"TOTAL\"): answers Faux, error 210064: ", "LanceEtatsEtRequ\xC3\xAAtes(2): answers Vrai\n"})
         EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
     EXPECT_EQ(run.out.find("  bInitQNCalcFromVM\n"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("Tables of component"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("Files written under " + Root() + ": 2\n  " + Root() + "/Graphes/mensuel.png\n  " + Root() +
-                           "/Graphes/ventes.png\n"),
+    EXPECT_NE(run.out.find("Files written under " + Root() + ": 3\n  " + Root() + "/Graphes/mensuel.png\n  " + Root() +
+                           "/Graphes/ventes.png\n  " + Root() + "/releve.TXT\n"),
               std::string::npos)
         << run.out;
     // The monthly column chart, its bars measured in the image.
@@ -90,9 +92,31 @@ TEST(Host, SnapshotsTellTheFilesARunWrote) {
 TEST(Host, HelpListsEveryOption) {
     const judge::Run run = RunHost("--help");
     EXPECT_EQ(run.status, 0);
-    for (const char* option : {"--lib FOLDER", "--tables", "--help", "RAZORA_ROOT", "--compile [--mode N] FILE...",
-                               "code generation is\nstill to come"})
+    for (const char* option : {"--lib FOLDER", "--tables", "--help", "RAZORA_ROOT",
+                               "--compile [--mode N] [--output FILE] SOURCE...", "--output FILE", "No Quenlo is run"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option << "\n" << run.out;
+}
+
+// Every block a compile produces goes into the output file, one after another.
+TEST(Host, CompileOutputHoldsTheBlocksByteForByte) {
+    const std::string first = Script("first.qln", "1 + 2");
+    const std::string second = Script("second.qln", "\"ab\"");
+    const std::string bad = Script("bad.qln", "1 +");
+    const std::string output = ::testing::TempDir() + "blocks.bin";
+    const judge::Run run = RunHost(Lib() + "--compile --mode 1 --output " + output + " " + first + " " + bad + " " + second);
+    EXPECT_EQ(run.status, 5) << run.out;
+    std::ifstream file(output, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    // Two blocks, each starting with its header.
+    ASSERT_GT(bytes.size(), 8u);
+    EXPECT_EQ(bytes.substr(0, 2), std::string("\xB1\x0C", 2));
+    size_t headers = 0;
+    for (size_t at = bytes.find(std::string("\xB1\x0C\x90\x01", 4)); at != std::string::npos;
+         at = bytes.find(std::string("\xB1\x0C\x90\x01", 4), at + 1))
+        ++headers;
+    EXPECT_EQ(headers, 2u);
+    EXPECT_EQ(RunHost(Lib() + "--output " + output + " " + first).status, 1);
+    EXPECT_EQ(RunHost(Lib() + "--compile --mode 1 --output /no/such/dir/x.bin " + first).status, 1);
 }
 
 // The compile form goes on past a file it cannot read, and answers 1.
@@ -163,6 +187,40 @@ TEST(Host, MainJobBindsTheCompiler) {
         EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
 }
 
+std::string FileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The main job's print calls, between the two marks of the sample script:
+// the host's lines and the text file they print (UTF-16, read through
+// iconv) against the golden files.
+TEST(Host, MainJobPrintsAStatementToATextFile) {
+    const std::string script = std::string(tree::Source()) + "/vm/samples/main.calls";
+    const judge::Run run = RunHost(Lib() + script);
+    EXPECT_EQ(run.status, 0) << run.out;
+    std::istringstream calls(FileText(script));
+    int number = 0, first = 0, last = 0;
+    for (std::string line; std::getline(calls, line);) {
+        ++number;
+        if (line == "# -- print job --") first = number;
+        if (line == "# -- end of print job --") last = number;
+    }
+    ASSERT_LT(first, last);
+    std::string printed;
+    std::istringstream out(run.out);
+    for (std::string line; std::getline(out, line);) {
+        int call = 0;
+        if (std::sscanf(line.c_str(), "line %d:", &call) == 1 && call > first && call < last) printed += line + "\n";
+    }
+    EXPECT_EQ(printed, FileText(std::string(tree::Source()) + "/tests/vm/golden/main_print_lines.txt"));
+    const judge::Run page = judge::RunCommand("iconv -f UTF-16LE -t UTF-8 " + Root() + "/releve.TXT");
+    EXPECT_EQ(page.status, 0);
+    EXPECT_EQ(page.out, FileText(std::string(tree::Source()) + "/tests/vm/golden/main_print_page.txt"));
+}
+
 TEST(Host, FailuresHaveTheirOwnStatus) {
     const judge::Run usage = RunHost("");
     EXPECT_EQ(usage.status, 1);
@@ -180,10 +238,46 @@ TEST(Host, FailuresHaveTheirOwnStatus) {
     EXPECT_EQ(missing.status, 3);
     EXPECT_NE(missing.out.find("cannot load Tabulon.DLL"), std::string::npos) << missing.out;
 
-    const judge::Run calls = RunHost(Lib() + Script("calls.calls", "iCreateFont(1, 2, 3, \"x\")\n"));
+    const judge::Run calls = RunHost(Lib() + Script("calls.calls", "iTraitH(1, 2, 3, 4, \"x\")\niPosH(1, iNulle)\n"));
     EXPECT_EQ(calls.status, 4);
-    EXPECT_NE(calls.out.find("line 1: iCreateFont(1, 2, 3, \"x\"): not available on this platform"), std::string::npos)
+    EXPECT_NE(calls.out.find("line 1: iTraitH(1, 2, 3, 4, \"x\"): not available on this platform"), std::string::npos)
         << calls.out;
+    EXPECT_NE(calls.out.find("line 2: iPosH(1, iNulle): not run, no component has the constant iNulle"),
+              std::string::npos)
+        << calls.out;
+}
+
+}  // namespace
+
+namespace {
+
+// Every source of the compile corpus prints exactly its expected lines.
+TEST(Host, CompileCorpusPrintsItsExpectedLines) {
+    const std::string folder = std::string(tree::Source()) + "/tests/vm/compile_corpus";
+    std::ifstream in(folder + "/expected.txt");
+    std::string line, name, expected;
+    uint32_t mode = 0, sources = 0;
+    auto check = [&] {
+        if (name.empty()) return;
+        ++sources;
+        const judge::Run run = judge::RunCommand("cd " + folder + " && RAZORA_ROOT=" + Root() + " " + tree::Build() +
+                                                 "/bin/razora-vm " + Lib() + "--compile --mode " +
+                                                 std::to_string(mode) + " " + name + " 2>&1");
+        EXPECT_EQ(run.out, expected) << name;
+        EXPECT_EQ(run.status, expected.empty() ? 0 : 5) << name;
+    };
+    while (std::getline(in, line)) {
+        if (line.rfind("=== ", 0) == 0) {
+            check();
+            std::istringstream head(line.substr(4));
+            head >> name >> mode;
+            expected.clear();
+        } else if (!name.empty() && !line.empty()) {
+            expected += line + "\n";
+        }
+    }
+    check();
+    EXPECT_GE(sources, 20u);
 }
 
 }  // namespace

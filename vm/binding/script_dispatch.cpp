@@ -34,6 +34,15 @@ int ExactTypes(const cabi::SyntaxRecord& syntax, const ArgumentTypes& arguments)
 
 }  // namespace
 
+const cabi::ConstantRecord* FindConstant(const ComponentTables& tables, std::string_view name) {
+    for (uint32_t i = 0; tables.constants && i < tables.constantCount; ++i) {
+        const cabi::ConstantRecord& constant = tables.constants[i];
+        if (SameName(name, TableNameUtf8(constant.french)) || SameName(name, TableNameUtf8(constant.english)))
+            return &constant;
+    }
+    return nullptr;
+}
+
 Dispatch ChooseSyntax(const ComponentTables& tables, std::string_view name, const ArgumentTypes& arguments) {
     Dispatch chosen;
     for (uint32_t i = 0; i < tables.functionCount && !chosen.function; ++i) {

@@ -5,6 +5,8 @@
 
 #include "platform/system/modules.h"
 #include "vm/objlib/object_library.h"
+#include "abi/page_object.h"
+#include "vm/page_object/page_object.h"
 #include "vm/persistence/application_object.h"
 #include "vm/print_services/print_service_objects.h"
 
@@ -43,6 +45,7 @@ void UnregisterComponent(uint32_t number) {
 }
 
 void* VMHost::CreateVMObject(uint32_t kind, uint32_t flag, const char16_t* name, CXError* error) {
+    if (name && std::u16string_view(name) == cabi::kPageObjectClass) return NewPageObject(kind);
     if (kind != kObjectKindGate || !name || std::u16string_view(name) != kGateName) return nullptr;
     auto create = ObjectLibraryEntry<objlib::CreateGateFn>(objlib::kCreateGate);
     return create ? static_cast<void*>(create()) : nullptr;

@@ -16,7 +16,8 @@
 namespace vm {
 namespace {
 
-constexpr uint32_t kTruth = 1, kInteger = 8, kReal = 12, kText = 18, kString = 19, kCell = 31;
+constexpr uint32_t kTruth = 1, kInteger = 8, kReal = 12, kText = 18, kString = 19, kBytes = 28, kImage = 30,
+                   kCell = 31, kFont = 65;
 
 std::string Worded(const void* result, uint32_t type) {
     char text[64];
@@ -60,6 +61,10 @@ uint16_t LiteralType(const ScriptLiteral& literal) {
         uint16_t operator()(double) const { return kReal; }
         uint16_t operator()(const std::string&) const { return kText; }
         uint16_t operator()(ScriptTruth) const { return kTruth; }
+        uint16_t operator()(const ScriptConstant&) const { return kInteger; }
+        uint16_t operator()(const ScriptBytes&) const { return kBytes; }
+        uint16_t operator()(const ScriptFont&) const { return kFont; }
+        uint16_t operator()(const ScriptImage&) const { return kImage; }
     } type;
     return std::visit(type, literal);
 }
@@ -79,7 +84,7 @@ CXError* CallObject::GetReportDescription(cabi::DescriptionRequest* request) {
 }
 
 cabi::ReportVMObject* CallObject::CreateExecutionObject(uint32_t, uint32_t, uint32_t key) {
-    return NewExecutionObject(key);
+    return NewExecutionObject(key, GetDefaultDatabaseContext(nullptr));
 }
 
 // One default context for the call, lent to each caller with a reference
@@ -103,7 +108,9 @@ uint32_t CallObject::Fill(uint32_t number, cabi::ValueCell* out, uint16_t wanted
         const uint32_t word = truth->value ? 1 : 0;
         return values::FillArgumentCell(out, &word, type, wanted) < 100;
     }
-    const std::string& text = std::get<std::string>(literal);
+    const std::string* given = std::get_if<std::string>(&literal);
+    if (!given) return 0;
+    const std::string& text = *given;
     const std::u16string wide = Utf16(text.data(), int(text.size()));
     const char16_t* pointer = wide.c_str();
     return values::FillArgumentCell(out, &pointer, type, wanted) < 100;

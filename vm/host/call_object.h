@@ -48,7 +48,8 @@ private:
     cabi::DatabaseContext* defaultContext_ = nullptr;
 };
 
-// The script type code of a literal (8, 12, 18 or 1).
+// The script type code of a literal (8, 12, 18, 1; 28 byte strings, 65
+// fonts, 30 images).
 uint16_t LiteralType(const ScriptLiteral& literal);
 
 }  // namespace vm

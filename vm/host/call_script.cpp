@@ -98,15 +98,87 @@ private:
         return value;
     }
 
+    // A truth value, a constant's name, a byte string, a font or an image.
     std::optional<ScriptLiteral> Truth() {
         const size_t start = pos_;
         while (!AtEnd() && IsNameChar(Peek())) ++pos_;
         std::string_view word = text_.substr(start, pos_ - start);
         if (SameWord(word, "vrai") || SameWord(word, "true")) return ScriptTruth{true};
         if (SameWord(word, "faux") || SameWord(word, "false")) return ScriptTruth{false};
+        if (word == "x" && pos_ < text_.size() && text_[pos_] == '"') return Bytes();
+        SkipBlanks();
+        if (!Take('(')) return ScriptConstant{std::string(word)};
+        if (SameWord(word, "police") || SameWord(word, "font")) return Font();
+        if (SameWord(word, "image")) return Image();
         pos_ = start;
-        Error("arguments are literals: a number, a text in quotes or a truth value");
+        Error("a literal, a constant, x\"..\", Police(...) or Image(...) is expected");
         return std::nullopt;
+    }
+
+    std::optional<ScriptLiteral> Bytes() {
+        const size_t start = pos_;
+        auto text = Text();
+        if (!text) return std::nullopt;
+        const std::string& digits = std::get<std::string>(*text);
+        ScriptBytes bytes;
+        for (size_t i = 0; digits.size() % 2 == 0 && i < digits.size(); i += 2) {
+            const int high = HexDigit(digits[i]), low = HexDigit(digits[i + 1]);
+            if (high < 0 || low < 0) break;
+            bytes.bytes += char(high * 16 + low);
+        }
+        if (bytes.bytes.size() * 2 != digits.size()) {
+            pos_ = start;
+            Error("a byte string holds pairs of hexadecimal digits");
+            return std::nullopt;
+        }
+        return bytes;
+    }
+
+    // Police("face", size[, attributes[, angle[, colour]]])
+    std::optional<ScriptLiteral> Font() {
+        SkipBlanks();
+        if (pos_ >= text_.size() || text_[pos_] != '"') return Expected("the font's face in quotes");
+        auto face = Text();
+        if (!face) return std::nullopt;
+        ScriptFont font;
+        font.face = std::get<std::string>(*face);
+        int64_t* fields[] = {&font.size, &font.attributes, &font.angle, &font.colour};
+        for (int64_t* field : fields) {
+            SkipBlanks();
+            if (!Take(',')) break;
+            SkipBlanks();
+            auto number = Number();
+            if (!number) return std::nullopt;
+            const int64_t* integer = std::get_if<int64_t>(&*number);
+            if (!integer) return Expected("an integer");
+            *field = *integer;
+        }
+        SkipBlanks();
+        if (!Take(')')) return Expected("\")\"");
+        return font;
+    }
+
+    // Image(handle)
+    std::optional<ScriptLiteral> Image() {
+        SkipBlanks();
+        auto number = Number();
+        if (!number) return std::nullopt;
+        const int64_t* handle = std::get_if<int64_t>(&*number);
+        if (!handle) return Expected("an integer handle");
+        SkipBlanks();
+        if (!Take(')')) return Expected("\")\"");
+        return ScriptImage{*handle};
+    }
+
+    std::optional<ScriptLiteral> Expected(const std::string& what) {
+        Error(what + " is expected");
+        return std::nullopt;
+    }
+
+    static int HexDigit(char c) {
+        if (c >= '0' && c <= '9') return c - '0';
+        if ((c | 0x20) >= 'a' && (c | 0x20) <= 'f') return (c | 0x20) - 'a' + 10;
+        return -1;
     }
 
     std::optional<ScriptLiteral> Number() {
@@ -190,6 +262,21 @@ std::string FormatLiteral(const ScriptLiteral& literal) {
             return out + "\"";
         }
         std::string operator()(ScriptTruth v) const { return v.value ? "Vrai" : "Faux"; }
+        std::string operator()(const ScriptConstant& v) const { return v.name; }
+        std::string operator()(const ScriptBytes& v) const {
+            static const char digits[] = "0123456789ABCDEF";
+            std::string out = "x\"";
+            for (unsigned char c : v.bytes) {
+                out += digits[c >> 4];
+                out += digits[c & 15];
+            }
+            return out + "\"";
+        }
+        std::string operator()(const ScriptFont& v) const {
+            return "Police(" + (*this)(v.face) + ", " + std::to_string(v.size) + ", " + std::to_string(v.attributes) +
+                   ", " + std::to_string(v.angle) + ", " + std::to_string(v.colour) + ")";
+        }
+        std::string operator()(const ScriptImage& v) const { return "Image(" + std::to_string(v.handle) + ")"; }
     };
     return std::visit(Formatter{}, literal);
 }

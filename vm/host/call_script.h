@@ -7,7 +7,11 @@
 // A name is letters (any, in UTF-8), digits and "_", not starting with a
 // digit. Arguments are integers (-12), reals (3.5, 1e-3), texts in double
 // quotes (\" \\ \n \t inside) and the truth values Vrai/Faux/True/False
-// (any case). A "#" outside a text starts a comment; blank lines are skipped.
+// (any case). A bare name is a constant of the bound components (iFichier,
+// iBordTous ...), x"0AFF" a byte string in hexadecimal, Police("Arial", 12)
+// a font value (face, size, then optionally the attributes, the angle and
+// the colour) and Image(5) an image value's handle. A "#" outside a text
+// starts a comment; blank lines are skipped.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -22,7 +26,32 @@ struct ScriptTruth {
     bool operator==(const ScriptTruth&) const = default;
 };
 
-using ScriptLiteral = std::variant<int64_t, double, std::string, ScriptTruth>;
+struct ScriptConstant {
+    std::string name;
+    bool operator==(const ScriptConstant&) const = default;
+};
+
+struct ScriptBytes {
+    std::string bytes;
+    bool operator==(const ScriptBytes&) const = default;
+};
+
+struct ScriptFont {
+    std::string face;  // UTF-8
+    int64_t size = 12;
+    int64_t attributes = 1;
+    int64_t angle = 0;
+    int64_t colour = -3;
+    bool operator==(const ScriptFont&) const = default;
+};
+
+struct ScriptImage {
+    int64_t handle;
+    bool operator==(const ScriptImage&) const = default;
+};
+
+using ScriptLiteral =
+    std::variant<int64_t, double, std::string, ScriptTruth, ScriptConstant, ScriptBytes, ScriptFont, ScriptImage>;
 
 struct ScriptCall {
     int line;

@@ -1,18 +1,23 @@
 #include "vm/host/handler_call.h"
 
+#include <algorithm>
 #include <deque>
+#include <iterator>
 #include <variant>
 #include <vector>
 
 #include "abi/call_record.h"
+#include "abi/font_value.h"
 #include "abi/vm_element_reference.h"
 #include "vm/binding/utf8_text.h"
+#include "vm/host/byte_strings.h"
 #include "vm/host/call_object.h"
 
 namespace vm {
 namespace {
 
-constexpr uint32_t kTruth = 1, kInteger = 8, kReal = 12, kText = 18, kElement = 57, kConnection = 69;
+constexpr uint32_t kTruth = 1, kInteger = 8, kReal = 12, kText = 18, kBytes = 28, kImage = 30, kElement = 57,
+                   kFont = 65, kConnection = 69;
 // The report component's text codes: names of elements and of reports.
 constexpr uint32_t kElementName = 38, kReportName = 63;
 
@@ -28,14 +33,35 @@ private:
     std::u16string name_;
 };
 
-// The argument payloads of one call, kept at fixed addresses.
+// The argument payloads of one call, kept at fixed addresses; the byte
+// strings' references are dropped after the call.
 struct Payloads {
+    Payloads() = default;
+    Payloads(const Payloads&) = delete;
+    Payloads& operator=(const Payloads&) = delete;
+    ~Payloads() {
+        for (void* data : handles) ReleaseByteString(data);
+    }
     std::deque<uint32_t> words;
     std::deque<double> reals;
     std::deque<std::u16string> texts;
     std::deque<ElementReference> elements;
+    std::deque<cabi::FontValue> fonts;
+    std::deque<void*> handles;
     std::vector<void*> pointers;
 };
+
+cabi::FontValue FontOf(const ScriptFont& font) {
+    cabi::FontValue value{};
+    const std::u16string face = Utf16(font.face.data(), int(font.face.size()));
+    face.copy(value.faceName, std::min<size_t>(face.size(), std::size(value.faceName) - 1));
+    value.attributes = uint32_t(font.attributes);
+    value.size = int32_t(font.size);
+    value.angle = int32_t(font.angle);
+    value.colour = uint32_t(font.colour);
+    value.characterSet = 1;
+    return value;
+}
 
 bool Put(Payloads& p, const ScriptLiteral& literal, uint16_t declared) {
     const uint8_t type = uint8_t(declared);
@@ -48,14 +74,31 @@ bool Put(Payloads& p, const ScriptLiteral& literal, uint16_t declared) {
         p.pointers.push_back(&p.words.back());
         return true;
     }
-    if ((type == kInteger || type == kConnection) && integer) {
-        p.words.push_back(uint32_t(int32_t(*integer)));
+    if ((type == kInteger || type == kConnection) && (integer || truth)) {
+        p.words.push_back(uint32_t(int32_t(integer ? *integer : truth->value)));
         p.pointers.push_back(&p.words.back());
         return true;
     }
     if (type == kReal && (real || integer)) {
         p.reals.push_back(real ? *real : double(*integer));
         p.pointers.push_back(&p.reals.back());
+        return true;
+    }
+    if (type == kBytes && std::holds_alternative<ScriptBytes>(literal)) {
+        const std::string& bytes = std::get<ScriptBytes>(literal).bytes;
+        p.handles.push_back(NewByteString(bytes.data(), uint32_t(bytes.size())));
+        if (!p.handles.back()) return false;
+        p.pointers.push_back(&p.handles.back());
+        return true;
+    }
+    if (type == kImage && (std::holds_alternative<ScriptImage>(literal) || integer)) {
+        p.words.push_back(uint32_t(integer ? *integer : std::get<ScriptImage>(literal).handle));
+        p.pointers.push_back(&p.words.back());
+        return true;
+    }
+    if (type == kFont && std::holds_alternative<ScriptFont>(literal)) {
+        p.fonts.push_back(FontOf(std::get<ScriptFont>(literal)));
+        p.pointers.push_back(&p.fonts.back());
         return true;
     }
     if (IsText(type)) {

@@ -18,6 +18,7 @@ bool CheckCompileForm(const HostOptions& options, std::string& error) {
 
 bool CheckScriptForm(HostOptions& options, bool modeGiven, std::string& error) {
     if (modeGiven) return Refuse(error, "--mode goes with --compile");
+    if (!options.outputPath.empty()) return Refuse(error, "--output goes with --compile");
     if (options.files.size() > 1) return Refuse(error, "only one script may be given");
     if (options.files.empty()) return Refuse(error, "no script given");
     options.scriptPath = options.files.front();
@@ -48,6 +49,12 @@ bool ParseHostOptions(int argc, const char* const* argv, HostOptions& options, s
             }
             options.mode = static_cast<uint32_t>(argv[++i][0] - '0');
             modeGiven = true;
+        } else if (arg == "--output") {
+            if (i + 1 >= argc) {
+                error = "--output needs a file";
+                return false;
+            }
+            options.outputPath = argv[++i];
         } else if (arg == "--help") {
             options.help = true;
             return true;

@@ -15,6 +15,7 @@ struct HostOptions {
     bool compile = false;            // compile the files instead of running a script
     uint32_t mode = 0;               // the compile mode, 0 to 3
     std::vector<std::string> files;  // the files to compile
+    std::string outputPath;          // where the produced code blocks go; empty: nowhere
 };
 
 // Answers false with `error` set for a command line it cannot read.
@@ -22,17 +23,18 @@ bool ParseHostOptions(int argc, const char* const* argv, HostOptions& options, s
 
 inline constexpr const char* kUsage =
     "usage: razora-vm [--lib FOLDER] [--tables] SCRIPT\n"
-    "       razora-vm [--lib FOLDER] --compile [--mode N] FILE...";
+    "       razora-vm [--lib FOLDER] --compile [--mode N] [--output FILE] SOURCE...";
 
 // Every option, for --help.
 inline constexpr const char* kHelp =
     "usage: razora-vm [--lib FOLDER] [--tables] SCRIPT\n"
-    "       razora-vm [--lib FOLDER] --compile [--mode N] FILE...\n"
+    "       razora-vm [--lib FOLDER] --compile [--mode N] [--output FILE] SOURCE...\n"
     "The first form loads and binds the components, prints one line per\n"
     "component, runs the calls of SCRIPT and names the files they wrote. The\n"
-    "second compiles each Quenlo FILE with the compiler component and prints\n"
-    "every error as FILE:LINE:COLUMN: error CODE: TEXT; code generation is\n"
-    "still to come, so nothing is compiled into code yet.\n"
+    "second compiles each Quenlo SOURCE with the compiler component and prints\n"
+    "every error as FILE:LINE:COLUMN: error CODE: TEXT; watch expressions\n"
+    "compile into code blocks, the code generation of dynamic code is\n"
+    "still to come. No Quenlo is run.\n"
     "\n"
     "  --lib FOLDER  load the components from FOLDER (default: ../lib from the program)\n"
     "  --tables      also print each component's exports and its tables of script\n"
@@ -40,6 +42,8 @@ inline constexpr const char* kHelp =
     "  --compile     compile the files given instead of running a script\n"
     "  --mode N      the compile mode: 0 dynamic code (the default), 1 watch\n"
     "                expression, 2 external-language code, 3 second watch form\n"
+    "  --output FILE write every code block produced, byte for byte, one after\n"
+    "                another, into FILE\n"
     "  --help        print this text\n"
     "\n"
     "Files are read as UTF-8 when they are valid UTF-8, else as code page 1252.\n"

@@ -64,6 +64,12 @@ bool ReadWholeFile(const std::string& name, std::string& bytes) {
     return true;
 }
 
+bool WriteWholeFile(const std::string& path, const std::string& bytes) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(bytes.data(), std::streamsize(bytes.size()));
+    return bool(file);
+}
+
 // Compiles every file with the compiler component alone; an unreadable file
 // is reported and the others still compiled.
 int CompileFiles(const vm::HostOptions& options) {
@@ -76,6 +82,7 @@ int CompileFiles(const vm::HostOptions& options) {
     }
     HMODULE objectLibrary = LoadLibraryW(u"VX120OBJ.DLL");
     int status = kDone;
+    std::string blocks;
     {
         auto road = vm::SourceCompiler::Open(*compiler, objectLibrary, error);
         if (!road) {
@@ -92,10 +99,15 @@ int CompileFiles(const vm::HostOptions& options) {
             }
             std::u16string text = vm::SourceText(bytes);
             if (options.mode != 0) vm::DropLastLineEnd(text);
-            if (road->Compile(name, text, options.mode, std::cout) && status == kDone) status = kCompileErrors;
+            std::string* block = options.outputPath.empty() ? nullptr : &blocks;
+            if (road->Compile(name, text, options.mode, std::cout, block) && status == kDone) status = kCompileErrors;
         }
     }
     if (objectLibrary) FreeLibrary(objectLibrary);
+    if (!options.outputPath.empty() && status != kLoadFailed && !WriteWholeFile(options.outputPath, blocks)) {
+        std::cerr << "razora-vm: cannot write " << options.outputPath << "\n";
+        return kUsage;
+    }
     return status;
 }
 

@@ -33,6 +33,7 @@ bool LoadProjectReports(const std::filesystem::path& folder, std::ostream& out, 
         const std::string stem = file.stem().string();
         report.path = u"\\Etats\\" + Utf16(stem.data(), int(stem.size())) + u".etat";
         report.textForm = text.str();
+        report.procedures = ReportTextProcedures(*parsed.text);
         ProjectReports().push_back(std::move(report));
         ProjectReport& kept = ProjectReports().back();
         out << "Report " << Utf8(kept.name.c_str()) << " (" << file.filename().string() << "): ";

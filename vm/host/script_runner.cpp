@@ -3,8 +3,10 @@
 #include <map>
 
 #include "abi/component_proxy.h"
+#include "frame/errors/xerror.h"
 #include "vm/binding/component_binding.h"
 #include "vm/binding/script_dispatch.h"
+#include "vm/binding/utf8_text.h"
 #include "vm/binding/vm_host.h"
 #include "vm/host/call_object.h"
 #include "vm/host/handler_call.h"
@@ -43,9 +45,40 @@ private:
     std::map<const ComponentBinding*, cabi::ComponentProxy*> objects_;
 };
 
+// The call with each constant's name replaced by its value in the first
+// bound component that has it; false (and the name) for an unknown one.
+bool ResolveConstants(const ComponentSet& components, ScriptCall& call, std::string* unknown) {
+    for (ScriptLiteral& argument : call.arguments) {
+        const auto* constant = std::get_if<ScriptConstant>(&argument);
+        if (!constant) continue;
+        const cabi::ConstantRecord* found = nullptr;
+        for (const auto& component : components.components())
+            if (component.binding && (found = FindConstant(component.binding->Tables(), constant->name))) break;
+        if (!found) {
+            *unknown = constant->name;
+            return false;
+        }
+        argument = int64_t(int32_t(found->value));
+    }
+    return true;
+}
+
+// The component's error as the host prints it; empty when it holds none.
+std::string ErrorText(cabi::ComponentProxy* object) {
+    const CXError* error = object->GetErrorObject();
+    if (!error || error->GetStatus() == 1) return "";
+    return ", error " + std::to_string(error->GetErrorId()) + ": " + Utf8(error->GetMessage());
+}
+
 // What became of a call: run through its handler, refused, or not found.
 // Answers true when it ran.
-bool Answer(const ComponentSet& components, ComponentObjects& objects, const ScriptCall& call, std::ostream& out) {
+bool Answer(const ComponentSet& components, ComponentObjects& objects, const ScriptCall& given, std::ostream& out) {
+    ScriptCall call = given;
+    std::string unknown;
+    if (!ResolveConstants(components, call, &unknown)) {
+        out << "not run, no component has the constant " << unknown << "\n";
+        return false;
+    }
     ArgumentTypes types;
     for (const auto& argument : call.arguments) types.push_back(LiteralType(argument));
     for (const auto& component : components.components()) {
@@ -63,8 +96,12 @@ bool Answer(const ComponentSet& components, ComponentObjects& objects, const Scr
                     out << "not run, the component gives no object\n";
                     return false;
                 }
+                // An error the component held before the call and still
+                // holds unchanged is not the call's.
+                const std::string before = ErrorText(object);
                 const HandlerAnswer answer = CallHandler(d, call, object);
-                out << answer.text << "\n";
+                const std::string after = answer.ran ? ErrorText(object) : "";
+                out << answer.text << (after != before ? after : "") << "\n";
                 return answer.ran;
             }
         }

@@ -72,12 +72,13 @@ std::unique_ptr<SourceCompiler> SourceCompiler::Open(const ComponentBinding& com
 SourceCompiler::~SourceCompiler() { service_->Release(); }
 
 bool SourceCompiler::Compile(const std::string& fileName, const std::u16string& text, uint32_t mode,
-                             std::ostream& out) {
+                             std::ostream& out, std::string* block) {
     VMErrorList& errors = CompileErrors();
     errors.ClearErrors();
     const std::u16string element = SourceText(fileName);
     cabi::CodeHolder* code = nullptr;
     object_->CompileText(element.c_str(), nullptr, text.c_str(), mode, &code);
+    if (code && block) block->append(reinterpret_cast<const char*>(code->data), code->size);
     if (code) object_->FreeCode(code);
     if (IsPendingAnswer(errors)) {
         errors.ClearErrors();

@@ -30,9 +30,11 @@ public:
     SourceCompiler& operator=(const SourceCompiler&) = delete;
 
     // Compiles the text and prints every error the VM's list holds, one
-    // line each. Answers whether an error (not a warning or an
+    // line each; the code block produced, if any, is appended to `block`
+    // when given. Answers whether an error (not a warning or an
     // information) was listed.
-    bool Compile(const std::string& fileName, const std::u16string& text, uint32_t mode, std::ostream& out);
+    bool Compile(const std::string& fileName, const std::u16string& text, uint32_t mode, std::ostream& out,
+                 std::string* block = nullptr);
 
 private:
     SourceCompiler(cabi::ICompileService* service, cabi::ICompileObject* object)

@@ -22,10 +22,9 @@ inline constexpr PendingOperation kPendingOperations[] = {
     {"pQueryProxy", "null for every identifier but 102, the object service"},
     {"compile interface: identifier resolution (45)", "-1, nothing resolved"},
     {"compile object 6: element request (14)", "null, no element"},
-    {kPendingCompileAnswer, "left out, the file counts as clean, until the compiler generates code"},
-    {"NXManager database context: every data operation (reads, positions, items, files, filters, queries)",
-     "0, null or -1: no record, nothing found"},
-    {"report execution object: events, procedures and the execution interface", "0, nothing run"},
+    {kPendingCompileAnswer, "left out, the file counts as clean, while the compiler lists operations as pending"},
+    {"NXManager database context: object information, link descriptions, bounds filters and queries",
+     "0 or null, the last error \"Operation not available on this platform\""},
 };
 
 

@@ -4,16 +4,17 @@
 
 #include "platform/files/ce_path.h"
 #include "platform/gdi/bitmap_files.h"
+#include "vm/page_object/gif_file.h"
 
 namespace vm {
 namespace {
 
-bool EndsWithPng(const std::u16string& path) {
+bool EndsWith(const std::u16string& path, const char16_t* extension) {
     if (path.size() < 4) return false;
     std::u16string tail = path.substr(path.size() - 4);
     for (char16_t& c : tail)
         if (c >= u'A' && c <= u'Z') c = char16_t(c - u'A' + u'a');
-    return tail == u".png";
+    return tail == extension;
 }
 
 }  // namespace
@@ -23,7 +24,8 @@ uint32_t SaveImageFile(void* bitmap, const char16_t* path) {
     platform::files::HostPath host;
     if (platform::files::ResolvePath(reinterpret_cast<LPCWSTR>(path), host) != 0) return 0;
     auto* handle = static_cast<HBITMAP>(bitmap);
-    return EndsWithPng(path) ? platform::gdi::SaveBitmapPng(handle, host.host)
+    if (EndsWith(path, u".gif")) return SaveBitmapGif(bitmap, host.host) ? 1 : 0;
+    return EndsWith(path, u".png") ? platform::gdi::SaveBitmapPng(handle, host.host)
                              : platform::gdi::SaveBitmapBmp(handle, host.host);
 }
 

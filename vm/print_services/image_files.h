@@ -1,5 +1,5 @@
 // The image files the VM's "MainIMG" object writes: a bitmap saved under a
-// device path (below the root folder), as PNG for a ".png" name and BMP
+// device path (below the root folder), as GIF for a ".gif" name, PNG for a ".png" name and BMP
 // for any other.
 #pragma once
 #include <cstdint>

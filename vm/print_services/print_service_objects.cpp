@@ -43,6 +43,9 @@ public:
     }
     void* GetWindowHandle() override { return PrintServiceObjectSettings().windowHandle; }
     cabi::WindowExecution* GetExecution() override { return execution_; }
+    cabi::VMPersistenceStore* GetPersistence(const char16_t* name) override {
+        return name && std::u16string_view(name) == u"Persistance" ? NewPersistenceStore() : nullptr;
+    }
     ~WindowObject() override { DeleteWindowExecution(execution_); }
 
 private:

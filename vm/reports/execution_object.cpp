@@ -1,20 +1,63 @@
 #include "vm/reports/execution_object.h"
 
 #include <atomic>
+#include <cstdio>
+#include <memory>
+#include <mutex>
 
+#include "abi/database_context.h"
 #include "abi/element_adapter.h"
 #include "abi/report_vm_object.h"
+#include "frame/errors/xerror.h"
+#include "values/value.h"
+#include "vm/procedures/procedure_names.h"
+#include "vm/procedures/procedure_syntax.h"
+#include "vm/regional/regional_settings_object.h"
 #include "vm/reports/project_reports.h"
 
 namespace vm {
 namespace {
 
 std::atomic<int32_t> gLive{0};
+std::mutex gScriptCallLock;
+procedures::ScriptCall gScriptCall;
+
+procedures::ScriptCall ScriptCall() {
+    std::lock_guard<std::mutex> hold(gScriptCallLock);
+    return gScriptCall;
+}
+
+std::string Hex(uint64_t value) {
+    char text[24];
+    std::snprintf(text, sizeof text, "0x%llX", static_cast<unsigned long long>(value));
+    return text;
+}
+
+using procedures::Narrow;
+
+std::u16string Wide(const std::string& text) { return std::u16string(text.begin(), text.end()); }
+
+bool SameNoCase(const std::u16string& a, const std::u16string& b) {
+    return !procedures::NoCaseLess()(a, b) && !procedures::NoCaseLess()(b, a);
+}
+
+// A procedure compiled through the execution interface.
+struct NamedProcedure {
+    std::u16string name;
+    std::shared_ptr<const procedures::Procedure> procedure;
+};
 
 class ExecutionObject final : public cabi::ReportVMObject {
 public:
-    explicit ExecutionObject(uint32_t key) : key_(key) { ++gLive; }
-    ~ExecutionObject() { --gLive; }
+    ExecutionObject(uint32_t key, cabi::DatabaseContext* database) : key_(key), database_(database) {
+        ++gLive;
+        if (database_) database_->AddRef();
+    }
+    ~ExecutionObject() {
+        --gLive;
+        if (database_) database_->Release();
+        if (locale_) locale_->Release();
+    }
     ExecutionObject(const ExecutionObject&) = delete;
     ExecutionObject& operator=(const ExecutionObject&) = delete;
 
@@ -31,27 +74,55 @@ public:
     }
     void SetCurrentObject(cabi::ElementAdapter* element) override { current = element; }
     uint32_t HasEventCode(uint32_t idLow, uint32_t idHigh, uint32_t event) override {
-        const ProjectReport* report = Report();
-        if (!report) return 0;
-        const uint64_t id = uint64_t(idHigh) << 32 | idLow;
-        for (const auto& [element, code] : report->procedures)
-            if (element == id && code == event) return 1;
-        return 0;
+        return Find(uint64_t(idHigh) << 32 | idLow, event) ? 1 : 0;
     }
-    uint32_t RunEvent(uint32_t, uint32_t, uint32_t, uintptr_t, uint32_t, CXError*) override { return 0; }
+    // An element without a procedure for the event runs nothing, and that
+    // is a success.
+    uint32_t RunEvent(uint32_t idLow, uint32_t idHigh, uint32_t event, uintptr_t, uint32_t, CXError* error) override {
+        const uint64_t id = uint64_t(idHigh) << 32 | idLow;
+        std::string line = "event " + Hex(event) + " on " + Hex(id);
+        const ReportProcedure* found = Find(id, event);
+        if (!found) return Record(line + ": no procedure", 1);
+        procedures::SyntaxError syntax;
+        std::shared_ptr<const procedures::Procedure> procedure = procedures::ParseProcedure(found->text, syntax);
+        if (!procedure) return Fail(line, "line " + std::to_string(syntax.line) + ": " + syntax.message, error);
+        return Run(*procedure, line, resultCell_, error);
+    }
     void ElementRemoved(cabi::ElementAdapter*) override { ++gone; }
-    void SetResultCell(cabi::ValueCell*) override {}
-    void SetNested(uint32_t) override {}
-    void InitEventsDone() override {}
-    void PrintEnded() override {}
-    void* GetLocaleObject() override { return nullptr; }
-    void AddCallArgument(cabi::ValueCell*) override {}
-    void PushCallContext() override {}
-    uint32_t CallBuiltinFunction(uint32_t, cabi::ValueCell*, CXError*) override { return 0; }
-    uint32_t OpenWindowByName(const char16_t*, CXError*) override { return 0; }
-    uint32_t GetProcedureHandle(const char16_t*) override { return 0; }
-    uint32_t RunProcedure(uint32_t, cabi::ValueCell*, CXError*) override { return 0; }
-    uint32_t LoadCompiledProcedure(const uint8_t*, uint32_t, CXError*) override { return 0; }
+    void SetResultCell(cabi::ValueCell* result) override { resultCell_ = result; }
+    void SetNested(uint32_t nested) override { Record("nested " + std::to_string(nested), 1); }
+    void InitEventsDone() override { Record("init events done", 1); }
+    void PrintEnded() override { Record("print ended", 1); }
+    // The project's regional settings, made on first request and kept;
+    // each answer holds a reference the caller releases.
+    void* GetLocaleObject() override {
+        if (!locale_) locale_ = new RegionalSettingsObject;
+        ++locale_->count;
+        return static_cast<cabi::RegionalSettings*>(locale_);
+    }
+    void AddCallArgument(cabi::ValueCell* value) override {
+        arguments_.push_back(value ? procedures::ValueOfCell(*value) : procedures::Value{});
+    }
+    void PushCallContext() override { Record("push call context", 1); }
+    uint32_t CallBuiltinFunction(uint32_t function, cabi::ValueCell* result, CXError* error) override;
+    uint32_t OpenWindowByName(const char16_t* name, CXError*) override {
+        return Record("open window " + Narrow(name ? name : u"") + ": refused", 0);
+    }
+    uint32_t GetProcedureHandle(const char16_t* name) override {
+        const std::u16string wanted = name ? name : u"";
+        for (size_t i = 0; i < compiled_.size(); ++i)
+            if (SameNoCase(compiled_[i].name, wanted))
+                return Record("handle " + Narrow(wanted) + ": " + std::to_string(i + 1), uint32_t(i + 1));
+        return Record("handle " + Narrow(wanted) + ": none", 0);
+    }
+    uint32_t RunProcedure(uint32_t handle, cabi::ValueCell* result, CXError* error) override {
+        const std::string line = "run " + std::to_string(handle);
+        if (handle < 1 || handle > compiled_.size()) return Fail(line, "no such procedure", error);
+        return Run(*compiled_[handle - 1].procedure, line, result, error);
+    }
+    uint32_t LoadCompiledProcedure(const uint8_t*, uint32_t, CXError*) override {
+        return Record("load compiled procedure: refused", 0);
+    }
     void* FindElementByName(const char16_t*) override { return nullptr; }
     void* CreateObject(const char16_t*, uint32_t, CXError*) override { return nullptr; }
 
@@ -62,21 +133,95 @@ public:
     cabi::ElementAdapter* bound = nullptr;
     cabi::ElementAdapter* current = nullptr;
     uint32_t gone = 0;
+    std::vector<std::string> requests;
 
 private:
+    const ReportProcedure* Find(uint64_t id, uint32_t event) const {
+        const ProjectReport* report = Report();
+        if (!report) return nullptr;
+        for (const ReportProcedure& procedure : report->procedures)
+            if (procedure.element == id && procedure.event == event) return &procedure;
+        return nullptr;
+    }
+    uint32_t Record(const std::string& line, uint32_t answer) {
+        requests.push_back(line);
+        return answer;
+    }
+    // The VM's own report of a failure, added to the caller's error.
+    uint32_t Fail(const std::string& line, const std::string& why, CXError* error) {
+        if (error) {
+            error->SetStatus(3);
+            error->AppendMessageLine(Wide(why).c_str());
+        }
+        return Record(line + ": failed, " + why, 0);
+    }
+    uint32_t Run(const procedures::Procedure& procedure, const std::string& line, cabi::ValueCell* result,
+                 CXError* error) {
+        procedures::Environment environment{database_, &variables_, ScriptCall()};
+        const procedures::Outcome outcome = procedures::RunProcedure(procedure, environment);
+        if (!outcome.ok) return Fail(line, outcome.error, error);
+        if (result) procedures::StoreInCell(outcome.returned ? outcome.value : procedures::Value{}, result);
+        return Record(line + (outcome.returned ? ": ran, answered " + Narrow(outcome.value.Text()) : ": ran"), 1);
+    }
+
     uint32_t key_;
+    cabi::DatabaseContext* database_;
+    RegionalSettingsObject* locale_ = nullptr;
     std::atomic<int32_t> references_{1};
+    cabi::ValueCell* resultCell_ = nullptr;
+    procedures::Variables variables_;
+    std::vector<procedures::Value> arguments_;
+    std::vector<NamedProcedure> compiled_;
 };
+
+// The compile function: arguments (name, text); the result is the empty
+// text on success, else the error's text. A name compiled again is
+// replaced.
+uint32_t ExecutionObject::CallBuiltinFunction(uint32_t function, cabi::ValueCell* result, CXError* error) {
+    std::vector<procedures::Value> arguments;
+    arguments.swap(arguments_);
+    if (function != kCompileFunction) return Fail("function " + std::to_string(function), "not available", error);
+    if (arguments.size() != 2) return Fail("compile", "takes a name and a text", error);
+    const std::u16string name = arguments[0].Text(), text = arguments[1].Text();
+    const std::string line = "compile " + Narrow(name) + ": " + Narrow(text);
+    procedures::SyntaxError syntax;
+    std::shared_ptr<const procedures::Procedure> procedure = procedures::ParseProcedure(text, syntax);
+    procedures::Value answer;
+    answer.data = std::u16string();
+    if (!procedure) {
+        answer.data = Wide(syntax.message);
+        procedures::StoreInCell(answer, result);
+        return Record(line + ": error, " + syntax.message, 1);
+    }
+    procedures::StoreInCell(answer, result);
+    for (NamedProcedure& known : compiled_)
+        if (SameNoCase(known.name, name)) {
+            known.procedure = procedure;
+            return Record(line + ": compiled", 1);
+        }
+    compiled_.push_back({name, procedure});
+    return Record(line + ": compiled", 1);
+}
 
 ExecutionObject* Own(cabi::ReportVMObject* object) { return static_cast<ExecutionObject*>(object); }
 
 }  // namespace
 
-cabi::ReportVMObject* NewExecutionObject(uint32_t key) { return new ExecutionObject(key); }
+cabi::ReportVMObject* NewExecutionObject(uint32_t key, cabi::DatabaseContext* database) {
+    return new ExecutionObject(key, database);
+}
 const ProjectReport* ReportOfExecutionObject(cabi::ReportVMObject* object) { return object ? Own(object)->Report() : nullptr; }
 cabi::ElementAdapter* BoundElementOf(cabi::ReportVMObject* object) { return object ? Own(object)->bound : nullptr; }
 cabi::ElementAdapter* CurrentElementOf(cabi::ReportVMObject* object) { return object ? Own(object)->current : nullptr; }
 uint32_t ElementsGoneOf(cabi::ReportVMObject* object) { return object ? Own(object)->gone : 0; }
 int32_t LiveExecutionObjects() { return gLive; }
+std::vector<std::string> ExecutionRequestsOf(cabi::ReportVMObject* object) {
+    return object ? Own(object)->requests : std::vector<std::string>{};
+}
+
+void SetProcedureScriptCall(procedures::ScriptCall call) {
+    std::lock_guard<std::mutex> hold(gScriptCallLock);
+    gScriptCall = std::move(call);
+}
 
 }  // namespace vm

@@ -1,11 +1,20 @@
 // The VM's execution object for one opened report: bound to the report's
 // adapter, it answers which elements have event procedures from the
-// project's report and records the element-gone notices. Running events
-// and procedures waits for the report run (vm/library/pending_operations.h).
+// project's report and runs them in the VM's evaluator (vm/procedures/),
+// reading items and data-file steps through the report's database
+// context. Its execution interface compiles "RENVOYER " expressions (the
+// compile function, 9 of group 0, with the procedure's name and text as
+// its two arguments), finds procedures by name and runs them by handle.
+// Every request is recorded.
 #pragma once
 #include <cstdint>
+#include <string>
+#include <vector>
+
+#include "vm/procedures/procedure_run.h"
 
 namespace cabi {
+class DatabaseContext;
 class ElementAdapter;
 class ReportVMObject;
 }  // namespace cabi
@@ -14,12 +23,23 @@ namespace vm {
 
 struct ProjectReport;
 
-// `key` is the execution key a description request filled (0: no report).
-cabi::ReportVMObject* NewExecutionObject(uint32_t key);
+// The compile function of the execution interface: group 0, function 9.
+constexpr uint32_t kCompileFunction = 9;
+
+// `key` is the execution key a description request filled (0: no report);
+// the context, when given, gets a reference of the object's own.
+cabi::ReportVMObject* NewExecutionObject(uint32_t key, cabi::DatabaseContext* database = nullptr);
 const ProjectReport* ReportOfExecutionObject(cabi::ReportVMObject* object);
 cabi::ElementAdapter* BoundElementOf(cabi::ReportVMObject* object);
 cabi::ElementAdapter* CurrentElementOf(cabi::ReportVMObject* object);
 uint32_t ElementsGoneOf(cabi::ReportVMObject* object);
 int32_t LiveExecutionObjects();
+// What the object was asked, one line a request: "event 0x5000F on 0x1001:
+// ran", "compile NAME: RENVOYER ...", "handle NAME: 1", "run 1: ran" ...
+std::vector<std::string> ExecutionRequestsOf(cabi::ReportVMObject* object);
+
+// How procedures call script functions (the host sets it; empty: only the
+// evaluator's own functions).
+void SetProcedureScriptCall(procedures::ScriptCall call);
 
 }  // namespace vm

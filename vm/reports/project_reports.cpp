@@ -7,6 +7,7 @@
 #include "abi/report_builder.h"
 #include "frame/errors/xerror.h"
 #include "vm/binding/vm_host.h"
+#include "vm/procedures/procedure_names.h"
 #include "vm/reports/report_text_form.h"
 
 namespace vm {
@@ -22,14 +23,7 @@ CXError* UnknownDescription() {
     return error;
 }
 
-char16_t Folded(char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - 32) : c; }
-
-bool SameNoCase(const std::u16string& a, const char16_t* b) {
-    size_t i = 0;
-    for (; i < a.size() && b[i]; ++i)
-        if (Folded(a[i]) != Folded(b[i])) return false;
-    return i == a.size() && !b[i];
-}
+using procedures::SameWord;
 
 }  // namespace
 
@@ -47,8 +41,8 @@ uint32_t DescriptionRequestsServed() { return gServed; }
 
 const ProjectReport* FindProjectReport(const char16_t* name, const char16_t* path) {
     for (const ProjectReport& report : ProjectReports()) {
-        if (name && !report.name.empty() && SameNoCase(report.name, name)) return &report;
-        if (path && !report.path.empty() && SameNoCase(report.path, path)) return &report;
+        if (name && !report.name.empty() && SameWord(report.name, name)) return &report;
+        if (path && !report.path.empty() && SameWord(report.path, path)) return &report;
     }
     return nullptr;
 }

@@ -15,6 +15,14 @@ struct DescriptionRequest;
 
 namespace vm {
 
+// An event procedure: the element (by identifier), the event (0x50000 + n)
+// and its text (vm/procedures/procedure_syntax.h).
+struct ReportProcedure {
+    uint64_t element = 0;
+    uint32_t event = 0;
+    std::u16string text;
+};
+
 struct ProjectReport {
     std::u16string name;              // empty: known by path only
     std::u16string path;              // where the description is kept
@@ -24,8 +32,8 @@ struct ProjectReport {
     uint32_t origin = 0;
     uint32_t ignorePath = 0;
     uint32_t openingParameters = 0;   // parameters of the opening event
-    // Elements (by identifier) and events that have a procedure.
-    std::vector<std::pair<uint64_t, uint32_t>> procedures;
+    // The elements' event procedures.
+    std::vector<ReportProcedure> procedures;
 };
 
 std::vector<ProjectReport>& ProjectReports();

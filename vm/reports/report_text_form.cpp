@@ -8,10 +8,15 @@
 #include "abi/report_builder.h"
 #include "platform/gdi/gdi_records.h"
 #include "vm/binding/utf8_text.h"
+#include "vm/procedures/procedure_syntax.h"
+#include "vm/reports/project_reports.h"
 
 namespace vm {
 
 namespace {
+
+// Events are 0x50000 + n.
+constexpr uint32_t kEventBase = 0x50000;
 
 enum class Kind : uint8_t { U16, U32, U64, F64, Text, Rect, Record, Font };
 
@@ -122,8 +127,19 @@ struct ControlPart {
     ControlDescriptor d{};
 };
 
+// A procedure of the element begun last: the part it belongs to (the
+// report, or the index of a block or control) and its event.
+struct ProcedurePart {
+    enum class Owner : uint8_t { Report, Block, Control } owner = Owner::Report;
+    size_t index = 0;
+    uint32_t event = 0;
+    int line = 0;  // the line of "procedure"
+    std::u16string text;
+};
+
 struct ReportText {
     ReportDescriptor report{};
+    std::vector<ProcedurePart> procedures;
     std::deque<BlockPart> blocks;
     std::deque<ControlPart> controls;
     std::deque<std::u16string> texts;
@@ -267,12 +283,23 @@ ParsedReport ParseReportText(std::string_view source) {
     r.descriptionLimit = 2047;
     enum class Part { None, Report, Block, Control } current = Part::None;
     int number = 0;
+    ProcedurePart* body = nullptr;  // the procedure whose lines are being read
     for (size_t start = 0; start < source.size();) {
         const size_t end = std::min(source.find('\n', start), source.size());
         std::string_view line = source.substr(start, end - start);
         start = end + 1;
         ++number;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (body) {
+            const size_t first = line.find_first_not_of(" \t");
+            if (first != std::string_view::npos && line.substr(first) == "end") {
+                body = nullptr;
+                continue;
+            }
+            if (!body->text.empty()) body->text += u'\n';
+            body->text += Utf16(line.data(), int(line.size()));
+            continue;
+        }
         std::vector<std::string> tokens;
         std::string why;
         if (!Tokens(line, tokens, why)) {
@@ -283,6 +310,27 @@ ParsedReport ParseReportText(std::string_view source) {
         const std::string key = tokens[0];
         tokens.erase(tokens.begin());
         auto error = [&](const std::string& message) { parsed.errors.push_back({number, message}); };
+        if (key == "procedure") {
+            uint64_t event = 0;
+            if (tokens.size() != 1 || !Number(tokens[0], event) || event > 0xFFFF) {
+                error("\"procedure\" takes an event number");
+                continue;
+            }
+            if (current == Part::None) {
+                error("\"procedure\" before \"report\"");
+                continue;
+            }
+            ProcedurePart part;
+            part.owner = current == Part::Report  ? ProcedurePart::Owner::Report
+                         : current == Part::Block ? ProcedurePart::Owner::Block
+                                                  : ProcedurePart::Owner::Control;
+            part.index = current == Part::Block ? text->blocks.size() - 1 : current == Part::Control ? text->controls.size() - 1 : 0;
+            part.event = kEventBase + uint32_t(event);
+            part.line = number;
+            text->procedures.push_back(std::move(part));
+            body = &text->procedures.back();
+            continue;
+        }
         if (key == "report" || key == "block" || key == "control") {
             if (tokens.size() != 1) {
                 error("\"" + key + "\" takes a name");
@@ -347,6 +395,11 @@ ParsedReport ParseReportText(std::string_view source) {
         }
         if (!Set(*field, own, storage, *text, tokens, why2)) error(why2);
     }
+    if (body) parsed.errors.push_back({body->line, "a procedure without \"end\""});
+    for (const ProcedurePart& part : text->procedures) {
+        procedures::SyntaxError syntax;
+        if (!procedures::ParseProcedure(part.text, syntax)) parsed.errors.push_back({part.line + syntax.line, syntax.message});
+    }
     if (current == Part::None && parsed.errors.empty()) parsed.errors.push_back({number ? number : 1, "no \"report\" line"});
     if (parsed.errors.empty()) parsed.text = text;
     return parsed;
@@ -378,5 +431,21 @@ std::vector<uint8_t> BuildDescription(const ReportText& source, cabi::ReportBuil
 }
 
 std::u16string ReportTextName(const ReportText& text) { return text.report.name ? text.report.name : u""; }
+
+std::vector<ReportProcedure> ReportTextProcedures(const ReportText& text) {
+    std::vector<ReportProcedure> out;
+    for (const ProcedurePart& part : text.procedures) {
+        ReportProcedure procedure;
+        switch (part.owner) {
+            case ProcedurePart::Owner::Report: procedure.element = text.report.uniqueId; break;
+            case ProcedurePart::Owner::Block: procedure.element = text.blocks[part.index].element.d.uniqueId; break;
+            case ProcedurePart::Owner::Control: procedure.element = text.controls[part.index].element.d.uniqueId; break;
+        }
+        procedure.event = part.event;
+        procedure.text = part.text;
+        out.push_back(std::move(procedure));
+    }
+    return out;
+}
 
 }  // namespace vm

@@ -12,6 +12,10 @@
 //     type 14
 //     caption "Total TTC"
 //
+//     procedure 15               # the event procedure of the element just
+//     RENVOYER 1                 # begun (report, block or control) for
+//     end                        # event 0x50000 + 15: its lines up to "end"
+//
 // Texts are in double quotes (\" \\ inside) or a single word; numbers are
 // decimal (0x for hexadecimal words); records are eight words, fonts a face
 // in quotes, a height and a weight. Keys left out keep the model's
@@ -47,5 +51,9 @@ ParsedReport ParseReportText(std::string_view source);
 std::vector<uint8_t> BuildDescription(const ReportText& text, cabi::ReportBuilderInterface& builder);
 // The parsed report's name.
 std::u16string ReportTextName(const ReportText& text);
+
+struct ReportProcedure;
+// Its event procedures, on the elements' identifiers (uniqueId).
+std::vector<ReportProcedure> ReportTextProcedures(const ReportText& text);
 
 }  // namespace vm

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "values/value.h"
+#include "values/value_type.h"
 #include "vm/values/conversion.h"
 #include "vm/values/script_value.h"
 #include "vm/values/type_matrix.h"
@@ -50,6 +51,16 @@ uint32_t FillArgumentCell(cabi::ValueCell* out, const void* payload, uint32_t so
         case 10: CXValue::SetType10(cell, buffer); break;
         case 11: CXValue::SetType11(cell, Load<float>(buffer)); break;
         case 12: CXValue::SetType12(cell, Load<double>(buffer)); break;
+        case 14: CXValue::SetType14(cell, Load<int32_t>(buffer)); break;
+        case 15:
+            CXValue::SetType(cell, 15, 0);
+            cell->type->SetNative(cell, buffer);
+            break;
+        case 17: CXValue::SetType17(cell, Load<char16_t>(buffer)); break;
+        case 24: CXValue::SetType24(cell, reinterpret_cast<const char16_t*>(buffer)); break;
+        case 25: CXValue::SetType25(cell, reinterpret_cast<const char16_t*>(buffer)); break;
+        case 26: CXValue::SetType26(cell, buffer); break;
+        case 27: CXValue::SetType27(cell, buffer); break;
         default: ReleaseStored(buffer, wanted); return kErrUndefined;
     }
     return status;

@@ -107,7 +107,9 @@ int32_t TerminalOf(int32_t code) {
 // A root set before the parse failed goes back to the orphan list.
 int32_t RunParser(ScannerSession& session, ParseTrace* trace) {
     const int32_t result = Drive(session, trace);
-    if (result != 0) TrackOrphan(session.TakeAstRoot());
+    if (result == 0) return 0;
+    AstNode* root = session.TakeAstRoot();
+    if (!TrackOrphan(root)) delete root;
     return result;
 }
 

@@ -47,6 +47,12 @@ private:
 
 }  // namespace
 
+std::unique_ptr<TextRun> GenericPrinterDestination::CreateTextRun(Canvas* target, const char16_t* text,
+                                                                 HDC measuringDC, HFONT font, RECT* rect,
+                                                                 int32_t wrap, int32_t hAlign, int32_t vAlign) {
+    return std::make_unique<CanvasTextRun>(target, text, measuringDC, font, rect, wrap, hAlign, vAlign);
+}
+
 GenericPrinterDestination::GenericPrinterDestination(const char16_t* name, PrintController* job, uint32_t borrowed)
     : OutputDestinationBase(name, job), borrowed_(borrowed) {
     kind_ = kGenericPrinterKind;
@@ -360,9 +366,9 @@ uint32_t GenericPrinterDestination::RunText(const char16_t* text, int32_t fontId
             Canvas* target = draw ? DrawingCanvas() : nullptr;
             if (target && font.get()) target->SetTextColor(font.get()->colour);
             if (target) {
-                CanvasTextRun run(target, rest.c_str(), canvas->GetMeasuringDC(1), handle, &rect, wrap, 0, 3);
-                printed = std::max(run.Process(kTextRunDraw), 0);
-                used = run.DrawnHeight();
+                auto run = CreateTextRun(target, rest.c_str(), canvas->GetMeasuringDC(1), handle, &rect, wrap, 0, 3);
+                printed = std::max(run->Process(kTextRunDraw), 0);
+                used = run->DrawnHeight();
             } else {
                 TextRun run(rest.c_str(), scratch.get(), canvas->GetMeasuringDC(1), handle, &rect, wrap, 0, 3, 0, 0,
                             nullptr, 0, -1);
@@ -496,8 +502,8 @@ void GenericPrinterDestination::PrintZone(const CXString* text, double x1, doubl
     HFONT handle = DeviceFont(font.get());
     Canvas* target = DrawingCanvas();
     if (font.get()) target->SetTextColor(font.get()->colour);
-    CanvasTextRun run(target, text->GetText(), canvas->GetMeasuringDC(1), handle, &rect, 1, hAlign, vAlign);
-    run.Process(kTextRunDraw);
+    auto run = CreateTextRun(target, text->GetText(), canvas->GetMeasuringDC(1), handle, &rect, 1, hAlign, vAlign);
+    run->Process(kTextRunDraw);
     Unlock();
 }
 

@@ -4,6 +4,7 @@
 // units from the top left corner of the margin area.
 #pragma once
 #include <cstdint>
+#include <memory>
 
 #include "platform/gdi/gdi.h"
 #include "print/engine/destinations/output_destination_base.h"
@@ -19,6 +20,7 @@ class VMPicture;
 namespace print {
 
 class FontDescription;
+class TextRun;
 
 class GenericPrinterDestination : public OutputDestinationBase {
 public:
@@ -123,6 +125,10 @@ public:
 protected:
     ~GenericPrinterDestination() override;
 
+    // The text run that draws laid-out text onto `target`: the canvas's
+    // text output here.
+    virtual std::unique_ptr<TextRun> CreateTextRun(Canvas* target, const char16_t* text, HDC measuringDC, HFONT font,
+                                                   RECT* rect, int32_t wrap, int32_t hAlign, int32_t vAlign);
     // Where text output is drawn: the settings' canvas here.
     virtual Canvas* DrawingCanvas() { return settings_ ? settings_->GetCanvas() : nullptr; }
     // The settings a derived destination passes in (borrowed destinations).

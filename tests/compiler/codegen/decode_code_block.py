@@ -1,20 +1,22 @@
 #!/usr/bin/env python3
 """Decodes a compiled-code block and checks its frame.
 
-  decode_code_block.py [BLOCK]   (standard input without a file)
+  decode_code_block.py [--list] [BLOCK]   (standard input without a file)
 
 Prints one line per fact (header, code, trailer, sections, names with the
 offsets of their uses) and exits with status 1 and a message on the first
 fault: a wrong marker, an offset that does not point at its section, bad
 padding, a size that is not a multiple of 4, or a name chain that does not
-walk back to 0 through name references.
+walk back to 0 through name references. With --list the code is
+disassembled (disassemble_code.py): its listing follows the facts, and a
+name chain may pass only through the name references of the listing.
 """
+import os
 import struct
 import sys
 
-
-class Fault(Exception):
-    pass
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from disassemble_code import Fault, disassemble  # noqa: E402
 
 
 class Reader:
@@ -43,7 +45,10 @@ class Reader:
                 raise Fault('%s: padding byte is not AA at %d' % (what, self.pos - 1))
 
 
-def main(path=None):
+def main(*args):
+    listing = '--list' in args
+    args = [a for a in args if a != '--list']
+    path = args[0] if args else None
     data = open(path, 'rb').read() if path else sys.stdin.buffer.read()
     r = Reader(data)
     out = []
@@ -105,8 +110,10 @@ def main(path=None):
     if r.pos != h[20]:
         raise Fault('element section offset %d, section at %d' % (h[20], r.pos))
     r.expect(0xD1CA, 'elements')
+    element_count = 0
     if r.peek16() != 0xAC1D:
-        for _ in range(r.take('H')):
+        element_count = r.take('H')
+        for _ in range(element_count):
             kind = r.take('I')
             if kind in (8, 9, 10, 11, 13):
                 value = r.take('q')
@@ -170,14 +177,19 @@ def main(path=None):
     if r.pos != len(data) or len(data) % 4:
         raise Fault('block size %d, end marker done at %d' % (len(data), r.pos))
     out.append('size %d' % len(data))
-    framed = set(refs)
+    code_names = None
+    if listing:
+        lines, code_names = disassemble(data, code_start, code_end - 1, element_count)
+        out.extend('code %s' % line for line in lines)
+    framed = set(refs) | set(code_names or ())
     walked = set()
     for text, last in entries:
         uses, at = [], last
         while True:
             if at in walked or at + 8 > len(data):
                 raise Fault('chain of "%s" reaches %d' % (text, at))
-            if not (at in framed or code_start <= at <= code_end - 9):
+            in_code = code_names is None and code_start <= at <= code_end - 9
+            if not (at in framed or in_code):
                 raise Fault('chain of "%s" leaves the name references at %d' % (text, at))
             walked.add(at)
             uses.append(at)
@@ -198,7 +210,7 @@ def main(path=None):
 
 if __name__ == '__main__':
     try:
-        main(*sys.argv[1:2])
+        main(*sys.argv[1:])
     except Fault as fault:
         print('fault: %s' % fault)
         sys.exit(1)

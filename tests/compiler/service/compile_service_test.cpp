@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "compiler/front/ast_node.h"
+
 #include <string>
 #include <thread>
 #include <vector>
@@ -216,6 +218,25 @@ TEST_F(CompileServiceTest, ObjectsByIdentifier) {
     ASSERT_NE(value, nullptr);
     EXPECT_EQ(value->Type(), 0);
     delete value;
+    proxy->Release();
+}
+
+// The service and its jobs keep a copy of a value as a node's constant.
+TEST_F(CompileServiceTest, NodeValuesAreCopiesOnTheNode) {
+    CompileProxy* proxy = Proxy(QueryCompileProxy(kSeparateService));
+    auto* job = static_cast<cabi::ICompileJob*>(proxy->CreateObject(51));
+    ASSERT_NE(job, nullptr);
+    AstNode node;
+    EXPECT_EQ(proxy->GetNodeValue(&node), nullptr);
+    CXValue value(4);
+    proxy->SetNodeValue(&node, &value);
+    CXValue::SetType8(&value, 9);
+    ASSERT_NE(job->GetNodeValue(&node), nullptr);
+    EXPECT_EQ(*job->GetNodeValue(&node)->As<int32_t>(), 4);
+    job->SetNodeValue(&node, &value);
+    EXPECT_EQ(*proxy->GetNodeValue(&node)->As<int32_t>(), 9);
+    proxy->SetNodeValue(nullptr, &value);
+    job->Release();
     proxy->Release();
 }
 

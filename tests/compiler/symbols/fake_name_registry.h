@@ -42,12 +42,15 @@ public:
     void Spare30() override {}
     void Spare31() override {}
     void Spare32() override {}
-    uint32_t IsKnownOtherwise(const char16_t* name) override { return Answer(name, function) ? 1 : 0; }
+    uint32_t IsKnownOtherwise(const char16_t* name) override {
+        return Answer(name, function) || (otherwise && name && known == name) ? 1 : 0;
+    }
 
     std::u16string known;
     const cabi::RegistryRecord* function = nullptr;
     const cabi::RegistryRecord* constant = nullptr;
     const cabi::RegistryRecord* variable = nullptr;
+    bool otherwise = false;  // known otherwise without a function
     std::vector<std::u16string> asked;
 
 private:

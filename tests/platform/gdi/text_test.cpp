@@ -397,6 +397,28 @@ TEST(Text, TurnedTextLandsWhereComputed) {
     EXPECT_GE(ink.left, 60 - tm.tmHeight);
 }
 
+// Fonts of one size share their rendered glyphs: each still draws at its
+// own angle, and a font made again draws as the first one did.
+TEST(Text, FontsOfOneSizeKeepTheirOwnAngle) {
+    DibCanvas c(120, 120, 32);
+    LOGFONTW lf = Logical(u"Arial", -20);
+    auto draw = [&](int escapement) {
+        lf.lfEscapement = lf.lfOrientation = escapement;
+        Selected font(c.dc, lf);
+        c.Clear(kWhite);
+        SetBkMode(c.dc, TRANSPARENT);
+        TextOutW(c.dc, 60, 60, u"-", 1);  // one glyph: its own shape shows the angle
+        return std::make_pair(c.Checksum(), c.InkBounds(kWhite));
+    };
+    const auto [upright, flat] = draw(0);
+    const auto [turned, standing] = draw(900);
+    EXPECT_GT(flat.right - flat.left, flat.bottom - flat.top);
+    EXPECT_GT(standing.bottom - standing.top, standing.right - standing.left);
+    EXPECT_NE(turned, upright);
+    EXPECT_EQ(draw(0).first, upright);
+    EXPECT_EQ(draw(900).first, turned);
+}
+
 // The lines an independent greedy wrap makes from PIL's advances.
 std::vector<std::u16string> JudgedWrap(const std::u16string& text, int size, int width) {
     std::string script =

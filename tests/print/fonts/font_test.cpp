@@ -34,6 +34,7 @@ public:
     uint32_t QueryText(uint32_t, uint32_t, char16_t*, uint32_t) override { return 0; }
     void* GetWindowHandle() override { return nullptr; }
     cabi::WindowExecution* GetExecution() override { return nullptr; }
+    cabi::VMPersistenceStore* GetPersistence(const char16_t*) override { return nullptr; }
 
     uint32_t answer;
     int references = 1;

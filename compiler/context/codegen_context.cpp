@@ -1,0 +1,113 @@
+#include "compiler/context/codegen_context.h"
+
+#include "compiler/codegen/code_buffer.h"
+#include "compiler/codegen/error_reporter.h"
+#include "compiler/codegen/target_availability.h"
+#include "compiler/paths/candidate_list.h"
+#include "compiler/symbols/source_span.h"
+#include "compiler/types/type_codes.h"
+
+namespace compiler {
+
+CodeGenContext::CodeGenContext(const ContextServices& services) : services_(services) { ResetAll(nullptr, 0); }
+
+CodeGenContext::~CodeGenContext() = default;
+
+void CodeGenContext::ResetAll(TargetRecord* target, uint32_t word) {
+    target_ = target;
+    resetWord_ = word;
+    nesting_ = -1;
+    blockNumber_ = 0;
+    codeBase_ = 0;
+    atWatchedLine_ = false;
+    debug_.Clear();
+    namedItems_.clear();
+    Reset();
+}
+
+void CodeGenContext::Reset() {
+    lines_.Clear();
+    blocks_.clear();
+    labelWords_.clear();
+    type_.Reset();
+    declared_.Clear();
+    lookupCache_.clear();
+    for (uint32_t& word : statementWords_) word = 0;
+    expectedClass = expectedSubClass = 0;
+    callComponent = callIndex = 0;
+    argumentIndex = -1;
+}
+
+uint32_t CodeGenContext::CodeOffset() const {
+    const uint32_t used = services_.code ? services_.code->Used() : 0;
+    return used - codeBase_;
+}
+
+void CodeGenContext::NoteCodeStart() {
+    if (services_.lineInformation) lines_.Start(CodeOffset());
+}
+
+void CodeGenContext::NoteSourceLine(const SourceSpan& span) {
+    currentLine = span.line;
+    if (!services_.lineInformation) return;
+    const uint32_t line = uint32_t(span.line) + 1;
+    if (services_.debugOutput && line == services_.watchedLine) atWatchedLine_ = true;
+    if (services_.reporter && services_.reporter->InInclude()) return;
+    if (!lines_.Note(line, CodeOffset())) return;
+    for (uint32_t& word : statementWords_) word = 0;
+}
+
+void CodeGenContext::NoteCodeEnd() {
+    if (services_.lineInformation) lines_.End(CodeOffset());
+}
+
+void CodeGenContext::PushBlock(uint32_t kind, const uint32_t position[2], uint32_t value) {
+    BlockEntry entry;
+    entry.kind = kind;
+    entry.position[0] = position ? position[0] : 0;
+    entry.position[1] = position ? position[1] : 0;
+    entry.value = value;
+    entry.depth = uint32_t(nesting_ + 1);
+    entry.number = blockNumber_;
+    entry.labels.assign(labelWords_.begin(), labelWords_.begin() + std::min<size_t>(labelWords_.size(), entry.depth + 1));
+    entry.labels.resize(entry.depth + 1, 0);
+    blocks_.push_back(std::move(entry));
+}
+
+void CodeGenContext::EmitTypedValue(uint32_t code, const TypeDesc& type, uint32_t value) {
+    debug_.WriteUInt32(code);
+    type.Write(debug_, 0, nullptr);
+    debug_.WriteUInt32(value);
+    debug_.WriteByte(uint8_t(type.code));
+}
+
+void CodeGenContext::EmitTypedConstant(const CXValue* first, const CXValue* second, uint32_t code) {
+    debug_.WriteUInt32(code);
+    if (!first) return;
+    const uint8_t kind = first->Type();
+    debug_.WriteByte(kind);
+    for (const CXValue* value : {first, second}) {
+        if (!value) continue;
+        if (kind == type::kInteger) debug_.WriteUInt32(uint32_t(*value->As<int32_t>()));
+        if (kind == type::kReal) debug_.Write(value->As<double>(), sizeof(double));
+    }
+}
+
+bool CodeGenContext::IsStructureTypeName(const char16_t* name) {
+    TypeDesc type;
+    if (!TypeFromName(name, type, true)) return false;
+    return (type.code & ~type::kMarkerBit) == type::kStructure;
+}
+
+int32_t CodeGenContext::CheckForbiddenCall(const char16_t*, uint32_t, uint32_t, const SourceSpan*) { return 0; }
+
+CandidateList* CodeGenContext::CachedLookup(const std::u16string& key) const {
+    const auto found = lookupCache_.find(key);
+    return found == lookupCache_.end() ? nullptr : found->second.get();
+}
+
+void CodeGenContext::CacheLookup(const std::u16string& key, std::unique_ptr<CandidateList> list) {
+    lookupCache_[key] = std::move(list);
+}
+
+}  // namespace compiler

@@ -1,0 +1,29 @@
+// What a compile context takes from the compile services: the reporter,
+// the byte-code buffer whose size the line table reads, the built-in name
+// registry, the reserved identifiers and the line and debug settings.
+#pragma once
+#include <cstdint>
+
+namespace cabi {
+class VMNameRegistry;
+}
+
+namespace compiler {
+
+class CodeBuffer;
+class ErrorReporter;
+class NameHashTable;
+
+struct ContextServices {
+    ErrorReporter* reporter = nullptr;
+    CodeBuffer* code = nullptr;
+    CodeBuffer* names = nullptr;  // the name table the code's name references chain through
+    cabi::VMNameRegistry* registry = nullptr;
+    NameHashTable* reserved = nullptr;
+    uint32_t language = 1;  // 1 French, 0 English
+    bool lineInformation = true;
+    bool debugOutput = false;
+    uint32_t watchedLine = 0;
+};
+
+}  // namespace compiler

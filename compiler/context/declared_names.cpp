@@ -1,0 +1,69 @@
+#include "compiler/context/declared_names.h"
+
+#include <new>
+
+#include "compiler/symbols/name_folding.h"
+
+namespace compiler {
+namespace {
+
+// Items keep their entry in spareA.
+DeclaredName* EntryOf(NameItem* item) { return item ? reinterpret_cast<DeclaredName*>(item->spareA) : nullptr; }
+
+}  // namespace
+
+std::u16string FoldedName(const char16_t* name) {
+    std::u16string folded;
+    for (const char16_t* p = name; p && *p; ++p) folded += FoldNameChar(*p);
+    return folded;
+}
+
+DeclaredNames::~DeclaredNames() { Clear(); }
+
+void DeclaredNames::Clear() {
+    for (NameItem* item = table_.First(); item; item = table_.Next()) delete EntryOf(item);
+    table_.Clear();
+}
+
+bool DeclaredNames::Declare(const char16_t* name, int32_t kind, void* object) {
+    DeclaredName entry;
+    entry.kind = kind;
+    entry.object = object;
+    return Declare(name, entry);
+}
+
+bool DeclaredNames::Declare(const char16_t* name, const DeclaredName& entry) {
+    const std::u16string key = FoldedName(name);
+    if (key.empty()) return false;
+    auto* stored = new (std::nothrow) DeclaredName(entry);
+    if (!stored) return false;
+    NameItem* item = table_.Insert(key.c_str());
+    if (!item) {
+        delete stored;
+        return false;
+    }
+    item->value = uint32_t(entry.kind);
+    item->spareA = reinterpret_cast<uintptr_t>(stored);
+    return true;
+}
+
+const DeclaredName* DeclaredNames::First(const char16_t* folded) {
+    NameItem* item = table_.Find(folded);
+    while (item && std::u16string(folded) != item->name) item = table_.NextMatch();
+    return EntryOf(item);
+}
+
+const DeclaredName* DeclaredNames::Next(const char16_t* folded) {
+    NameItem* item = table_.NextMatch();
+    while (item && std::u16string(folded) != item->name) item = table_.NextMatch();
+    return EntryOf(item);
+}
+
+bool DeclaredNames::Find(const char16_t* name, DeclaredName& out) {
+    const DeclaredName* entry = Walk(name, [](const DeclaredName&) { return true; });
+    if (!entry) return false;
+    out = *entry;
+    return true;
+}
+
+}  // namespace compiler

@@ -1,0 +1,58 @@
+// DeclaredNames: the names the code being compiled declares (locals,
+// parameters, constants), with their identifier kind and object. Keys are
+// stored folded and compared exactly, so a local "Total" is found as "total".
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "compiler/symbols/name_hash_table.h"
+
+namespace compiler {
+
+std::u16string FoldedName(const char16_t* name);
+
+struct DeclaredName {
+    int32_t kind = 0;
+    void* object = nullptr;
+    // A local counter (kind 121): the lines of its FOR and of its closing
+    // statement, and the target it counts on.
+    uint32_t firstLine = 0, lastLine = 0;
+    uintptr_t target = 0;
+};
+
+class DeclaredNames {
+public:
+    static constexpr uint16_t kBuckets = 43;
+
+    DeclaredNames() : table_(kBuckets) {}
+    DeclaredNames(const DeclaredNames&) = delete;
+    DeclaredNames& operator=(const DeclaredNames&) = delete;
+    ~DeclaredNames();
+
+    // False when no item could be made. A later declaration of an equal name hides the earlier one.
+    bool Declare(const char16_t* name, int32_t kind, void* object);
+    bool Declare(const char16_t* name, const DeclaredName& entry);
+    // The newest entry of the name.
+    bool Find(const char16_t* name, DeclaredName& out);
+    // Every entry of the name, newest first, until `visit` answers true; the entry it stopped at.
+    template <typename Visit>
+    const DeclaredName* Walk(const char16_t* name, Visit visit);
+    void Clear();
+    uint16_t Count() const { return table_.ItemCount(); }
+
+private:
+    const DeclaredName* First(const char16_t* folded);
+    const DeclaredName* Next(const char16_t* folded);
+
+    NameHashTable table_;
+};
+
+template <typename Visit>
+const DeclaredName* DeclaredNames::Walk(const char16_t* name, Visit visit) {
+    const std::u16string key = FoldedName(name);
+    for (const DeclaredName* entry = First(key.c_str()); entry; entry = Next(key.c_str()))
+        if (visit(*entry)) return entry;
+    return nullptr;
+}
+
+}  // namespace compiler

@@ -1,0 +1,29 @@
+// LineTable: source lines against code offsets of one code object. It
+// starts with line 0, holds one record per change of line (the stored line
+// is the statement's line + 1) and ends with line 65535; offsets count from
+// the code object's start.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "compiler/codegen/line_record.h"
+
+namespace compiler {
+
+class LineTable {
+public:
+    void Start(uint32_t offset) { records_.push_back({0, offset}); }
+    // True when the line differs from the last noted one (and was recorded).
+    bool Note(uint32_t line, uint32_t offset);
+    void End(uint32_t offset) { records_.push_back({kLineTableEnd, offset}); }
+    void Clear();
+
+    const std::vector<LineRecord>& Records() const { return records_; }
+    uint32_t LastLine() const { return lastLine_; }
+
+private:
+    std::vector<LineRecord> records_;
+    uint32_t lastLine_ = 0;
+};
+
+}  // namespace compiler

@@ -1,0 +1,90 @@
+#include "compiler/emit/constant_emitters.h"
+
+#include <string>
+
+#include "compiler/codegen/code_buffer.h"
+#include "compiler/codegen/name_table.h"
+#include "compiler/context/codegen_context.h"
+#include "compiler/front/counted_value.h"
+#include "frame/memory/script_buffer.h"
+#include "values/value.h"
+
+namespace compiler {
+namespace {
+
+constexpr uint16_t kNullRowType = 0x0108;
+constexpr uint32_t kPlainBytes = 10;
+constexpr uint32_t kNumericBytes = 18;
+constexpr uint8_t kNumericType = 13, kByteStringType = 28;
+// Types whose payload holds a pointer go as their text, never as the pointer.
+constexpr uint8_t kUnicodeStringType = 16, kUnicodeTextType = 110;
+
+bool IsTextType(uint8_t type) {
+    return (type >= 17 && type <= 23) || type == kUnicodeStringType || type == kUnicodeTextType;
+}
+
+int32_t TypedHead(CodeBuffer& code, uint16_t type, uint16_t word) {
+    return EmitU8(code, opcode::kTypedValue) && EmitU16(code, type) && EmitU16(code, word);
+}
+
+int32_t Padded(CodeBuffer& code, const uint8_t* bytes, uint32_t count, uint32_t width) {
+    for (uint32_t i = 0; i < width; ++i)
+        if (!EmitU8(code, i < count ? bytes[i] : 0)) return 0;
+    return 1;
+}
+
+}  // namespace
+
+int32_t EmitNameReference(CodeGenContext& context, const char16_t* name) {
+    const ContextServices& services = context.Services();
+    if (!services.code || !services.names) return 0;
+    return compiler::EmitNameReference(*services.code, *services.names, name);
+}
+
+int32_t EmitOp224NameRef(CodeGenContext& context, const char16_t* name) {
+    CodeBuffer* code = context.Services().code;
+    return code && EmitU8(*code, opcode::kText) && EmitNameReference(context, name);
+}
+
+int32_t EmitOp163(CodeGenContext& context, uint32_t value) {
+    CodeBuffer* code = context.Services().code;
+    return code && EmitU8(*code, opcode::kInteger) && EmitU32(*code, value);
+}
+
+int32_t EmitNullInteger(CodeGenContext& context) {
+    CodeBuffer* code = context.Services().code;
+    static const uint8_t zeros[kPlainBytes] = {};
+    return code && TypedHead(*code, kNullRowType, 1) && Padded(*code, zeros, 0, kPlainBytes);
+}
+
+int32_t EmitConstant(CodeGenContext& context, const CXValue& value) {
+    CodeBuffer* code = context.Services().code;
+    if (!code) return 0;
+    if (value.IsNull()) return EmitNullInteger(context);
+    const uint8_t type = value.Type();
+    if (type == 0) return EmitU8(*code, opcode::kEmptyValue);
+    if (type == 8) return EmitOp163(context, uint32_t(*value.As<int32_t>()));
+    if (IsTextType(type)) return EmitOp224NameRef(context, ValueText(value).c_str());
+    if (type == kNumericType)
+        return TypedHead(*code, kNumericType, 0) && Padded(*code, value.payload, kNumericBytes, kNumericBytes);
+    if (type == kByteStringType) {
+        const frame::CXScriptBuffer* buffer = value.As<frame::CXScriptBuffer>();
+        const uint32_t length = buffer->Length();
+        return TypedHead(*code, kByteStringType, 0) && EmitU32(*code, length) &&
+               (length == 0 || EmitBytes(*code, buffer->Bytes(), length));
+    }
+    return TypedHead(*code, type, 1) && Padded(*code, value.payload, kPlainBytes, kPlainBytes);
+}
+
+int32_t EmitIntegerConstant(CodeGenContext& context, int32_t value) {
+    const CXValue cell(value);
+    return EmitConstant(context, cell);
+}
+
+int32_t EmitBooleanConstant(CodeGenContext& context, bool value) {
+    CXValue cell;
+    CXValue::SetType1(&cell, value ? 1 : 0);
+    return EmitConstant(context, cell);
+}
+
+}  // namespace compiler

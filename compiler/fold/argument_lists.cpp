@@ -1,0 +1,43 @@
+#include "compiler/fold/argument_lists.h"
+
+#include <new>
+
+#include "compiler/fold/constant_folding.h"
+#include "compiler/front/list_elements.h"
+#include "compiler/front/token_codes.h"
+#include "compiler/paths/path_attachment.h"
+
+namespace compiler {
+
+void FoldExpressionList(CodeGenContext& context, AstNode* list, std::vector<std::unique_ptr<FoldedArgument>>& slots) {
+    ForEachListElement(list, [&](AstNode* element) {
+        auto slot = std::unique_ptr<FoldedArgument>(new (std::nothrow) FoldedArgument);
+        if (!slot) return;
+        FoldResult folded;
+        slot->constant = FoldConstantExpression(context, element, folded);
+        slot->type.Assign(folded.desc);
+        slot->elementKind = folded.elementKind;
+        slots.push_back(std::move(slot));
+    });
+}
+
+void FoldCallArguments(CodeGenContext& context, AstNode* call) {
+    std::vector<std::unique_ptr<FoldedArgument>> slots;
+    slots.reserve(kArgumentSlots);
+    FoldExpressionList(context, call, slots);
+}
+
+uint32_t CountArguments(AstNode* list, std::vector<AstNode*>& out) {
+    out.clear();
+    ForEachListElement(list, [&](AstNode* element) { out.push_back(element); });
+    return uint32_t(out.size());
+}
+
+AccessPath* ArgumentPath(const AstNode* argument) {
+    if (!argument || !argument->child1 || argument->child1->LeafCode() != uint32_t(token::kOperand)) return nullptr;
+    const AstNode* operand = argument->child2;
+    if (!operand || operand->FormCode() != uint32_t(token::kPath)) return nullptr;
+    return AttachedPath(operand);
+}
+
+}  // namespace compiler

@@ -1,0 +1,37 @@
+// Argument lists before a call is matched: each argument folded into a slot
+// of its own (its type and element kind), counted, and the access path of
+// an argument that is a plain identifier.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "compiler/types/type_desc.h"
+
+class CXValue;
+
+namespace compiler {
+
+class AccessPath;
+class AstNode;
+class CodeGenContext;
+
+struct FoldedArgument {
+    TypeDesc type;
+    int32_t elementKind = 0;
+    const CXValue* constant = nullptr;
+};
+
+// The slots callers give a list; more arguments get slots of their own.
+inline constexpr uint32_t kArgumentSlots = 255;
+
+// Folds every element of the list in order into the next slots; the slots grow as needed.
+void FoldExpressionList(CodeGenContext& context, AstNode* list, std::vector<std::unique_ptr<FoldedArgument>>& slots);
+// The call's arguments folded into slots that are released after.
+void FoldCallArguments(CodeGenContext& context, AstNode* call);
+// The number of elements; the element nodes in order go to `out`.
+uint32_t CountArguments(AstNode* list, std::vector<AstNode*>& out);
+// The path of an argument that is an identifier operand, else null (no reference taken).
+AccessPath* ArgumentPath(const AstNode* argument);
+
+}  // namespace compiler

@@ -1,0 +1,21 @@
+#include "compiler/paths/path_attachment.h"
+
+#include <new>
+
+#include "compiler/front/ast_node.h"
+
+namespace compiler {
+
+AccessPath* AttachedPath(const AstNode* node) {
+    auto* holder = node ? dynamic_cast<PathAttachment*>(node->attachment) : nullptr;
+    return holder ? holder->Path() : nullptr;
+}
+
+bool AttachPath(AstNode* node, AccessPath* path) {
+    auto* holder = new (std::nothrow) PathAttachment(path);
+    if (!holder) return false;
+    node->SetAttachment(holder);
+    return true;
+}
+
+}  // namespace compiler

@@ -1,0 +1,148 @@
+#include "compiler/resolve/name_lookup.h"
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <new>
+
+#include "abi/vm_name_registry.h"
+#include "compiler/context/codegen_context.h"
+#include "compiler/context/name_source.h"
+#include "compiler/front/keyword_table.h"
+#include "compiler/paths/access_path.h"
+#include "compiler/paths/candidate_list.h"
+#include "compiler/symbols/builtin_names.h"
+#include "compiler/symbols/source_span.h"
+#include "compiler/types/type_codes.h"
+
+namespace compiler {
+namespace {
+
+void Place(PathStep& step, const SourceSpan* position) {
+    if (!position) return;
+    step.line = position->line;
+    step.endLine = position->endLine;
+    step.column = position->column;
+    step.endColumn = position->endColumn;
+}
+
+PathStep* AddCandidate(CandidateList& list, int32_t kind, const char16_t* name, void* object,
+                       const SourceSpan* position) {
+    AccessPath* path = list.NewCandidate();
+    if (!path) return nullptr;
+    path->AddStep(kind, name, object);
+    PathStep* step = path->Current();
+    if (step) Place(*step, position);
+    return step;
+}
+
+// The counted value of a built-in constant of type byte 1, 8, 12 or 18; others stay empty.
+ConstantValueHolder* ConstantHolder(const cabi::RegistryConstantEntry& entry) {
+    auto* holder = new (std::nothrow) ConstantValueHolder;
+    if (!holder) return nullptr;
+    switch (entry.type) {
+        case type::kBoolean: CXValue::SetType1(&holder->value, entry.value); break;
+        case type::kInteger: CXValue::SetType8(&holder->value, int32_t(entry.value)); break;
+        case type::kReal: {
+            const uint64_t bits = uint64_t(entry.valueHigh) << 32 | entry.value;
+            double value;
+            static_assert(sizeof value == sizeof bits);
+            std::memcpy(&value, &bits, sizeof value);
+            CXValue::SetType12(&holder->value, value);
+            break;
+        }
+        case type::kText: {
+            std::unique_ptr<char16_t[]> text(NewWideFrom1252(entry.text ? entry.text : ""));
+            if (text) CXValue::SetType18(&holder->value, text.get());
+            break;
+        }
+        default: break;
+    }
+    return holder;
+}
+
+constexpr uint8_t kConstantType51 = 51, kConstantType52 = 52;
+
+void AddBuiltinCandidates(CodeGenContext& context, CandidateList& list, const char16_t* name,
+                          const SourceSpan* position) {
+    void* registry = context.Services().registry;
+    if (!registry) return;
+    const uint32_t language = context.Services().language;
+    if (auto hit = FindBuiltinConstant(registry, name, language)) {
+        if (hit.entry->type == kConstantType51) {
+            AddCandidate(list, lookup_kind::kConstantKind129, name, nullptr, position);
+        } else if (hit.entry->type == kConstantType52) {
+            AddCandidate(list, lookup_kind::kConstantKind4, name, nullptr, position);
+        } else if (PathStep* step = AddCandidate(list, lookup_kind::kBuiltinConstant, name, ConstantHolder(*hit.entry),
+                                                 position)) {
+            step->record = reinterpret_cast<uintptr_t>(hit.record);
+        }
+    }
+    if (auto hit = FindBuiltinVariable(registry, name, language)) {
+        if (PathStep* step = AddCandidate(list, lookup_kind::kBuiltinVariable, name, const_cast<void*>(static_cast<const void*>(hit.entry)), position))
+            step->record = reinterpret_cast<uintptr_t>(hit.record);
+    } else if (IsBuiltinKnownOtherwise(registry, name)) {
+        AddCandidate(list, lookup_kind::kKnownOtherwise, name, nullptr, position);
+    }
+    if (auto hit = FindBuiltinFunction(registry, name, language)) {
+        if (PathStep* step = AddCandidate(list, lookup_kind::kBuiltinFunction, name, const_cast<void*>(static_cast<const void*>(hit.entry)), position))
+            step->record = reinterpret_cast<uintptr_t>(hit.record);
+    }
+}
+
+void PlaceAll(CandidateList& list, const SourceSpan* position) {
+    for (uint32_t i = 0; i < list.Count(); ++i) {
+        PathStep* step = list.At(i)->Current();
+        if (!step) continue;
+        step->line = step->endLine = step->column = step->endColumn = 0;
+        Place(*step, position);
+    }
+}
+
+}  // namespace
+
+std::u16string LookupCacheKey(const CodeGenContext& context, bool lateBinding, const char16_t* name) {
+    char head[40];
+    std::snprintf(head, sizeof head, "%08x%08x%1d%08x", context.expectedClass, context.expectedSubClass,
+                  lateBinding ? 1 : 0, 0u);
+    std::u16string key(head, head + std::char_traits<char>::length(head));
+    return key + (name ? name : u"");
+}
+
+int32_t LookupName(CodeGenContext& context, CandidateList& list, const char16_t* name, const SourceSpan* position) {
+    const std::u16string key = LookupCacheKey(context, list.LateBinding(), name);
+    if (const CandidateList* cached = context.CachedLookup(key)) {
+        list.CopyList(*cached, 0, 0);
+        PlaceAll(list, position);
+        return list.FirstKind();
+    }
+    if (const uint32_t kind = ReservedLookup(context.Services().reserved, name, nullptr)) {
+        AddCandidate(list, int32_t(kind), name, nullptr, position);
+        return int32_t(kind);
+    }
+    const uint32_t before = list.Count();
+    AddBuiltinCandidates(context, list, name, position);
+    DeclaredName declared;
+    if (context.Declared().Find(name, declared) && AddCandidate(list, declared.kind, name, declared.object, position))
+        list.MoveToFront(list.Count() - 1);
+    if (NameSource* source = context.RunTimeNameSource()) {
+        if (void* element = source->FindElement(name)) {
+            const char16_t* found = source->ElementName(element);
+            if (PathStep* step = AddCandidate(list, lookup_kind::kClass, found ? found : name, element, position))
+                step->argA = 2;
+        }
+    }
+    if (list.Count() == before) {
+        const bool external = list.LateBinding() && context.Mode() == 0;
+        const int32_t kind = external ? lookup_kind::kExternalName : lookup_kind::kExternalDeclaration;
+        AddCandidate(list, kind, name, nullptr, position);
+        return kind;
+    }
+    auto stored = std::make_unique<CandidateList>(list.ForWriting(), list.LateBinding());
+    stored->CopyList(list, 0, 0);
+    PlaceAll(*stored, nullptr);
+    context.CacheLookup(key, std::move(stored));
+    return list.FirstKind();
+}
+
+}  // namespace compiler

@@ -1,0 +1,56 @@
+// SourcePosition: where a data source stood, counted: a saved-position
+// handle of the database context (-1 none), released with the last
+// reference, and the values of the controls printed from that record,
+// found by name ignoring case and accents.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "values/value.h"
+
+namespace cabi {
+class DatabaseContext;
+}
+
+namespace report {
+
+class SourcePosition {
+public:
+    // Takes over the handle, freed through the context with the last release.
+    SourcePosition(cabi::DatabaseContext* context, intptr_t handle);
+    SourcePosition(const SourcePosition&) = delete;
+    SourcePosition& operator=(const SourcePosition&) = delete;
+
+    void AddRef() { ++references_; }
+    void Release();
+
+    cabi::DatabaseContext* context() const { return context_; }
+    intptr_t handle() const { return handle_; }
+
+    // The value kept for a control name, or null.
+    const CXValue* FindValue(const char16_t* name) const;
+    // Keeps a copy of the value under the name (replacing one kept before).
+    void KeepValue(const char16_t* name, const CXValue& value);
+    size_t ValueCount() const;
+
+private:
+    ~SourcePosition();
+    struct Entry {
+        std::u16string name;
+        std::u16string folded;
+        std::unique_ptr<CXValue> value;
+    };
+    static std::u16string Folded(const char16_t* name);
+    std::vector<Entry>& Bucket(const std::u16string& folded);
+    const std::vector<Entry>& Bucket(const std::u16string& folded) const;
+
+    int32_t references_ = 1;
+    cabi::DatabaseContext* context_;
+    intptr_t handle_;
+    // Buckets by the sum of the folded units; 7 to start with.
+    std::vector<std::vector<Entry>> buckets_{7};
+};
+
+}  // namespace report

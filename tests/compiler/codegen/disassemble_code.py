@@ -1,0 +1,182 @@
+"""Disassembles the code of a code block: one line per instruction, from an
+opcode table written from the byte-code description, with the operand
+layout of every opcode. Faults on an unknown opcode, an instruction that
+runs past the code, a jump that lands off an instruction start, an
+opcode-80 index at or above the element-reference count, and (through the
+caller) a name reference outside its chain.
+
+Operand kinds: u8, u16, u32, rel (a signed 32-bit jump displacement counted
+from its own end), name (an 8-byte name reference), typed (the 4B constant),
+two (the sub-operation of opcode 7), table (7, 50: a count, then count + 1
+slot offsets from the table's start), ref (u16 element-reference index),
+type225 (a type word and what follows it).
+"""
+import struct
+
+
+class Fault(Exception):
+    pass
+
+
+# opcode -> (name, operand kinds)
+OPCODES = {
+    0x07: ('op7', ('two',)),
+    0x0B: ('empty', ()),
+    0x14: ('jump', ('rel',)),
+    0x15: ('jump-if-false', ('rel',)),
+    0x16: ('is-null', ()),
+    0x17: ('is-null-jump', ('rel',)),
+    0x1B: ('automation', ('u8',)),
+    0x2A: ('and', ()), 0x2B: ('or', ()), 0x2C: ('negate', ()),
+    0x2D: ('add', ()), 0x2E: ('subtract', ()), 0x2F: ('multiply', ()), 0x30: ('divide', ()),
+    0x31: ('ne', ()), 0x32: ('lt', ()), 0x33: ('le', ()), 0x34: ('eq', ()), 0x35: ('ge', ()), 0x36: ('gt', ()),
+    0x37: ('modulo', ()), 0x38: ('almost-eq', ()), 0x39: ('not', ()),
+    0x41: ('not-null', ()),
+    0x42: ('not-null-jump', ('rel',)),
+    0x46: ('drop', ()),
+    0x49: ('int-modulo', ()),
+    0x4B: ('typed', ('typed',)),
+    0x50: ('element', ('ref',)),
+    0x62: ('to-type', ('u16',)),
+    0x7F: ('starts-with', ()),
+    0x85: ('flexible-eq', ()),
+    0x86: ('int-add', ()), 0x87: ('int-subtract', ()), 0x88: ('int-multiply', ()), 0x89: ('int-divide', ()),
+    0x8A: ('real-add', ()), 0x8B: ('real-subtract', ()), 0x8C: ('real-multiply', ()), 0x8D: ('real-divide', ()),
+    0x8E: ('int-ne', ()), 0x8F: ('int-lt', ()), 0x90: ('int-le', ()), 0x91: ('int-eq', ()), 0x92: ('int-ge', ()),
+    0x93: ('int-gt', ()),
+    0x94: ('real-ne', ()), 0x95: ('real-lt', ()), 0x96: ('real-le', ()), 0x97: ('real-eq', ()), 0x98: ('real-ge', ()),
+    0x99: ('real-gt', ()),
+    0x9C: ('jump-if-boolean-false', ('rel',)),
+    0xA1: ('jump-if-boolean-true', ('rel',)),
+    0xA3: ('integer', ('u32',)),
+    0xA4: ('bool-and', ()), 0xA5: ('bool-or', ()), 0xA6: ('bool-not', ()),
+    0xA7: ('str-ne', ()), 0xA8: ('str-lt', ()), 0xA9: ('str-le', ()), 0xAA: ('str-eq', ()), 0xAB: ('str-ge', ()),
+    0xAC: ('str-gt', ()), 0xAD: ('str-concat', ()), 0xAE: ('str-almost-eq', ()), 0xAF: ('str-flexible-eq', ()),
+    0xCA: ('str-starts-with', ()),
+    0xE0: ('text', ('name',)),
+    0xE1: ('allocate', ('type225',)),
+    0xF1: ('interval', ('u8', 'u8')),
+    0xF6: ('duplicate', ('u8',)),
+    0xF7: ('in-list', ('u32',)),
+}
+
+# Condition-mode compare-and-jump opcodes: each takes the displacement its caller appends.
+CONDITION_JUMPS = {
+    0xB0: 'and-jump', 0xB1: 'or-jump', 0xB2: 'not-jump', 0xB3: 'bool-and-jump', 0xB4: 'bool-or-jump',
+    0xB5: 'bool-not-jump', 0xB6: 'str-ne-jump', 0xB7: 'str-lt-jump', 0xB8: 'str-le-jump', 0xB9: 'str-eq-jump',
+    0xBA: 'str-ge-jump', 0xBB: 'str-gt-jump', 0xBC: 'str-almost-eq-jump', 0xBD: 'str-flexible-eq-jump',
+    0xBE: 'int-ne-jump', 0xBF: 'int-lt-jump', 0xC0: 'int-le-jump', 0xC1: 'int-eq-jump', 0xC2: 'int-ge-jump',
+    0xC3: 'int-gt-jump', 0xC4: 'real-ne-jump', 0xC5: 'real-lt-jump', 0xC6: 'real-le-jump', 0xC7: 'real-eq-jump',
+    0xC8: 'real-ge-jump', 0xC9: 'real-gt-jump', 0xCB: 'str-starts-with-jump', 0xCC: 'ne-jump', 0xCD: 'lt-jump',
+    0xCE: 'le-jump', 0xCF: 'eq-jump', 0xD0: 'ge-jump', 0xD1: 'gt-jump', 0xD2: 'almost-eq-jump',
+    0xD3: 'flexible-eq-jump', 0xD4: 'starts-with-jump',
+}
+for code, name in CONDITION_JUMPS.items():
+    OPCODES[code] = (name, ('rel',))
+
+# Sub-operations of opcode 7 -> (name, operand kinds).
+TWO_BYTE = {
+    0: ('vx-key', ()),
+    1: ('vx-key-of', ()),
+    4: ('make-array', ('u32',)),
+    14: ('placeholder-14', ('u32',)),
+    21: ('array-plus-string', ()),
+    22: ('extract-three', ()),
+    23: ('extract-two', ()),
+    34: ('raise', ('name',)),
+    35: ('raise-run-time', ('name',)),
+    50: ('choice', ('table',)),
+    51: ('placeholder-51', ('u32',)),
+}
+
+NUMERIC_TYPE, BYTE_STRING_TYPE, PLAIN_BYTES, NUMERIC_BYTES = 13, 28, 10, 18
+
+
+class Listing:
+    def __init__(self, data, start, end, references):
+        self.data, self.start, self.end, self.references = data, start, end, references
+        self.pos = start
+        self.lines, self.starts, self.targets, self.names = [], set(), [], []
+
+    def take(self, fmt):
+        size = struct.calcsize('<' + fmt)
+        if self.pos + size > self.end:
+            raise Fault('instruction at %d runs past the code' % self.here)
+        value = struct.unpack_from('<' + fmt, self.data, self.pos)
+        self.pos += size
+        return value if len(value) > 1 else value[0]
+
+    def operand(self, kind):
+        if kind == 'u8':
+            return '%d' % self.take('B')
+        if kind == 'u16':
+            return '%d' % self.take('H')
+        if kind == 'u32':
+            return '%d' % self.take('I')
+        if kind == 'rel':
+            displacement = self.take('i')
+            target = self.pos + displacement
+            self.targets.append((self.here, target))
+            return '-> %d' % (target - self.start)
+        if kind == 'name':
+            at = self.pos
+            link, zero = self.take('II')
+            if zero:
+                raise Fault('name reference at %d: second word %d' % (at, zero))
+            self.names.append(at)
+            return 'name@%d' % (at - self.start)
+        if kind == 'ref':
+            index = self.take('H')
+            if index >= self.references:
+                raise Fault('element index %d at %d, %d references' % (index, self.here, self.references))
+            return 'ref %d' % index
+        if kind == 'typed':
+            code, word = self.take('HH')
+            if code & 0xFF == NUMERIC_TYPE and word == 0:
+                payload = bytes(self.take('B' * NUMERIC_BYTES))
+            elif code & 0xFF == BYTE_STRING_TYPE and word == 0:
+                length = self.take('I')
+                payload = bytes(self.take('B' * length)) if length else b''
+            else:
+                payload = bytes(self.take('B' * PLAIN_BYTES))
+            return 'type %04X %d %s' % (code, word, payload.hex())
+        if kind == 'two':
+            second = self.take('B')
+            if second not in TWO_BYTE:
+                raise Fault('unknown opcode 7, %d at %d' % (second, self.here))
+            name, kinds = TWO_BYTE[second]
+            return ' '.join([name] + [self.operand(k) for k in kinds])
+        if kind == 'table':
+            count = self.take('I')
+            table = self.pos
+            slots = [self.take('I') for _ in range(count + 1)]
+            for slot in slots:
+                if slot:
+                    self.targets.append((self.here, table + slot))
+            return '%d [%s]' % (count, ' '.join('-> %d' % (table + s - self.start) if s else '0' for s in slots))
+        if kind == 'type225':
+            word = self.take('H')
+            return 'type %d %s' % (word, self.operand('name'))
+        raise Fault('operand kind %s' % kind)
+
+    def run(self):
+        while self.pos < self.end:
+            self.here = self.pos
+            self.starts.add(self.pos)
+            opcode = self.take('B')
+            if opcode not in OPCODES:
+                raise Fault('unknown opcode %d at %d' % (opcode, self.here))
+            name, kinds = OPCODES[opcode]
+            parts = [self.operand(k) for k in kinds]
+            self.lines.append('%5d %s' % (self.here - self.start, ' '.join([name] + parts)))
+        ends = self.starts | {self.end}
+        for at, target in self.targets:
+            if target not in ends:
+                raise Fault('jump at %d lands at %d, off an instruction' % (at, target))
+        return self.lines
+
+
+def disassemble(data, start, end, references):
+    """The listing lines and the offsets of the code's name references."""
+    listing = Listing(data, start, end, references)
+    return listing.run(), listing.names

@@ -1,0 +1,150 @@
+// The golden listings of watch compiles: every case is compiled through the
+// compile object and its block disassembled by the tests' decoder.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "compiler/service/compile_error_list.h"
+#include "compiler/service/compile_object.h"
+#include "compiler/service/compile_proxy.h"
+#include "compiler/service/compile_services.h"
+#include "frame/memory/allocator_settings.h"
+#include "frame/memory/component_allocator.h"
+#include "tests/support/python_judge.h"
+#include "tests/support/tree_paths.h"
+#include "values/vm_binding.h"
+#include "vm/library/vm_module.h"
+
+using namespace compiler;
+
+namespace {
+
+class WatchListing {
+public:
+    WatchListing() {
+        frame::CreateDefaultAllocator();
+        frame::SetThreadModeFlag(&threadMode_);
+        values::bInitQNConvFromVM(vm::ThisModule(), 2, 2);
+        values::bInitQNCalcFromVM(vm::ThisModule(), 2, 2);
+        LoadCompiler();
+        proxy_ = static_cast<CompileProxy*>(static_cast<cabi::ICompileService*>(QueryCompileProxy(15)));
+        proxy_->InitForDefaultTarget(nullptr, nullptr);
+        object_ = static_cast<cabi::ICompileObject*>(proxy_->CreateObject(5));
+    }
+    ~WatchListing() {
+        proxy_->Release();
+        UnloadCompiler();
+        values::ResetBindings();
+        frame::SetThreadModeFlag(nullptr);
+        frame::FreeDefaultAllocator();
+    }
+
+    // The block of a watch that compiles; empty when it does not.
+    std::string Block(const std::string& text) {
+        const std::u16string wide(text.begin(), text.end());
+        cabi::CodeHolder* code = nullptr;
+        object_->CompileText(u"Watch", nullptr, wide.c_str(), 1, &code);
+        if (!code) return {};
+        std::string block(reinterpret_cast<const char*>(code->data), code->size);
+        object_->FreeCode(code);
+        return block;
+    }
+
+    // The listing lines of the code, or the errors listed.
+    std::vector<std::string> Run(uint32_t mode, const std::string& text) {
+        const std::u16string wide(text.begin(), text.end());
+        cabi::CodeHolder* code = nullptr;
+        object_->CompileText(u"Watch", nullptr, wide.c_str(), mode, &code);
+        std::vector<std::string> lines;
+        for (cabi::IProgramElement* e : static_cast<CompileErrorList*>(proxy_->ErrorList())->Listed())
+            lines.push_back("error " + std::to_string(e->GetWordH()));
+        if (!code) return lines;
+        const judge::Run decoded = judge::RunPythonFile(
+            "tests/compiler/codegen/decode_code_block.py", {"--list"},
+            std::string(reinterpret_cast<const char*>(code->data), code->size));
+        object_->FreeCode(code);
+        std::istringstream in(decoded.out);
+        for (std::string line; std::getline(in, line);) {
+            if (line.rfind("code ", 0) == 0 && line.size() > 5 && line[5] == ' ') lines.push_back(line.substr(5));
+            if (line.rfind("fault", 0) == 0) lines.push_back(line);
+        }
+        return lines;
+    }
+
+private:
+    uint32_t threadMode_ = 0;
+    CompileProxy* proxy_ = nullptr;
+    cabi::ICompileObject* object_ = nullptr;
+};
+
+std::string Regenerate(const std::string& original) {
+    WatchListing compiler;
+    std::istringstream in(original);
+    std::ostringstream out;
+    uint32_t mode = 1;
+    bool inCase = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("=== ", 0) == 0) {
+            inCase = true;
+            out << line << "\n";
+        } else if (line.rfind("mode: ", 0) == 0) {
+            mode = uint32_t(std::stoul(line.substr(6)));
+            out << line << "\n";
+        } else if (line.rfind("<<< ", 0) == 0) {
+            out << line << "\n";
+            for (const std::string& l : compiler.Run(mode, line.substr(4))) out << l << "\n";
+        } else if (!inCase || line.empty()) {
+            out << line << "\n";
+        }
+    }
+    return out.str();
+}
+
+TEST(WatchListingGolden, ListingsMatch) {
+    const std::filesystem::path file =
+        std::filesystem::path(tree::Source()) / "tests/compiler/service/golden/watches.listing";
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream all;
+    all << in.rdbuf();
+    const std::string expected = all.str();
+    ASSERT_FALSE(expected.empty());
+    const std::string actual = Regenerate(expected);
+    if (std::getenv("RAZORA_UPDATE_GOLDEN") && actual != expected) std::ofstream(file, std::ios::binary) << actual;
+    else EXPECT_EQ(actual, expected);
+}
+
+}  // namespace
+
+namespace {
+
+std::string Listed(const std::string& block) {
+    return judge::RunPythonFile("tests/compiler/codegen/decode_code_block.py", {"--list"}, block).out;
+}
+
+// The code starts after the 84-byte header, the marker and the length.
+constexpr size_t kFirstCode = 90;
+
+TEST(WatchListingGolden, TheDisassemblerRefusesBrokenCode) {
+    WatchListing compiler;
+    const std::string block = compiler.Block("SELON(2, 5, 6 SINON 7)");
+    ASSERT_FALSE(block.empty());
+    EXPECT_EQ(Listed(block).find("fault"), std::string::npos);
+    std::string unknown = block;
+    unknown[kFirstCode] = char(0xFF);
+    EXPECT_NE(Listed(unknown).find("fault: unknown opcode 255"), std::string::npos);
+    std::string offInstruction = block;
+    offInstruction[kFirstCode + 29] = char(offInstruction[kFirstCode + 29] + 1);  // the first jump's displacement
+    EXPECT_NE(Listed(offInstruction).find("off an instruction"), std::string::npos) << Listed(offInstruction);
+    std::string cut = compiler.Block("123456");
+    ASSERT_FALSE(cut.empty());
+    cut[kFirstCode] = char(0xA3);
+    cut[kFirstCode - 4] = char(4 + 6);  // the code section now ends inside the integer's operand
+    EXPECT_NE(Listed(cut).find("fault"), std::string::npos);
+}
+
+}  // namespace

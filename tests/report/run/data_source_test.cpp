@@ -1,0 +1,415 @@
+// The report's data sources over the VM's database manager on SQLite and
+// its evaluator: the factory, program-fed records through the read-data
+// event, the plain source's one record, items with "[n]" and linked items
+// by seeks, positions with their value maps, the filter event, and the
+// compiled expressions with their cache. Python's sqlite3 builds the data
+// file and says what each read must give.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "abi/database_context.h"
+#include "abi/report_vm_object.h"
+#include "frame/errors/xerror.h"
+#include "report/component/report_proxy.h"
+#include "report/run/data_source.h"
+#include "report/run/item_names.h"
+#include "report/run/source_position.h"
+#include "tests/report/elements/report_fixture.h"
+#include "tests/support/python_judge.h"
+#include "vm/reports/database_manager_object.h"
+#include "vm/reports/execution_object.h"
+#include "vm/reports/project_reports.h"
+
+namespace {
+
+constexpr uint64_t kReportId = 0x1001;
+
+const char16_t kReadData[] =
+    u"SI premier ALORS HLitPremier(CLIENT, NOM) SINON HLitSuivant(CLIENT, NOM)\n"
+    u"premier = Faux\n"
+    u"SI HEnDehors(CLIENT) ALORS RENVOYER 0\n"
+    u"RENVOYER 1";
+
+class DataSourceTest : public ReportFixture {
+protected:
+    void SetUp() override {
+        ReportFixture::SetUp();
+        std::filesystem::create_directories(Host("Razora"));
+        vm::SetDataFilePath(vm::kDefaultDataFile);
+        dataFile_ = Host("Razora/Donnees.db").string();
+        ASSERT_EQ(judge::RunPythonFile("tests/vm/reports/data_file_judge.py", {"make", dataFile_}).status, 0);
+        vm::ResetProjectReports();
+        database_ = vm::NewDatabaseContext();
+        report->SetName(u"ESSAI");
+        report->SetUniqueId(kReportId);
+        report->sourceName = u"CLIENT";
+        report->sourceKind = 6;
+    }
+    void TearDown() override {
+        if (source_) source_->DeleteThis(1);
+        if (report->executionObject) report->executionObject->Release();
+        report->executionObject = nullptr;
+        database_->Release();
+        vm::ResetProjectReports();
+        ReportFixture::TearDown();
+        EXPECT_EQ(vm::LiveDatabaseContexts(), 0);
+    }
+    // The report's procedures, its execution object and its source.
+    report::DataSource& Source(std::vector<vm::ReportProcedure> procedures) {
+        vm::ProjectReport project;
+        project.name = u"ESSAI";
+        project.procedures = std::move(procedures);
+        vm::ProjectReports().push_back(std::move(project));
+        report->executionObject = vm::NewExecutionObject(uint32_t(vm::ProjectReports().size()), database_);
+        source_ = report::CreateDataSource(report->sourceKind, report, nullptr, database_, nullptr);
+        return *source_;
+    }
+    std::string Judged(const std::string& program) { return RunPythonJudge(program, dataFile_); }
+    std::string Item(const char16_t* name) {
+        CXValue value;
+        if (!source_->GetItemValue(name, &value)) return "<not found>";
+        if (!value.Type()) return "<empty>";
+        CXValue text(value);
+        if (CXValue::ConvertTo(&text, 18) >= 100) return "<no text>";
+        return Text(text);
+    }
+
+    std::string dataFile_;
+    cabi::DatabaseContext* database_ = nullptr;
+    report::DataSource* source_ = nullptr;
+};
+
+TEST_F(DataSourceTest, ProgramFedRecordsAreWhatTheReadDataEventLeavesCurrent) {
+    report::DataSource& source = Source({{kReportId, 0x50000, u"premier = Vrai"}, {kReportId, 0x5000F, kReadData}});
+    CXError error;
+    ASSERT_EQ(report->executionObject->RunEvent(uint32_t(kReportId), 0, 0x50000, 0, 0, &error), 1u);
+    EXPECT_EQ(source.Open(nullptr, 0), 1u);
+    EXPECT_EQ(source.RunReadDataEvent(), 1) << "ReadNext runs the event itself";
+    std::string read;
+    for (uint32_t found = source.ReadFirst(); found; found = source.ReadNext(1))
+        read += Item(u"NUMCLI") + "|" + Item(u"NOM") + "|" + Item(u"CLIENT.VILLE") + "|" + Item(u"NOTE[3]") + "|" +
+                Item(u"client.NOTE[2]") + "\n";
+    EXPECT_EQ(read, Judged(R"(
+import sqlite3, sys
+db = sqlite3.connect(sys.stdin.read().strip())
+def t(v): return "<empty>" if v is None else v.encode("ascii", "replace").decode()
+for row in db.execute('SELECT NUMCLI, NOM, VILLE, "NOTE[3]", "NOTE[2]" FROM CLIENT ORDER BY NOM COLLATE NOCASE, rowid'):
+    print("%d|%s|%s|%s|%s" % (row[0], t(row[1]), t(row[2]), t(row[3]), t(row[4])))
+)"));
+    EXPECT_EQ(source.ReadNext(0), 1u) << "mode 0 goes back a step: nothing moves";
+    EXPECT_EQ(source.ReadPrevious(), 1u);
+    CXValue value;
+    EXPECT_EQ(source.GetControlValue(u"NOM", &value), 0u);
+}
+
+TEST_F(DataSourceTest, AProgramFedReportWithoutReadDataEventHasNoRecord) {
+    report::DataSource& source = Source({});
+    EXPECT_EQ(source.ReadFirst(), 0u);
+    EXPECT_EQ(source.ReadNext(1), 0u);
+}
+
+TEST_F(DataSourceTest, AFailedOrNonIntegerReadDataEventEndsTheRecords) {
+    struct Case {
+        const char16_t* procedure;
+        uint32_t first;
+    };
+    const Case cases[] = {
+        {u"RENVOYER 1", 1}, {u"x = 1", 1}, {u"RENVOYER 2", 0}, {u"RENVOYER 0", 0},
+        {u"RENVOYER \"1\"", 1}, {u"RENVOYER \"un\"", 0}, {u"Erreur(\"non\")", 0}, {u"RENVOYER 1 / 0", 0},
+    };
+    for (const Case& c : cases) {
+        report::DataSource& source = Source({{kReportId, 0x5000F, c.procedure}});
+        EXPECT_EQ(source.ReadFirst(), c.first) << std::string(c.procedure, c.procedure + 3);
+        source_->DeleteThis(1);
+        source_ = nullptr;
+        report->executionObject->Release();
+        report->executionObject = nullptr;
+    }
+}
+
+TEST_F(DataSourceTest, ThePlainSourceReadsOneRecordFromTheCurrentRecords) {
+    report->sourceKind = 0;
+    report::DataSource& source = Source({});
+    ASSERT_EQ(database_->ReadByNumber(u"CLIENT", 4), 1u);
+    ASSERT_EQ(database_->ReadByNumber(u"PRODUIT", 2), 1u);
+    EXPECT_EQ(source.Open(nullptr, 0), 1u);
+    EXPECT_EQ(source.ReadFirst(), 1u);
+    EXPECT_EQ(Item(u"NOM"), "dupont");
+    EXPECT_EQ(Item(u"PRODUIT.LIBELLE"), "Poires");
+    EXPECT_EQ(Item(u"SOLDE"), "0");
+    EXPECT_EQ(Item(u"AGE"), "<not found>");
+    EXPECT_EQ(Item(u"NOTE[2"), "<not found>") << "a [ without ] is invalid";
+    EXPECT_EQ(source.ReadNext(1), 0u);
+    EXPECT_EQ(source.ReadPrevious(), 0u);
+    EXPECT_EQ(source.RunFilterEvent(report), 1u);
+    // Record 3 has NULLs: a null item is found and empty.
+    ASSERT_EQ(database_->ReadByNumber(u"CLIENT", 3), 1u);
+    EXPECT_EQ(Item(u"SOLDE"), "<empty>");
+    EXPECT_EQ(Item(u"NOTE[1]"), "<empty>");
+}
+
+TEST_F(DataSourceTest, LinkedItemsSeekFileAfterFile) {
+    report->sourceName = u"COMMANDE";
+    report->sourceKind = 0;
+    Source({});
+    std::string read;
+    for (uint32_t found = database_->ReadFirst(u"COMMANDE", nullptr, 0); found;
+         found = database_->ReadNext(u"COMMANDE", nullptr, 0))
+        read += Item(u"NUMCDE") + "|" + Item(u"NUMCLI\tCLIENT.NUMCLI.NOM") + "|" + Item(u"NUMCLI\tCLIENT.NUMCLI") + "|" +
+                Item(u"CODE\tPRODUIT.CODE.LIBELLE") + "\n";
+    EXPECT_EQ(read, Judged(R"(
+import sqlite3, sys
+db = sqlite3.connect(sys.stdin.read().strip())
+def one(sql, *args):
+    row = db.execute(sql, args).fetchone()
+    return row[0] if row else None
+for numcde, numcli, code in db.execute("SELECT NUMCDE, NUMCLI, CODE FROM COMMANDE ORDER BY rowid").fetchall():
+    nom = one("SELECT NOM FROM CLIENT WHERE NUMCLI = ? ORDER BY rowid", numcli)
+    found = one("SELECT NUMCLI FROM CLIENT WHERE NUMCLI = ? ORDER BY rowid", numcli)
+    libelle = one("SELECT LIBELLE FROM PRODUIT WHERE CODE = ? ORDER BY rowid", code)
+    t = lambda v: "<not found>" if v is None else str(v)
+    print("%d|%s|%s|%s" % (numcde, t(nom), t(found), t(libelle)))
+)"));
+    // Three steps from each client: its first order's product.
+    std::string clients;
+    for (uint32_t found = database_->ReadFirst(u"CLIENT", u"NUMCLI", 0); found;
+         found = database_->ReadNext(u"CLIENT", u"NUMCLI", 0))
+        clients += Item(u"CLIENT.NUMCLI") + "|" + Item(u"CLIENT.NUMCLI\tCOMMANDE.NUMCLI.CODE\tPRODUIT.CODE.LIBELLE") + "\n";
+    EXPECT_EQ(clients, Judged(R"(
+import sqlite3, sys
+db = sqlite3.connect(sys.stdin.read().strip())
+def one(sql, *args):
+    row = db.execute(sql, args).fetchone()
+    return row[0] if row else None
+for (numcli,) in db.execute("SELECT NUMCLI FROM CLIENT ORDER BY NUMCLI, rowid").fetchall():
+    code = one("SELECT CODE FROM COMMANDE WHERE NUMCLI = ? ORDER BY rowid", numcli)
+    libelle = None if code is None else one("SELECT LIBELLE FROM PRODUIT WHERE CODE = ? ORDER BY rowid", code)
+    print("%d|%s" % (numcli, "<not found>" if libelle is None else libelle))
+)"));
+    EXPECT_EQ(Item(u"A\tB.C\tD.E\tF.G"), "<not found>") << "four steps";
+    EXPECT_EQ(Item(u"NUMCLI\tCLIENT"), "<not found>") << "a step without a key";
+}
+
+TEST_F(DataSourceTest, PositionsReturnAndKeepControlValues) {
+    report->sourceKind = 0;
+    report::DataSource& source = Source({});
+    ASSERT_EQ(database_->ReadByNumber(u"CLIENT", 2), 1u);
+    report::SourcePosition* position = source.SavePosition();
+    ASSERT_NE(position, nullptr);
+    ASSERT_EQ(database_->ReadNext(u"CLIENT", nullptr, 0), 1u);
+    EXPECT_EQ(Item(u"NOM"), "Martin");
+    source.RestorePosition(position, 0);
+    EXPECT_EQ(Item(u"NOM"), "martin");
+
+    CXValue value;
+    CXValue::SetType18(&value, u"Lyon");
+    position->KeepValue(u"Ville\u00e9", value);
+    CXValue::SetType18(&value, u"Brest");
+    position->KeepValue(u"VILLEE", value);
+    ASSERT_NE(position->FindValue(u"villee"), nullptr) << "names match without case and accents";
+    EXPECT_EQ(Text(*position->FindValue(u"ville\u00c9")), "Brest");
+    EXPECT_EQ(position->ValueCount(), 1u);
+    const uintptr_t handle = uintptr_t(position->handle());
+    position->Release();
+    EXPECT_EQ(database_->UsePosition(handle, cabi::kPositionRestore), 0u) << "the last release frees the handle";
+
+    report::SourcePosition* kept = source.GetKeptPosition();
+    EXPECT_EQ(source.GetKeptPosition(), kept);
+    source.RefreshPosition();
+    EXPECT_NE(source.GetKeptPosition(), nullptr);
+}
+
+TEST_F(DataSourceTest, AnUnreadableDataFileIsMergedIntoTheServicesError) {
+    auto* service = new report::ReportProxy();
+    report->sourceKind = 0;
+    Source({});
+    source_->DeleteThis(1);
+    source_ = report::CreateDataSource(0, report, service, database_, nullptr);
+    CXValue value;
+    EXPECT_EQ(source_->GetItemValue(u"AGE", &value), 0u);
+    EXPECT_EQ(service->GetErrorObject()->GetStatus(), 1u) << "an item the file lacks is no error";
+    std::filesystem::remove(dataFile_);
+    cabi::DatabaseContext* fresh = vm::NewDatabaseContext();
+    source_->DeleteThis(1);
+    source_ = report::CreateDataSource(0, report, service, fresh, nullptr);
+    EXPECT_EQ(source_->GetItemValue(u"NOM", &value), 0u);
+    EXPECT_NE(service->GetErrorObject()->GetStatus(), 1u);
+    EXPECT_EQ(service->GetErrorObject()->GetErrorId(), 76001u);
+    source_->DeleteThis(1);
+    source_ = nullptr;
+    fresh->Release();
+    service->DeleteThis(1);
+}
+
+struct FilterCase {
+    const char16_t* procedure;
+    uint32_t answer;
+};
+
+TEST_F(DataSourceTest, TheFilterEventKeepsEndsOrSkips) {
+    const FilterCase cases[] = {
+        {u"x = 1", 1}, {u"RENVOYER 1", 1}, {u"RENVOYER 2", 2}, {u"RENVOYER 0", 0},
+        {u"RENVOYER 3", 3}, {u"RENVOYER \"abc\"", 2}, {u"Erreur(\"non\")", 2},
+    };
+    for (const FilterCase& c : cases) {
+        report::DataSource& source = Source({{kReportId, 0x50010, c.procedure}});
+        EXPECT_EQ(source.RunFilterEvent(report), c.answer) << std::string(c.procedure, c.procedure + 4);
+        source_->DeleteThis(1);
+        source_ = nullptr;
+        report->executionObject->Release();
+        report->executionObject = nullptr;
+    }
+}
+
+TEST_F(DataSourceTest, ExpressionsCompileOnceAndShareTheirProcedure) {
+    report::DataSource& source = Source({});
+    ASSERT_EQ(database_->ReadByNumber(u"CLIENT", 1), 1u);
+    CXValue value;
+    ASSERT_EQ(source.EvaluateExpression(u"CLIENT.NUMCLI * 2", &value), 1u);
+    ASSERT_LT(CXValue::ConvertTo(&value, 8), 100u);
+    EXPECT_EQ(Integer(value), 6);
+    ASSERT_EQ(source.EvaluateExpression(u"client.numcli * 2", &value), 1u) << "the same text in other case";
+    EXPECT_EQ(source.Cache().size(), 1u);
+    EXPECT_EQ(source.EvaluateExpression(u"CLIENT.NUMCLI +", &value), 0u);
+    EXPECT_EQ(source.EvaluateExpression(u"CLIENT.NUMCLI +", &value), 0u);
+    ASSERT_EQ(source.EvaluateExpression(u"CLIENT.NOM + \"!\"", &value), 1u);
+    EXPECT_EQ(Text(value), "Dupont!");
+    const std::vector<std::string> expected = {
+        "compile ESSAI._PARSING_PROC_0: RENVOYER CLIENT.NUMCLI * 2: compiled",
+        "handle ESSAI._PARSING_PROC_0: 1",
+        "push call context",
+        "run 1: ran, answered 6",
+        "push call context",
+        "run 1: ran, answered 6",
+        "compile ESSAI._PARSING_PROC_1: RENVOYER CLIENT.NUMCLI +: error, incomplete line",
+        "compile ESSAI._PARSING_PROC_1: RENVOYER CLIENT.NUMCLI +: error, incomplete line",
+        "compile ESSAI._PARSING_PROC_1: RENVOYER CLIENT.NOM + \"!\": compiled",
+        "handle ESSAI._PARSING_PROC_1: 2",
+        "push call context",
+        "run 2: ran, answered Dupont!",
+    };
+    EXPECT_EQ(vm::ExecutionRequestsOf(report->executionObject), expected);
+}
+
+// A VM whose compile function answers a fixed text.
+class CompileAnswer final : public cabi::ReportVMObject {
+public:
+    explicit CompileAnswer(const char16_t* answer) : answer_(answer) {}
+    int32_t AddRef() override { return 2; }
+    int32_t Release() override { return 1; }
+    void BindElement(cabi::ElementAdapter*) override {}
+    void SetCurrentObject(cabi::ElementAdapter*) override {}
+    uint32_t HasEventCode(uint32_t, uint32_t, uint32_t) override { return 0; }
+    uint32_t RunEvent(uint32_t, uint32_t, uint32_t, uintptr_t, uint32_t, CXError*) override { return 0; }
+    void ElementRemoved(cabi::ElementAdapter*) override {}
+    void SetResultCell(cabi::ValueCell*) override {}
+    void SetNested(uint32_t) override {}
+    void InitEventsDone() override {}
+    void PrintEnded() override {}
+    void* GetLocaleObject() override { return nullptr; }
+    void AddCallArgument(cabi::ValueCell*) override {}
+    void PushCallContext() override {}
+    uint32_t CallBuiltinFunction(uint32_t, cabi::ValueCell* result, CXError*) override {
+        CXValue::SetType18(static_cast<CXValue*>(result), answer_);
+        return 1;
+    }
+    uint32_t OpenWindowByName(const char16_t*, CXError*) override { return 0; }
+    uint32_t GetProcedureHandle(const char16_t*) override { return 5; }
+    uint32_t RunProcedure(uint32_t, cabi::ValueCell*, CXError*) override { return 0; }
+    uint32_t LoadCompiledProcedure(const uint8_t*, uint32_t, CXError*) override { return 0; }
+    void* FindElementByName(const char16_t*) override { return nullptr; }
+    void* CreateObject(const char16_t*, uint32_t, CXError*) override { return nullptr; }
+
+private:
+    const char16_t* answer_;
+};
+
+TEST_F(DataSourceTest, SortingProceduresReportTheirCompileErrors) {
+    struct Case {
+        const char16_t* answer;
+        uint32_t error;
+    };
+    const Case cases[] = {{u"ERR", 210048}, {u"Erreur de syntaxe", 210047}, {u"err", 210047}};
+    auto* service = new report::ReportProxy();
+    for (const Case& c : cases) {
+        CompileAnswer vm(c.answer);
+        report->executionObject = &vm;
+        report::DataSource* source = report::CreateDataSource(0, report, service, database_, nullptr);
+        CXError* error = service->GetErrorObject();
+        error->Clear();
+        EXPECT_EQ(source->CompileExpression(u"ESSAI._SORT_PROC_3", u"x", 0), 0u) << "no report asked";
+        EXPECT_EQ(error->GetErrorId(), 0u);
+        EXPECT_EQ(source->CompileExpression(u"ESSAI._SORT_PROC_3", u"x", 3), 0u);
+        EXPECT_EQ(error->GetErrorId(), c.error);
+        source->DeleteThis(1);
+        report->executionObject = nullptr;
+    }
+    CompileAnswer clean(u"");
+    report->executionObject = &clean;
+    report::DataSource* source = report::CreateDataSource(0, report, service, database_, nullptr);
+    EXPECT_EQ(source->CompileExpression(u"ESSAI._SORT_PROC_1", u"x", 1), 5u) << "an empty answer: the handle";
+    source->DeleteThis(1);
+    report->executionObject = nullptr;
+    service->DeleteThis(1);
+}
+
+struct StepCase {
+    const char16_t* name;
+    bool valid;
+    size_t steps;
+    const char16_t* file;
+    const char16_t* item;
+    int32_t index;
+};
+
+TEST(ItemNames, StepsFilesItemsAndIndexes) {
+    const StepCase cases[] = {
+        {u"NOM", true, 1, u"", u"NOM", -1},
+        {u"CLIENT.NOM", true, 1, u"CLIENT", u"NOM", -1},
+        {u"NOTE[2]", true, 1, u"", u"NOTE", 2},
+        {u"CLIENT.NOTE[12]", true, 1, u"CLIENT", u"NOTE", 12},
+        {u"NOTE[2", false, 0, u"", u"", 0},
+        {u"A.B.C", false, 0, u"", u"", 0},
+        {u"NUMCLI\tCLIENT.NUMCLI.NOM", true, 2, u"", u"NUMCLI", -1},
+        {u"NUMCLI\tCLIENT.NUMCLI\tX.Y.Z", true, 3, u"", u"NUMCLI", -1},
+        {u"A\tB.C\tD.E\tF.G", false, 0, u"", u"", 0},
+        {u"A\tB", false, 0, u"", u"", 0},
+        {u"", false, 0, u"", u"", 0},
+    };
+    for (const StepCase& c : cases) {
+        std::vector<report::ItemStep> steps;
+        const bool valid = report::ParseItemSteps(c.name, steps);
+        EXPECT_EQ(valid, c.valid) << std::string(c.name, c.name + 4);
+        if (!valid || !c.valid) continue;
+        EXPECT_EQ(steps.size(), c.steps);
+        EXPECT_EQ(steps[0].file, c.file);
+        EXPECT_EQ(steps[0].item, c.item);
+        EXPECT_EQ(steps[0].index, c.index);
+    }
+}
+
+TEST_F(DataSourceTest, TheFactoryLeavesTheKindsStillToComePending) {
+    for (uint32_t kind : {1u, 2u, 3u, 4u, 5u, 9u}) {
+        report->sourceKind = kind;
+        EXPECT_TRUE(report::SourceKindPending(*report)) << kind;
+        EXPECT_EQ(report::CreateDataSource(kind, report, nullptr, database_, nullptr), nullptr) << kind;
+    }
+    report->sourceKind = 6;
+    report->textFileName = u"\\liste.txt";
+    EXPECT_TRUE(report::SourceKindPending(*report));
+    report->textFileName = u"";
+    for (uint32_t kind : {0u, 6u, 7u, 8u}) {
+        report->sourceKind = kind;
+        EXPECT_FALSE(report::SourceKindPending(*report)) << kind;
+        report::DataSource* source = report::CreateDataSource(kind, report, nullptr, database_, nullptr);
+        ASSERT_NE(source, nullptr) << kind;
+        EXPECT_EQ(source->ReadNext(1), 0u) << kind << ": no read-data event, no second record";
+        EXPECT_EQ(std::u16string(source->GetName()), u"CLIENT");
+        source->DeleteThis(1);
+    }
+}
+
+}  // namespace

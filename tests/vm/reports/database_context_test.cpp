@@ -1,0 +1,435 @@
+// "NXManager" on SQLite, judged by Python's sqlite3: Python builds the data
+// files (data_file_judge.py), the VM's database context reads them through
+// items, keys, seeks, positions and record numbers, and what it reads must
+// be what Python reads.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "abi/database_context.h"
+#include "abi/database_manager.h"
+#include "frame/errors/xerror.h"
+#include "tests/support/python_judge.h"
+#include "values/value.h"
+#include "vm/reports/database_manager_object.h"
+#include "vm/values/script_value.h"
+#include "vm/values/type_matrix.h"
+#include "vm/values/vm_blocks.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using vm::values::TypeClass;
+
+const char kJudge[] = "tests/vm/reports/data_file_judge.py";
+
+struct ItemRow {
+    const char16_t* name;
+    int elements;
+};
+
+// The items of CLIENT in the description's order.
+const ItemRow kClientItems[] = {
+    {u"NUMCLI", 1}, {u"NOM", 1},  {u"VILLE", 1},   {u"SOLDE", 1}, {u"ACTIF", 1}, {u"NAISS", 1},
+    {u"HEURE", 1},  {u"MAJ", 1},  {u"DUREE", 1},   {u"MONTANT", 1}, {u"GROS", 1}, {u"NOTE", 3},
+    {u"PHOTO", 1},  {u"SUR\"NOM", 1},
+};
+
+std::string Utf8(const std::u16string& text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        uint32_t c = text[i];
+        if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size()) c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
+        if (c < 0x80) {
+            out += char(c);
+        } else if (c < 0x800) {
+            out += char(0xC0 | c >> 6);
+            out += char(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += char(0xE0 | c >> 12);
+            out += char(0x80 | (c >> 6 & 0x3F));
+            out += char(0x80 | (c & 0x3F));
+        } else {
+            out += char(0xF0 | c >> 18);
+            out += char(0x80 | (c >> 12 & 0x3F));
+            out += char(0x80 | (c >> 6 & 0x3F));
+            out += char(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+// A value as data_file_judge.py writes it.
+std::string TextOfCell(const CXValue& cell) {
+    if (cell.IsNull()) return "NULL";
+    std::u16string text;
+    vm::values::Number number;
+    switch (vm::values::ClassOf(cell.code)) {
+        case TypeClass::Unsigned:
+            vm::values::NumberOf(cell.payload, cell.code, number);
+            return std::to_string(uint64_t(number.integer));
+        case TypeClass::Boolean:
+        case TypeClass::Signed:
+        case TypeClass::Duration:
+            vm::values::NumberOf(cell.payload, cell.code, number);
+            return std::to_string(int64_t(number.integer));
+        case TypeClass::Real: {
+            vm::values::NumberOf(cell.payload, cell.code, number);
+            char buffer[40];
+            std::snprintf(buffer, sizeof buffer, "%.15g", vm::values::RealOf(number));
+            return buffer;
+        }
+        case TypeClass::Binary: {
+            std::string hex;
+            char digits[3];
+            for (uint8_t byte : vm::values::BytesOf(cell.payload)) {
+                std::snprintf(digits, sizeof digits, "%02x", byte);
+                hex += digits;
+            }
+            return hex;
+        }
+        default:
+            vm::values::TextOf(cell.payload, cell.code, text);
+            return Utf8(text);
+    }
+}
+
+class DatabaseContextTest : public testing::Test {
+protected:
+    void SetUp() override {
+        const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
+        root_ = fs::path(testing::TempDir()) / (std::string("nxmanager-") + info->name());
+        fs::remove_all(root_);
+        fs::create_directories(root_ / "Razora");
+        ::setenv("RAZORA_ROOT", root_.c_str(), 1);
+        vm::SetDataFilePath(vm::kDefaultDataFile);
+        ASSERT_EQ(Judge({"make", DataFile()}).status, 0);
+    }
+    void TearDown() override {
+        if (context_) context_->Release();
+        EXPECT_EQ(vm::LiveDatabaseContexts(), 0);
+    }
+
+    std::string DataFile() const { return (root_ / "Razora" / "Donnees.db").string(); }
+    judge::Run Judge(const std::vector<std::string>& arguments) { return judge::RunPythonFile(kJudge, arguments); }
+    std::string Expected(const std::vector<std::string>& arguments) {
+        judge::Run run = Judge(arguments);
+        EXPECT_EQ(run.status, 0);
+        return run.out;
+    }
+    cabi::DatabaseContext& Context() {
+        if (!context_) context_ = vm::NewDatabaseContext();
+        return *context_;
+    }
+    uint32_t Status() { return Context().LastError()->GetStatus(); }
+
+    // The current record of a file as data_file_judge.py writes it.
+    template <size_t N>
+    std::string Line(const char16_t* file, const ItemRow (&items)[N]) {
+        std::string line = std::to_string(Context().CurrentRecordNumber(file));
+        for (const ItemRow& row : items) {
+            cabi::DatabaseItem* item = Context().ItemObject(file, row.name);
+            EXPECT_NE(item, nullptr) << Utf8(row.name);
+            if (!item) return line;
+            for (int element = 1; element <= row.elements; ++element) {
+                const uint32_t index = row.elements > 1 ? uint32_t(element) : uint32_t(-1);
+                std::string name = Utf8(row.name);
+                if (row.elements > 1) name += "[" + std::to_string(element) + "]";
+                CXValue cell;
+                EXPECT_EQ(item->ReadValue(index, &cell), 1u) << name;
+                EXPECT_EQ(item->Property(cabi::kItemNullState, index), cell.IsNull() ? 1u : 0u) << name;
+                line += "|" + name + "=" + TextOfCell(cell);
+            }
+            item->Release();
+        }
+        return line + "\n";
+    }
+    std::string Line() { return Line(u"CLIENT", kClientItems); }
+
+    fs::path root_;
+    cabi::DatabaseContext* context_ = nullptr;
+};
+
+TEST_F(DatabaseContextTest, EveryScriptTypeReadsAsPythonReadsIt) {
+    const ItemRow items[] = {{u"T1", 1},  {u"T2", 1},  {u"T3", 1},  {u"T4", 1},  {u"T5", 1},  {u"T6", 1},
+                             {u"T7", 1},  {u"T8", 1},  {u"T9", 1},  {u"T11", 1}, {u"T12", 1}, {u"T14", 1},
+                             {u"T15", 1}, {u"T17", 1}, {u"T18", 1}, {u"T19", 1}};
+    std::string read;
+    for (uint32_t found = Context().ReadFirst(u"TYPES", nullptr, 0); found;
+         found = Context().ReadNext(u"TYPES", nullptr, 0))
+        read += Line(u"TYPES", items);
+    EXPECT_EQ(read, Expected({"browse", DataFile(), "TYPES", "-", "next"}));
+}
+
+struct BrowseCase {
+    const char16_t* key;  // null: by record number
+    const char* judgeKey;
+    bool forward;
+};
+
+TEST_F(DatabaseContextTest, BrowsesEveryOrderAsSqliteReadsIt) {
+    const BrowseCase cases[] = {
+        {nullptr, "-", true}, {nullptr, "-", false}, {u"NUMCLI", "NUMCLI", true}, {u"numcli", "NUMCLI", false},
+        {u"NOM", "NOM", true}, {u"Nom", "NOM", false}, {u"", "-", true},
+    };
+    ASSERT_EQ(Context().BeginAccess(nullptr, 0), 1u);
+    for (const BrowseCase& c : cases) {
+        std::string read;
+        uint32_t found = c.forward ? Context().ReadFirst(u"client", c.key, cabi::kReadNoLock)
+                                   : Context().ReadPrevious(u"CLIENT", c.key, cabi::kReadNoLock);
+        // ReadPrevious on a file not read yet starts from its last record:
+        // a fresh context for each backward walk.
+        while (found) {
+            EXPECT_EQ(Context().IsOut(u"CLIENT"), 0u);
+            EXPECT_EQ(Context().RecordState(u"CLIENT"), 1u);
+            read += Line();
+            found = c.forward ? Context().ReadNext(u"CLIENT", c.key, 0) : Context().ReadPrevious(u"CLIENT", c.key, 0);
+        }
+        EXPECT_EQ(Status(), 1u) << "the end of the file is no error";
+        EXPECT_EQ(Context().IsOut(u"CLIENT"), 1u);
+        EXPECT_EQ(Context().CurrentRecordNumber(u"CLIENT"), -1);
+        EXPECT_EQ(Context().ReadNext(u"CLIENT", c.key, 0), 0u) << "out of the file stays out";
+        EXPECT_EQ(read, Expected({"browse", DataFile(), "CLIENT", c.judgeKey, c.forward ? "next" : "previous"}))
+            << c.judgeKey << (c.forward ? " next" : " previous");
+        context_->Release();
+        context_ = nullptr;
+    }
+}
+
+TEST_F(DatabaseContextTest, CountsRecordNumbersAndPositions) {
+    EXPECT_EQ(Context().RecordCount(u"CLIENT", 1), 7u);
+    EXPECT_EQ(Context().RecordCount(u"COMMANDE", 1), 4u);
+    EXPECT_EQ(Context().CurrentRecordNumber(u"CLIENT"), -1);
+    EXPECT_EQ(Context().IsOut(u"CLIENT"), 1u);
+
+    ASSERT_EQ(Context().ReadByNumber(u"CLIENT", 5), 1u);
+    EXPECT_EQ(Line(), Expected({"row", DataFile(), "CLIENT", "5"}));
+    const uintptr_t saved = Context().SavePosition(u"CLIENT", nullptr);
+    ASSERT_NE(saved, 0u);
+    ASSERT_EQ(Context().ReadNext(u"CLIENT", nullptr, 0), 1u);
+    EXPECT_EQ(Context().CurrentRecordNumber(u"CLIENT"), 6);
+    ASSERT_EQ(Context().UsePosition(saved, cabi::kPositionRestoreKeep), 1u);
+    EXPECT_EQ(Line(), Expected({"row", DataFile(), "CLIENT", "5"}));
+    ASSERT_EQ(Context().ReadNext(u"CLIENT", nullptr, 0), 1u) << "browsing goes on from the restored record";
+    EXPECT_EQ(Context().CurrentRecordNumber(u"CLIENT"), 6);
+    ASSERT_EQ(Context().UsePosition(saved, cabi::kPositionRestore | cabi::kPositionFree), 1u);
+    EXPECT_EQ(Context().CurrentRecordNumber(u"CLIENT"), 5);
+    EXPECT_EQ(Context().UsePosition(saved, cabi::kPositionRestore), 0u) << "a freed position";
+    EXPECT_EQ(Status(), 3u);
+
+    // A position keeps the key browsed on: NOM order after 4 (dupont) is 6.
+    ASSERT_EQ(Context().ReadFirst(u"CLIENT", u"NOM", 0), 1u);
+    ASSERT_EQ(Context().ReadNext(u"CLIENT", u"NOM", 0), 1u);
+    ASSERT_EQ(Context().ReadNext(u"CLIENT", u"NOM", 0), 1u);
+    EXPECT_EQ(Context().CurrentRecordNumber(u"CLIENT"), 4);
+    const uintptr_t onName = Context().SavePosition(u"CLIENT", u"NOM");
+    ASSERT_EQ(Context().ReadByNumber(u"CLIENT", 1), 1u);
+    ASSERT_EQ(Context().UsePosition(onName, cabi::kPositionRestoreKeep), 1u);
+    ASSERT_EQ(Context().ReadNext(u"CLIENT", u"NOM", 0), 1u);
+    EXPECT_EQ(Context().CurrentRecordNumber(u"CLIENT"), 6);
+    Context().FreePosition(onName);
+
+    EXPECT_EQ(Context().ReadByNumber(u"CLIENT", 99), 0u);
+    EXPECT_EQ(Status(), 1u) << "no such record is no error";
+    EXPECT_EQ(Context().IsOut(u"CLIENT"), 1u);
+}
+
+TEST_F(DatabaseContextTest, SwitchingKeysGoesOnFromTheCurrentRecord) {
+    // On record 4 (NUMCLI 2), the next in NUMCLI order is NUMCLI 3 (row 1),
+    // the next in NOM order after "dupont" is row 6.
+    ASSERT_EQ(Context().ReadByNumber(u"CLIENT", 4), 1u);
+    ASSERT_EQ(Context().ReadNext(u"CLIENT", u"NUMCLI", 0), 1u);
+    EXPECT_EQ(Context().CurrentRecordNumber(u"CLIENT"), 1);
+    ASSERT_EQ(Context().ReadByNumber(u"CLIENT", 4), 1u);
+    ASSERT_EQ(Context().ReadNext(u"CLIENT", u"NOM", 0), 1u);
+    EXPECT_EQ(Context().CurrentRecordNumber(u"CLIENT"), 6);
+}
+
+struct SeekCase {
+    const char16_t* key;
+    const char16_t* value;
+    std::vector<std::string> judge;
+};
+
+TEST_F(DatabaseContextTest, SeeksFindWhatSqliteFinds) {
+    const SeekCase cases[] = {
+        {u"NOM", u"DUPONT", {"CLIENT", "NOM", "DUPONT"}},
+        {u"NOM", u"martin", {"CLIENT", "NOM", "martin"}},
+        {u"NOM", u"H\u00e9lo\u00efse", {"CLIENT", "NOM", "H\xc3\xa9lo\xc3\xafse"}},
+    };
+    for (const SeekCase& c : cases) {
+        CXValue value;
+        CXValue::SetType18(&value, c.value);
+        ASSERT_EQ(Context().Seek(u"CLIENT", c.key, &value, cabi::kReadNoLock), 1u) << Utf8(c.value);
+        std::vector<std::string> arguments = {"seek", DataFile()};
+        arguments.insert(arguments.end(), c.judge.begin(), c.judge.end());
+        EXPECT_EQ(Line(), Expected(arguments)) << Utf8(c.value);
+    }
+    CXValue number;
+    CXValue::SetType8(&number, 7);
+    ASSERT_EQ(Context().Seek(u"CLIENT", u"NUMCLI", &number, 0), 1u);
+    EXPECT_EQ(Context().CurrentRecordNumber(u"CLIENT"), 3);
+    ASSERT_EQ(Context().Seek(u"COMMANDE", u"NUMCLI", &number, 0), 1u);
+    EXPECT_EQ(Context().CurrentRecordNumber(u"COMMANDE"), 4);
+
+    CXValue missing;
+    CXValue::SetType18(&missing, u"Nobody");
+    EXPECT_EQ(Context().Seek(u"CLIENT", u"NOM", &missing, 0), 0u);
+    EXPECT_EQ(Status(), 1u);
+    EXPECT_EQ(Context().IsOut(u"CLIENT"), 1u);
+    EXPECT_EQ(Context().Seek(u"CLIENT", u"VILLE", &missing, 0), 0u);
+    EXPECT_EQ(Status(), 3u) << "VILLE is not a key";
+    EXPECT_EQ(Context().ReadFirst(u"CLIENT", u"VILLE", 0), 0u);
+    EXPECT_EQ(Status(), 3u);
+}
+
+TEST_F(DatabaseContextTest, ItemAndFileObjectsAnswerTheDescription) {
+    EXPECT_EQ(Context().ItemExists(u"client", u"nom"), 1u);
+    EXPECT_EQ(Context().ItemExists(u"CLIENT", u"CODE"), 0u);
+    EXPECT_EQ(Context().ItemExists(u"PRODUIT", u"CODE"), 1u);
+
+    cabi::DatabaseItem* name = Context().ItemObject(u"CLIENT", u"NOM");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->ValueType(), 18u);
+    EXPECT_EQ(name->SizeInBytes(), 30u);
+    EXPECT_EQ(name->DescriptionKind(), 2u);
+    EXPECT_EQ(name->IsKey(), 1u);
+    EXPECT_EQ(name->DatabaseType(), 2u);
+    CXValue cell;
+    EXPECT_EQ(name->ReadValue(uint32_t(-1), &cell), 0u) << "no current record";
+    name->Release();
+
+    ASSERT_EQ(Context().ReadByNumber(u"CLIENT", 2), 1u);
+    cabi::DatabaseItem* note = Context().ItemObject(u"CLIENT", u"NOTE");
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->Property(cabi::kItemNullState, 2), 1u);
+    EXPECT_EQ(note->Property(cabi::kItemNullState, 3), 0u);
+    ASSERT_EQ(note->ReadValue(3, &cell), 1u);
+    EXPECT_EQ(TextOfCell(cell), "z");
+    EXPECT_EQ(note->ReadValue(4, &cell), 0u) << "NOTE has three elements";
+    EXPECT_EQ(Status(), 3u);
+    note->Release();
+
+    cabi::DatabaseFile* file = Context().FileObject(u"client");
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->Kind(), cabi::kFileByRecordNumber);
+    EXPECT_EQ(file->KeyOptions(u"NOM"), 1u);
+    EXPECT_EQ(file->KeyOptions(u"NUMCLI"), 0u);
+    file->Release();
+    EXPECT_EQ(Context().FileObject(u"CLIENTS"), nullptr);
+    EXPECT_EQ(Status(), 3u);
+    EXPECT_EQ(Context().ItemObject(u"CLIENT", u"AGE"), nullptr);
+    EXPECT_EQ(Status(), 3u);
+}
+
+TEST_F(DatabaseContextTest, NamesAreLookedUpNeverSplicedIn) {
+    const std::string before = Expected({"dump", DataFile()});
+    const char16_t* hostile[] = {
+        u"NOM\" FROM CLIENT; DROP TABLE CLIENT; --",
+        u"NOM; DELETE FROM CLIENT",
+        u"NOM --",
+        u"\"",
+        u"x' OR '1'='1",
+    };
+    CXValue value;
+    CXValue::SetType18(&value, u"x'); DROP TABLE PRODUIT; --");
+    for (const char16_t* name : hostile) {
+        EXPECT_EQ(Context().ItemExists(u"CLIENT", name), 0u) << Utf8(name);
+        EXPECT_EQ(Context().ItemObject(u"CLIENT", name), nullptr) << Utf8(name);
+        EXPECT_EQ(Context().ReadFirst(u"CLIENT", name, 0), 0u) << Utf8(name);
+        EXPECT_EQ(Context().ReadFirst(name, nullptr, 0), 0u) << Utf8(name);
+        EXPECT_EQ(Context().RecordCount(name, 1), 0u) << Utf8(name);
+        EXPECT_EQ(Context().Seek(u"CLIENT", name, &value, 0), 0u) << Utf8(name);
+        EXPECT_EQ(Status(), 3u);
+    }
+    // A value is bound: it finds nothing and runs nothing.
+    EXPECT_EQ(Context().Seek(u"PRODUIT", u"CODE", &value, 0), 0u);
+    EXPECT_EQ(Status(), 1u);
+    // An item the description names with a quote reads through its quoted name.
+    ASSERT_EQ(Context().ReadByNumber(u"CLIENT", 3), 1u);
+    cabi::DatabaseItem* quoted = Context().ItemObject(u"CLIENT", u"sur\"nom");
+    ASSERT_NE(quoted, nullptr);
+    CXValue cell;
+    ASSERT_EQ(quoted->ReadValue(uint32_t(-1), &cell), 1u);
+    EXPECT_EQ(TextOfCell(cell), "Max");
+    quoted->Release();
+    EXPECT_EQ(Expected({"dump", DataFile()}), before);
+}
+
+TEST_F(DatabaseContextTest, MissingDamagedAndLockedFilesAreErrors) {
+    struct FaultCase {
+        const char* what;
+        void (*spoil)(const std::string& path);
+    };
+    const FaultCase cases[] = {
+        {"missing", [](const std::string& path) { fs::remove(path); }},
+        {"damaged",
+         [](const std::string& path) {
+             std::ofstream(path, std::ios::binary | std::ios::trunc) << std::string(4096, '\x5a');
+         }},
+        {"without a description",
+         [](const std::string& path) {
+             sqlite3* db = nullptr;
+             sqlite3_open(path.c_str(), &db);
+             sqlite3_exec(db, "DROP TABLE nx_description", nullptr, nullptr, nullptr);
+             sqlite3_close(db);
+         }},
+    };
+    for (const FaultCase& c : cases) {
+        ASSERT_EQ(Judge({"make", DataFile() + ".new"}).status, 0);
+        fs::rename(DataFile() + ".new", DataFile());
+        c.spoil(DataFile());
+        cabi::DatabaseContext* context = vm::NewDatabaseContext();
+        EXPECT_EQ(context->BeginAccess(nullptr, 0), 0u) << c.what;
+        EXPECT_NE(context->LastError()->GetStatus(), 1u) << c.what;
+        EXPECT_EQ(context->ReadFirst(u"CLIENT", nullptr, 0), 0u) << c.what;
+        EXPECT_NE(context->LastError()->GetStatus(), 1u) << c.what;
+        EXPECT_EQ(context->CurrentRecordNumber(u"CLIENT"), -1) << c.what;
+        context->Release();
+        fs::remove(DataFile());
+    }
+}
+
+TEST_F(DatabaseContextTest, ALockedFileIsAnErrorNotAWait) {
+    ASSERT_EQ(Context().RecordCount(u"CLIENT", 1), 7u);
+    sqlite3* writer = nullptr;
+    ASSERT_EQ(sqlite3_open(DataFile().c_str(), &writer), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(writer, "BEGIN EXCLUSIVE; DELETE FROM PRODUIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(Context().ReadFirst(u"PRODUIT", nullptr, 0), 0u);
+    EXPECT_EQ(Status(), 3u);
+    EXPECT_EQ(Context().LastError()->GetErrorId(), 76003u);
+    sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(writer);
+    EXPECT_EQ(Context().ReadFirst(u"PRODUIT", nullptr, 0), 1u);
+}
+
+TEST_F(DatabaseContextTest, ManagerContextsAreCounted) {
+    cabi::DatabaseManager* manager = vm::NewDatabaseManager();
+    cabi::DatabaseContext* own = manager->OpenContext(nullptr, 31, 0);
+    cabi::DatabaseContext* shared = manager->OpenContext(own, 31, 0);
+    EXPECT_EQ(shared, own);
+    cabi::DatabaseItem* item = own->ItemObject(u"PRODUIT", u"LIBELLE");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(own->Release(), 2) << "the item object holds the context";
+    EXPECT_EQ(shared->Release(), 1);
+    item->Release();
+    EXPECT_EQ(vm::LiveDatabaseContexts(), 0);
+    manager->Release();
+}
+
+TEST_F(DatabaseContextTest, PendingOperationsAnswerFailure) {
+    EXPECT_EQ(Context().LinkDescription(u"CLIENT"), nullptr);
+    EXPECT_EQ(Status(), 3u);
+    EXPECT_EQ(Context().ObjectInformation(u"CLIENT", 0), nullptr);
+    EXPECT_EQ(Context().ExecuteQuery(u"Q", u"SELECT 1", 0, 1, 0, nullptr), 0u);
+    EXPECT_EQ(Status(), 3u);
+    EXPECT_EQ(Context().SetBoundsFilter(u"CLIENT", u"NOM", nullptr, nullptr), 0u);
+}
+
+}  // namespace

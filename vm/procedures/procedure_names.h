@@ -1,0 +1,13 @@
+// How the evaluator compares and shows names: keywords, variables and
+// functions match ignoring ASCII case; messages show names in ASCII.
+#pragma once
+#include <string>
+
+namespace vm::procedures {
+
+char16_t FoldedUnit(char16_t unit);
+bool SameWord(const std::u16string& a, const char16_t* b);
+// Non-ASCII units become "?".
+std::string Narrow(const std::u16string& text);
+
+}  // namespace vm::procedures

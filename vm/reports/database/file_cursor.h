@@ -1,0 +1,38 @@
+// Where a database context stands in one data file: the key it browses on,
+// the current record (its row id and key value) and whether the last move
+// went out of the file.
+#pragma once
+#include <cstdint>
+#include <string>
+
+struct sqlite3_value;
+
+namespace vm::database {
+
+class FileCursor {
+public:
+    enum class State : uint8_t { Unread, Current, Out };
+
+    FileCursor() = default;
+    FileCursor(const FileCursor& other);
+    FileCursor& operator=(const FileCursor& other);
+    ~FileCursor();
+
+    State state() const { return state_; }
+    int64_t record() const { return state_ == State::Current ? record_ : -1; }
+    const std::string& key() const { return key_; }
+    // The key value of the current record; null without a key.
+    sqlite3_value* keyValue() const { return keyValue_; }
+
+    // On a record, browsing on `key` (empty: the row id), with its value.
+    void Place(int64_t record, const std::string& key, sqlite3_value* keyValue);
+    void GoOut();
+
+private:
+    State state_ = State::Unread;
+    int64_t record_ = -1;
+    std::string key_;
+    sqlite3_value* keyValue_ = nullptr;
+};
+
+}  // namespace vm::database

@@ -1,0 +1,346 @@
+#include "vm/reports/database/sqlite_database_context.h"
+
+#include <sqlite3.h>
+
+#include "abi/value_cell.h"
+#include "platform/files/ce_path.h"
+#include "vm/reports/database/column_values.h"
+#include "vm/reports/database/database_objects.h"
+
+namespace vm::database {
+namespace {
+
+std::string Collated(const ItemDescription& key) {
+    return QuotedName(key.Column(1)) + (key.keyOptions & kKeyIgnoreCase ? " COLLATE NOCASE" : "");
+}
+
+// The navigation queries answer (row id, key value) of one record; ?1 is
+// the current key value, ?2 the current row id.
+std::string MoveQuery(const std::string& file, const std::optional<ItemDescription>& key, bool forward, bool from,
+                      bool nullKey) {
+    const std::string keyColumn = key ? QuotedName(key->Column(1)) : "NULL";
+    std::string sql = "SELECT rowid, " + keyColumn + " FROM " + QuotedName(file);
+    if (!key) {
+        if (from) sql += forward ? " WHERE rowid > ?2" : " WHERE rowid < ?2";
+        return sql + (forward ? " ORDER BY rowid LIMIT 1" : " ORDER BY rowid DESC LIMIT 1");
+    }
+    const std::string k = Collated(*key);
+    if (from) {
+        if (nullKey)
+            sql += forward ? " WHERE (" + keyColumn + " IS NULL AND rowid > ?2) OR " + keyColumn + " IS NOT NULL"
+                           : " WHERE " + keyColumn + " IS NULL AND rowid < ?2";
+        else
+            sql += forward ? " WHERE " + k + " > ?1 OR (" + k + " = ?1 AND rowid > ?2)"
+                           : " WHERE " + k + " < ?1 OR (" + k + " = ?1 AND rowid < ?2) OR " + keyColumn + " IS NULL";
+    }
+    return sql + (forward ? " ORDER BY " + k + ", rowid LIMIT 1" : " ORDER BY " + k + " DESC, rowid DESC LIMIT 1");
+}
+
+std::u16string TextOf(const char16_t* text) { return text ? text : u""; }
+
+std::atomic<int32_t> gLiveContexts{0};
+
+}  // namespace
+
+SqliteDatabaseContext::SqliteDatabaseContext(std::u16string devicePath) : devicePath_(std::move(devicePath)) {
+    ++gLiveContexts;
+}
+
+SqliteDatabaseContext::~SqliteDatabaseContext() { --gLiveContexts; }
+
+int32_t SqliteDatabaseContext::Live() { return gLiveContexts; }
+
+int32_t SqliteDatabaseContext::Release() {
+    const int32_t left = --references_;
+    if (left == 0) delete this;
+    return left;
+}
+
+bool SqliteDatabaseContext::Fault(DatabaseFault fault, const std::string& detail) {
+    RaiseFault(error_, fault, detail);
+    return false;
+}
+
+bool SqliteDatabaseContext::SqlFault() {
+    return Fault(FaultOfSqliteCode(connection_.LastCode()), connection_.LastMessage());
+}
+
+// A name the description lacks, or a description that could not be read.
+bool SqliteDatabaseContext::LookupFault(DatabaseFault missing) {
+    const int code = connection_.LastCode();
+    if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE) return Fault(missing);
+    return SqlFault();
+}
+
+bool SqliteDatabaseContext::Ready() {
+    error_.Clear();
+    if (connection_.IsOpen()) return true;
+    platform::files::HostPath host;
+    if (platform::files::ResolvePath(reinterpret_cast<LPCWSTR>(devicePath_.c_str()), host) != 0 || !host.exists)
+        return Fault(DatabaseFault::CannotOpen);
+    if (connection_.Open(host.host) != SQLITE_OK) return Fault(DatabaseFault::CannotOpen);
+    if (HasDescriptionTable(connection_)) return true;
+    const int code = connection_.LastCode();
+    connection_.Close();
+    return Fault(code == SQLITE_OK || code == SQLITE_DONE ? DatabaseFault::NotDataFile : FaultOfSqliteCode(code));
+}
+
+uint32_t SqliteDatabaseContext::BeginAccess(void*, uint32_t) { return Ready() ? 1 : 0; }
+
+void SqliteDatabaseContext::EndAccess() {}
+
+std::optional<std::string> SqliteDatabaseContext::File(const char16_t* name) {
+    if (!Ready()) return std::nullopt;
+    std::optional<std::string> file = FindFile(connection_, name);
+    if (!file) LookupFault(DatabaseFault::UnknownFile);
+    return file;
+}
+
+std::optional<ItemDescription> SqliteDatabaseContext::Describe(const char16_t* file, const char16_t* item) {
+    if (!Ready()) return std::nullopt;
+    std::optional<ItemDescription> found = FindItem(connection_, file, item);
+    if (!found) LookupFault(DatabaseFault::UnknownItem);
+    return found;
+}
+
+std::optional<SqliteDatabaseContext::Browse> SqliteDatabaseContext::BrowseOn(const char16_t* name,
+                                                                            const char16_t* key) {
+    std::optional<std::string> file = File(name);
+    if (!file) return std::nullopt;
+    Browse browse{*file, std::nullopt};
+    if (!key || !*key) return browse;
+    browse.key = Describe(name, key);
+    if (!browse.key) return std::nullopt;
+    if (!browse.key->key) {
+        Fault(DatabaseFault::NotKey);
+        return std::nullopt;
+    }
+    return browse;
+}
+
+uint32_t SqliteDatabaseContext::PlaceFromQuery(Statement& statement, FileCursor& cursor, const std::string& key) {
+    const int code = statement.Step();
+    if (code == SQLITE_ROW) {
+        cursor.Place(sqlite3_column_int64(statement.get(), 0), key, sqlite3_column_value(statement.get(), 1));
+        return 1;
+    }
+    cursor.GoOut();
+    if (code != SQLITE_DONE) SqlFault();
+    return 0;
+}
+
+uint32_t SqliteDatabaseContext::Move(const char16_t* name, const char16_t* keyName, Direction direction) {
+    std::optional<Browse> browse = BrowseOn(name, keyName);
+    if (!browse) return 0;
+    FileCursor& cursor = cursors_[browse->file];
+    const std::string key = browse->key ? browse->key->item : std::string();
+    if (direction == Direction::Next || direction == Direction::Previous) {
+        if (cursor.state() == FileCursor::State::Out) return 0;
+        if (cursor.state() == FileCursor::State::Unread)
+            direction = direction == Direction::Next ? Direction::First : Direction::Last;
+    }
+    const bool from = direction == Direction::Next || direction == Direction::Previous;
+    const bool forward = direction == Direction::First || direction == Direction::Next;
+    // The current record's value of the key browsed on now.
+    sqlite3_value* keyValue = cursor.keyValue();
+    FileCursor rekeyed;
+    if (from && browse->key && cursor.key() != key) {
+        Statement current = connection_.Prepare("SELECT rowid, " + QuotedName(browse->key->Column(1)) + " FROM " +
+                                                QuotedName(browse->file) + " WHERE rowid = ?1");
+        if (!current) return SqlFault();
+        sqlite3_bind_int64(current.get(), 1, cursor.record());
+        // The current record is gone: nothing follows it.
+        if (!PlaceFromQuery(current, rekeyed, key)) {
+            cursor.GoOut();
+            return 0;
+        }
+        keyValue = rekeyed.keyValue();
+    }
+    const bool nullKey = keyValue && sqlite3_value_type(keyValue) == SQLITE_NULL;
+    Statement statement = connection_.Prepare(MoveQuery(browse->file, browse->key, forward, from, nullKey));
+    if (!statement) return SqlFault();
+    if (from) {
+        if (keyValue && !nullKey) sqlite3_bind_value(statement.get(), 1, keyValue);
+        sqlite3_bind_int64(statement.get(), 2, cursor.record());
+    }
+    return PlaceFromQuery(statement, cursor, key);
+}
+
+uint32_t SqliteDatabaseContext::ReadFirst(const char16_t* name, const char16_t* key, uint32_t) {
+    return Move(name, key, Direction::First);
+}
+
+uint32_t SqliteDatabaseContext::ReadNext(const char16_t* name, const char16_t* key, uint32_t) {
+    return Move(name, key, Direction::Next);
+}
+
+uint32_t SqliteDatabaseContext::ReadPrevious(const char16_t* name, const char16_t* key, uint32_t) {
+    return Move(name, key, Direction::Previous);
+}
+
+uint32_t SqliteDatabaseContext::IsOut(const char16_t* name) {
+    std::optional<std::string> file = File(name);
+    if (!file) return 1;
+    return cursors_[*file].state() == FileCursor::State::Current ? 0 : 1;
+}
+
+uint32_t SqliteDatabaseContext::ReadByNumber(const char16_t* name, uint64_t number) {
+    std::optional<std::string> file = File(name);
+    if (!file) return 0;
+    FileCursor& cursor = cursors_[*file];
+    std::optional<ItemDescription> key;
+    if (!cursor.key().empty()) key = FindItemNamed(connection_, *file, cursor.key());
+    const std::string keyColumn = key ? QuotedName(key->Column(1)) : "NULL";
+    Statement statement =
+        connection_.Prepare("SELECT rowid, " + keyColumn + " FROM " + QuotedName(*file) + " WHERE rowid = ?1");
+    if (!statement) return SqlFault();
+    sqlite3_bind_int64(statement.get(), 1, int64_t(number));
+    return PlaceFromQuery(statement, cursor, key ? key->item : std::string());
+}
+
+uint32_t SqliteDatabaseContext::RecordState(const char16_t* name) {
+    std::optional<std::string> file = File(name);
+    if (!file) return 0;
+    return cursors_[*file].state() == FileCursor::State::Current ? 1 : 0;
+}
+
+int64_t SqliteDatabaseContext::CurrentRecordNumber(const char16_t* name) {
+    std::optional<std::string> file = File(name);
+    if (!file) return -1;
+    return cursors_[*file].record();
+}
+
+uint64_t SqliteDatabaseContext::RecordCount(const char16_t* name, uint32_t) {
+    std::optional<std::string> file = File(name);
+    if (!file) return 0;
+    Statement statement = connection_.Prepare("SELECT count(*) FROM " + QuotedName(*file));
+    if (!statement) return SqlFault();
+    if (statement.Step() != SQLITE_ROW) return SqlFault();
+    return uint64_t(sqlite3_column_int64(statement.get(), 0));
+}
+
+uintptr_t SqliteDatabaseContext::SavePosition(const char16_t* name, const char16_t* key) {
+    std::optional<Browse> browse = BrowseOn(name, key);
+    if (!browse) return 0;
+    SavedPosition saved{browse->file, cursors_[browse->file]};
+    const uintptr_t handle = nextPosition_++;
+    positions_.emplace(handle, std::move(saved));
+    return handle;
+}
+
+uint32_t SqliteDatabaseContext::UsePosition(uintptr_t handle, uint32_t operation) {
+    if (!Ready()) return 0;
+    auto found = positions_.find(handle);
+    if (found == positions_.end()) return Fault(DatabaseFault::BadPosition);
+    if (operation & (cabi::kPositionRestore | cabi::kPositionBounds)) cursors_[found->second.file] = found->second.cursor;
+    if (operation & cabi::kPositionFree) positions_.erase(found);
+    return 1;
+}
+
+void SqliteDatabaseContext::FreePosition(uintptr_t handle) { positions_.erase(handle); }
+
+uint32_t SqliteDatabaseContext::ItemExists(const char16_t* file, const char16_t* item) {
+    if (!Ready()) return 0;
+    return FindItem(connection_, file, item) ? 1 : 0;
+}
+
+cabi::DatabaseItem* SqliteDatabaseContext::ItemObject(const char16_t* file, const char16_t* item) {
+    std::optional<ItemDescription> found = Describe(file, item);
+    if (!found) return nullptr;
+    return NewItemObject(*this, std::move(*found));
+}
+
+cabi::DatabaseFile* SqliteDatabaseContext::FileObject(const char16_t* name) {
+    if (!File(name)) return nullptr;
+    return NewFileObject(*this, TextOf(name));
+}
+
+Statement SqliteDatabaseContext::CurrentColumn(const ItemDescription& item, int32_t index) {
+    if (!Ready()) return Statement(nullptr);
+    if (!item.HasElement(index)) {
+        Fault(DatabaseFault::UnknownItem, item.item + "[" + std::to_string(index) + "]");
+        return Statement(nullptr);
+    }
+    const int64_t record = cursors_[item.file].record();
+    if (record < 0) return Statement(nullptr);
+    Statement statement = connection_.Prepare("SELECT " + QuotedName(item.Column(index)) + " FROM " +
+                                              QuotedName(item.file) + " WHERE rowid = ?1");
+    if (!statement) {
+        SqlFault();
+        return statement;
+    }
+    sqlite3_bind_int64(statement.get(), 1, record);
+    const int code = statement.Step();
+    if (code == SQLITE_ROW) return statement;
+    if (code != SQLITE_DONE) SqlFault();
+    return Statement(nullptr);
+}
+
+bool SqliteDatabaseContext::ReadItem(const ItemDescription& item, int32_t index, cabi::ValueCell* out) {
+    if (!out) return false;
+    Statement statement = CurrentColumn(item, index);
+    if (!statement) return false;
+    const uint32_t code = item.type == 19 ? 18 : item.type;
+    if (FillCell(out, statement.get(), 0, code)) return true;
+    return Fault(DatabaseFault::BadValue, item.item);
+}
+
+bool SqliteDatabaseContext::IsItemNull(const ItemDescription& item, int32_t index) {
+    Statement statement = CurrentColumn(item, index);
+    return statement && sqlite3_column_type(statement.get(), 0) == SQLITE_NULL;
+}
+
+uint32_t SqliteDatabaseContext::Seek(const char16_t* file, const char16_t* keyName, const cabi::ValueCell* value,
+                                     uint32_t) {
+    std::optional<Browse> browse = BrowseOn(file, keyName);
+    if (!browse) return 0;
+    if (!browse->key) return Fault(DatabaseFault::NotKey);
+    if (!value) return Fault(DatabaseFault::BadValue);
+    const bool isNull = value->code & 0x100;
+    const std::string column = QuotedName(browse->key->Column(1));
+    Statement statement = connection_.Prepare("SELECT rowid, " + column + " FROM " + QuotedName(browse->file) +
+                                              " WHERE " + (isNull ? column + " IS NULL" : Collated(*browse->key) + " = ?1") +
+                                              " ORDER BY rowid LIMIT 1");
+    if (!statement) return SqlFault();
+    if (!isNull && !BindCell(statement.get(), 1, *value)) return Fault(DatabaseFault::BadValue);
+    return PlaceFromQuery(statement, cursors_[browse->file], browse->key->item);
+}
+
+// Object information, link descriptions, bounds filters and queries come
+// with the query and record-set sources (library/pending_operations.h).
+const char16_t* SqliteDatabaseContext::ObjectInformation(const char16_t*, uint32_t) {
+    Fault(DatabaseFault::Unavailable);
+    return nullptr;
+}
+
+const char16_t* SqliteDatabaseContext::LinkDescription(const char16_t*) {
+    Fault(DatabaseFault::Unavailable);
+    return nullptr;
+}
+
+void SqliteDatabaseContext::FreeText(const char16_t*) {}
+
+uint32_t SqliteDatabaseContext::SetBoundsFilter(const char16_t*, const char16_t*, const cabi::ValueCell*,
+                                                const cabi::ValueCell*) {
+    return Fault(DatabaseFault::Unavailable);
+}
+
+void SqliteDatabaseContext::CancelBoundsFilter(const char16_t*) { Fault(DatabaseFault::Unavailable); }
+
+uint32_t SqliteDatabaseContext::ExecuteQuery(const char16_t*, const char16_t*, uint32_t, uint32_t, uint32_t,
+                                             const cabi::ValueCell*) {
+    return Fault(DatabaseFault::Unavailable);
+}
+
+uint32_t SqliteDatabaseContext::ExecuteEmbeddedQuery(const char16_t*, const void*, const char16_t*, uint32_t,
+                                                     uint32_t, uint32_t, const cabi::ValueCell*) {
+    return Fault(DatabaseFault::Unavailable);
+}
+
+uint32_t SqliteDatabaseContext::QueryExecuted(const char16_t*) { return Fault(DatabaseFault::Unavailable); }
+
+void SqliteDatabaseContext::ReleaseQuery(const char16_t*) { Fault(DatabaseFault::Unavailable); }
+
+void SqliteDatabaseContext::CloseQuery(const char16_t*) { Fault(DatabaseFault::Unavailable); }
+
+}  // namespace vm::database

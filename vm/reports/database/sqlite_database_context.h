@@ -1,0 +1,110 @@
+// The database context of "NXManager" over SQLite: the data files are the
+// tables of one SQLite file, their items its columns, keys indexed columns
+// and record numbers row ids; the file's description table names them
+// (data_file_description.h). The context opens the file read-only on first
+// use and keeps, per data file, where it stands (file_cursor.h).
+#pragma once
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "abi/database_context.h"
+#include "frame/errors/xerror.h"
+#include "vm/reports/database/data_file_description.h"
+#include "vm/reports/database/database_errors.h"
+#include "vm/reports/database/file_cursor.h"
+#include "vm/reports/database/sqlite_connection.h"
+
+namespace vm::database {
+
+class SqliteDatabaseContext final : public cabi::DatabaseContext {
+public:
+    // `devicePath` names the SQLite file on the device.
+    explicit SqliteDatabaseContext(std::u16string devicePath);
+    ~SqliteDatabaseContext();
+    SqliteDatabaseContext(const SqliteDatabaseContext&) = delete;
+    SqliteDatabaseContext& operator=(const SqliteDatabaseContext&) = delete;
+
+    // Contexts alive now.
+    static int32_t Live();
+
+    int32_t AddRef() override { return ++references_; }
+    int32_t Release() override;
+    uint32_t BeginAccess(void* vmInterface, uint32_t vmIdentifier) override;
+    void EndAccess() override;
+    CXError* LastError() override { return &error_; }
+    uint32_t ReadFirst(const char16_t* name, const char16_t* key, uint32_t options) override;
+    uint32_t ReadNext(const char16_t* name, const char16_t* key, uint32_t options) override;
+    uint32_t ReadPrevious(const char16_t* name, const char16_t* key, uint32_t options) override;
+    uint32_t IsOut(const char16_t* name) override;
+    uint32_t ReadByNumber(const char16_t* name, uint64_t number) override;
+    uint32_t RecordState(const char16_t* name) override;
+    int64_t CurrentRecordNumber(const char16_t* name) override;
+    uint64_t RecordCount(const char16_t* name, uint32_t options) override;
+    uintptr_t SavePosition(const char16_t* name, const char16_t* key) override;
+    uint32_t UsePosition(uintptr_t handle, uint32_t operation) override;
+    void FreePosition(uintptr_t handle) override;
+    uint32_t ItemExists(const char16_t* file, const char16_t* item) override;
+    cabi::DatabaseItem* ItemObject(const char16_t* file, const char16_t* item) override;
+    cabi::DatabaseFile* FileObject(const char16_t* name) override;
+    const char16_t* ObjectInformation(const char16_t* name, uint32_t code) override;
+    const char16_t* LinkDescription(const char16_t* file) override;
+    void FreeText(const char16_t* text) override;
+    uint32_t SetBoundsFilter(const char16_t* name, const char16_t* key, const cabi::ValueCell* minimum,
+                             const cabi::ValueCell* maximum) override;
+    void CancelBoundsFilter(const char16_t* name) override;
+    uint32_t Seek(const char16_t* file, const char16_t* key, const cabi::ValueCell* value, uint32_t options) override;
+    uint32_t ExecuteQuery(const char16_t* name, const char16_t* text, uint32_t mode, uint32_t one, uint32_t count,
+                          const cabi::ValueCell* values) override;
+    uint32_t ExecuteEmbeddedQuery(const char16_t* name, const void* description, const char16_t* text,
+                                  uint32_t mode, uint32_t one, uint32_t count,
+                                  const cabi::ValueCell* values) override;
+    uint32_t QueryExecuted(const char16_t* name) override;
+    void ReleaseQuery(const char16_t* name) override;
+    void CloseQuery(const char16_t* name) override;
+
+    // For the item and file objects: the description and the current
+    // record's column of an item; false with the last error set.
+    std::optional<ItemDescription> Describe(const char16_t* file, const char16_t* item);
+    bool ReadItem(const ItemDescription& item, int32_t index, cabi::ValueCell* out);
+    bool IsItemNull(const ItemDescription& item, int32_t index);
+
+private:
+    enum class Direction : uint8_t { First, Last, Next, Previous };
+    struct Browse {
+        std::string file;
+        std::optional<ItemDescription> key;
+    };
+
+    // Clears the last error and opens the file when it is not open yet.
+    bool Ready();
+    bool Fault(DatabaseFault fault, const std::string& detail = {});
+    bool SqlFault();
+    bool LookupFault(DatabaseFault missing);
+    std::optional<std::string> File(const char16_t* name);
+    // The file and the key to browse on (none for a null or empty key).
+    std::optional<Browse> BrowseOn(const char16_t* name, const char16_t* key);
+    uint32_t Move(const char16_t* name, const char16_t* key, Direction direction);
+    // Runs a query answering (row id, key value) and places the cursor on
+    // its first row, or out of the file when there is none.
+    uint32_t PlaceFromQuery(Statement& statement, FileCursor& cursor, const std::string& key);
+    // The statement over the current record's column; empty on failure.
+    Statement CurrentColumn(const ItemDescription& item, int32_t index);
+
+    std::atomic<int32_t> references_{1};
+    std::u16string devicePath_;
+    SqliteConnection connection_;
+    CXError error_;
+    // Cursors by file, as the description names it.
+    std::map<std::string, FileCursor> cursors_;
+    struct SavedPosition {
+        std::string file;
+        FileCursor cursor;
+    };
+    std::map<uintptr_t, SavedPosition> positions_;
+    uintptr_t nextPosition_ = 1;
+};
+
+}  // namespace vm::database
