@@ -4,8 +4,6 @@ namespace chart {
 
 const PendingOperation kPendingOperations[] = {
     {"value masks: the currency symbol of the chart's exchange-rate table", "VM-reading series sources"},
-    {"data-file item sources read through NXManager's SQLite files (the VM's derived window object)",
-     "VM-reading series sources"},
 };
 
 const uint32_t kPendingOperationCount = sizeof kPendingOperations / sizeof kPendingOperations[0];

@@ -117,7 +117,7 @@ public:
     // The window's display settings: dates "JJ/MM/AAAA", times "HH:mm".
     RegionalSettingsObject* settings;
     // The derived object; none when null.
-    vm::DataFiles* dataFiles = nullptr;
+    cabi::ChartDataFiles* dataFiles = nullptr;
 
 private:
     int32_t refCount_ = 0;

@@ -4,6 +4,8 @@
 // what is gone at refresh time.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "chart/component/chart_manager.h"
@@ -12,7 +14,10 @@
 #include "values/masks/numeric_mask.h"
 #include "frame/errors/xerror.h"
 #include "tests/chart/component/call_lines.h"
+#include "tests/support/python_judge.h"
+#include "vm/reports/database_manager_object.h"
 #include "vm/windows/data_files.h"
+#include "vm/windows/nx_data_files.h"
 #include "vm/windows/source_objects.h"
 
 namespace {
@@ -195,6 +200,63 @@ TEST_F(ChartSources, DataFileItemsShareOnePassPerFile) {
     EXPECT_EQ(files.liveItems, 0);
     chart->SetContext(nullptr, nullptr);
     EXPECT_EQ(files.References(), 0);
+}
+
+// Items of the project's SQLite data files, written by Python's sqlite3
+// and read through NXManager's database context.
+TEST_F(ChartSources, ItemsOfSQLiteDataFilesThroughNXManager) {
+    const std::string root = ::testing::TempDir() + "chart-sources-sqlite";
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root);
+    setenv("RAZORA_ROOT", root.c_str(), 1);
+    const judge::Run made = judge::RunPython(R"(
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1] + '/ventes.db')
+db.execute('CREATE TABLE nx_description (file TEXT, item TEXT, type INTEGER, size INTEGER, kind INTEGER, '
+           'db_type INTEGER, elements INTEGER, key INTEGER, key_options INTEGER, PRIMARY KEY (file, item))')
+db.executemany('INSERT INTO nx_description VALUES (?,?,?,?,0,0,1,?,0)',
+               [('VENTES', 'JOUR', 24, 8, 1), ('VENTES', 'MONTANT', 12, 8, 0), ('VENTES', 'NOTE', 12, 8, 0)])
+db.execute('CREATE TABLE VENTES (JOUR TEXT, MONTANT REAL, NOTE REAL)')
+db.execute('CREATE INDEX ventes_jour ON VENTES (JOUR)')
+db.executemany('INSERT INTO VENTES VALUES (?,?,?)',
+               [('20260302', 30, None), ('20260101', 10, 4), ('20260215', 20, 5)])
+db.commit()
+open(sys.argv[1] + '/pas-une-base.db', 'w').write('ceci n est pas une base')
+print('ok')
+)",
+                                             {root});
+    ASSERT_EQ(made.out, "ok\n");
+    const struct {
+        const char16_t* path;
+        uint32_t error;
+    } bases[] = {{u"\\absente.db", 60017}, {u"\\pas-une-base.db", 60017}};
+    for (const auto& b : bases) {
+        vm::SetDataFilePath(b.path);
+        vm::NXDataFiles files;
+        window.dataFiles = &files;
+        EXPECT_EQ(Bind(1, 2, u"VENTES", u"MONTANT"), b.error);
+        chart->SetContext(&window, nullptr);
+    }
+    vm::SetDataFilePath(u"\\ventes.db");
+    {
+        vm::NXDataFiles files;
+        window.dataFiles = &files;
+        chart->SetContext(&window, nullptr);
+        EXPECT_EQ(Bind(1, 2, u"VENTES", u"MONTANT", u"JOUR"), 0u);
+        EXPECT_EQ(Bind(2, 2, u"VENTES", u"NOTE"), 0u);
+        EXPECT_EQ(Bind(-1, 2, u"ventes", u"jour"), 0u) << "names as the description has them, any case";
+        EXPECT_EQ(Bind(3, 2, u"ABSENT", u"X"), 60017u);
+        EXPECT_EQ(Bind(3, 2, u"VENTES", u"POIDS"), 60018u);
+        files.passes = 0;
+        EXPECT_EQ(Refresh(), 1u);
+        EXPECT_EQ(Values(1), "10;20;30") << "by its key";
+        EXPECT_EQ(Values(2), "-;4;5") << "record order, a NULL missing";
+        EXPECT_EQ(Labels(), "02/03/2026;01/01/2026;15/02/2026");
+        EXPECT_EQ(files.passes, 3u) << "VENTES and ventes (file names compared exactly), then the keyed source";
+        chart->SetContext(nullptr, nullptr);
+        EXPECT_EQ(files.References(), 0);
+    }
+    unsetenv("RAZORA_ROOT");
 }
 
 TEST_F(ChartSources, AProcedureThatNeverStopsEndsAtTheSeriesCap) {
