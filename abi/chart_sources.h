@@ -117,6 +117,8 @@ public:
     virtual uint32_t FileProperty(const char16_t* file, int32_t index, uint32_t property, ValueCell* out, uint32_t) = 0;
     virtual uint32_t ReadFirst(const char16_t* file, const char16_t* key, uint32_t option) = 0;
     virtual uint32_t ReadNext(const char16_t* file, const char16_t* key, uint32_t option) = 0;
+    // Non-zero when the file's last read failed rather than left the file.
+    virtual uint32_t ReadFailed(const char16_t* file) = 0;
 };
 
 class ChartWindowObject : public VMContextObject {

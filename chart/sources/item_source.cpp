@@ -67,19 +67,21 @@ struct HeldItem {
     SourceRoot* source;
 };
 
-// Reads the file by its default key, every record's values into each
-// series held; the file's position is restored after.
-void ReadFile(cabi::ChartDataFiles& files, const std::u16string& file, const std::u16string& key,
+// Reads the file by the key, every record's values into each series
+// held; the file's position is restored after. False when a read failed:
+// the records read before stay.
+bool ReadFile(cabi::ChartDataFiles& files, const std::u16string& file, const std::u16string& key,
               const std::vector<HeldItem>& items, cabi::RegionalSettings* settings) {
     uintptr_t position = 0;
     const bool saved = files.SavePosition(&position, file.c_str(), 0) != 0;
-    for (uint32_t read = files.ReadFirst(file.c_str(), key.c_str(), cabi::kReadFirstOption); read;
+    bool taken = true;
+    for (uint32_t read = files.ReadFirst(file.c_str(), key.c_str(), cabi::kReadFirstOption); read && taken;
          read = files.ReadNext(file.c_str(), nullptr, cabi::kReadNextOption)) {
-        bool taken = true;
         for (const HeldItem& held : items) taken = AddItemValue(*held.item, *held.series, settings) && taken;
-        if (!taken) break;
     }
+    const bool failed = taken && files.ReadFailed(file.c_str());
     if (saved) files.RestorePosition(position, cabi::kRestoreOption);
+    return !failed;
 }
 
 }  // namespace
@@ -151,9 +153,9 @@ uint32_t ItemSource::Refresh(ChartObject* chart, int32_t seriesNumber) {
     cabi::ChartDataItem* item = files->ItemHandle(file_.c_str(), item_.c_str());
     if (!item) return 0;
     const std::u16string key = key_.empty() ? DefaultKey(*files, file_) : key_;
-    ReadFile(*files, file_, key, {{item, Owner(), this}}, settings.Get());
+    const bool read = ReadFile(*files, file_, key, {{item, Owner(), this}}, settings.Get());
     item->Release();
-    return 1;
+    return read;
 }
 
 uint32_t AddItemValue(cabi::ChartDataItem& item, Series& series, cabi::RegionalSettings* settings) {
@@ -194,6 +196,7 @@ uint32_t RefreshItemSources(ChartObject* chart, SeriesCollection& collection, ui
     };
     for (int32_t i = 0; i < collection.Count(); ++i) collect(collection.SeriesAt(i));
     collect(collection.Labels());
+    uint32_t all = 1;
     for (const std::u16string& file : order) {
         std::vector<HeldItem> held;
         for (const auto& [source, series] : byFile[file]) {
@@ -202,14 +205,14 @@ uint32_t RefreshItemSources(ChartObject* chart, SeriesCollection& collection, ui
             series->Clear();
             held.push_back({item, series, source});
         }
-        ReadFile(*files, file, DefaultKey(*files, file), held, settings.Get());
+        if (!ReadFile(*files, file, DefaultKey(*files, file), held, settings.Get())) all = 0;
         for (const HeldItem& h : held) {
             h.item->Release();
             h.source->SetDue(false);
         }
         if (passes) ++*passes;
     }
-    return 1;
+    return all;
 }
 
 }  // namespace chart

@@ -133,9 +133,14 @@ uint32_t DataFiles::ReadFirst(const char16_t* file, const char16_t* key, uint32_
 uint32_t DataFiles::ReadNext(const char16_t* file, const char16_t*, uint32_t) {
     Cursor& cursor = cursors_[file ? file : u""];
     if (!cursor.on) return 0;
-    cursor.on = ++cursor.at < cursor.order.size();
+    const auto found = files.find(file);
+    const std::optional<size_t> failAfter = found == files.end() ? std::nullopt : found->second.failAfter;
+    cursor.failed = failAfter && cursor.at + 1 >= *failAfter;
+    cursor.on = !cursor.failed && ++cursor.at < cursor.order.size();
     return cursor.on;
 }
+
+uint32_t DataFiles::ReadFailed(const char16_t* file) { return cursors_[file ? file : u""].failed; }
 
 bool DataFiles::ReadItem(const std::u16string& file, const std::u16string& item, cabi::ValueCell* out, bool* isNull) {
     const auto found = files.find(file);

@@ -18,6 +18,8 @@ struct DataFile {
     std::vector<std::pair<std::u16string, uint32_t>> items;  // name, type (11 time, 14 date)
     std::u16string defaultKey;
     std::vector<std::map<std::u16string, std::optional<std::u16string>>> records;
+    // Reading past this many records fails (none: the file reads whole).
+    std::optional<size_t> failAfter;
 };
 
 class DataFiles final : public cabi::ChartDataFiles {
@@ -35,6 +37,7 @@ public:
     uint32_t FileProperty(const char16_t* file, int32_t, uint32_t property, cabi::ValueCell* out, uint32_t) override;
     uint32_t ReadFirst(const char16_t* file, const char16_t* key, uint32_t option) override;
     uint32_t ReadNext(const char16_t* file, const char16_t* key, uint32_t option) override;
+    uint32_t ReadFailed(const char16_t* file) override;
 
     // The current record's value of an item into the cell (when given) and
     // whether it is null; false off a record.
@@ -56,6 +59,7 @@ private:
         std::vector<size_t> order;
         size_t at = 0;
         bool on = false;
+        bool failed = false;
     };
     int32_t refCount_ = 0;
     std::map<std::u16string, Cursor> cursors_;

@@ -1,5 +1,6 @@
 #include "vm/windows/nx_data_files.h"
 
+#include "frame/errors/xerror.h"
 #include "vm/reports/database_manager_object.h"
 #include "vm/values/argument_cells.h"
 
@@ -93,6 +94,10 @@ uint32_t NXDataFiles::ReadNext(const char16_t* file, const char16_t*, uint32_t o
     if (!context_ || !file) return 0;
     const std::u16string& by = keys_[file];
     return context_->ReadNext(file, by.empty() ? nullptr : by.c_str(), option) && !context_->IsOut(file);
+}
+
+uint32_t NXDataFiles::ReadFailed(const char16_t*) {
+    return context_ && context_->LastError() && context_->LastError()->GetErrorId() != 0;
 }
 
 }  // namespace vm

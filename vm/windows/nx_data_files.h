@@ -35,6 +35,8 @@ public:
     uint32_t FileProperty(const char16_t*, int32_t, uint32_t, cabi::ValueCell*, uint32_t) override { return 0; }
     uint32_t ReadFirst(const char16_t* file, const char16_t* key, uint32_t option) override;
     uint32_t ReadNext(const char16_t* file, const char16_t* key, uint32_t option) override;
+    // The context's last error after a read that did not move.
+    uint32_t ReadFailed(const char16_t* file) override;
 
     uint32_t passes = 0;  // ReadFirst calls
     int32_t References() const { return refCount_; }

@@ -192,6 +192,13 @@ TEST_F(ChartSources, DataFileItemsShareOnePassPerFile) {
     EXPECT_EQ(files.openContexts, 0);
     EXPECT_EQ(files.liveItems, 0);
 
+    // A read that fails keeps the records read before; the refresh answers 0.
+    files.files[u"ventes"].failAfter = 2;
+    EXPECT_EQ(Refresh(), 0u);
+    EXPECT_EQ(Values(1), "10;20");
+    EXPECT_EQ(Values(3), "30;20") << "its own key's order";
+    files.files[u"ventes"].failAfter.reset();
+
     // A file gone at refresh: nothing read, nothing left open.
     files.files.erase(u"ventes");
     EXPECT_EQ(Refresh(), 0u);
