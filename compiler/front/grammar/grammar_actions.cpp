@@ -9,7 +9,7 @@ namespace compiler::grammar {
 AstNode* Actions::T(int32_t code) { return s.MakeTokenNode(static_cast<uint32_t>(code)); }
 
 AstNode* Actions::N(AstNode* c1, AstNode* c2, AstNode* c3, AstNode* c4) {
-    return ScannerSession::Track(new (std::nothrow) AstNode(c1, c2, c3, c4));
+    return NewOrphanNode(c1, c2, c3, c4);
 }
 
 AstNode* Actions::E() { return ScannerSession::Track(new (std::nothrow) AstNode); }
