@@ -20,8 +20,7 @@ AstNode** gOrphans = nullptr;
 uint32_t gOrphanCount = 0;
 uint32_t gOrphanCapacity = 0;
 
-bool RoomForOrphan() {
-    if (gOrphanCount < gOrphanCapacity) return true;
+bool GrowOrphans() {
     const uint32_t capacity = gOrphanCapacity ? gOrphanCapacity * 2 : kFirstOrphanCapacity;
     void* grown = frame::HeapResize(gOrphans, capacity * sizeof(AstNode*));
     if (!grown) return false;
@@ -33,7 +32,7 @@ bool RoomForOrphan() {
 // The list's fast paths, inlined into the node builders below.
 inline bool Track(AstNode* node) {
     if (!node || node->orphan) return true;
-    if (!RoomForOrphan()) return false;
+    if (gOrphanCount == gOrphanCapacity && !GrowOrphans()) return false;
     node->orphan = true;
     node->orphanSlot = gOrphanCount;
     gOrphans[gOrphanCount++] = node;
@@ -46,6 +45,12 @@ inline void Untrack(AstNode* node) {
     gOrphans[node->orphanSlot] = last;
     last->orphanSlot = node->orphanSlot;
     node->orphan = false;
+}
+
+inline AstNode* Keep(AstNode* node) {
+    if (Track(node)) return node;
+    delete node;
+    return nullptr;
 }
 
 void TakeChild(AstNode* child) { Untrack(child); }
@@ -236,14 +241,10 @@ bool TrackOrphan(AstNode* node) { return Track(node); }
 
 void UntrackOrphan(AstNode* node) { Untrack(node); }
 
-AstNode* KeepAsOrphan(AstNode* node) {
-    if (Track(node)) return node;
-    delete node;
-    return nullptr;
-}
+AstNode* KeepAsOrphan(AstNode* node) { return Keep(node); }
 
 AstNode* NewOrphanNode(AstNode* c1, AstNode* c2, AstNode* c3, AstNode* c4) {
-    return KeepAsOrphan(new (std::nothrow) AstNode(c1, c2, c3, c4));
+    return Keep(new (std::nothrow) AstNode(c1, c2, c3, c4));
 }
 
 // The destructor takes each node off the list; the empty list gives its

@@ -12,7 +12,7 @@ AstNode* Actions::N(AstNode* c1, AstNode* c2, AstNode* c3, AstNode* c4) {
     return NewOrphanNode(c1, c2, c3, c4);
 }
 
-AstNode* Actions::E() { return ScannerSession::Track(new (std::nothrow) AstNode); }
+AstNode* Actions::E() { return NewOrphanNode(nullptr, nullptr); }
 
 // The value starts without a reference; the leaf takes one, else it goes.
 AstNode* Actions::Literal(CountedValue* value) {
