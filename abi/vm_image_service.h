@@ -16,6 +16,9 @@ public:
     // null when it cannot be read. The caller releases it.
     virtual VMPicture* LoadFile(const char16_t* path) = 0;
     virtual VMPicture* LoadData(const uint8_t* bytes, uint32_t size) = 0;
+    // The picture of an image data value, from its handle; null when the
+    // handle names no readable image. The caller releases it.
+    virtual VMPicture* LoadValue(uint32_t handle) = 0;
     virtual VMImageList* CreateList() = 0;
     // Links the images of a report object into `list`, for `caller` when
     // given; the link is released by its holder. Null on failure.

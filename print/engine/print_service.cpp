@@ -5,12 +5,16 @@
 #include <new>
 
 #include "abi/output_destination.h"
+#include "abi/vm_image_service.h"
+#include "abi/vm_picture.h"
+#include "frame/errors/xerror.h"
 #include "frame/component/execution_link.h"
 #include "frame/memory/script_buffer.h"
 #include "platform/window/window_types.h"
 #include "print/component/pending_operations.h"
 #include "print/engine/print_controller.h"
 #include "print/engine/print_thread.h"
+#include "print/engine/print_vm_objects.h"
 #include "print/engine/windows/window_engine_binding.h"
 
 namespace print {
@@ -181,9 +185,41 @@ uint32_t PrintServiceBase::PrintImage(void* callerWindowObject, const char16_t* 
     return currentJob_->PrintImage(file, mode, reals);
 }
 
-double PrintServiceBase::GetImageHeightFromData(uint32_t) { return Guard() ? Unavailable(0.0) : 0.0; }
-double PrintServiceBase::GetImageWidthFromData(uint32_t) { return Guard() ? Unavailable(0.0) : 0.0; }
-uint32_t PrintServiceBase::PrintImageData(uint32_t, int32_t, const double*) { return Guard() ? Unavailable(0) : 0; }
+// Image data values: the picture "MainIMG" makes from the value's handle.
+namespace {
+
+cabi::VMPicture* PictureOfValue(uint32_t image) {
+    CXError error;
+    cabi::VMImageService* images = GetMainImageObject(&error);
+    return images ? images->LoadValue(image) : nullptr;
+}
+
+double SizeOfValue(uint32_t image, double (cabi::VMPicture::*size)()) {
+    cabi::VMPicture* picture = PictureOfValue(image);
+    if (!picture) return 0.0;
+    const double mm = (picture->*size)();
+    picture->Release();
+    return mm;
+}
+
+}  // namespace
+
+double PrintServiceBase::GetImageHeightFromData(uint32_t image) {
+    return Guard() ? SizeOfValue(image, &cabi::VMPicture::GetHeightMm) : 0.0;
+}
+
+double PrintServiceBase::GetImageWidthFromData(uint32_t image) {
+    return Guard() ? SizeOfValue(image, &cabi::VMPicture::GetWidthMm) : 0.0;
+}
+
+uint32_t PrintServiceBase::PrintImageData(uint32_t image, int32_t mode, const double reals[8]) {
+    if (!Guard()) return 0;
+    cabi::VMPicture* picture = PictureOfValue(image);
+    if (!picture) return 0;
+    const uint32_t printed = PrintImageFromObject(0, 0, picture, uint32_t(mode), reals);
+    picture->Release();
+    return printed;
+}
 
 // The page flow: the print job's side comes with the page flow engine.
 uint32_t PrintServiceBase::StartPageFlow(void*, void*, const char16_t*, double, void*, void*, uint32_t, uint32_t,

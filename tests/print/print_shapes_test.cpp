@@ -10,8 +10,10 @@
 #include "frame/streams/memory_stream.h"
 #include "print/engine/page_command.h"
 #include "print/engine/zone_stream.h"
+#include "tests/support/python_judge.h"
 #include "tests/print/command_dump.h"
 #include "tests/print/print_service_fixture.h"
+#include "vm/print_services/image_loading.h"
 
 namespace printtest {
 namespace {
@@ -168,6 +170,35 @@ TEST_F(PrintShapesTest, ImagesAreLoadedAtOnceAndOwnedByTheirCommand) {
     job->RequestStop();
     EXPECT_EQ(service->PrintImageFromObject(0, 0, &picture, 0, reals), 1u) << "after an abort: true, nothing recorded";
     EXPECT_EQ(picture.references, 1);
+}
+
+// Image data values: the picture of the handle's bytes (a 96 x 48 PNG at
+// 96 dots per inch), sizes and printing; a handle naming nothing answers 0
+// and records nothing.
+TEST_F(PrintShapesTest, ImageDataValuesByTheirHandle) {
+    const judge::Run png = judge::RunPython(
+        "import io, sys\nfrom PIL import Image\nb = io.BytesIO()\n"
+        "Image.new('RGB', (96, 48), (255, 0, 0)).save(b, 'PNG')\nsys.stdout.buffer.write(b.getvalue())\n");
+    ASSERT_EQ(png.status, 0);
+    const uint32_t handle = vm::AddImageValue(std::vector<uint8_t>(png.out.begin(), png.out.end()));
+    const uint32_t damaged = vm::AddImageValue({0x89, 'P', 'N', 'G'});
+    EXPECT_DOUBLE_EQ(service->GetImageWidthFromData(handle), 25.4);
+    EXPECT_DOUBLE_EQ(service->GetImageHeightFromData(handle), 12.7);
+    for (const uint32_t none : {damaged, 0u, handle + 100}) {
+        EXPECT_EQ(service->GetImageWidthFromData(none), 0.0) << none;
+        EXPECT_EQ(service->GetImageHeightFromData(none), 0.0) << none;
+    }
+    const double reals[8] = {10, 20, -1, -1, -1, -1, -1, -1};
+    job->SetThreaded(0);
+    const int32_t before = job->GetCommandCount();
+    EXPECT_EQ(service->PrintImageData(damaged, 0, reals), 0u);
+    EXPECT_EQ(job->GetCommandCount(), before);
+    EXPECT_EQ(service->PrintImageData(handle, 0, reals), 1u);
+    EXPECT_EQ(DumpQueue(*job, before), std::vector<std::string>{"OpImage(o)"});
+    job->SetThreaded(1);
+    ASSERT_EQ(service->EndPrinting(), 1u);
+    EXPECT_TRUE(Received("PrintImageFile(obj,0)"));
+    vm::ResetImageValues();
 }
 
 TEST(ZoneStream, ChunksOfAtMost255CharactersThenMinusOne) {

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <deque>
 #include <string>
+#include <thread>
 #include <variant>
 #include <vector>
 
@@ -17,14 +18,17 @@
 #include "abi/font_value.h"
 #include "print/component/print_proxy.h"
 #include "print/component/print_tables.h"
+#include "print/engine/destination_factory.h"
 #include "print/engine/print_controller.h"
 #include "print/engine/print_service.h"
+#include "print/engine/windows/window_engine_binding.h"
 #include "tests/print/command_dump.h"
 #include "tests/print/result_taker.h"
 #include "tests/support/python_judge.h"
 #include "tests/print/print_service_fixture.h"
 #include "values/value.h"
 #include "vm/binding/utf8_text.h"
+#include "vm/windows/window_engine.h"
 
 extern "C" void* pQueryProxy(uint32_t id);
 
@@ -289,6 +293,52 @@ TEST_F(ScriptFunctionsTest, FontValuesAndPrinterTexts) {
     ResultTaker width;
     Call("iLargeurPage", 3, {Font(u"Arial", 10, 8)}, width);
     EXPECT_EQ(width.worded, "190");
+}
+
+}  // namespace
+}  // namespace printtest
+
+namespace printtest {
+namespace {
+
+// Five pages printed while the scripted user presses Cancel in the wait
+// window once page 3 has started: what follows records nothing and
+// iImpressionAbandonnée answers true.
+TEST_F(ScriptFunctionsTest, CancelInTheWaitWindowAfterPageTwoStopsThePrinting) {
+    print::RegisterBuiltInDestinations();
+    ASSERT_TRUE(print::BindWindowEngine(&vm::TheVMHost()));
+    vm::SetWindowScript(u"VX_Patience", u"wait Action Page 3\npress Annule 18");
+    const auto answer = [this](const char* function, uint32_t syntax, const std::vector<Argument>& arguments) {
+        ResultTaker taker;
+        Call(function, syntax, arguments, taker);
+        return taker.worded;
+    };
+    const char* cancelled = "iImpressionAbandonn\xE9" "e";
+    ASSERT_EQ(answer("iDestination", 2, {-1, u"\\Annule\\cinq.txt"}), "1");
+    ASSERT_EQ(answer("iFen\xEAtreAbandon", 3, {1, u"Impression", u"Page #P"}), "Vrai");
+    for (int32_t page = 1; page <= 3; ++page) {
+        if (page > 1) {
+            EXPECT_EQ(answer("iSautePage", 1, {}), "Vrai");
+        }
+        EXPECT_EQ(answer("iImprime", 2, {u"Ligne"}), "Vrai") << page;
+        EXPECT_EQ(answer(cancelled, 1, {}), "Faux") << page;
+    }
+    // The user acts on the window's own thread: wait for the cancel.
+    for (int32_t polls = 0; polls < 6000 && answer(cancelled, 1, {}) != "Vrai"; ++polls)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(answer(cancelled, 1, {}), "Vrai");
+    const int32_t commands = job->GetCommandCount();
+    for (int32_t page = 4; page <= 5; ++page) {
+        answer("iSautePage", 1, {});
+        answer("iImprime", 2, {u"Ligne"});
+    }
+    EXPECT_EQ(job->GetCommandCount(), commands) << "nothing recorded after the cancel";
+    answer("iFinImprime", 1, {});
+    EXPECT_EQ(answer(cancelled, 1, {}), "Vrai");
+    const std::vector<std::u16string> log = vm::LastWindowLog(u"VX_Patience");
+    EXPECT_NE(std::find(log.begin(), log.end(), u"set Action Page 3"), log.end());
+    EXPECT_NE(std::find(log.begin(), log.end(), u"press Annule 18"), log.end());
+    EXPECT_EQ(std::find(log.begin(), log.end(), u"set Action Page 4"), log.end());
 }
 
 }  // namespace

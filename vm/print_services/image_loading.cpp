@@ -1,6 +1,8 @@
 #include "vm/print_services/image_loading.h"
 
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -13,6 +15,17 @@ namespace {
 
 // Files larger than this are not read.
 constexpr std::streamoff kMaxImageFileBytes = std::streamoff(64) << 20;
+
+struct ImageValues {
+    std::mutex lock;
+    uint32_t next = 1;
+    std::map<uint32_t, std::vector<uint8_t>> bytes;
+};
+
+ImageValues& Values() {
+    static auto* values = new ImageValues;
+    return *values;
+}
 
 }  // namespace
 
@@ -34,6 +47,29 @@ cabi::VMPicture* LoadImageData(const uint8_t* bytes, uint32_t size) {
     DecodedImage image;
     if (!DecodeImage(bytes, size, image)) return nullptr;
     return NewPicture(std::move(image));
+}
+
+uint32_t AddImageValue(std::vector<uint8_t> bytes) {
+    std::lock_guard guard(Values().lock);
+    const uint32_t handle = Values().next++;
+    Values().bytes[handle] = std::move(bytes);
+    return handle;
+}
+
+cabi::VMPicture* LoadImageValue(uint32_t handle) {
+    std::vector<uint8_t> bytes;
+    {
+        std::lock_guard guard(Values().lock);
+        auto found = Values().bytes.find(handle);
+        if (found == Values().bytes.end()) return nullptr;
+        bytes = found->second;
+    }
+    return LoadImageData(bytes.data(), uint32_t(bytes.size()));
+}
+
+void ResetImageValues() {
+    std::lock_guard guard(Values().lock);
+    Values().bytes.clear();
 }
 
 }  // namespace vm

@@ -91,6 +91,7 @@ public:
     uint32_t SaveBitmap(void* bitmap, const char16_t* path, uint32_t) override { return SaveImageFile(bitmap, path); }
     cabi::VMPicture* LoadFile(const char16_t* path) override { return LoadImageFile(path); }
     cabi::VMPicture* LoadData(const uint8_t* bytes, uint32_t size) override { return LoadImageData(bytes, size); }
+    cabi::VMPicture* LoadValue(uint32_t handle) override { return LoadImageValue(handle); }
 };
 
 class ImageObject final : public cabi::VMImageObject, CountedObject {

@@ -208,6 +208,22 @@ std::u16string NextWord(const std::u16string& text, size_t& at) {
     return word;
 }
 
+bool TextShown(Window& window, const std::u16string& element, const std::u16string& text) {
+    std::lock_guard guard(TheEngine().lock);
+    const Element* shown = window.Find(element);
+    return shown && shown->text.find(text) != std::u16string::npos;
+}
+
+// Handles messages until the element's text holds `text`, the window is
+// closed or the longest run has passed.
+void WaitForText(Window& window, const std::u16string& element, const std::u16string& text) {
+    const auto until = std::chrono::steady_clock::now() + kLongestRun;
+    while (!Closed(window) && !TextShown(window, element, text) && std::chrono::steady_clock::now() < until) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, kPumpWaitMs, QS_ALLINPUT);
+        Pump();
+    }
+}
+
 // One step of the user's script.
 void RunStep(Window& window, const std::u16string& line) {
     size_t at = 0;
@@ -215,6 +231,7 @@ void RunStep(Window& window, const std::u16string& line) {
     const std::u16string element = NextWord(line, at);
     at = std::min(line.find_first_not_of(u' ', at), line.size());
     const std::u16string rest = line.substr(at);
+    if (verb == u"wait") return WaitForText(window, element, rest);
     if (verb == u"close") {
         std::lock_guard guard(TheEngine().lock);
         window.closed = true;

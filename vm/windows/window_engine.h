@@ -38,6 +38,9 @@ void CallEngineElement(uint32_t family, uint32_t function, const std::vector<cab
 //                        (both give the element the focus first: its
 //                        event 1 goes to the component)
 //   press ELEMENT CODE   the element's event CODE goes to the component
+//   wait ELEMENT TEXT    the user waits until the element's text holds
+//                        TEXT (at most a minute), as the component sets
+//                        it from any thread
 //   close                the user closes the window
 // After the last step the window runs until it is closed (at most a
 // minute, then the user closes it).

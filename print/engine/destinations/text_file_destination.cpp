@@ -63,7 +63,7 @@ bool TextFileDestination::Open() {
     if (!canvas) return false;
     CXString folder, base, extension;
     frame::SplitPathFolder(documentName_.GetText(), &folder, &base, &extension);
-    folder.TrimChar(u'\\');
+    if (!folder.IsEmpty()) frame::StripTrailingSeparators(folder.GetBuffer());
     if (!folder.IsEmpty() && !frame::bIsDirectory(folder.GetText()) && !frame::CreateFolderTree(folder.GetText()))
         return false;
     fileName_ = CXString::FromFormat(u"%s\\%s.TXT", folder.GetText(), base.GetText());

@@ -87,13 +87,13 @@ TEST_F(TextFileTest, PagesAreUtf16RowsOfTheGrid) {
 
 TEST_F(TextFileTest, ASecondDocumentReplacesTheFile) {
     for (const char16_t* text : {u"premier essai bien plus long", u"second"}) {
-        ASSERT_EQ(Start(u"\\double"), 1u);
-        ASSERT_EQ(destination->StartPage(), 1u);
+        ASSERT_EQ(Start(u"\\Sorties\\double"), 1u);
+        ASSERT_EQ(destination->StartPage(), 1u) << "the sub-folder made by the first run is used again";
         Print(text, 0.0, 0.0);
         destination->EndPage();
         destination->EndDocument();
     }
-    const judge::Run text = judge::RunCommand("iconv -f UTF-16LE -t UTF-8", HostFile("double.TXT"));
+    const judge::Run text = judge::RunCommand("iconv -f UTF-16LE -t UTF-8", HostFile("Sorties/double.TXT"));
     EXPECT_NE(text.out.find("second"), std::string::npos);
     EXPECT_EQ(text.out.find("premier"), std::string::npos);
 }
