@@ -11,6 +11,7 @@
 
 #include "abi/page_object.h"
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/top_down_bitmap.h"
 #include "print/engine/destination_factory.h"
 #include "print/engine/destinations/html_destination.h"
 #include "print/engine/print_controller.h"
@@ -36,12 +37,7 @@ std::string Root() {
 }
 
 HBITMAP Picture(int32_t width, int32_t height) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
+    BITMAPINFO info = platform::gdi::TopDownBitmapInfo(width, height);
     void* bits = nullptr;
     HBITMAP bitmap = CreateDIBSection(nullptr, &info, 0, &bits, nullptr, 0);
     auto* pixels = static_cast<uint32_t*>(bits);

@@ -18,6 +18,8 @@ inline std::string Utf8(const char16_t* text, int length = -1) {
     return out;
 }
 
+inline std::string Utf8(const std::u16string& text) { return Utf8(text.data(), int(text.size())); }
+
 inline std::u16string Utf16(const char* text, int length) {
     if (!text || length <= 0) return {};
     std::u16string out(size_t(length), u'\0');

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/top_down_bitmap.h"
 
 namespace vm {
 namespace {
@@ -20,12 +21,7 @@ PagePixels ReadBitmapPixels(void* bitmap) {
     if (!bitmap || GetObjectW(static_cast<HGDIOBJ>(bitmap), sizeof(info), &info) != int(sizeof(info))) return pixels;
     if (info.bmWidth <= 0 || info.bmHeight <= 0 || int64_t(info.bmWidth) * info.bmHeight > kMaxPicturePixels)
         return pixels;
-    BITMAPINFO header{};
-    header.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    header.bmiHeader.biWidth = info.bmWidth;
-    header.bmiHeader.biHeight = -info.bmHeight;
-    header.bmiHeader.biPlanes = 1;
-    header.bmiHeader.biBitCount = 32;
+    BITMAPINFO header = platform::gdi::TopDownBitmapInfo(info.bmWidth, info.bmHeight);
     std::vector<uint32_t> rows(size_t(info.bmWidth) * size_t(info.bmHeight));
     HDC screen = GetDC(nullptr);
     const int read = GetDIBits(screen, static_cast<HBITMAP>(bitmap), 0, UINT(info.bmHeight), rows.data(), &header, 0);

@@ -7,7 +7,7 @@
 #include <tuple>
 
 #include "platform/gdi/font_face.h"
-#include "vm/page_object/record_log.h"
+#include "vm/binding/utf8_text.h"
 
 namespace vm {
 namespace {

@@ -23,8 +23,6 @@ private:
     uint32_t kind_;
 };
 
-// A UTF-16 text as UTF-8 (lone surrogates as U+FFFD).
-std::string Utf8(const std::u16string& text);
 // A UTF-16 text as a JSON string (quotes included).
 std::string JsonText(const std::u16string& text);
 

@@ -5,19 +5,14 @@
 
 #include "platform/gdi/bitmap_constants.h"
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/top_down_bitmap.h"
 
 namespace vm {
 
 class MemoryBitmap {
 public:
     MemoryBitmap(HDC like, int32_t width, int32_t height) {
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = -height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
+        BITMAPINFO info = platform::gdi::TopDownBitmapInfo(width, height);
         bitmap_ = CreateDIBSection(like, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits_), nullptr, 0);
         dc_ = CreateCompatibleDC(like);
         if (bitmap_ && dc_) previous_ = SelectObject(dc_, bitmap_);

@@ -7,6 +7,7 @@
 #include "platform/gdi/bitmap_constants.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/raster_ops.h"
+#include "platform/gdi/top_down_bitmap.h"
 
 namespace print {
 
@@ -14,13 +15,7 @@ class ElementBitmap {
 public:
     ElementBitmap(int32_t width, int32_t height) {
         if (width <= 0 || height <= 0) return;
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = -height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
+        BITMAPINFO info = platform::gdi::TopDownBitmapInfo(width, height);
         HDC screen = GetDC(nullptr);
         void* bits = nullptr;
         bitmap_ = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);

@@ -97,6 +97,8 @@ protected:
     virtual int32_t LineThickness(double points);
     // Left, top, right, bottom as positions; device rectangle from x1, y1.
     void SetRectangle(cabi::PageElementRecord& element, double x1, double y1, double x2, double y2);
+    // A line of one colour: its thickness and style set, then sent.
+    void SendLine(cabi::PageElementRecord& element, double thickness, uint32_t colour, int32_t style);
     void FillShape(cabi::PageElementRecord& element, void* brushSource, int32_t shade, uint32_t colour,
                    int32_t brushValue);
     // The document record filled as StartPage hands it to OpenDocument.

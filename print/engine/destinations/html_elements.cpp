@@ -107,17 +107,21 @@ void HtmlDestination::FillShape(cabi::PageElementRecord& element, void* brushSou
 
 // Lines.
 
-void HtmlDestination::DrawSegment(double x1, double y1, double x2, double y2, double thickness, uint32_t colour,
-                                  int32_t style) {
-    cabi::PageElementRecord element{};
-    if (!PrepareElement(element, cabi::kElementSegment)) return;
-    SetRectangle(element, x1, y1, x2, y2);
+void HtmlDestination::SendLine(cabi::PageElementRecord& element, double thickness, uint32_t colour, int32_t style) {
     element.thickness = LineThickness(thickness);
     element.mode = kShape;
     element.lineStyle = style;
     element.style.Colour = colour;
     element.style.BackColour = colour;
     SendElement(element);
+}
+
+void HtmlDestination::DrawSegment(double x1, double y1, double x2, double y2, double thickness, uint32_t colour,
+                                  int32_t style) {
+    cabi::PageElementRecord element{};
+    if (!PrepareElement(element, cabi::kElementSegment)) return;
+    SetRectangle(element, x1, y1, x2, y2);
+    SendLine(element, thickness, colour, style);
 }
 
 void HtmlDestination::DrawLine(double x1, double y1, double x2, double y2, int32_t style, double thickness,
@@ -131,12 +135,7 @@ void HtmlDestination::DrawVLineAtHPos(double y1, double y2, double thickness, ui
     const double x = SetHPos(-1.0);
     SetRectangle(element, x, y1, x + thickness * kMmPerPoint, y2);
     element.deviceWidth = 0;
-    element.thickness = LineThickness(thickness);
-    element.mode = kShape;
-    element.lineStyle = style;
-    element.style.Colour = colour;
-    element.style.BackColour = colour;
-    SendElement(element);
+    SendLine(element, thickness, colour, style);
 }
 
 void HtmlDestination::DrawHLineAtVPos(double x1, double x2, double thickness, uint32_t colour, int32_t style) {
@@ -145,12 +144,7 @@ void HtmlDestination::DrawHLineAtVPos(double x1, double x2, double thickness, ui
     const double y = SetVPos(-1.0);
     SetRectangle(element, x1, y, x2, y + thickness * kMmPerPoint);
     element.deviceHeight = 0;
-    element.thickness = LineThickness(thickness);
-    element.mode = kShape;
-    element.lineStyle = style;
-    element.style.Colour = colour;
-    element.style.BackColour = colour;
-    SendElement(element);
+    SendLine(element, thickness, colour, style);
 }
 
 // Shapes.

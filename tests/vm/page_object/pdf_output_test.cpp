@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/top_down_bitmap.h"
 #include "tests/support/python_judge.h"
 #include "tests/vm/page_object/page_records.h"
 #include "vm/page_object/pcl_barcode.h"
@@ -15,12 +16,7 @@ namespace {
 // A bitmap holding a Code 128 symbol of `value`.
 HBITMAP BarCodeBitmap(const std::u16string& value, int32_t width, int32_t height) {
     const vm::PagePixels pixels = vm::RenderBarCode(value, 0, width, height);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
+    BITMAPINFO info = platform::gdi::TopDownBitmapInfo(width, height);
     void* bits = nullptr;
     HBITMAP bitmap = CreateDIBSection(nullptr, &info, 0, &bits, nullptr, 0);
     if (bitmap && bits) std::memcpy(bits, pixels.rgb.data(), pixels.rgb.size() * 4);
