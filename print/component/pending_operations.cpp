@@ -7,9 +7,9 @@ const PendingOperation kPendingOperations[] = {
      "(an image data value's bytes from its handle), so iImprimeImage 7 to 12, iLargeurImage 2 and "
      "iHauteurImage 2",
      "the VM's image data values"},
-    {"PrintServiceBase: StartPageFlow, PlacePageFlowItem, GetPageFlowState, EndPageFlowPage, EndPageFlow, "
-     "EndPageFlowWithCode, SetPageFlowTop; the print job's page flow",
-     "the page flow engine"},
+    {"PrintServiceBase's page flow: a layout that must be split over pages (taller than the page and "
+     "not breakable) is refused",
+     "the page breaking of the page flow"},
 };
 
 const uint32_t kPendingOperationCount = sizeof kPendingOperations / sizeof kPendingOperations[0];
