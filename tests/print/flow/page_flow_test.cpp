@@ -69,10 +69,10 @@ protected:
     uint32_t End() { return job->EndPageFlow(nullptr); }
 
     // Every flow element replayed, with the page it was drawn on.
-    std::vector<Placement> Placements() {
+    std::vector<Placement> Placements(const std::u16string& destination = u"DEF_PRN_VX7") {
         std::vector<Placement> out;
         int page = 0;
-        for (const std::string& line : PrinterJournal()) {
+        for (const std::string& line : JournalOf(destination)) {
             if (line.rfind("Page(", 0) == 0) page = std::stoi(line.substr(5));
             if (line.rfind("ZoneAt(", 0) == 0) out.emplace_back(page, std::stod(line.substr(7)));
         }
@@ -170,6 +170,21 @@ TEST_F(PageFlowTest, ALayoutTheFlowCannotPlaceIsRefusedAndReleased) {
     EXPECT_EQ(Place(Make(120.0, 4, 1)), 0u);
     ASSERT_EQ(Place(Make(30.0)), 1u);
     End();
+    ExpectAllReleased();
+}
+
+TEST_F(PageFlowTest, DirectModeFitsEverythingDropsBodyComplementsAndFlowsTheFooter) {
+    job->SetDestinationCode(4);  // HTML, kind 3
+    Start();
+    ASSERT_EQ(Place(Make(30.0)), 1u);
+    ASSERT_EQ(Place(Make(30.0, print::kFlowBodyComplement)), 1u);
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(Place(Make(30.0)), 1u);
+    ASSERT_EQ(End(), 1u);
+    std::vector<double> tops;
+    for (const Placement& p : Placements(u"DEF_HTML_VX7")) tops.push_back(p.second);
+    const std::vector<double> expected = {0, 10, 40, 70, 100, 130};
+    EXPECT_EQ(tops, expected);
+    EXPECT_TRUE(Placements().empty()) << "the printer draws nothing";
     ExpectAllReleased();
 }
 
