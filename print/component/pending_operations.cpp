@@ -3,9 +3,9 @@
 namespace print {
 
 const PendingOperation kPendingOperations[] = {
-    {"PrintServiceBase: StartPageFlow, PlacePageFlowItem, GetPageFlowState, EndPageFlowPage, EndPageFlow, "
-     "EndPageFlowWithCode, SetPageFlowTop; the print job's page flow",
-     "the page flow engine"},
+    {"PrintServiceBase's page flow: a layout that must be split over pages (taller than the page and "
+     "not breakable) is refused",
+     "the page breaking of the page flow"},
 };
 
 const uint32_t kPendingOperationCount = sizeof kPendingOperations / sizeof kPendingOperations[0];

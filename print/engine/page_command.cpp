@@ -3,6 +3,7 @@
 #include <cstring>
 #include <new>
 
+#include "abi/layout_object.h"
 #include "frame/streams/memory_stream.h"
 #include "frame/text/xstring.h"
 
@@ -39,7 +40,7 @@ void CommandArgument::Free() {
             if (object) static_cast<OwnedCellObject*>(object)->Release();
             break;
         case kCellShared:
-            if (object) static_cast<SharedCellObject*>(object)->DropReference();
+            if (object) static_cast<cabi::LayoutObject*>(object)->Release();
             break;
         default: break;
     }
@@ -60,7 +61,7 @@ void CommandArgument::SetArgument(uintptr_t value, uint32_t extraWord, int32_t k
         case kCellOwned: value_ = value; break;
         case kCellShared:
             value_ = value;
-            if (value) reinterpret_cast<SharedCellObject*>(value)->AddReference();
+            if (value) reinterpret_cast<cabi::LayoutObject*>(value)->AddRef();
             break;
         default: break;
     }
@@ -153,7 +154,7 @@ uint32_t PageCommand::AddObject(OwnedCellObject* object) {
     return 1;
 }
 
-uint32_t PageCommand::AddSharedObject(SharedCellObject* object) {
+uint32_t PageCommand::AddSharedObject(cabi::LayoutObject* object) {
     CommandArgument* cell = FirstFree();
     if (!cell) return 0;
     cell->SetArgument(reinterpret_cast<uintptr_t>(object), 0, kCellShared);

@@ -13,6 +13,10 @@
 class CXMemoryStream;
 class CXString;
 
+namespace cabi {
+class LayoutObject;
+}
+
 namespace print {
 
 enum CellKind : int32_t {
@@ -33,15 +37,6 @@ public:
     // What the replay hands the destination: the object itself unless it
     // holds another (an image command holds its picture).
     virtual void* Payload() { return this; }
-};
-
-// An object a kind-7 cell shares. ExtraValue answers 1 and stores the value
-// when the object has one (flow elements).
-class SharedCellObject {
-public:
-    virtual void AddReference() = 0;
-    virtual void DropReference() = 0;
-    virtual uint32_t ExtraValue(uint32_t* value) = 0;
 };
 
 class CommandArgument {
@@ -88,7 +83,9 @@ public:
     uint32_t AddText(const CXString& text);
     uint32_t AddBytes(CXMemoryStream& stream);
     uint32_t AddObject(OwnedCellObject* object);
-    uint32_t AddSharedObject(SharedCellObject* object);
+    // A layout a kind-7 cell shares: one reference is added, dropped with
+    // the cell.
+    uint32_t AddSharedObject(cabi::LayoutObject* layout);
 
     uint32_t Opcode() const { return opcode_; }
     uint32_t CellCount() const { return cellCount_; }

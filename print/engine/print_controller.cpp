@@ -347,6 +347,7 @@ uint32_t PrintController::SwitchDestination(int32_t code) {
         if (auto* settings = static_cast<PrinterSettings*>(measuringDestination_->GetSettings()))
             settings->SwitchToGeneric();
     SyncMeasuringDestination(destination_, 0);
+    pageFlow_.SetDestinations(destination_, measuringDestination_);
     return destination_ ? 1 : 0;
 }
 

@@ -15,6 +15,7 @@
 #include "frame/text/xstring.h"
 #include "platform/system/synchronization.h"
 #include "platform/window/window_types.h"
+#include "print/engine/flow/page_flow_engine.h"
 #include "print/engine/printer_parameters.h"
 #include "values/value.h"
 
@@ -24,6 +25,7 @@ class CXFontDesc;
 
 namespace cabi {
 class IXVMHost;
+class LayoutObject;
 class OutputDestination;
 class VMReleasedObject;
 class VMWindowObject;
@@ -250,6 +252,17 @@ public:
                          uint32_t colour, int32_t style, int32_t brush);
     void StartPrintThread();
 
+    // The page flow: the report engine's layouts laid out over pages by the
+    // page flow engine. A refused placement answers 0.
+    uint32_t PageFlowStart(const PageFlowSetup& start, const char16_t* name, double horizontalMargin,
+                           double verticalMargin);
+    void SetPageFlowTop(double height);
+    uint32_t PlacePageFlowItem(cabi::LayoutObject* item, uint32_t advance, double extra, double* outSpaceLeft);
+    uint32_t GetPageFlowState(cabi::LayoutObject* layout);
+    uint32_t EndPageFlowPage();
+    uint32_t EndPageFlow(uint32_t* outValue);
+    int32_t PageFlowPagesEnded() const { return pageFlow_.PagesEnded(); }
+
     // Positions (millimetres) and the selected font. A position is recorded
     // as given and kept at most the page's size; a query answers the page
     // flow's position while the page flow drives the job, and 0 when the
@@ -392,6 +405,7 @@ private:
     double ReadPosition(const double& flowPosition, const double& position);
     friend class PrintThread;
     friend class JobHandlers;
+    friend class PageFlowEngine;
 
     // A copy of a shared field, read under the job lock.
     template <typename T>
@@ -400,6 +414,12 @@ private:
         const T value = field;
         Unlock();
         return value;
+    }
+    template <typename T>
+    void SetLocked(T& field, const T& value) {
+        Lock();
+        field = value;
+        Unlock();
     }
     // A destination of `kind` made and appended (and made current); null,
     // with the job's error set, when the kind has no constructor.
@@ -451,6 +471,7 @@ private:
     } settingsRecord_{};
     double flowMargins_[2] = {0.0, 0.0};
     uint32_t pageFlowMode_ = 0;
+    PageFlowEngine pageFlow_{*this};
     uint32_t documentPrinted_ = 0;
     uint32_t closedForInput_ = 0;
     uint32_t pageFlowEnded_ = 0;

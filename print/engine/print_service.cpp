@@ -221,20 +221,41 @@ uint32_t PrintServiceBase::PrintImageData(uint32_t image, int32_t mode, const do
     return printed;
 }
 
-// The page flow: the print job's side comes with the page flow engine.
-uint32_t PrintServiceBase::StartPageFlow(void*, void*, const char16_t*, double, void*, void*, uint32_t, uint32_t,
-                                         uint32_t, double, double, uint32_t) {
-    return Unavailable(0);
+// The page flow.
+uint32_t PrintServiceBase::StartPageFlow(void* callerWindowObject, void* callbackContext, const char16_t* name,
+                                         double footerHeight, void* headerCallback, void* footerCallback,
+                                         uint32_t reportFlags, uint32_t, uint32_t deferValue,
+                                         double horizontalMargin, double verticalMargin, uint32_t) {
+    if (!Guard() || !Finite({footerHeight, horizontalMargin, verticalMargin})) return 0;
+    if (callerWindowObject) BindCaller(nullptr, callerWindowObject);
+    const PageFlowSetup start{nullptr,
+                              nullptr,
+                              callbackContext,
+                              footerHeight,
+                              reinterpret_cast<PageHeaderCallback>(headerCallback),
+                              reinterpret_cast<PageFooterCallback>(footerCallback),
+                              reportFlags,
+                              deferValue,
+                              0,
+                              0};
+    return currentJob_->PageFlowStart(start, name, horizontalMargin, verticalMargin);
 }
-uint32_t PrintServiceBase::PlacePageFlowItem(void*, uint32_t, double, double*) { return Unavailable(0); }
-uint32_t PrintServiceBase::GetPageFlowState(void*) { return Unavailable(0); }
-uint32_t PrintServiceBase::EndPageFlowPage() { return Unavailable(0); }
-uint32_t PrintServiceBase::EndPageFlow() { return Unavailable(0); }
+uint32_t PrintServiceBase::PlacePageFlowItem(void* item, uint32_t advance, double extra, double* outPosition) {
+    if (!Guard() || !Finite({extra})) return 0;
+    return currentJob_->PlacePageFlowItem(static_cast<cabi::LayoutObject*>(item), advance, extra, outPosition);
+}
+uint32_t PrintServiceBase::GetPageFlowState(void* layout) {
+    return Guard() ? currentJob_->GetPageFlowState(static_cast<cabi::LayoutObject*>(layout)) : 1;
+}
+uint32_t PrintServiceBase::EndPageFlowPage() { return Guard() ? currentJob_->EndPageFlowPage() : 0; }
+uint32_t PrintServiceBase::EndPageFlow() { return Guard() ? currentJob_->EndPageFlow(nullptr) : 0; }
 uint32_t PrintServiceBase::EndPageFlowWithCode(uint32_t* outCode) {
     if (outCode) *outCode = 0;
-    return Unavailable(0);
+    return Guard() ? currentJob_->EndPageFlow(outCode) : 0;
 }
-void PrintServiceBase::SetPageFlowTop(double) { SetUnavailableError(); }
+void PrintServiceBase::SetPageFlowTop(double height) {
+    if (Guard() && Finite({height})) currentJob_->SetPageFlowTop(height);
+}
 
 // Built on the print job.
 

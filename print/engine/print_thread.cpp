@@ -242,10 +242,8 @@ public:
     }
 
     static void FlowElement(ReplayContext& r, cabi::OutputDestination& d) {
-        auto* element = static_cast<SharedCellObject*>(r.O(0));
-        uint32_t value = 0;
-        if (element && !element->ExtraValue(&value)) value = 0;
-        d.DrawZoneItem(&r.command_, r.job_.HostModule(), element, value, r.O(1));
+        // The cell holds the layout itself; layouts carry no extra value.
+        d.DrawZoneItem(&r.command_, r.job_.HostModule(), r.O(0), 0, r.O(1));
     }
 
     static void FrameSimple(ReplayContext& r, cabi::OutputDestination& d) {

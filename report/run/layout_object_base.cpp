@@ -116,7 +116,8 @@ void LayoutObjectBase::SortItems(uint32_t byPosition) {
 }
 
 int32_t LayoutObjectBase::Release() {
-    if (--refCount > 0) return refCount;
+    const int32_t left = refCount.fetch_sub(1, std::memory_order_acq_rel) - 1;
+    if (left > 0) return left;
     DeleteThis(1);
     return 0;
 }

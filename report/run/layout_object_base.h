@@ -4,6 +4,7 @@
 // control and item layouts of the run give them bodies, and the block
 // layout its FindChild (other name: FindChildLayoutByName).
 #pragma once
+#include <atomic>
 #include <cstdint>
 
 #include "abi/layout_object.h"
@@ -74,7 +75,9 @@ public:
     void SetRecordK(const cabi::LayoutRecord* record) override;
     void AddItems(cabi::LayoutContentPart* source) override;
     void SortItems(uint32_t byPosition) override;
-    int32_t AddRef() override { return refCount++; }
+    // Counted atomically: the print thread drops replayed layouts while the
+    // report thread drops its own.
+    int32_t AddRef() override { return refCount.fetch_add(1, std::memory_order_relaxed); }
     int32_t Release() override;
     void ReleaseContentPart() override;
     void SetLayoutValueE(double value) override { layoutValueE = value; }
@@ -168,7 +171,7 @@ public:
     double layoutPair = 0;
     uint32_t transparent = 0;
     uint32_t fillColour = 0xFFFFFF;
-    int32_t refCount = 1;
+    std::atomic<int32_t> refCount{1};
     uint32_t controlMarker = 0;
     CXString imageName;
     SortedElementList* content = nullptr;

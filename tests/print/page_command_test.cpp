@@ -7,17 +7,11 @@
 #include "frame/streams/memory_stream.h"
 #include "frame/text/xstring.h"
 #include "print/engine/page_command.h"
+#include "tests/print/destinations/layout_double.h"
 
 namespace print {
 namespace {
 
-class CountedShared final : public SharedCellObject {
-public:
-    void AddReference() override { ++references; }
-    void DropReference() override { --references; }
-    uint32_t ExtraValue(uint32_t*) override { return 0; }
-    int references = 0;
-};
 
 class CountedOwned final : public OwnedCellObject {
 public:
@@ -78,7 +72,7 @@ TEST(PageCommand, BytesComeBackRewound) {
 }
 
 TEST(PageCommand, DeletingDropsSharedAndReleasesOwnedObjects) {
-    CountedShared shared;
+    printtest::LayoutDouble shared;
     int released = 0;
     {
         PageCommand command(OpFlowElement);

@@ -1,5 +1,6 @@
 #include "tests/print/print_job_fixture.h"
 
+#include "abi/layout_object.h"
 #include "frame/streams/memory_stream.h"
 #include "frame/text/xstring.h"
 #include "platform/window/message_box_script.h"
@@ -24,7 +25,7 @@ bool Record(print::PrintController& job, uint32_t opcode, const std::vector<Cell
                 break;
             }
             case 'o': command->AddObject(static_cast<print::OwnedCellObject*>(cell.object)); break;
-            case 's': command->AddSharedObject(static_cast<print::SharedCellObject*>(cell.object)); break;
+            case 's': command->AddSharedObject(static_cast<cabi::LayoutObject*>(cell.object)); break;
         }
     }
     job.FinishRecording();

@@ -121,32 +121,15 @@ TEST_F(PrintServiceTest, PreviewOperationsDoNothing) {
 // failure value and puts the unavailable-operation error on the job's error
 // object, the one the component proxy relays. A case leaves the table when
 // its operation is built.
-TEST_F(PrintServiceTest, PendingForwardersReportTheUnavailableOperation) {
-    using Call = double (*)(cabi::PrintService&);
-    const struct {
-        const char* name;
-        Call call;
-        double failure;
-    } cases[] = {
-        {"EndPageFlow", [](cabi::PrintService& s) -> double { return s.EndPageFlow(); }, 0},
-        {"SetPageFlowTop", [](cabi::PrintService& s) -> double {
-             s.SetPageFlowTop(1.0);
-             return 0;
-         }, 0},
-    };
+TEST_F(PrintServiceTest, PageFlowOperationsWithoutAFlowLeaveTheErrorAlone) {
     CXError* error = service->GetErrorObject();
     ASSERT_NE(error, nullptr);
-    for (const auto& c : cases) {
-        error->Clear();
-        EXPECT_EQ(c.call(*service), c.failure) << c.name;
-        EXPECT_EQ(error->GetErrorId(), 90002u) << c.name;
-        EXPECT_EQ(error->GetStatus(), 2u) << c.name;
-        EXPECT_EQ(error->GetMessageNumberAt(0), 3097u) << c.name;
-    }
     error->Clear();
+    service->SetPageFlowTop(1.0);
+    EXPECT_EQ(service->EndPageFlow(), 1u) << "no flow: the job is closed";
     EXPECT_EQ(service->GetTextBoxHeight(0, u"x", 0.0, 0), 0.0);
     EXPECT_EQ(service->IsStopped(), 0u);
-    EXPECT_EQ(error->GetErrorId(), 0u) << "built operations leave the error alone";
+    EXPECT_EQ(error->GetErrorId(), 0u);
 }
 
 TEST_F(PrintServiceTest, NoNestedJobIsMadeAndTheLastJobStays) {

@@ -22,6 +22,7 @@
 #include "print/engine/page_command.h"
 #include "print/engine/print_service.h"
 #include "print/engine/print_thread.h"
+#include "tests/print/destinations/layout_double.h"
 #include "tests/print/print_job_fixture.h"
 
 namespace printtest {
@@ -34,16 +35,6 @@ public:
     void Release() override { delete this; }
 };
 
-class FlowElement final : public SharedCellObject {
-public:
-    void AddReference() override { ++references; }
-    void DropReference() override { --references; }
-    uint32_t ExtraValue(uint32_t* value) override {
-        *value = 42;
-        return 1;
-    }
-    int references = 0;
-};
 
 // The lines between the first page and the end of the document.
 std::vector<std::string> Replayed(const std::vector<std::string>& journal) {
@@ -60,7 +51,7 @@ struct Recorded {
 };
 
 TEST_F(PrintJobTest, EveryOpcodeReplaysOntoItsDestinationOperation) {
-    FlowElement element;
+    printtest::LayoutDouble element;
     const std::vector<Recorded> page = {
         {OpCreateFont, {I(1), I(12), I(0), I(32), I(255), I(0)}, {"CreateFont(1,12,0,32,255,0)"}},
         {OpCreateFont, {I(2), I(10), I(1), T(u"Arial"), I(0), I(0)}, {"CreateNamedFont(2,10,1,\"Arial\",0,0,1)"}},
@@ -84,7 +75,7 @@ TEST_F(PrintJobTest, EveryOpcodeReplaysOntoItsDestinationOperation) {
         {OpSetY, {R(7)}, {"SetVPos(7)"}},
         {OpEllipse, {R(1), R(2), R(3), R(4), R(0.5), I(10), C(3), I(1), I(2)}, {"DrawEllipse(2,1,4,3,0.5,10,3,1,2)"}},
         {OpEndPage, {}, {}},
-        {OpFlowElement, {S(&element), O(new Picture)}, {"DrawZoneItem(obj,null,obj,42,obj)"}},
+        {OpFlowElement, {S(&element), O(new Picture)}, {"DrawZoneItem(obj,null,obj,0,obj)", "ZoneAt(0,0)"}},
         {OpBarCode, {T(u"123"), I(5), R(1), R(2), R(3), R(4), I(8)}, {"PrintBarCode(\"123\",5,2,1,4,3,8,0)"}},
         {OpFrameSimple, {R(1), R(2), R(3), R(4), C(255)}, {"FillArea(null,1,2,3,4,255)"}},
         {OpZone, {T(u"Zone"), R(1), R(2), R(3), R(4), I(3)}, {"PrintZone(\"Zone\",1,2,3,4,3)"}},

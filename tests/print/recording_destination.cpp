@@ -1,5 +1,6 @@
 #include "tests/print/recording_destination.h"
 
+#include "abi/layout_object.h"
 #include "abi/vm_picture.h"
 
 #include <cstdio>
@@ -211,6 +212,11 @@ uint32_t RecordingDestination::PrintText(const CXString* text, int32_t breakFlag
 void RecordingDestination::DrawZoneItem(void* command, void* hostModule, void* item, uint32_t itemValue,
                                         void* companion) {
     Note("DrawZoneItem", Args(command, hostModule, item, itemValue, companion));
+    if (!item) return;
+    // Where the page flow put the layout.
+    cabi::LayoutRect rect{};
+    static_cast<cabi::LayoutObject*>(item)->GetRect(&rect);
+    Note("ZoneAt", Args(rect.top, rect.bottom));
 }
 
 void RecordingDestination::DrawSegment(double x1, double y1, double x2, double y2, double thickness, uint32_t colour,

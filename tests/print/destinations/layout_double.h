@@ -22,12 +22,17 @@ public:
     cabi::LayoutRecord borderThickness{};
     cabi::LayoutRecord borderStyles{};
     const CXString* text = nullptr;
+    uint16_t kind = 0;
+    uint32_t breakable = 1;
+    int references = 0;
+    // A control layout whose text shows the page total.
+    uint32_t pageTotal = 0;
 
     uint32_t CreateContentPart() override { return 0; }
     void Init(const cabi::LayoutAttributes*) override {}
     void CopyFrom(cabi::LayoutObject*) override {}
     void Assign(cabi::LayoutObject*) override {}
-    uint32_t IsControlLayout() override { return 0; }
+    uint32_t IsControlLayout() override { return pageTotal; }
     void GetRect(cabi::LayoutRect* out) override { *out = rect; }
     double GetHeight() override { return rect.bottom - rect.top; }
     double GetWidth() override { return rect.right - rect.left; }
@@ -43,14 +48,14 @@ public:
     uint32_t GetTransparent() override { return transparent; }
     uint32_t GetFillColour() override { return fillColour; }
     uint32_t GetLayoutWordD() override { return textLayout; }
-    void SetRect(const cabi::LayoutRect*) override {}
+    void SetRect(const cabi::LayoutRect* value) override { rect = *value; }
     void SetTypeCode(uint16_t) override {}
     void SetLayoutWordA(uint32_t) override {}
     void SetFlags(uint16_t) override {}
     void SetLayoutPair(double) override {}
     void SetLayoutWordC(uint32_t) override {}
-    uint16_t GetTypeCode() override { return 0; }
-    uint32_t GetLayoutWordA() override { return 0; }
+    uint16_t GetTypeCode() override { return kind; }
+    uint32_t GetLayoutWordA() override { return breakable; }
     void SetLayoutWordD(uint32_t) override {}
     void SetTransparent(uint32_t) override {}
     void SetFillColour(uint32_t) override {}
@@ -73,8 +78,8 @@ public:
     void SetRecordK(const cabi::LayoutRecord*) override {}
     void AddItems(cabi::LayoutContentPart*) override {}
     void SortItems(uint32_t) override {}
-    int32_t AddRef() override { return 0; }
-    int32_t Release() override { return 0; }
+    int32_t AddRef() override { return references++; }
+    int32_t Release() override { return --references; }
     void ReleaseContentPart() override {}
     void SetLayoutValueE(double) override {}
     void SetLayoutValueF(double) override {}
@@ -93,7 +98,7 @@ public:
     void Spare68() override {}
     void Spare69() override {}
     void SetControlAttributes(const cabi::ControlLayoutAttributes*) override {}
-    uint32_t GetStreamWord() override { return 0; }
+    uint32_t GetStreamWord() override { return pageTotal; }
     void SetStreamWord(uint32_t) override {}
     uint32_t GetMultiline() override { return 0; }
     uintptr_t ControlGet74() override { return reinterpret_cast<uintptr_t>(text); }

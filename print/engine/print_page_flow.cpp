@@ -1,0 +1,78 @@
+// The print job's page-flow operations: the page flow engine driven from
+// the report thread, with pageFlowBusy set while it places and ends.
+#include "print/engine/flow/page_flow_engine.h"
+#include "print/engine/print_controller.h"
+
+namespace print {
+
+uint32_t PrintController::PageFlowStart(const PageFlowSetup& start, const char16_t* name, double horizontalMargin,
+                                        double verticalMargin) {
+    if (!documentNameSet_ && name) documentName_ = CXString(name);
+    pageFlowMode_ = 1;
+    EnsureDocumentOpen(nullptr, 0);
+    PageFlowSetup flow = start;
+    flow.destination = CurrentDestination();
+    flow.measuringDestination = measuringDestination_;
+    flow.firstPage = firstPage_;
+    flow.lastPage = lastPage_;
+    pageFlow_.Start(flow);
+    SetFlowMargins(horizontalMargin, verticalMargin);
+    firstPage_ = lastPage_ = 0;
+    Lock();
+    errorFlag_ = 0;
+    closedForInput_ = 0;
+    pageFlowEnded_ = 0;
+    Unlock();
+    return 1;
+}
+
+void PrintController::SetPageFlowTop(double height) {
+    if (!IsStopped()) EnsureDocumentOpen(nullptr, 0);
+    if (!Locked(closedForInput_)) pageFlow_.SetFooterHeight(height);
+}
+
+uint32_t PrintController::PlacePageFlowItem(cabi::LayoutObject* item, uint32_t advance, double extra,
+                                            double* outSpaceLeft) {
+    if (IsStopped()) return 0;
+    EnsureDocumentOpen(nullptr, 0);
+    if (Locked(closedForInput_)) return 0;
+    SetLocked(pageFlowBusy_, 1u);
+    const uint32_t placed = pageFlow_.PlaceItem(item, advance, extra, nullptr);
+    SetLocked(pageFlowBusy_, 0u);
+    if (outSpaceLeft) *outSpaceLeft = pageFlow_.SpaceLeft();
+    positionY_ = pageHeight_ - pageFlow_.SpaceLeft();
+    PumpMessages(1, nullptr);
+    return placed;
+}
+
+uint32_t PrintController::GetPageFlowState(cabi::LayoutObject* layout) {
+    if (IsStopped() || Locked(closedForInput_) || !layout) return 1;
+    return pageFlow_.Fits(layout);
+}
+
+uint32_t PrintController::EndPageFlowPage() {
+    if (IsStopped()) return 1;
+    EnsureDocumentOpen(nullptr, 0);
+    if (Locked(closedForInput_)) return 1;
+    if (!WaitPrintThread()) return 0;
+    return pageFlow_.EndFlowPage();
+}
+
+uint32_t PrintController::EndPageFlow(uint32_t* outValue) {
+    if (outValue) *outValue = 0;
+    if (!pageFlowMode_ || IsStopped()) {
+        CloseJob();
+        return 1;
+    }
+    EnsureDocumentOpen(nullptr, 0);
+    SetLocked(pageFlowBusy_, 1u);
+    const uint32_t ended = pageFlow_.EndFlow(outValue, nullptr);
+    SetLocked(pageFlowBusy_, 0u);
+    SetLocked(pageFlowEnded_, 1u);
+    WaitPrintThread();
+    if (reportOutput_ && !GetLastFileName().IsEmpty()) reportOutput_ = 0;
+    SetEvent(documentDoneEvent_);
+    return ended;
+}
+
+}  // namespace print
