@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "frame/component/component_descriptor.h"
 #include "frame/memory/allocator_settings.h"
 #include "frame/streams/memory_stream.h"
 #include "report/run/sort_key.h"
@@ -11,11 +10,6 @@
 #include "values/value_stream.h"
 #include "values/vm_binding.h"
 #include "vm/library/vm_module.h"
-
-const ComponentDescriptor& ThisComponent() {
-    static const ComponentDescriptor descriptor{0, u"SortKeyFuzz.DLL", u"1.0", "SORTKEYFUZZ"};
-    return descriptor;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static bool ready = frame::CreateDefaultAllocator() && values::bInitQNConvFromVM(vm::ThisModule(), 2, 2);
