@@ -61,6 +61,16 @@ void BinaryKey(Key& key, const uint8_t* data, uint32_t size) {
     }
 }
 
+// The date-time record (day, month, 16-bit year, 32-bit milliseconds)
+// keyed as year, month, day, milliseconds.
+void DateTimeKey(Key& key, const uint8_t* data, uint32_t size) {
+    if (size < 8) return;
+    PutBigEndian(key, ReadLittleEndian(data + 2, 2, 2), 2);
+    PutBigEndian(key, data[1], 1);
+    PutBigEndian(key, data[0], 1);
+    PutBigEndian(key, ReadLittleEndian(data + 4, 4, 4), 4);
+}
+
 uint64_t RealKey(uint64_t bits, int bytes) {
     const uint64_t sign = uint64_t(1) << (bytes * 8 - 1);
     const uint64_t mask = bytes == 8 ? ~uint64_t(0) : (sign << 1) - 1;
@@ -73,7 +83,8 @@ void NumberKey(Key& key, uint8_t type, const uint8_t* data, uint32_t size) {
         case 2: PutBigEndian(key, ReadLittleEndian(data, size, 1), 1); return;
         case 3: case 17: PutBigEndian(key, ReadLittleEndian(data, size, 2), 2); return;
         case 4: PutBigEndian(key, ReadLittleEndian(data, size, 4), 4); return;
-        case 5: case 26: PutBigEndian(key, ReadLittleEndian(data, size, 8), 8); return;
+        case 5: PutBigEndian(key, ReadLittleEndian(data, size, 8), 8); return;
+        case 26: return DateTimeKey(key, data, size);
         case 6: PutBigEndian(key, ReadLittleEndian(data, size, 1) ^ 0x80, 1); return;
         case 7: PutBigEndian(key, ReadLittleEndian(data, size, 2) ^ 0x8000, 2); return;
         case 9: case 27: PutBigEndian(key, ReadLittleEndian(data, size, 8) ^ (uint64_t(1) << 63), 8); return;

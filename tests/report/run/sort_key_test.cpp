@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <random>
@@ -12,6 +13,7 @@
 #include "frame/memory/allocator_settings.h"
 #include "report/run/sort_key.h"
 #include "tests/support/python_judge.h"
+#include "values/datetime/date_time_record.h"
 #include "values/value.h"
 #include "values/vm_binding.h"
 #include "vm/library/vm_module.h"
@@ -206,6 +208,24 @@ TEST_F(SortKeyTest, RandomValuesSortAsTheirValues) {
                                            return s;
                                        },
                                        options);
+    }
+}
+
+TEST_F(SortKeyTest, DateTimesSortByDateThenTime) {
+    std::mt19937_64 random(7);
+    std::vector<std::pair<Key, std::array<uint8_t, 8>>> keyed;
+    for (int i = 0; i < 300; ++i) {
+        std::array<uint8_t, 8> record{};
+        datetime::SetDateTimeFields(record.data(), 1 + int(random() % 9999), 1 + int(random() % 12),
+                                    1 + int(random() % 28), int(random() % 24), int(random() % 60),
+                                    int(random() % 60), int(random() % 1000));
+        CXValue cell;
+        CXValue::SetType26(&cell, record.data());
+        keyed.emplace_back(SortKey(cell, 0, 0x800), record);
+    }
+    std::sort(keyed.begin(), keyed.end());
+    for (size_t i = 1; i < keyed.size(); ++i) {
+        EXPECT_LE(datetime::nCompareDateTime(keyed[i - 1].second.data(), keyed[i].second.data()), 0) << i;
     }
 }
 
