@@ -20,8 +20,7 @@ AstNode** gOrphans = nullptr;
 uint32_t gOrphanCount = 0;
 uint32_t gOrphanCapacity = 0;
 
-bool RoomForOrphan() {
-    if (gOrphanCount < gOrphanCapacity) return true;
+bool GrowOrphans() {
     const uint32_t capacity = gOrphanCapacity ? gOrphanCapacity * 2 : kFirstOrphanCapacity;
     void* grown = frame::HeapResize(gOrphans, capacity * sizeof(AstNode*));
     if (!grown) return false;
@@ -30,9 +29,31 @@ bool RoomForOrphan() {
     return true;
 }
 
-void TakeChild(AstNode* child) {
-    if (child && child->orphan) UntrackOrphan(child);
+// The list's fast paths, inlined into the node builders below.
+inline bool Track(AstNode* node) {
+    if (!node || node->orphan) return true;
+    if (gOrphanCount == gOrphanCapacity && !GrowOrphans()) return false;
+    node->orphan = true;
+    node->orphanSlot = gOrphanCount;
+    gOrphans[gOrphanCount++] = node;
+    return true;
 }
+
+inline void Untrack(AstNode* node) {
+    if (!node || !node->orphan) return;
+    AstNode* last = gOrphans[--gOrphanCount];
+    gOrphans[node->orphanSlot] = last;
+    last->orphanSlot = node->orphanSlot;
+    node->orphan = false;
+}
+
+inline AstNode* Keep(AstNode* node) {
+    if (Track(node)) return node;
+    delete node;
+    return nullptr;
+}
+
+void TakeChild(AstNode* child) { Untrack(child); }
 
 }  // namespace
 
@@ -172,8 +193,11 @@ uint32_t AstNode::FormCode() const { return child1 ? child1->LeafCode() : 0; }
 AstNode* AstNode::SetPosition(AstNode* node, int32_t firstLine, int32_t firstColumn, int32_t lastLine,
                               int32_t lastColumn) {
     if (!node || !node->GetLeaf()) return node;
-    node->leaf->span.Set(static_cast<uint16_t>(firstLine), static_cast<uint16_t>(firstColumn),
-                         static_cast<uint16_t>(lastLine), static_cast<uint16_t>(lastColumn));
+    SourceSpan& span = node->leaf->span;
+    span.line = static_cast<uint16_t>(firstLine);
+    span.column = static_cast<uint16_t>(firstColumn);
+    span.endLine = static_cast<uint16_t>(lastLine);
+    span.endColumn = static_cast<uint16_t>(lastColumn);
     return node;
 }
 
@@ -213,21 +237,14 @@ void sJoinLines(const AstNode* list, std::u16string& out) {
     out = std::move(joined);
 }
 
-bool TrackOrphan(AstNode* node) {
-    if (!node || node->orphan) return true;
-    if (!RoomForOrphan()) return false;
-    node->orphan = true;
-    node->orphanSlot = gOrphanCount;
-    gOrphans[gOrphanCount++] = node;
-    return true;
-}
+bool TrackOrphan(AstNode* node) { return Track(node); }
 
-void UntrackOrphan(AstNode* node) {
-    if (!node || !node->orphan) return;
-    AstNode* last = gOrphans[--gOrphanCount];
-    gOrphans[node->orphanSlot] = last;
-    last->orphanSlot = node->orphanSlot;
-    node->orphan = false;
+void UntrackOrphan(AstNode* node) { Untrack(node); }
+
+AstNode* KeepAsOrphan(AstNode* node) { return Keep(node); }
+
+AstNode* NewOrphanNode(AstNode* c1, AstNode* c2, AstNode* c3, AstNode* c4) {
+    return Keep(new (std::nothrow) AstNode(c1, c2, c3, c4));
 }
 
 // The destructor takes each node off the list; the empty list gives its

@@ -112,6 +112,10 @@ void sJoinLines(const AstNode* list, std::u16string& out);
 // False when the list cannot grow: the caller still owns the node.
 bool TrackOrphan(AstNode* node);
 void UntrackOrphan(AstNode* node);
+// The node on the orphan list; deleted (null) when the list cannot grow.
+AstNode* KeepAsOrphan(AstNode* node);
+// A new orphan taking its children off the list; null when memory is short.
+AstNode* NewOrphanNode(AstNode* c1, AstNode* c2, AstNode* c3 = nullptr, AstNode* c4 = nullptr);
 void DeleteOrphanNodes();
 uint32_t OrphanCount();
 

@@ -76,17 +76,13 @@ bool ScannerSession::ContinuedAfterPlus() {
     return false;
 }
 
-AstNode* ScannerSession::Track(AstNode* node) {
-    if (TrackOrphan(node)) return node;
-    delete node;
-    return nullptr;
-}
+AstNode* ScannerSession::Track(AstNode* node) { return KeepAsOrphan(node); }
 
 AstNode* ScannerSession::NodeWithLeaf(AstLeaf* leaf) {
     if (!leaf) return nullptr;
     auto* node = new (std::nothrow) AstNode(leaf);
     if (!node) delete leaf;
-    return Track(node);
+    return KeepAsOrphan(node);
 }
 
 AstNode* ScannerSession::MakeTokenNode(uint32_t code) { return NodeWithLeaf(AstLeaf::AstLeafText(code, nullptr)); }

@@ -9,10 +9,10 @@ namespace compiler::grammar {
 AstNode* Actions::T(int32_t code) { return s.MakeTokenNode(static_cast<uint32_t>(code)); }
 
 AstNode* Actions::N(AstNode* c1, AstNode* c2, AstNode* c3, AstNode* c4) {
-    return ScannerSession::Track(new (std::nothrow) AstNode(c1, c2, c3, c4));
+    return NewOrphanNode(c1, c2, c3, c4);
 }
 
-AstNode* Actions::E() { return ScannerSession::Track(new (std::nothrow) AstNode); }
+AstNode* Actions::E() { return NewOrphanNode(nullptr, nullptr); }
 
 // The value starts without a reference; the leaf takes one, else it goes.
 AstNode* Actions::Literal(CountedValue* value) {
