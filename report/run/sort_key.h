@@ -1,10 +1,9 @@
 // SortKey: one typed value as a byte string whose unsigned byte-wise order
 // is the order of the values. Multi-byte numbers are written high byte
 // first, 16-bit text units too (so U+0100 follows U+00FF), date-times as
-// year, month, day and milliseconds; a descending
-// key is the ascending one inverted, and compared keys of different length
-// are padded with the criterion's pad byte (0xFF descending, so "ABC" still
-// precedes "AB").
+// year, month, day and milliseconds. A descending key is the ascending one
+// inverted, and compared keys of different length are padded with the
+// criterion's pad byte (0xFF descending, so "ABC" still precedes "AB").
 #pragma once
 #include <cstdint>
 #include <vector>
