@@ -4,6 +4,7 @@
 #include "report/elements/job_requests.h"
 #include "report/elements/report_object.h"
 #include "report/run/data_source.h"
+#include "report/run/text_file_source.h"
 
 namespace report {
 namespace {
@@ -11,8 +12,7 @@ namespace {
 constexpr uint32_t kProgramFedKind = 6;
 
 // Kinds whose sources come with their own issue: queries (1, 9), element
-// rows (2), memory zones (3), views (4), record sets (5) and text files
-// (6 naming a file).
+// rows (2), memory zones (3), views (4) and record sets (5).
 bool IsPendingKind(const ReportObject& report) {
     switch (report.sourceKind) {
         case 1:
@@ -21,7 +21,6 @@ bool IsPendingKind(const ReportObject& report) {
         case 4:
         case 5:
         case 9: return true;
-        case kProgramFedKind: return !report.textFileName.IsEmpty();
         default: return false;
     }
 }
@@ -33,6 +32,9 @@ bool SourceKindPending(const ReportObject& report) { return IsPendingKind(report
 DataSource* CreateDataSource(uint32_t kind, ReportObject* report, ReportProxy* service, void* databaseContext,
                              CXValue*) {
     if (!report || IsPendingKind(*report)) return nullptr;
+    if (kind == kProgramFedKind && !report->textFileName.IsEmpty()) {
+        return new (std::nothrow) TextFileSource(report, service, databaseContext);
+    }
     if (kind == kProgramFedKind) return new (std::nothrow) ProgramFedSource(report, service, databaseContext);
     return new (std::nothrow) PlainSource(report, service, databaseContext);
 }

@@ -425,10 +425,6 @@ TEST_F(DataSourceTest, TheFactoryLeavesTheKindsStillToComePending) {
         EXPECT_TRUE(report::SourceKindPending(*report)) << kind;
         EXPECT_EQ(report::CreateDataSource(kind, report, nullptr, database_, nullptr), nullptr) << kind;
     }
-    report->sourceKind = 6;
-    report->textFileName = u"\\liste.txt";
-    EXPECT_TRUE(report::SourceKindPending(*report));
-    report->textFileName = u"";
     for (uint32_t kind : {0u, 6u, 7u, 8u}) {
         report->sourceKind = kind;
         EXPECT_FALSE(report::SourceKindPending(*report)) << kind;
