@@ -2,10 +2,8 @@
 
 namespace chart {
 
-const PendingOperation kPendingOperations[] = {
-    {"value masks: the currency symbol of the chart's exchange-rate table", "VM-reading series sources"},
-};
-
-const uint32_t kPendingOperationCount = sizeof kPendingOperations / sizeof kPendingOperations[0];
+// Every operation of the component is built.
+const PendingOperation* const kPendingOperations = nullptr;
+const uint32_t kPendingOperationCount = 0;
 
 }  // namespace chart

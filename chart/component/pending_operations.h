@@ -9,7 +9,7 @@ namespace chart {
 
 using frame::PendingOperation;
 
-extern const PendingOperation kPendingOperations[];
+extern const PendingOperation* const kPendingOperations;
 extern const uint32_t kPendingOperationCount;
 
 }  // namespace chart

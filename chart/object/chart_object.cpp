@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include "abi/vm_host.h"
 
 #include "chart/component/chart_host.h"
 #include "chart/control/chart_control.h"
@@ -9,6 +10,7 @@
 #include "chart/drawing/font_conversion.h"
 #include "frame/drawing/font_desc.h"
 #include "frame/text/collation_settings.h"
+#include "values/decimal/currency_table.h"
 #include "platform/gdi/gdi.h"
 #include "platform/window/window.h"
 
@@ -224,7 +226,14 @@ void ChartObject::GetDrawingRect(RECT* rectangle) const {
     SetRect(rectangle, 0, 0, 639, 479);
 }
 
+void ChartObject::FetchCurrencyTable() {
+    cabi::IXVMHost* link = host_ ? host_->Link() : nullptr;
+    void* library = link ? link->GetObjectLibrary(0, nullptr) : nullptr;
+    currencyTable_ = library ? nGetCurrencyTable(static_cast<HMODULE>(library)) : nullptr;
+}
+
 uint32_t ChartObject::DrawToDestination(bool deferred, bool refresh) {
+    FetchCurrencyTable();
     for (RECT& zone : zones_) SetRectEmpty(&zone);
     if (current_.destination != pending_.destination ||
         (current_.destination == kControlDestination && current_.window != pending_.window))

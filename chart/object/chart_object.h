@@ -14,6 +14,7 @@
 #include "chart/series/series_collection.h"
 
 namespace cabi {
+struct CurrencyTableRecord;
 class VMPersistenceStore;
 }
 
@@ -165,6 +166,10 @@ public:
     // The derived window object, fetched from the window object once.
     cabi::ChartDataFiles* DataFiles();
     cabi::ChartWindowObject* WindowObject() const { return windowObject_; }
+    // The object library's exchange-rate table, fetched at each drawing;
+    // null without the library or its table.
+    const cabi::CurrencyTableRecord* CurrencyTable() const { return currencyTable_; }
+    void FetchCurrencyTable();
     bool Persistent() const { return persistent_; }
     // Releases the store held so far and records the flag; on, with a bound
     // host, opens the VM's persistence store (the flag drops to off when it
@@ -209,6 +214,7 @@ protected:
     uintptr_t tag_ = 0;
     ChartControl* controlLink_ = nullptr;
     cabi::ChartWindowObject* windowObject_ = nullptr;
+    const cabi::CurrencyTableRecord* currencyTable_ = nullptr;
     cabi::ChartDataFiles* derivedObject_ = nullptr;
 };
 

@@ -8,6 +8,7 @@
 #include "platform/gdi/draw_text_flags.h"
 #include "platform/gdi/stock_objects.h"
 #include "platform/gdi/text_out_flags.h"
+#include "values/decimal/currency_table.h"
 #include "values/masks/numeric_mask.h"
 
 namespace chart {
@@ -190,6 +191,9 @@ MaskHolder MakeMask(const ChartObject& chart, uint32_t textIndex) {
     const std::u16string& text = chart.Current().texts[textIndex];
     if (text.empty()) return nullptr;
     MaskHolder mask(new CXNumericMask(text.c_str()));
+    if (const cabi::CurrencyTableRecord* table = chart.CurrencyTable())
+        if (const char16_t* symbol = CXCurrencyTable::GetName(table, CXCurrencyTable::kReferenceIndex, 1))
+            mask->SetCurrencySymbol(symbol);
     cabi::ChartWindowObject* window = chart.WindowObject();
     cabi::RegionalSettings* settings = window ? window->DisplaySettings(0, 0) : nullptr;
     if (!settings) return mask;

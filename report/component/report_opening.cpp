@@ -21,6 +21,7 @@
 #include "platform/system/modules.h"
 #include "report/component/pending_operations.h"
 #include "report/component/report_proxy.h"
+#include "values/decimal/currency_table.h"
 #include "report/elements/report_description.h"
 #include "report/elements/report_object.h"
 
@@ -155,12 +156,8 @@ ReportObject* ReportProxy::PrepareReportForPrinting(const char16_t* name, int32_
     ReportObject* report = LoadReportDescription(reportName, &context, &key);
     if (!report) return nullptr;
 
-    exchangeRates_ = nullptr;
-    if (void* library = host_ ? host_->GetObjectLibrary(0, error_) : nullptr) {
-        auto get = reinterpret_cast<cabi::CurrencyTableRecord* (*)()>(
-            GetProcAddress(static_cast<HMODULE>(library), cabi::kGetCurrencyTable));
-        if (get) exchangeRates_ = get();
-    }
+    void* library = host_ ? host_->GetObjectLibrary(0, error_) : nullptr;
+    exchangeRates_ = library ? nGetCurrencyTable(static_cast<HMODULE>(library)) : nullptr;
     report->exchangeRates = exchangeRates_;
     report->queryParameterCount = uint32_t(count);
     report->PreparePrint();

@@ -8,13 +8,17 @@
 #include <filesystem>
 #include <string>
 
+#include "chart/component/chart_host.h"
 #include "chart/component/chart_manager.h"
 #include "chart/sources/array_source.h"
 #include "chart/text/chart_text.h"
 #include "values/masks/numeric_mask.h"
 #include "frame/errors/xerror.h"
 #include "tests/chart/component/call_lines.h"
+#include "tests/frame/component/fake_vm_host.h"
+#include "platform/system/modules.h"
 #include "tests/support/python_judge.h"
+#include "vm/objlib/object_library.h"
 #include "vm/reports/database_manager_object.h"
 #include "vm/windows/data_files.h"
 #include "vm/windows/nx_data_files.h"
@@ -136,6 +140,39 @@ TEST_F(ChartSources, ValueMasksTakeTheWindowsNumberSettings) {
     EXPECT_EQ(std::string(plain.begin(), plain.end()), "1 234,50");
     EXPECT_EQ(std::string(windowed.begin(), windowed.end()), "1'234.50");
     EXPECT_EQ(window.settings->count, 1u) << "the masks released the settings";
+}
+
+// A drawing fetches the object library's exchange-rate table; its masks
+// show the table's default currency, and keep their own symbol without the
+// library.
+TEST_F(ChartSources, CurrencyMasksShowTheLibrarysDefaultCurrency) {
+    HMODULE library = LoadLibraryW(u"VX120OBJ.DLL");
+    ASSERT_NE(library, nullptr);
+    auto setRates = reinterpret_cast<objlib::SetRatesFn>(GetProcAddress(library, "OBJ_SetExchangeRates"));
+    ASSERT_NE(setRates, nullptr);
+    const int32_t rates[] = {1000000, 6559570};
+    const char16_t* names[] = {u"CHF", u"FRF"};
+    setRates(rates, names, 2, 1, 0);
+    chart->Pending().texts[chart::kValueMask] = u"9 999,99 $";
+    const auto masked = [&] {
+        chart->DrawToDestination();
+        const std::u16string text =
+            chart::FormatValue(1234.5, chart::MakeMask(*chart, chart::kValueMask).get(), -1);
+        return std::string(text.begin(), text.end());
+    };
+    EXPECT_EQ(masked(), "1 234,50 FRF") << "the first reference is the default currency";
+
+    FakeVMHost bare;
+    chart::ChartHost withoutLibrary(manager);
+    withoutLibrary.Bind(&bare, nullptr);
+    chart::ChartHost* linked = chart->Host();
+    chart->SetHost(&withoutLibrary);
+    const std::string alone = masked();
+    chart->SetHost(linked);
+    EXPECT_EQ(chart->CurrencyTable(), nullptr);
+    EXPECT_EQ(alone.find("FRF"), std::string::npos) << alone;
+    setRates(nullptr, nullptr, 0, 0, 0);
+    EXPECT_EQ(masked().find("FRF"), std::string::npos) << "an empty table names no currency";
 }
 
 // Items of data files: binding with its checks by file status, one pass
