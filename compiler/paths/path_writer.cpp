@@ -6,6 +6,7 @@
 #include "compiler/context/codegen_context.h"
 #include "compiler/emit/constant_emitters.h"
 #include "compiler/emit/expression_emitter.h"
+#include "compiler/fold/constant_folding.h"
 #include "compiler/front/ast_node.h"
 #include "compiler/front/list_elements.h"
 #include "compiler/paths/access_path.h"
@@ -76,14 +77,20 @@ void PathWriter::ExternalReference(const PathStep& step) {
 
 uint32_t PathWriter::Indices(const PathStep& step) {
     const std::vector<AstNode*> elements = Elements(step);
-    for (AstNode* node : elements) EmitExpression(context, node, 0);
+    for (AstNode* node : elements) Expression(node);
     return uint32_t(elements.size());
+}
+
+void PathWriter::Expression(AstNode* node) {
+    FoldResult folded;
+    FoldConstantExpression(context, node, folded);
+    EmitExpression(context, node, 0);
 }
 
 void PathWriter::IndexExpression(const PathStep& step, uint32_t n) {
     const std::vector<AstNode*> elements = Elements(step);
     if (n < elements.size()) {
-        EmitExpression(context, elements[n], 0);
+        Expression(elements[n]);
         return;
     }
     EmitIntegerConstant(context, 0);

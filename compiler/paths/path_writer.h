@@ -7,6 +7,7 @@
 namespace compiler {
 
 class AccessPath;
+class AstNode;
 class CodeBuffer;
 class CodeGenContext;
 struct PathStep;
@@ -37,6 +38,8 @@ struct PathWriter {
     void Text(const char16_t* text);  // 224 and the name operand
     void Reference(uint32_t index);   // 80 and the index
     void ExternalReference(const PathStep& step);
+    // An expression of the path (an index, a bound), folded then emitted.
+    void Expression(AstNode* node);
     // Every index expression of the step; the number emitted.
     uint32_t Indices(const PathStep& step);
     // The step's n-th index expression (its bounds), 0 when missing.
