@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "compiler/codegen/element_reference.h"
 #include "compiler/codegen/line_record.h"
 
 namespace compiler {
@@ -66,13 +67,6 @@ struct BlockParameter {
     uint32_t variableIndex = 0;
     uint32_t modeWord = 0;
     bool hasDefault = false;
-};
-
-struct ElementReference {
-    uint32_t kind = 0;
-    int32_t value = 0;  // kinds 8 to 11 and 13
-    std::u16string name;
-    std::u16string secondName;
 };
 
 struct CallReference {

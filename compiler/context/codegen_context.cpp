@@ -34,6 +34,8 @@ void CodeGenContext::Reset() {
     type_.Reset();
     declared_.Clear();
     lookupCache_.clear();
+    references_.Clear();
+    usesParameters = false;
     for (uint32_t& word : statementWords_) word = 0;
     expectedClass = expectedSubClass = 0;
     callComponent = callIndex = 0;

@@ -14,6 +14,7 @@
 #include "compiler/context/context_slots.h"
 #include "compiler/context/declared_names.h"
 #include "compiler/context/line_table.h"
+#include "compiler/paths/reference_table.h"
 #include "compiler/types/type_desc.h"
 #include "frame/streams/memory_stream.h"
 #include "values/value.h"
@@ -152,6 +153,16 @@ public:
     uint32_t callComponent = 0, callIndex = 0;
     int32_t argumentIndex = -1;
 
+    // The element references the code reaches by index; emptied at reset.
+    ReferenceTable& References() { return references_; }
+    // The procedure's parameter counter (MesParametres), -1 when the code has none.
+    int32_t parameterCounter = -1;
+    bool usesParameters = false;
+    // Code compiled inside a class's method.
+    bool objectContext = false;
+    // The first local counter of the element.
+    uint32_t counterBase = 0;
+
 private:
     uint32_t CodeOffset() const;
 
@@ -164,6 +175,7 @@ private:
     TypeDesc type_;
     std::vector<NamedItem> namedItems_;
     DeclaredNames declared_;
+    ReferenceTable references_;
     std::unordered_map<std::u16string, std::unique_ptr<CandidateList>> lookupCache_;
     CXMemoryStream debug_;
     int32_t nesting_ = -1;

@@ -14,7 +14,9 @@
 #include "compiler/front/counted_value.h"
 #include "compiler/front/list_elements.h"
 #include "compiler/front/token_codes.h"
+#include "compiler/paths/access_path.h"
 #include "compiler/paths/path_attachment.h"
+#include "compiler/paths/path_code.h"
 #include "compiler/types/type_desc.h"
 #include "values/value.h"
 
@@ -195,9 +197,11 @@ struct Emitter {
         if (!operand) return 0;
         switch (operand->FormCode()) {
             case token::kPath:
+                if (AccessPath* path = AttachedPath(operand))
+                    EmitMemberAccess(context, *path, (mode & kByReference) ? path_flag::kReference : 0);
+                return 0;
             case token::kAmpersand:
-                // Pending: the access-path code of the identifier.
-                if (AttachedPath(operand)) Pending();
+                if (AccessPath* path = AttachedPath(operand)) EmitPathAddress(context, *path);
                 return 0;
             case token::kLiteral: {
                 AstLeaf* leaf = operand->child2 ? operand->child2->GetLeafRaw() : nullptr;

@@ -158,6 +158,7 @@ struct Index {
             return;
         }
         path.AddStepWithArg(kind::kSubElement, int32_t(Count()), nullptr);
+        path.AddIndexGroup(Count(), Group());
         path.Current()->argB = dimensions;
         path.Current()->type.SetPlain(element, 0);
         Place(path);

@@ -19,9 +19,9 @@ const PendingOperation kPendingOperations[] = {
     {"ResolveIdentifier, '(': the syntax choice of built-in functions (13) and the prototype checks of methods "
      "(17, 20, 22) and procedures (15, 95)",
      "the call compiler"},
-    {"EmitExpression: identifier and '&' operands (EmitPathRead, EmitMemberAccess, EmitPathAddress and the "
-     "reference table)",
-     "the access-path code"},
+    {"EmitPathRead and the last-step tables: the call and argument-list steps (13 to 23, 81, 83, 90, 91, 95, 96, "
+     "102, 103, 106, 107) and the property descriptors of 40",
+     "the call compiler"},
     {"FoldConstantExpression and EmitExpression: allocation of a class (401, 402 naming a class)",
      "the call compiler (argument lists)"},
     {"EmitExpression: allocation by a quoted class name (402)", "the call compiler (argument lists)"},

@@ -27,6 +27,7 @@ int32_t CompileWatch(DynamicCompileContext& context, CompileBuffers& buffers, As
     const CodeEmitter emit = [&](CompileBuffers&, CodeBlockContent&, uint32_t firstCode) {
         context.SetCodeBase(firstCode);
         CompileExpressionAs(context, root, second ? kSecondWatchForm : kFirstWatchForm);
+        content.elements = context.References().Records();
         return 1;
     };
     return WriteCodeBlock(buffers, content, emit, nullptr);

@@ -26,7 +26,7 @@ OPCODES = {
     0x15: ('jump-if-false', ('rel',)),
     0x16: ('is-null', ()),
     0x17: ('is-null-jump', ('rel',)),
-    0x1B: ('automation', ('u8',)),
+    0x1B: ('op27', ('sel27',)),
     0x2A: ('and', ()), 0x2B: ('or', ()), 0x2C: ('negate', ()),
     0x2D: ('add', ()), 0x2E: ('subtract', ()), 0x2F: ('multiply', ()), 0x30: ('divide', ()),
     0x31: ('ne', ()), 0x32: ('lt', ()), 0x33: ('le', ()), 0x34: ('eq', ()), 0x35: ('ge', ()), 0x36: ('gt', ()),
@@ -60,6 +60,58 @@ OPCODES = {
     0xF7: ('in-list', ('u32',)),
 }
 
+# Access-path opcodes: reading, storing, updating and addressing what a path names.
+OPCODES.update({
+    0x01: ('special', ('u8',)),
+    0x0C: ('add-to', ()), 0x0D: ('subtract-from', ()),
+    0x0E: ('member', ('name',)),
+    0x0F: ('sub-element', ('name',)),
+    0x10: ('element-member', ('name',)),
+    0x11: ('member-value', ('name',)),
+    0x13: ('class-member', ('name', 'name')),
+    0x18: ('indirection', ()),
+    0x19: ('local-ref', ('u16',)),
+    0x1A: ('global', ('u16',)),
+    0x1C: ('control', ()),
+    0x1D: ('global-7', ('u16',)),
+    0x21: ('property', ('u16',)),
+    0x22: ('index-ref', ('u8',)),
+    0x23: ('substring-ref', ('u8',)),
+    0x24: ('value', ()),
+    0x25: ('store', ()),
+    0x26: ('increment', ()), 0x27: ('decrement', ()),
+    0x3A: ('control-child', ()),
+    0x3B: ('this', ()),
+    0x3C: ('program-text', ('u8', 'u32', 'u32', 'u32')),
+    0x3D: ('global-76', ('u8', 'u16')),
+    0x45: ('named', ('u8', 'name')),
+    0x48: ('address', ()),
+    0x4D: ('element-name', ('u8', 'name')),
+    0x52: ('property-store', ('u16',)),
+    0x58: ('counter', ('u32',)),
+    0x5C: ('builtin-variable', ('u8', 'u16', 'u16')),
+    0x5D: ('member-read', ('member',)),
+    0x5E: ('member-store', ('member',)),
+    0x5F: ('element-storage', ('u16',)),
+    0x60: ('substring', ('u8',)), 0x61: ('substring-store', ('u8',)),
+    0x75: ('parent', ()),
+    0x80: ('class-value', ()),
+    0x9D: ('local', ('u16',)), 0x9E: ('local-store', ('u16',)),
+    0x9F: ('local-increment', ('u16',)), 0xA0: ('local-decrement', ('u16',)),
+    0xA2: ('local-int', ('u16',)),
+    0xD5: ('local-real', ('u16',)), 0xD6: ('local-currency', ('u16',)), 0xD7: ('local-string', ('u16',)),
+    0xD8: ('int-increment', ('u16',)), 0xD9: ('real-increment', ('u16',)), 0xDA: ('currency-increment', ('u16',)),
+    0xDB: ('int-decrement', ('u16',)), 0xDC: ('real-decrement', ('u16',)), 0xDD: ('currency-decrement', ('u16',)),
+    0xDF: ('local-control', ('u16',)),
+    0xEA: ('index-value', ('u8',)), 0xEB: ('index-store', ('u8',)), 0xEC: ('indices', ('u8',)),
+    0xEF: ('object', ('sel239',)),
+})
+
+# Opcode 27's first byte: 2 an Automation object, 6 the current object, 7 and 8 a store and a read of n indices.
+SELECT_27 = {2: ('automation', ()), 6: ('current', ()), 7: ('indexed-store', ('u8',)), 8: ('indexed', ('u8',))}
+# Opcode 239's first byte: 1 a method object by name, 2 the caller, 3 the object itself.
+SELECT_239 = {1: ('method', ('name',)), 2: ('caller', ()), 3: ('self', ())}
+
 # Condition-mode compare-and-jump opcodes: each takes the displacement its caller appends.
 CONDITION_JUMPS = {
     0xB0: 'and-jump', 0xB1: 'or-jump', 0xB2: 'not-jump', 0xB3: 'bool-and-jump', 0xB4: 'bool-or-jump',
@@ -86,6 +138,12 @@ TWO_BYTE = {
     34: ('raise', ('name',)),
     35: ('raise-run-time', ('name',)),
     50: ('choice', ('table',)),
+    16: ('procedure-address', ('name',)),
+    24: ('parent-store', ()),
+    40: ('parameter', ()), 41: ('parameter-ref', ()), 42: ('parameter-property', ('u16',)),
+    43: ('parameters', ('u16',)), 44: ('parameters-from', ('u16',)), 45: ('parameters-to', ('u16',)),
+    46: ('parameters-range', ('u16',)), 47: ('parameters-range-6', ('u16',)), 48: ('parameters-6', ('u16',)),
+    49: ('parameter-store', ()),
     51: ('placeholder-51', ('u32',)),
 }
 
@@ -146,6 +204,18 @@ class Listing:
                 raise Fault('unknown opcode 7, %d at %d' % (second, self.here))
             name, kinds = TWO_BYTE[second]
             return ' '.join([name] + [self.operand(k) for k in kinds])
+        if kind in ('sel27', 'sel239'):
+            table = SELECT_27 if kind == 'sel27' else SELECT_239
+            first = self.take('B')
+            if first not in table:
+                raise Fault('unknown form %d at %d' % (first, self.here))
+            name, kinds = table[first]
+            return ' '.join([name] + [self.operand(k) for k in kinds])
+        if kind == 'member':
+            form = self.take('B')
+            offsets = [self.take('I') for _ in range(5)]
+            code, word, zero = self.take('HII')
+            return 'form %d offset %d type %d %d %d' % (form, offsets[0], code, word, zero)
         if kind == 'table':
             count = self.take('I')
             table = self.pos

@@ -10,24 +10,15 @@
 #include "compiler/emit/expression_opcodes.h"
 #include "frame/memory/script_buffer.h"
 #include "frame/memory/script_string.h"
+#include "tests/compiler/codegen/code_hex.h"
 #include "tests/compiler/fold/fold_fixture.h"
 #include "values/value.h"
 
 using namespace compiler;
 using compiler::doubles::FoldFixture;
+using compiler::doubles::Hex;
 
 namespace {
-
-std::string Hex(const CodeBuffer& code, uint32_t from = 0) {
-    std::string out;
-    char byte[4];
-    for (uint32_t i = from; i < code.Used(); ++i) {
-        std::snprintf(byte, sizeof byte, "%02X", code.Data()[i]);
-        if (!out.empty()) out += ' ';
-        out += byte;
-    }
-    return out;
-}
 
 // The kind node of the root gets `code` before the tree is emitted unfolded.
 std::string EmitAs(const char* text, uint32_t code, uint32_t mode, int32_t* result = nullptr) {

@@ -40,7 +40,8 @@ protected:
         auto* object = static_cast<cabi::ICompileObject*>(proxy->CreateObject(5));
         cabi::CodeHolder* code = nullptr;
         Answer answer{object->CompileText(u"Element", nullptr, text, mode, &code), 0, 0, 0};
-        EXPECT_EQ(code, nullptr);
+        EXPECT_EQ(code != nullptr, answer.result == 1);
+        if (code) object->FreeCode(code);
         auto* list = static_cast<CompileErrorList*>(proxy->ErrorList());
         cabi::IProgramElement* error = list->HasErrors() ? list->FirstError() : nullptr;
         if (!error || error->GetWordH() == 55) return answer;
@@ -65,7 +66,7 @@ const Case kCases[] = {
     {u"x = 1\r\ny = = 2", 0, {0, 1, 1, 4}},
     {u"SI x ALORS", 1, {0, 7, 0, 0}},
     {u"x = \"ab\r\ncd\"", 2, {0, 0, 0, 0}},
-    {u"x + 1", 3, {0, 0, 0, 0}},
+    {u"x + 1", 3, {1, 0, 0, 0}},
 };
 
 TEST_F(CompileObjectTest, TheRequestsFlagSetsOptionBit2OnlyWhileItCompiles) {
