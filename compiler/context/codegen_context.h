@@ -5,6 +5,7 @@
 // The project's code and the run-time compiles answer them differently.
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -143,6 +144,12 @@ public:
     // The data file that bare item names resolve against inside a FOR EACH.
     uint32_t currentFile[3] = {};
     void ClearCurrentFile() { currentFile[0] = currentFile[1] = currentFile[2] = 0; }
+    // Declarations: 0 local, 1 global; the nesting of type specifications (0, 1 composite, 2 structure).
+    uint32_t declarationLevel = 0;
+    uint32_t typeNesting = 0;
+    // The structures the session declared, one reference each.
+    std::deque<TypeDesc> structures;
+
     // Set when an option constant is folded; call matching reads it.
     bool optionConstant = false;
 

@@ -18,6 +18,10 @@ const PendingOperation kPendingOperations[] = {
     {"FoldConstantExpression and EmitExpression: allocation of an array (346)", "the statement compiler (array types)"},
     {"FoldConstantExpression: operand 298 of a structure, declared under the step's name",
      "the declarations (SymbolScope::Declare)"},
+    {"CompileTypeSpec: structures (308) and composite variables (361)", "the structure and composite scopes"},
+    {"CompileVariableList, CompileDeclarationNames: declaring locals, globals and externals, their conflict "
+     "checks and creation code",
+     "the declarations"},
     {"DynamicCompileContext::CompileTypeUse of a class of the running program",
      "matching the arguments against the class (the call compiler)"},
 };
