@@ -7,15 +7,10 @@ const PendingOperation kPendingOperations[] = {
      "GetImageWidthFromData, PrintImageData (the measuring destination's image loaders), so iImprimeImage, "
      "iLargeurImage 2 and iHauteurImage 2",
      "the destinations' image loaders"},
-    {"PrintServiceBase::Initialise: binding the VM's window engine (outside product 30)", "the window runner"},
     {"HtmlDestination and PdfDestination: PrintImageFile, PrintBarCode, DrawTextItem, DrawZoneItem, "
      "FillZoneBackground, DrawZoneBorders as page elements; PclDestination: "
      "PrintImageFile",
      "the VM's pictures, image objects from bitmaps and the bar-code object's drawing"},
-    {"OutputDestinationBase: OpenWaitWindow, GetWaitWindowHandle, FocusWaitWindow, SetWaitWindowPage, "
-     "CloseWaitWindow, DeleteWaitWindow (no wait window is made)", "the wait window"},
-    {"RegisteredPrinterSettings::Configure and ConfigureAgain (the printer configuration window: nothing is "
-     "chosen)", "the printer configuration window"},
     {"PrintServiceBase: StartPageFlow, PlacePageFlowItem, GetPageFlowState, EndPageFlowPage, EndPageFlow, "
      "EndPageFlowWithCode, SetPageFlowTop; the print job's page flow",
      "the page flow engine"},

@@ -101,6 +101,15 @@ public:
     // Whether magenta pixels of pictures are left undrawn.
     uint32_t MagentaIsTransparent() const { return transparentMagenta_; }
     void SetMagentaTransparent(uint32_t flag) { transparentMagenta_ = flag; }
+    // The wait window's choice: shown flag, caption and message text.
+    uint32_t WaitWindowShown() const { return settingsRecord_.showWaitWindow; }
+    const CXString& WaitWindowCaption() const { return settingsRecord_.caption; }
+    const CXString& WaitWindowText() const { return settingsRecord_.text; }
+    void SetWaitWindowChoice(uint32_t shown, const char16_t* caption, const char16_t* text) {
+        settingsRecord_.showWaitWindow = shown, settingsRecord_.caption = caption, settingsRecord_.text = text;
+    }
+    uint32_t InPageFlowMode() const { return pageFlowMode_; }
+    cabi::VMWindowObject* CallerWindowObject() const { return callerObject_; }
     const CXString& GetLastFileName() const { return lastFileName_; }
     // The file a document wrote last (page-description destinations).
     void SetLastFileName(const char16_t* path) {

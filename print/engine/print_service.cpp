@@ -11,6 +11,7 @@
 #include "print/component/pending_operations.h"
 #include "print/engine/print_controller.h"
 #include "print/engine/print_thread.h"
+#include "print/engine/windows/window_engine_binding.h"
 
 namespace print {
 namespace {
@@ -50,6 +51,7 @@ uint32_t PrintServiceBase::Initialise(void* hostModule, void* vmContext) {
     currentJob_ = new (std::nothrow) PrintController(hostModule, static_cast<cabi::IXVMHost*>(vmContext));
     if (!currentJob_) return 0;
     jobStack_.Append(&currentJob_);
+    if (!RunTimeProduct()) BindWindowEngine(static_cast<cabi::IXVMHost*>(vmContext));
     return 1;
 }
 

@@ -1,6 +1,7 @@
 // The gate "VarIvod": identification with a version check on the
-// component's side, objects by key, and the version information it keeps
-// for the components it knows.
+// component's side, objects by key, the version information it keeps for
+// the components it knows, and the elements and events of the VM's
+// windows.
 #include <atomic>
 #include <mutex>
 #include <string>
@@ -116,8 +117,8 @@ public:
     uint32_t GetElementValue(cabi::ValueCell* out, uint32_t id, uint32_t) override {
         return vm::GetEngineElementValue(out, id);
     }
-    uint32_t SetElementValue(uint32_t id, uint32_t, cabi::ValueCell value) override {
-        return vm::SetEngineElementValue(id, value);
+    uint32_t SetElementValue(uint32_t id, uint32_t property, cabi::ValueCell value) override {
+        return vm::SetEngineElementValue(id, property, value);
     }
 
 private:

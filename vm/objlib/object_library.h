@@ -1,9 +1,10 @@
 // The stand-in for the platform's object library (VX120OBJ.DLL, built as
-// libVX120OBJ.so): the gate object "VarIvod", the exchange-rate table, and
-// the "PROPAVAIL" resource and the two "SOUSCHAMP" ones (the gate's and the
-// compiler's sub-field map). The C entry points below are
-// its exports, looked up by name; the OBJ_Set* ones let tests and the host
-// choose what the library answers.
+// libVX120OBJ.so): the gate object "VarIvod", the exchange-rate table, the
+// "PROPAVAIL" resource and the two "SOUSCHAMP" ones (the gate's and the
+// compiler's sub-field map), and the window engine's "QNE_*" entry points
+// (window_entries.cpp). The C entry points below are its exports, looked up
+// by name; the OBJ_Set* ones let tests and the host choose what the library
+// answers.
 #pragma once
 #include <cstdint>
 

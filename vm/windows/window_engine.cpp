@@ -1,11 +1,11 @@
 #include "vm/windows/window_engine.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
-#include <sstream>
 
 #include "platform/window/message_queue.h"
 #include "platform/window/window.h"
@@ -20,6 +20,7 @@ namespace {
 constexpr char16_t kWindowClass[] = u"RazoraEngineWindow";
 constexpr auto kLongestRun = std::chrono::seconds(60);
 constexpr DWORD kPumpWaitMs = 50;
+constexpr uint32_t kFocusEvent = 1;
 
 // Element calls by (family, function).
 enum class Call { RunCode, ClearRows, AddRow, SelectRow, FindRow, SelectedRow, Focus };
@@ -104,21 +105,17 @@ Element* ElementOfId(uint32_t id, Window** owner) {
     return nullptr;
 }
 
-void RegisterWindowClass() {
-    static const bool registered = [] {
-        WNDCLASSW windowClass{};
-        windowClass.lpfnWndProc = DefWindowProcW;
-        windowClass.lpszClassName = kWindowClass;
-        return RegisterClassW(&windowClass) != 0;
-    }();
-    (void)registered;
-}
+std::u16string Number(int64_t value);
 
+// A text cell's text, an integer cell's number; empty for anything else.
 std::u16string TextOf(const cabi::ValueCell* cell) {
+    if (!cell) return {};
+    const auto* value = static_cast<const CXValue*>(cell);
     const char16_t* text = nullptr;
-    if (!cell || CXValue::nGetString(static_cast<const CXValue*>(cell), &text) != values::kStatusOk || !text)
-        return {};
-    return text;
+    if (CXValue::nGetString(value, &text) == values::kStatusOk) return text ? text : u"";
+    int32_t number = 0;
+    if (CXValue::nGetInt32(value, &number) == values::kStatusOk) return Number(number);
+    return {};
 }
 
 int32_t IntegerOf(const cabi::ValueCell* cell) {
@@ -166,17 +163,32 @@ private:
     uint32_t id_;
 };
 
-// Removes the waiting messages; a WM_CLOSE for the window closes it.
-void Pump(Window& window) {
+// The windows' procedure: WM_CLOSE, sent or posted, ends the run.
+LRESULT WindowProcedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != WM_CLOSE) return DefWindowProcW(handle, message, wParam, lParam);
+    std::lock_guard guard(TheEngine().lock);
+    for (auto& [alias, window] : TheEngine().windows)
+        if (window->handle == handle) {
+            window->closed = true;
+            window->log.push_back(u"WM_CLOSE " + Number(int64_t(wParam)) + u" " + Number(int64_t(lParam)));
+        }
+    return 0;
+}
+
+void RegisterWindowClass() {
+    static const bool registered = [] {
+        WNDCLASSW windowClass{};
+        windowClass.lpfnWndProc = WindowProcedure;
+        windowClass.lpszClassName = kWindowClass;
+        return RegisterClassW(&windowClass) != 0;
+    }();
+    (void)registered;
+}
+
+// Handles the waiting messages.
+void Pump() {
     MSG message;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        if (message.message == WM_CLOSE && message.hwnd == window.handle) {
-            std::lock_guard guard(TheEngine().lock);
-            window.closed = true;
-            window.log.push_back(u"WM_CLOSE " + Number(int64_t(message.wParam)) + u" " +
-                                 Number(int64_t(message.lParam)));
-            continue;
-        }
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
@@ -187,30 +199,40 @@ bool Closed(Window& window) {
     return window.closed;
 }
 
+// The next word of `text` from `at` (spaces skipped), `at` moved past it.
+std::u16string NextWord(const std::u16string& text, size_t& at) {
+    at = std::min(text.find_first_not_of(u' ', at), text.size());
+    const size_t end = std::min(text.find(u' ', at), text.size());
+    std::u16string word = text.substr(at, end - at);
+    at = end;
+    return word;
+}
+
 // One step of the user's script.
 void RunStep(Window& window, const std::u16string& line) {
-    std::basic_istringstream<char16_t> words(line);
-    std::u16string verb, element, rest;
-    words >> verb >> element;
-    std::getline(words >> std::ws, rest);
+    size_t at = 0;
+    const std::u16string verb = NextWord(line, at);
+    const std::u16string element = NextWord(line, at);
+    at = std::min(line.find_first_not_of(u' ', at), line.size());
+    const std::u16string rest = line.substr(at);
     if (verb == u"close") {
         std::lock_guard guard(TheEngine().lock);
         window.closed = true;
         window.log.push_back(u"user close");
         return;
     }
-    if (verb == u"press") {
-        cabi::WindowEventCallback callback;
-        void* receiver;
-        {
-            std::lock_guard guard(TheEngine().lock);
-            window.log.push_back(u"press " + element + u" " + rest);
-            callback = TheEngine().callback;
-            receiver = window.receiver;
-        }
-        if (callback) callback(element.c_str(), uint32_t(ParseNumber(rest)), receiver);
-        return;
+    const bool press = verb == u"press";
+    cabi::WindowEventCallback callback;
+    void* receiver;
+    {
+        std::lock_guard guard(TheEngine().lock);
+        if (press) window.log.push_back(u"press " + element + u" " + rest);
+        callback = TheEngine().callback;
+        receiver = window.receiver;
     }
+    // Before the user types or picks, the element gets the focus.
+    if (callback) callback(element.c_str(), press ? uint32_t(ParseNumber(rest)) : kFocusEvent, receiver);
+    if (press) return;
     std::lock_guard guard(TheEngine().lock);
     Element* target = window.Find(element);
     if (!target) return;
@@ -267,18 +289,20 @@ uint32_t RunEngineWindow(const char16_t* alias) {
             TheEngine().scripts.erase(found);
         }
     }
-    std::basic_istringstream<char16_t> lines(script);
-    std::u16string line;
-    while (!Closed(*window) && std::getline(lines, line)) {
-        Pump(*window);
+    for (size_t at = 0; at < script.size() && !Closed(*window);) {
+        const size_t end = std::min(script.find(u'\n', at), script.size());
+        std::u16string line = script.substr(at, end - at);
+        if (!line.empty() && line.back() == u'\r') line.pop_back();
+        at = end + 1;
+        Pump();
         if (!Closed(*window) && !line.empty()) RunStep(*window, line);
-        Pump(*window);
+        Pump();
     }
     const auto until = std::chrono::steady_clock::now() + kLongestRun;
     while (!Closed(*window)) {
         if (std::chrono::steady_clock::now() > until) RunStep(*window, u"close");
         MsgWaitForMultipleObjects(0, nullptr, FALSE, kPumpWaitMs, QS_ALLINPUT);
-        Pump(*window);
+        Pump();
     }
     std::unique_ptr<Window> ended;
     {
@@ -323,13 +347,17 @@ uint32_t GetEngineElementValue(cabi::ValueCell* out, uint32_t id) {
     return 1;
 }
 
-uint32_t SetEngineElementValue(uint32_t id, const cabi::ValueCell& value) {
+uint32_t SetEngineElementValue(uint32_t id, uint32_t property, const cabi::ValueCell& value) {
     std::lock_guard guard(TheEngine().lock);
+    if (Window* window = WindowOfId(id)) {
+        window->log.push_back(u"property " + Number(property) + u" " + TextOf(&value));
+        return 1;
+    }
     Window* window = nullptr;
     Element* element = ElementOfId(id, &window);
     if (!element) return 0;
-    element->text = TextOf(&value);
-    window->log.push_back(u"set " + element->description.name + u" " + element->text);
+    if (property == 1) element->text = TextOf(&value);
+    window->log.push_back(u"set " + element->description.name + u" " + TextOf(&value));
     return 1;
 }
 

@@ -23,7 +23,8 @@ uint32_t FindEngineElement(const char16_t* name, uint32_t parentId);
 // any other id.
 cabi::WindowElementInterface* NewEngineElementInterface(uint32_t id);
 uint32_t GetEngineElementValue(cabi::ValueCell* out, uint32_t id);
-uint32_t SetEngineElementValue(uint32_t id, const cabi::ValueCell& value);
+// Property 1 of an element is its text; a window's properties are noted.
+uint32_t SetEngineElementValue(uint32_t id, uint32_t property, const cabi::ValueCell& value);
 
 // An element call (family, function) with its arguments, the first the
 // element's path "alias.element"; the answer goes into `result` when given.
@@ -34,6 +35,8 @@ void CallEngineElement(uint32_t family, uint32_t function, const std::vector<cab
 // step a line:
 //   type ELEMENT TEXT    the element's text becomes TEXT
 //   pick ELEMENT ROW     the element's selected row becomes ROW
+//                        (both give the element the focus first: its
+//                        event 1 goes to the component)
 //   press ELEMENT CODE   the element's event CODE goes to the component
 //   close                the user closes the window
 // After the last step the window runs until it is closed (at most a

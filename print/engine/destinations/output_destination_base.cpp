@@ -2,14 +2,18 @@
 
 #include <algorithm>
 
+#include "frame/component/execution_link.h"
 #include "print/engine/canvas/canvas.h"
 #include "print/engine/fonts/font_object.h"
 #include "print/engine/print_controller.h"
 #include "print/engine/settings/printer_settings.h"
+#include "print/engine/windows/wait_window.h"
 
 namespace print {
 namespace {
 
+constexpr uint32_t kProductCodeSetting = 1;
+constexpr uintptr_t kRunTimeProduct = 30;
 constexpr char16_t kEscape[] = {27, 0};
 constexpr char16_t kFontCode[] = {u'V', u'X', 2, u'F', 0};
 constexpr char16_t kHPosCode[] = {u'V', u'X', 3, u'H', 0};
@@ -39,6 +43,7 @@ OutputDestinationBase::OutputDestinationBase(const char16_t* name, PrintControll
 }
 
 OutputDestinationBase::~OutputDestinationBase() {
+    DeleteWaitWindow();
     ReleaseFonts();
     DeleteCriticalSection(&lock_);
 }
@@ -204,12 +209,34 @@ void OutputDestinationBase::ClearDocument() {
 
 // The wait window.
 
-void OutputDestinationBase::OpenWaitWindow(const char16_t*, uint32_t) {}
-void* OutputDestinationBase::GetWaitWindowHandle() { return nullptr; }
-uint32_t OutputDestinationBase::FocusWaitWindow() { return 0; }
-void OutputDestinationBase::SetWaitWindowPage(int32_t) {}
-void OutputDestinationBase::CloseWaitWindow() {}
-void OutputDestinationBase::DeleteWaitWindow() {}
+void OutputDestinationBase::OpenWaitWindow(const char16_t* text, uint32_t) {
+    DeleteWaitWindow();
+    if (frame::VMSetting(kProductCodeSetting) == kRunTimeProduct) return;
+    waitWindow_ = new WaitWindow(job_);
+    waitWindow_->Open(text, nullptr);
+}
+
+void* OutputDestinationBase::GetWaitWindowHandle() { return waitWindow_ ? waitWindow_->WindowHandle() : nullptr; }
+
+uint32_t OutputDestinationBase::FocusWaitWindow() {
+    if (!waitWindow_) return 0;
+    waitWindow_->Focus();
+    return 1;
+}
+
+void OutputDestinationBase::SetWaitWindowPage(int32_t page) {
+    if (waitWindow_) waitWindow_->ShowPage(page);
+}
+
+void OutputDestinationBase::CloseWaitWindow() {
+    if (waitWindow_) waitWindow_->Close(true);
+    DeleteWaitWindow();
+}
+
+void OutputDestinationBase::DeleteWaitWindow() {
+    delete waitWindow_;
+    waitWindow_ = nullptr;
+}
 
 // Fonts.
 

@@ -16,6 +16,7 @@ class Canvas;
 class FontDescription;
 class PrintController;
 class PrinterSettings;
+class WaitWindow;
 
 // A counted reference to a font, released when it goes.
 class FontRef {
@@ -114,8 +115,8 @@ public:
     // The font `id` (font 0 when missing) with a reference for the caller.
     FontDescription* AcquireFont(int32_t id);
 
-    // The wait window of the document (none while the window part is not
-    // built).
+    // The wait window of the document: none for the run-time product
+    // (code 30).
     void OpenWaitWindow(const char16_t* text, uint32_t value);
 
     // A shade of 0x00BBGGRR for frame backgrounds: 100 keeps the colour, 0
@@ -146,6 +147,7 @@ protected:
     FontDescription* currentFont_ = nullptr;
     HANDLE documentEvent_ = nullptr;
     PrintController* job_;
+    WaitWindow* waitWindow_ = nullptr;
     CRITICAL_SECTION lock_{};
 };
 

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
-#include "print/component/pending_operations.h"
+#include "abi/vm_window_object.h"
+#include "frame/errors/xerror.h"
 #include "print/engine/print_controller.h"
+#include "print/engine/print_vm_objects.h"
+#include "print/engine/windows/printer_config_window.h"
+#include "print/engine/windows/printer_types.h"
 
 namespace print {
 
@@ -25,10 +29,22 @@ uint32_t RegisteredPrinterSettings::ApplySettingText(const char16_t* text, uint3
     return PrinterDeviceSettings::ApplySettingText(text, keepExisting, apply);
 }
 
-// The configuration window does not run yet: nothing is chosen.
+// The configuration window over the definitions: 1 when it ran and was
+// not cancelled, the definition it reports then chosen (none for -1).
 uint32_t RegisteredPrinterSettings::Configure() {
-    if (owner_) owner_->ErrorInfo().SetError(kUnavailableOperationError);
-    return 0;
+    CXError error;
+    cabi::VMWindowObject* vm = owner_ ? owner_->CallerWindowObject() : nullptr;
+    cabi::VMWindowObject* asked = vm ? nullptr : RequestVmWindowObject(&error);
+    const CXString types = PrinterTypesText();
+    PrinterConfigWindow window(owner_, definitions_, types.GetText());
+    const uint32_t opened = window.Open(owner_ ? owner_->GetOwnerWindow() : nullptr, vm ? vm : asked);
+    if (asked) asked->Release();
+    if (!opened) return 0;
+    // The window object outlives its thread, even when the wait is cut short.
+    if (WaitWithMessagePump(window.DoneEvent(), -1) == 0) WaitForSingleObject(window.DoneEvent(), INFINITE);
+    if (window.Cancelled()) return 0;
+    Select(window.ChosenIndex());
+    return 1;
 }
 
 uint32_t RegisteredPrinterSettings::Open() {
