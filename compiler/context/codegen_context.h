@@ -5,7 +5,6 @@
 // The project's code and the run-time compiles answer them differently.
 #pragma once
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -13,6 +12,7 @@
 
 #include "compiler/context/context_services.h"
 #include "compiler/context/context_slots.h"
+#include "compiler/context/declaration_state.h"
 #include "compiler/context/declared_names.h"
 #include "compiler/context/line_table.h"
 #include "compiler/types/type_desc.h"
@@ -144,11 +144,8 @@ public:
     // The data file that bare item names resolve against inside a FOR EACH.
     uint32_t currentFile[3] = {};
     void ClearCurrentFile() { currentFile[0] = currentFile[1] = currentFile[2] = 0; }
-    // Declarations: 0 local, 1 global; the nesting of type specifications (0, 1 composite, 2 structure).
-    uint32_t declarationLevel = 0;
-    uint32_t typeNesting = 0;
-    // The structures the session declared, one reference each.
-    std::deque<TypeDesc> structures;
+    // What the declarations of this compile made and the settings they follow.
+    DeclarationState declarations;
 
     // Set when an option constant is folded; call matching reads it.
     bool optionConstant = false;

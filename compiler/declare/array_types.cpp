@@ -124,7 +124,7 @@ int32_t CompileArrayType(CodeGenContext& context, AstNode* node, TypeDesc& out, 
         return kTypeSpecFailed;
     }
     int32_t result = kTypeSpecCompiled;
-    if (!fixed && context.typeNesting == kInsideComposite) {
+    if (!fixed && context.declarations.nesting == kInsideComposite) {
         if (parts.dimensions) {
             ReportDeclaration(context, kCompositeNeedsFixedArray, node);
             result = kTypeSpecFailed;
@@ -138,7 +138,7 @@ int32_t CompileArrayType(CodeGenContext& context, AstNode* node, TypeDesc& out, 
     }
     const int32_t element = CompileElementType(context, parts.element, *description, name);
     if (element != kTypeSpecCompiled) return element;
-    DimensionBuilder builder{context, *description, fixed || context.typeNesting != kOutsideComposite,
+    DimensionBuilder builder{context, *description, fixed || context.declarations.nesting != kOutsideComposite,
                              description->elementSize ? description->elementSize : 1};
     if (!AddDimensions(builder, parts.dimensions)) return kTypeSpecFailed;
     out.Assign(built);
@@ -170,7 +170,7 @@ int32_t CompileAssocArrayType(CodeGenContext& context, AstNode* node, TypeDesc& 
         FoldResult folded;
         const CXValue* constant = FoldConstantExpression(context, option, folded);
         if (!constant) {
-            if (context.typeNesting != kOutsideComposite) {
+            if (context.declarations.nesting != kOutsideComposite) {
                 ReportDeclaration(context, kAssocMemberNotConstant, option);
                 return kTypeSpecFailed;
             }

@@ -21,6 +21,7 @@ void ReportTypeNotAvailable(CodeGenContext& context, uint32_t typeCode, const ch
 
 // The node, or null for an absent part (null, or a node without leaf and children).
 AstNode* Present(AstNode* node);
+inline const AstNode* Present(const AstNode* node) { return Present(const_cast<AstNode*>(node)); }
 
 // The node's folded constant, or null when it is not constant.
 const CXValue* FoldedConstant(CodeGenContext& context, AstNode* node);

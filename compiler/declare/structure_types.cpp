@@ -3,7 +3,6 @@
 #include <string>
 
 #include "compiler/context/codegen_context.h"
-#include "compiler/context/declared_names.h"
 #include "compiler/declare/declaration_report.h"
 #include "compiler/declare/declared_identifier.h"
 #include "compiler/declare/type_spec.h"
@@ -62,8 +61,8 @@ void CompileMemberList(CodeGenContext& context, ClassScope& scope, const BodyMes
 }
 
 void CompileBody(CodeGenContext& context, ClassScope& scope, const BodyMessages& messages, AstNode* body) {
-    const uint32_t outer = context.typeNesting;
-    context.typeNesting = messages.nesting;
+    const uint32_t outer = context.declarations.nesting;
+    context.declarations.nesting = messages.nesting;
     for (AstNode* list = Present(body); list; list = Present(list->child2)) {
         AstNode* item = Present(list->child1);
         if (!item) continue;
@@ -75,7 +74,7 @@ void CompileBody(CodeGenContext& context, ClassScope& scope, const BodyMessages&
             default: break;
         }
     }
-    context.typeNesting = outer;
+    context.declarations.nesting = outer;
 }
 
 std::u16string ScopeName(const AstNode* name) {
@@ -86,7 +85,7 @@ std::u16string ScopeName(const AstNode* name) {
 
 int32_t DeclareStructure(CodeGenContext& context, AstNode* node, const AstNode* name) {
     auto* scope = new ClassScope(ScopeName(name).c_str());
-    context.structures.emplace_back().SetCounted(type::kStructure, scope);
+    context.declarations.list.ReferenceScope(scope);
     CompileBody(context, *scope, kStructureBody, node->child2);
     return kTypeSpecNone;
 }
@@ -101,23 +100,17 @@ int32_t CompileCompositeType(CodeGenContext& context, AstNode* node, TypeDesc& o
 }
 
 bool FindDeclaredStructure(CodeGenContext& context, const char16_t* name, TypeDesc& out) {
-    const std::u16string folded = FoldedName(name);
-    for (const TypeDesc& structure : context.structures) {
-        const TypeDescription* scope = structure.Description();
-        if (!scope || FoldedName(scope->Name()) != folded) continue;
-        out.Assign(structure);
-        return true;
-    }
-    return false;
+    SymbolTable* scope = context.declarations.list.FindDeclaredStructure(name);
+    if (!scope) return false;
+    out.SetCounted(type::kStructure, scope);
+    return true;
 }
 
-void WarnDynamicArrayMembers(CodeGenContext& context, const TypeDesc& structure, const AstNode* at) {
-    const auto* scope = dynamic_cast<const SymbolTable*>(structure.Description());
-    if (!scope) return;
-    for (const auto& member : scope->members)
+void WarnDynamicArrayMembers(CodeGenContext& context, const SymbolTable& structure, const AstNode* at) {
+    for (const auto& member : structure.members)
         if (BaseCode(member->type.code) == type::kDynamicArray)
             ReportDeclaration(context, kDynamicArrayMember, at,
-                              frame::MessageInserts(member->name.c_str(), structure.Description()->Name()));
+                              frame::MessageInserts(member->name.c_str(), structure.Name()));
 }
 
 }  // namespace compiler

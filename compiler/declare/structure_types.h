@@ -7,6 +7,7 @@ namespace compiler {
 
 class AstNode;
 class CodeGenContext;
+class SymbolTable;
 class TypeDesc;
 
 // The structure goes into the context's structure list; always 0.
@@ -15,6 +16,6 @@ int32_t CompileCompositeType(CodeGenContext& context, AstNode* node, TypeDesc& o
 // A structure of the context's list by name (code 36), or false.
 bool FindDeclaredStructure(CodeGenContext& context, const char16_t* name, TypeDesc& out);
 // Warning 546 for each member that is a dynamic array.
-void WarnDynamicArrayMembers(CodeGenContext& context, const TypeDesc& structure, const AstNode* at);
+void WarnDynamicArrayMembers(CodeGenContext& context, const SymbolTable& structure, const AstNode* at);
 
 }  // namespace compiler

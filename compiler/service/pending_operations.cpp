@@ -18,10 +18,11 @@ const PendingOperation kPendingOperations[] = {
     {"FoldConstantExpression and EmitExpression: allocation of an array (346)", "the statement compiler (array types)"},
     {"FoldConstantExpression: operand 298 of a structure, declared under the step's name",
      "the declarations (SymbolScope::Declare)"},
-    {"CompileTypeSpec: structures (308) and composite variables (361)", "the structure and composite scopes"},
-    {"CompileVariableList, CompileDeclarationNames: declaring locals, globals and externals, their conflict "
-     "checks and creation code",
-     "the declarations"},
+    {"CompileVariableList: the initial value of a declaration (an assignment to the declared names)",
+     "the statement compiler (assignments)"},
+    {"EmitVariableCreation: an object of a class with a constructor record (matching the declaration's "
+     "arguments, 1046)",
+     "the call compiler (argument matching)"},
     {"DynamicCompileContext::CompileTypeUse of a class of the running program",
      "matching the arguments against the class (the call compiler)"},
 };

@@ -134,7 +134,7 @@ TEST(TypeSpecTest, ArraysAndTheirDimensions) {
         SCOPED_TRACE(row.text);
         DeclarationFixture fixture(row.text);
         ASSERT_EQ(fixture.syntaxErrors, 0u);
-        fixture.context->typeNesting = row.nesting;
+        fixture.context->declarations.nesting = row.nesting;
         AstNode* declaration = DeclarationFixture::Find(kIsStatement, fixture.root);
         ASSERT_NE(declaration, nullptr);
         TypeDesc type;
@@ -190,11 +190,11 @@ TEST(TypeSpecTest, StructuresAndComposites) {
         TypeDesc type;
         const int32_t result = CompileTypeSpec(*fixture.context, declaration->child3->child1, type, declaration->child2);
         EXPECT_EQ(fixture.Codes(), row.errors);
-        EXPECT_EQ(fixture.context->typeNesting, 0u);
+        EXPECT_EQ(fixture.context->declarations.nesting, 0u);
         if (row.text[0] == 's') {
             EXPECT_EQ(result, 0);
-            ASSERT_EQ(fixture.context->structures.size(), 1u);
-            EXPECT_EQ(MemberNames(fixture.context->structures.front().Description()), row.members);
+            ASSERT_EQ(fixture.context->declarations.list.scopes.size(), 1u);
+            EXPECT_EQ(MemberNames(fixture.context->declarations.list.scopes.front()), row.members);
             TypeDesc found;
             EXPECT_TRUE(FindDeclaredStructure(*fixture.context, u"S", found));
             EXPECT_EQ(found.code, 36);
@@ -211,7 +211,7 @@ TEST(TypeSpecTest, StructureMembersThatAreDynamicArraysAreWarnedOf) {
     AstNode* declaration = DeclarationFixture::Find(kIsStatement, fixture.root);
     TypeDesc type;
     CompileTypeSpec(*fixture.context, declaration->child3->child1, type, declaration->child2);
-    WarnDynamicArrayMembers(*fixture.context, fixture.context->structures.front(), declaration);
+    WarnDynamicArrayMembers(*fixture.context, *fixture.context->declarations.list.scopes.front(), declaration);
     EXPECT_EQ(fixture.Codes(), std::vector<uint32_t>{546});
 }
 
