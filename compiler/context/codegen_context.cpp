@@ -31,6 +31,7 @@ void CodeGenContext::Reset() {
     labelWords_.clear();
     type_.Reset();
     declared_.Clear();
+    statements = StatementState();
     lookupCache_.clear();
     for (uint32_t& word : statementWords_) word = 0;
     expectedClass = expectedSubClass = 0;

@@ -15,6 +15,7 @@
 #include "compiler/context/declaration_state.h"
 #include "compiler/context/declared_names.h"
 #include "compiler/context/line_table.h"
+#include "compiler/context/statement_state.h"
 #include "compiler/types/type_desc.h"
 #include "frame/streams/memory_stream.h"
 #include "values/value.h"
@@ -146,6 +147,8 @@ public:
     void ClearCurrentFile() { currentFile[0] = currentFile[1] = currentFile[2] = 0; }
     // What the declarations of this compile made and the settings they follow.
     DeclarationState declarations;
+    // What the statement compiler keeps for the procedure being compiled.
+    StatementState statements;
 
     // Set when an option constant is folded; call matching reads it.
     bool optionConstant = false;

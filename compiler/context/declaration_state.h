@@ -33,6 +33,8 @@ struct DeclarationState {
     uint32_t nesting = 0;     // 0 outside, 1 inside a composite, 2 inside a structure
     uint32_t codeKind = 0;    // the kind of code compiled; bit 2 is ignored
     uint32_t conditionalCounter = 0;  // non-zero inside a target-conditional zone
+    // Bits 24-25: the section's scope (1 global, 2 local); top byte: the access.
+    uint32_t attributeWord = 0;
     bool identifierSwitch = false;
     bool recordDescriptions = false;
     bool madeGlobal = false;  // a declaration must be made global by the caller

@@ -18,6 +18,17 @@ const PendingOperation kPendingOperations[] = {
     {"FoldConstantExpression and EmitExpression: allocation of an array (346)", "the statement compiler (array types)"},
     {"FoldConstantExpression: operand 298 of a structure, declared under the step's name",
      "the declarations (SymbolScope::Declare)"},
+    {"CompileStatement: assignments (305), compound assignments (273, 278, 279), ++ and -- (280, 281), call "
+     "statements (406), the two-reference statement (466), the release statement (315) and the EXTERNE include (399)",
+     "the access-path stores (EmitPathStore, EmitPathStoreFrom, EmitMemberAccess)"},
+    {"CompileStatement: SI (323), SELON (372), SORTIR_SELON (467) and target-conditional code (478)",
+     "the conditions"},
+    {"CompileStatement: BOUCLE (325), TANTQUE (326), POUR (327), SORTIR (328) and CONTINUER (329)", "the loops"},
+    {"CompileStatement: FIN: (318), result assignment (368), RENVOYER (370), RETOUR (371), STOP (375, 376), "
+     "QUAND EXCEPTION (380), EXCEPTION (381), labels (400), GOTO (330), CAS ERREUR: (487) and CAS EXCEPTION: (488)",
+     "the exits"},
+    {"CompileStatement: POUR TOUT (415)", "the FOR EACH traversals"},
+    {"Procedure parameter lists (mode bits, default values, parameter records)", "the statement compiler"},
     {"CompileVariableList: the initial value of a declaration (an assignment to the declared names)",
      "the statement compiler (assignments)"},
     {"EmitVariableCreation: an object of a class with a constructor record (matching the declaration's "

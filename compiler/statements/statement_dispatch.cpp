@@ -1,0 +1,91 @@
+#include "compiler/statements/statement_dispatch.h"
+
+#include "compiler/codegen/error_reporter.h"
+#include "compiler/context/codegen_context.h"
+#include "compiler/declare/variable_declarations.h"
+#include "compiler/front/ast_node.h"
+#include "compiler/statements/section_keywords.h"
+
+namespace compiler {
+
+namespace {
+
+constexpr uint32_t kElseWithoutIf = 14;
+
+AstNode* CompileDeclaration(CodeGenContext& context, AstNode* statement, AstNode* next) {
+    CompileVariableList(context, statement->child2, statement->child3);
+    return next;
+}
+
+AstNode* CompileExternalNames(CodeGenContext& context, AstNode* statement, AstNode* next) {
+    CompileDeclarationNames(context, statement->child2);
+    return next;
+}
+
+AstNode* CompileConstantBlock(CodeGenContext& context, AstNode* statement, AstNode* next) {
+    context.DefineConstant(statement);
+    return next;
+}
+
+AstNode* ReportStrayElse(CodeGenContext& context, AstNode* statement, AstNode* next) {
+    const AstLeaf* head = statement->child1 ? statement->child1->GetLeafRaw() : nullptr;
+    if (ErrorReporter* reporter = context.Services().reporter)
+        reporter->ReportCompileError(kElseWithoutIf, kLinesAndColumns, head ? &head->span : nullptr);
+    return next;
+}
+
+}  // namespace
+
+const StatementRow kStatementRows[] = {
+    {273, "compound assignment (07 1C)", nullptr},
+    {278, "compound assignment (0C, or 07 14 with an extra operand)", nullptr},
+    {279, "compound assignment (0D)", nullptr},
+    {280, "increment", nullptr},
+    {281, "decrement", nullptr},
+    {305, "assignment", nullptr},
+    {315, "release", nullptr},
+    {318, "FIN:", nullptr},
+    {322, "SINON without SI", ReportStrayElse},
+    {323, "SI", nullptr},
+    {325, "BOUCLE", nullptr},
+    {326, "TANTQUE", nullptr},
+    {327, "POUR", nullptr},
+    {328, "SORTIR", nullptr},
+    {329, "CONTINUER", nullptr},
+    {330, "GOTO", nullptr},
+    {352, "declaration", CompileDeclaration},
+    {362, "GLOBAL", CompileGlobalSection},
+    {363, "LOCAL", CompileLocalSection},
+    {364, "PUBLIC", CompilePublicSection},
+    {365, "PRIVATE", CompilePrivateSection},
+    {367, "CONSTANT block", CompileConstantBlock},
+    {368, "result assignment", nullptr},
+    {370, "RENVOYER", nullptr},
+    {371, "RETOUR", nullptr},
+    {372, "SELON", nullptr},
+    {375, "STOP", nullptr},
+    {376, "conditional stop", nullptr},
+    {380, "QUAND EXCEPTION", nullptr},
+    {381, "EXCEPTION", nullptr},
+    {398, "external declaration", CompileExternalNames},
+    {399, "EXTERNE file", nullptr},
+    {400, "label", nullptr},
+    {406, "call or expression statement", nullptr},
+    {409, "SINON SI without SI", ReportStrayElse},
+    {415, "POUR TOUT", nullptr},
+    {466, "two-reference statement (F9)", nullptr},
+    {467, "SORTIR_SELON", nullptr},
+    {478, "target-conditional code", nullptr},
+    {487, "CAS ERREUR:", nullptr},
+    {488, "CAS EXCEPTION:", nullptr},
+};
+
+const uint32_t kStatementRowCount = sizeof(kStatementRows) / sizeof(kStatementRows[0]);
+
+const StatementRow* FindStatementRow(uint32_t token) {
+    for (const StatementRow& row : kStatementRows)
+        if (row.token == token) return &row;
+    return nullptr;
+}
+
+}  // namespace compiler
