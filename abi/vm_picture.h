@@ -32,6 +32,10 @@ public:
                               uint32_t transparency) = 0;
     // 0 when drawn; nothing drawn for an empty target.
     virtual uint32_t Draw(void* dc) = 0;
+    // What SetPlacement last set, the source in pixels (the whole image
+    // when none was given).
+    virtual void GetPlacement(int32_t target[4], int32_t source[4], uint32_t* mode, uint32_t* scale,
+                              uint32_t* transparency) = 0;
 };
 
 }  // namespace cabi

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "compiler/front/block_pool.h"
 #include "compiler/front/counted_value.h"
 #include "compiler/front/string_literal.h"
 #include "compiler/front/token_codes.h"
@@ -36,15 +35,6 @@ void TakeChild(AstNode* child) {
 }
 
 }  // namespace
-
-void* FrameHeapAllocated::operator new(size_t size) {
-    if (void* memory = PoolAllocate(size)) return memory;
-    throw std::bad_alloc();
-}
-
-void* FrameHeapAllocated::operator new(size_t size, const std::nothrow_t&) noexcept { return PoolAllocate(size); }
-
-void FrameHeapAllocated::operator delete(void* memory, size_t size) noexcept { PoolFree(memory, size); }
 
 AstLeaf::AstLeaf(CountedValue* v) : value(v) {
     if (value) value->AddRef();

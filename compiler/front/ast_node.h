@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "compiler/front/block_pool.h"
 #include "compiler/symbols/source_span.h"
 
 class CXRefCounted;
@@ -26,21 +27,24 @@ class CountedValue;
 // Nodes and leaves come from the block pool over the frame heap, whose
 // failure hook tests use.
 struct FrameHeapAllocated {
-    static void* operator new(size_t size);
-    static void* operator new(size_t size, const std::nothrow_t&) noexcept;
-    static void operator delete(void* memory, size_t size) noexcept;
+    static void* operator new(size_t size) {
+        if (void* memory = PoolAllocate(size)) return memory;
+        throw std::bad_alloc();
+    }
+    static void* operator new(size_t size, const std::nothrow_t&) noexcept { return PoolAllocate(size); }
+    static void operator delete(void* memory, size_t size) noexcept { PoolFree(memory, size); }
 };
 
-class AstLeaf : public FrameHeapAllocated {
+class AstLeaf final : public FrameHeapAllocated {
 public:
     AstLeaf() = default;
     explicit AstLeaf(CountedValue* value);
     AstLeaf(const AstLeaf&) = delete;
     AstLeaf& operator=(const AstLeaf&) = delete;
-    virtual ~AstLeaf();
+    ~AstLeaf();
 
     // Null value is refused.
-    virtual void SetValue(CountedValue* value) { SetPayload(value); }
+    void SetValue(CountedValue* value) { SetPayload(value); }
     void SetPayload(CountedValue* value);
 
     static AstLeaf* AstLeafText(uint32_t code, const char* text);

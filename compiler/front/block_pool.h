@@ -7,11 +7,84 @@
 #pragma once
 #include <cstddef>
 
+#include "frame/memory/block_heap.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define VERBIX_POOL_BYPASS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VERBIX_POOL_BYPASS 1
+#endif
+#endif
+
 namespace compiler {
+namespace pool {
+
+struct FreeBlock {
+    FreeBlock* next;
+};
+
+struct Chunk;
+
+struct SizeClass {
+    FreeBlock* free = nullptr;
+    char* bump = nullptr;
+    char* end = nullptr;
+    Chunk* chunks = nullptr;
+    size_t live = 0;
+    size_t nextChunk = 0;  // 0 until the first chunk
+};
+
+inline constexpr size_t kGrain = 8;
+inline constexpr size_t kLargestBlock = 128;
+#ifdef VERBIX_POOL_BYPASS
+inline constexpr bool kBypassed = true;
+#else
+inline constexpr bool kBypassed = false;
+#endif
+
+extern SizeClass gClasses[kLargestBlock / kGrain + 1];
+
+// The slow paths: a block from a new chunk (null when the heap refuses),
+// and all chunks of a size back to the heap.
+void* CarveFromNewChunk(SizeClass& c, size_t bytes);
+void ReleaseChunks(SizeClass& c);
+
+inline bool Pooled(size_t size) { return !kBypassed && size > 0 && size <= kLargestBlock; }
+
+}  // namespace pool
 
 // Null when the failure hook or the heap refuses.
-void* PoolAllocate(size_t size);
+inline void* PoolAllocate(size_t size) {
+    if (!pool::Pooled(size)) return frame::HeapAllocate(size);
+    if (frame::HeapAllocationFails()) return nullptr;
+    const size_t rounded = (size + pool::kGrain - 1) / pool::kGrain;
+    pool::SizeClass& c = pool::gClasses[rounded];
+    if (pool::FreeBlock* block = c.free) {
+        c.free = block->next;
+        ++c.live;
+        return block;
+    }
+    const size_t bytes = rounded * pool::kGrain;
+    if (static_cast<size_t>(c.end - c.bump) < bytes) return pool::CarveFromNewChunk(c, bytes);
+    void* block = c.bump;
+    c.bump += bytes;
+    ++c.live;
+    return block;
+}
+
 // `size` is the one the block was allocated with.
-void PoolFree(void* memory, size_t size);
+inline void PoolFree(void* memory, size_t size) {
+    if (!memory) return;
+    if (!pool::Pooled(size)) {
+        frame::HeapFree(memory);
+        return;
+    }
+    pool::SizeClass& c = pool::gClasses[(size + pool::kGrain - 1) / pool::kGrain];
+    auto* block = static_cast<pool::FreeBlock*>(memory);
+    block->next = c.free;
+    c.free = block;
+    if (--c.live == 0) pool::ReleaseChunks(c);
+}
 
 }  // namespace compiler

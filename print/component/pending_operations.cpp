@@ -3,14 +3,10 @@
 namespace print {
 
 const PendingOperation kPendingOperations[] = {
-    {"PrintServiceBase: PrintImageFromObject, PrintImage; the direct operations GetImageHeightFromData, "
-     "GetImageWidthFromData, PrintImageData (the measuring destination's image loaders), so iImprimeImage, "
-     "iLargeurImage 2 and iHauteurImage 2",
-     "the destinations' image loaders"},
-    {"HtmlDestination and PdfDestination: PrintImageFile, PrintBarCode, DrawTextItem, DrawZoneItem, "
-     "FillZoneBackground, DrawZoneBorders as page elements; PclDestination: "
-     "PrintImageFile",
-     "the VM's pictures, image objects from bitmaps and the bar-code object's drawing"},
+    {"PrintServiceBase's direct operations GetImageHeightFromData, GetImageWidthFromData, PrintImageData "
+     "(an image data value's bytes from its handle), so iImprimeImage 7 to 12, iLargeurImage 2 and "
+     "iHauteurImage 2",
+     "the VM's image data values"},
     {"PrintServiceBase: StartPageFlow, PlacePageFlowItem, GetPageFlowState, EndPageFlowPage, EndPageFlow, "
      "EndPageFlowWithCode, SetPageFlowTop; the print job's page flow",
      "the page flow engine"},

@@ -27,8 +27,8 @@ enum ErrorId : uint32_t {
 // The codes iDestination takes without a file name, and those it takes
 // with one. Codes no destination of this platform serves are left out:
 // they answer error 90004 instead of printing elsewhere.
-constexpr int32_t kCodesWithoutFile[] = {-1, 0, 4, 5, 10000, 10001, 10002, 11};
-constexpr int32_t kCodesWithFile[] = {-1, 0, 4, 5, 10000, 10001, 10002, 11, 12353};
+constexpr int32_t kCodesWithoutFile[] = {-1, 0, 4, 5, 10, 10000, 10001, 10002, 10006, 11};
+constexpr int32_t kCodesWithFile[] = {-1, 0, 4, 5, 10, 10000, 10001, 10002, 10006, 11, 12353};
 constexpr int32_t kFaxCode = 9;
 constexpr int32_t kZoomCode = 12351;
 constexpr uint32_t kPrinterInfoCapacity = 501;
@@ -72,6 +72,17 @@ void Describe(const cabi::FontValue& value, frame::CXFontDesc& font) {
     font.further[0] = value.characterSet;
 }
 
+// A page size for the font a value matches or creates; -1.0 without a
+// usable destination.
+double PageSizeForFont(P& p, Font font, double (PrintController::*size)(const frame::CXFontDesc&)) {
+    PrintServiceBase& service = Bound(p);
+    PrintController* job = service.CurrentJob();
+    if (!font || !job || service.GetPageWidth(-1) == -1.0) return -1.0;
+    frame::CXFontDesc described;
+    Describe(*font, described);
+    return (job->*size)(described);
+}
+
 // The job's error relayed after the call (iFinImprime, iParamètre).
 template <typename T>
 T Relayed(P& p, T result) {
@@ -107,24 +118,12 @@ int32_t PageNumber(P& p, int32_t number) { return Bound(p).GetPageNumber(number)
 
 double PageWidth(P& p, int32_t font) { return Bound(p).GetPageWidth(font); }
 
-double PageWidthForFont(P& p, Font font) {
-    PrintServiceBase& service = Bound(p);
-    PrintController* job = service.CurrentJob();
-    if (!font || !job || service.GetPageWidth(-1) == -1.0) return -1.0;
-    frame::CXFontDesc described;
-    Describe(*font, described);
-    return job->GetPageWidthForFont(described);
-}
+double PageWidthForFont(P& p, Font font) { return PageSizeForFont(p, font, &PrintController::GetPageWidthForFont); }
 
 double PageHeight(P& p, int32_t font) { return Bound(p).GetPageHeight(font); }
 
 double PageHeightForFont(P& p, Font font) {
-    PrintServiceBase& service = Bound(p);
-    PrintController* job = service.CurrentJob();
-    if (!font || !job || service.GetPageHeight(-1) == -1.0) return -1.0;
-    frame::CXFontDesc described;
-    Describe(*font, described);
-    return job->GetPageHeightForFont(described);
+    return PageSizeForFont(p, font, &PrintController::GetPageHeightForFont);
 }
 
 bool Margins(P& p, double top, double bottom, double left, double right) {
@@ -238,10 +237,9 @@ bool RoundFrame(P& p, const double (&r)[7], int32_t shade, int32_t colour, int32
     return Bound(p).DrawRoundFrame(r[0], r[1], r[2], r[3], r[4], r[5], r[6], shade, uint32_t(colour), style, brush);
 }
 
+// The binding step made the caller the job's caller window.
 bool PrintImage(P& p, const char16_t* file, int32_t mode, const double (&reals)[8]) {
-    PrintServiceBase& service = Bound(p);
-    PrintController* job = service.CurrentJob();
-    return service.PrintImage(job ? job->GetVmWindowObject() : nullptr, file, mode, reals);
+    return Bound(p).PrintImage(nullptr, file, mode, reals);
 }
 
 bool PrintImageData(P& p, ImageValue image, int32_t mode, const double (&reals)[8]) {

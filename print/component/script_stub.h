@@ -29,30 +29,21 @@ enum ResultCode : uint32_t { kResultTruth = 1, kResultInteger = 8, kResultReal =
 template <typename T>
 T Payload(void* argument);
 
-template <>
-inline bool Payload<bool>(void* argument) {
-    uint32_t word;
-    std::memcpy(&word, argument, sizeof word);
-    return word != 0;
-}
-template <>
-inline int32_t Payload<int32_t>(void* argument) {
-    int32_t word;
-    std::memcpy(&word, argument, sizeof word);
-    return word;
-}
-template <>
-inline uint32_t Payload<uint32_t>(void* argument) {
-    uint32_t word;
-    std::memcpy(&word, argument, sizeof word);
-    return word;
-}
-template <>
-inline double Payload<double>(void* argument) {
-    double value;
+// Words and reals, read byte by byte from wherever the VM put them.
+template <typename T>
+T Copied(void* argument) {
+    T value;
     std::memcpy(&value, argument, sizeof value);
     return value;
 }
+template <>
+inline int32_t Payload<int32_t>(void* argument) { return Copied<int32_t>(argument); }
+template <>
+inline uint32_t Payload<uint32_t>(void* argument) { return Copied<uint32_t>(argument); }
+template <>
+inline double Payload<double>(void* argument) { return Copied<double>(argument); }
+template <>
+inline bool Payload<bool>(void* argument) { return Copied<uint32_t>(argument) != 0; }
 template <>
 inline const char16_t* Payload<const char16_t*>(void* argument) {
     return argument ? static_cast<const char16_t*>(argument) : u"";

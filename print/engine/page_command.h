@@ -30,6 +30,9 @@ enum CellKind : int32_t {
 class OwnedCellObject {
 public:
     virtual void Release() = 0;
+    // What the replay hands the destination: the object itself unless it
+    // holds another (an image command holds its picture).
+    virtual void* Payload() { return this; }
 };
 
 // An object a kind-7 cell shares. ExtraValue answers 1 and stores the value

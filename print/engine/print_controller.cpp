@@ -901,23 +901,4 @@ uint32_t PrintController::EndPrinting() {
     return WaitPrintThread();
 }
 
-uint32_t PrintController::DrawPolygon(const cabi::PolygonPoint* points, int32_t count, double thickness,
-                                      int32_t shade, uint32_t colour, int32_t style, int32_t brush) {
-    if (!points || count <= 0 || count > kMaxPolygonPoints) return 0;
-    PageCommand* command = BeginRecording(OpPolygon, 2 * (uint32_t(count) + 3));
-    if (!command) return 0;
-    command->AddInteger(count);
-    for (int32_t i = 0; i < count; ++i) {
-        command->AddReal(points[i].x);
-        command->AddReal(points[i].y);
-    }
-    command->AddReal(thickness);
-    command->AddInteger(shade);
-    command->AddColour(colour);
-    command->AddInteger(style);
-    command->AddInteger(brush);
-    FinishRecording();
-    return 1;
-}
-
 }  // namespace print

@@ -228,6 +228,12 @@ public:
                             double thickness, int32_t shade, uint32_t colour, int32_t style, int32_t brush);
     uint32_t PrintBarCode(const char16_t* text, int32_t kind, double y1, double x1, double y2, double x2,
                           uint32_t value);
+    // An image the measuring destination loads at once (mode, then the
+    // target rectangle and the part drawn, mm; -1.0 where not given), owned
+    // by its OpImage. 1 when stopped or closed (nothing recorded), 0 when
+    // the image cannot be loaded.
+    uint32_t PrintImage(const char16_t* file, int32_t mode, const double reals[8]);
+    uint32_t PrintImageFromObject(void* picture, int32_t mode, const double reals[8]);
     // Image sizes (mm) on the measuring destination; 0 when stopped.
     double GetImageHeight(const char16_t* file);
     double GetImageWidth(const char16_t* file);
@@ -358,6 +364,10 @@ private:
 
     uint32_t RecordPosition(uint32_t opcode, double value);
     uint32_t RecordText(const CXString& text, int32_t breakFlag, int32_t lineEnd);
+    // The loaded picture's OpImage; 0 (the picture released) when none.
+    uint32_t RecordImage(void* picture);
+    // OpHorizontalLine or OpVerticalLine.
+    uint32_t RecordAxisLine(uint32_t opcode, double a, double b, double thickness, uint32_t colour, int32_t style);
     // The job's position moved over `text` as the destination will print it.
     void AdvanceText(const CXString& text, int32_t breakFlag, int32_t lineEnd);
     uint32_t PrintDirect(const CXString& text, int32_t breakFlag, int32_t lineEnd);

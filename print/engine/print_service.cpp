@@ -166,11 +166,21 @@ double PrintServiceBase::GetImageWidth(void* callerWindowObject, const char16_t*
     return currentJob_->GetImageWidth(file);
 }
 
-// Images: loading them waits for the destinations' image loaders.
-uint32_t PrintServiceBase::PrintImageFromObject(uint32_t, uint32_t, void*, uint32_t, const double*) {
-    return Unavailable(0);
+// Images: the file's or the picture's, placed by the script's reals.
+uint32_t PrintServiceBase::PrintImageFromObject(uint32_t, uint32_t, void* image, uint32_t word, const double reals[8]) {
+    if (!Guard() || !reals || !Finite({reals[0], reals[1], reals[2], reals[3], reals[4], reals[5], reals[6], reals[7]}))
+        return 0;
+    return currentJob_->PrintImageFromObject(image, int32_t(word), reals);
 }
-uint32_t PrintServiceBase::PrintImage(void*, const char16_t*, int32_t, const double*) { return Unavailable(0); }
+
+uint32_t PrintServiceBase::PrintImage(void* callerWindowObject, const char16_t* file, int32_t mode,
+                                      const double reals[8]) {
+    if (!Guard() || !reals || !Finite({reals[0], reals[1], reals[2], reals[3], reals[4], reals[5], reals[6], reals[7]}))
+        return 0;
+    if (callerWindowObject) BindCaller(nullptr, callerWindowObject);
+    return currentJob_->PrintImage(file, mode, reals);
+}
+
 double PrintServiceBase::GetImageHeightFromData(uint32_t) { return Guard() ? Unavailable(0.0) : 0.0; }
 double PrintServiceBase::GetImageWidthFromData(uint32_t) { return Guard() ? Unavailable(0.0) : 0.0; }
 uint32_t PrintServiceBase::PrintImageData(uint32_t, int32_t, const double*) { return Guard() ? Unavailable(0) : 0; }

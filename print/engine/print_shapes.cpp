@@ -20,8 +20,21 @@ uint32_t PrintController::DrawLine(double x1, double y1, double x2, double y2, d
     return 1;
 }
 
-uint32_t PrintController::DrawVerticalLine(double a, double b, double thickness, uint32_t colour, int32_t style) {
-    PageCommand* command = BeginRecording(OpVerticalLine, 5);
+namespace {
+
+// The last four cells of ellipses, rounded frames and polygons.
+void AddShapeTail(PageCommand& command, int32_t shade, uint32_t colour, int32_t style, int32_t brush) {
+    command.AddInteger(shade);
+    command.AddColour(colour);
+    command.AddInteger(style);
+    command.AddInteger(brush);
+}
+
+}  // namespace
+
+uint32_t PrintController::RecordAxisLine(uint32_t opcode, double a, double b, double thickness, uint32_t colour,
+                                         int32_t style) {
+    PageCommand* command = BeginRecording(opcode, 5);
     if (!command) return 0;
     for (double value : {a, b, thickness}) command->AddReal(value);
     command->AddColour(colour);
@@ -30,14 +43,12 @@ uint32_t PrintController::DrawVerticalLine(double a, double b, double thickness,
     return 1;
 }
 
+uint32_t PrintController::DrawVerticalLine(double a, double b, double thickness, uint32_t colour, int32_t style) {
+    return RecordAxisLine(OpVerticalLine, a, b, thickness, colour, style);
+}
+
 uint32_t PrintController::DrawHorizontalLine(double a, double b, double thickness, uint32_t colour, int32_t style) {
-    PageCommand* command = BeginRecording(OpHorizontalLine, 5);
-    if (!command) return 0;
-    for (double value : {a, b, thickness}) command->AddReal(value);
-    command->AddColour(colour);
-    command->AddInteger(style);
-    FinishRecording();
-    return 1;
+    return RecordAxisLine(OpHorizontalLine, a, b, thickness, colour, style);
 }
 
 uint32_t PrintController::DrawNewLine(double x1, double y1, double x2, double y2, int32_t value, double real,
@@ -80,10 +91,7 @@ uint32_t PrintController::DrawEllipse(double y1, double x1, double y2, double x2
     PageCommand* command = BeginRecording(OpEllipse, 9);
     if (!command) return 0;
     for (double value : {y1, x1, y2, x2, thickness}) command->AddReal(value);
-    command->AddInteger(shade);
-    command->AddColour(colour);
-    command->AddInteger(style);
-    command->AddInteger(brush);
+    AddShapeTail(*command, shade, colour, style, brush);
     FinishRecording();
     return 1;
 }
@@ -94,10 +102,7 @@ uint32_t PrintController::DrawRoundFrame(double y1, double x1, double y2, double
     PageCommand* command = BeginRecording(OpRoundFrame, 11);
     if (!command) return 0;
     for (double value : {y1, x1, y2, x2, cornerWidth, cornerHeight, thickness}) command->AddReal(value);
-    command->AddInteger(shade);
-    command->AddColour(colour);
-    command->AddInteger(style);
-    command->AddInteger(brush);
+    AddShapeTail(*command, shade, colour, style, brush);
     FinishRecording();
     return 1;
 }
@@ -110,6 +115,22 @@ uint32_t PrintController::PrintBarCode(const char16_t* text, int32_t kind, doubl
     command->AddInteger(kind);
     for (double coordinate : {y1, x1, y2, x2}) command->AddReal(coordinate);
     command->AddInteger(int32_t(value));
+    FinishRecording();
+    return 1;
+}
+
+uint32_t PrintController::DrawPolygon(const cabi::PolygonPoint* points, int32_t count, double thickness,
+                                      int32_t shade, uint32_t colour, int32_t style, int32_t brush) {
+    if (!points || count <= 0 || count > kMaxPolygonPoints) return 0;
+    PageCommand* command = BeginRecording(OpPolygon, 2 * (uint32_t(count) + 3));
+    if (!command) return 0;
+    command->AddInteger(count);
+    for (int32_t i = 0; i < count; ++i) {
+        command->AddReal(points[i].x);
+        command->AddReal(points[i].y);
+    }
+    command->AddReal(thickness);
+    AddShapeTail(*command, shade, colour, style, brush);
     FinishRecording();
     return 1;
 }

@@ -16,6 +16,9 @@ namespace print {
 namespace {
 
 constexpr uint32_t kHtmlPositionCode = 12356;
+// Lines skipped at once: a negative count skips none, and no count runs
+// the layout through more lines than this.
+constexpr int32_t kMostSkippedLines = 10000;
 constexpr int32_t kHtmlTypeKinds[] = {3, 4, 5, 11};
 constexpr int32_t kPositionResetKinds[] = {7, 8};
 
@@ -220,6 +223,7 @@ uint32_t PrintController::SkipLines(int32_t count) {
         FlushLine(0);
         return SetHorizontalPosition(0.0);
     }
+    count = std::clamp(count, 0, kMostSkippedLines);
     PageCommand* command = BeginRecording(OpSkipLines, 1);
     if (!command) return 0;
     command->AddInteger(count);

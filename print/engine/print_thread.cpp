@@ -160,7 +160,9 @@ constexpr Handler kReplayHandlers[kOpcodeCount] = {
         d.DrawFrame(nullptr, r.R(1), r.R(0), r.R(3), r.R(2), r.R(4), r.I(5), r.C(6), r.I(7), r.I(8), r.C(9));
     },
     TextHandler,
-    [](ReplayContext& r, cabi::OutputDestination& d) { d.PrintImageFile(r.O(0), kNoReserved); },
+    [](ReplayContext& r, cabi::OutputDestination& d) {
+        d.PrintImageFile(static_cast<OwnedCellObject*>(r.O(0))->Payload(), kNoReserved);
+    },
     [](ReplayContext& r, cabi::OutputDestination& d) {
         d.DrawLine(r.R(0), r.R(1), r.R(2), r.R(3), r.I(4), r.R(5), r.C(6));
     },

@@ -128,10 +128,6 @@ TEST_F(PrintServiceTest, PendingForwardersReportTheUnavailableOperation) {
         Call call;
         double failure;
     } cases[] = {
-        {"PrintImage", [](cabi::PrintService& s) -> double {
-             const double reals[8] = {1, 2, -1, -1, -1, -1, -1, -1};
-             return s.PrintImage(nullptr, u"x.png", 0, reals);
-         }, 0},
         {"EndPageFlow", [](cabi::PrintService& s) -> double { return s.EndPageFlow(); }, 0},
         {"SetPageFlowTop", [](cabi::PrintService& s) -> double {
              s.SetPageFlowTop(1.0);

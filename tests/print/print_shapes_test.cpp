@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "abi/vm_picture.h"
 #include "frame/streams/memory_stream.h"
 #include "print/engine/page_command.h"
 #include "print/engine/zone_stream.h"
@@ -128,6 +129,44 @@ TEST_F(PrintShapesTest, ZoneHeights) {
     EXPECT_EQ(service->GetZoneHeight(u"abc", 50.0, 0, 0, -1), 0.0) << "the recording model measures nothing";
     EXPECT_EQ(service->GetZoneHeight(u"abc", 50.0, 1, 1, -1), 0.0) << "RTF zones have no height here";
     EXPECT_EQ(service->GetZoneHeight(u"", 50.0, 0, 1, -1), 0.0);
+}
+
+// A counted picture whose references the test reads.
+class FakePicture final : public cabi::VMPicture {
+public:
+    void AddReference() override { ++references; }
+    void Release() override { --references; }
+    int32_t GetPixelWidth() override { return 10; }
+    int32_t GetPixelHeight() override { return 10; }
+    double GetWidthMm() override { return 1.0; }
+    double GetHeightMm() override { return 1.0; }
+    void SetPlacement(const int32_t*, const int32_t*, uint32_t, uint32_t, uint32_t) override {}
+    uint32_t Draw(void*) override { return 0; }
+    int references = 1;
+};
+
+// Images are loaded at once by the measuring destination; the command owns
+// the picture and the replay hands the destination that picture.
+TEST_F(PrintShapesTest, ImagesAreLoadedAtOnceAndOwnedByTheirCommand) {
+    FakePicture picture;
+    const double reals[8] = {10, 20, -1, -1, -1, -1, -1, -1};
+    job->SetThreaded(0);
+    const int32_t before = job->GetCommandCount();
+    EXPECT_EQ(service->PrintImage(nullptr, u"\\absent.png", 0, reals), 0u) << "a file that cannot be loaded";
+    EXPECT_EQ(job->GetCommandCount(), before);
+    EXPECT_EQ(service->PrintImageFromObject(0, 0, &picture, 0, reals), 1u);
+    EXPECT_EQ(DumpQueue(*job, before), std::vector<std::string>{"OpImage(o)"});
+    EXPECT_EQ(picture.references, 2) << "the command holds the picture";
+    const auto all = Journal();
+    EXPECT_NE(std::find(all.begin(), all.end(), "CALCUL_OUTPUT:LoadImageFromObject(0,10,20)"), all.end())
+        << "loaded on the measuring destination";
+    job->SetThreaded(1);
+    ASSERT_EQ(service->EndPrinting(), 1u);
+    EXPECT_TRUE(Received("PrintImageFile(obj,0)"));
+    EXPECT_EQ(picture.references, 1) << "and releases it with the command";
+    job->RequestStop();
+    EXPECT_EQ(service->PrintImageFromObject(0, 0, &picture, 0, reals), 1u) << "after an abort: true, nothing recorded";
+    EXPECT_EQ(picture.references, 1);
 }
 
 TEST(ZoneStream, ChunksOfAtMost255CharactersThenMinusOne) {

@@ -130,6 +130,15 @@ TEST_F(PrintTextTest, StoppedJobRecordsNothingAndAnswersZero) {
     EXPECT_EQ(job->GetCommandCount(), 0);
 }
 
+TEST_F(PrintTextTest, LineCountsOutOfRangeAreKeptWithinBounds) {
+    job->PrintTextLine(u"x", 0, 1);
+    job->SkipLines(-3);
+    EXPECT_EQ(DumpQueue(*job).back(), "OpSkipLines(i0)");
+    EXPECT_EQ(job->GetVerticalPosition(), 5.0);
+    job->SkipLines(INT32_MAX);
+    EXPECT_EQ(DumpQueue(*job).back(), "OpSkipLines(i10000)");
+}
+
 TEST_F(PrintTextTest, LongAndBrokenTextsEndInBoundedTime) {
     std::u16string big(1 << 20, u'a');
     for (size_t i = 0; i < big.size(); i += 4096) big.replace(i, 3, kEsc + u"VX");
@@ -163,6 +172,59 @@ TEST_F(PrintJobTest, PositionsAreSharedUnderTheJobLock) {
     done = true;
     reader.join();
     EXPECT_EQ(job->EndPrinting(), 1u);
+}
+
+}  // namespace
+}  // namespace printtest
+
+namespace printtest {
+namespace {
+
+// Line-piece mode: pieces wait for the line end, then sit on a common
+// bottom line (the model's lines are all 5 mm, so none moves down).
+class LinePieceTest : public PrintTextTest {
+protected:
+    void SetUp() override {
+        PrintTextTest::SetUp();
+        Settings().mode55 = 1;
+        ASSERT_EQ(job->ApplySettingsText(u"MODE55=OUI", 0), 1u);
+    }
+    std::vector<std::string> Texts(int32_t from) {
+        std::vector<std::string> texts;
+        for (const std::string& command : DumpQueue(*job, from))
+            if (command.rfind("OpText", 0) == 0 || command.rfind("OpPageBreak", 0) == 0) texts.push_back(command);
+        return texts;
+    }
+};
+
+TEST_F(LinePieceTest, PiecesWaitForTheLineEnd) {
+    const int32_t before = job->GetCommandCount();
+    job->PrintTextLine((u"A" + FontSequence(3) + u"B").c_str(), 0, 0);
+    EXPECT_TRUE(Texts(before).empty()) << "nothing is recorded before the line ends";
+    job->PrintTextLine(u"C", 0, 1);
+    // The pending line is flushed first (its last piece ends it), then C.
+    EXPECT_EQ(Texts(before), (std::vector<std::string>{"OpText(t\"A\",i0,i0,r0,r0)", "OpText(t\"B\",i0,i1,r2,r0)",
+                                                        "OpText(t\"C\",i0,i1,r0,r5)"}));
+}
+
+TEST_F(LinePieceTest, SkippedLinesOnlyFlushAPendingLine) {
+    job->SetHorizontalPosition(20.0);
+    job->PrintTextLine(u"pending", 0, 0);
+    const int32_t before = job->GetCommandCount();
+    job->SkipLines(2);
+    const auto queue = DumpQueue(*job, before);
+    EXPECT_EQ(std::count_if(queue.begin(), queue.end(), [](const std::string& c) { return c.rfind("OpSkipLines", 0) == 0; }),
+              0);
+    EXPECT_EQ(Texts(before), std::vector<std::string>{"OpText(t\"pending\",i0,i1,r20,r0)"});
+    EXPECT_EQ(job->GetHorizontalPosition(), 0.0);
+}
+
+TEST_F(LinePieceTest, ALinePastThePageTakesOnePageBreak) {
+    job->SetVerticalPosition(275.0);
+    const int32_t before = job->GetCommandCount();
+    job->PrintTextLine((u"a" + FontSequence(1) + u"b" + FontSequence(2) + u"c").c_str(), 1, 1);
+    const auto texts = Texts(before);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "OpPageBreak()"), 1);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "tests/print/recording_destination.h"
 
+#include "abi/vm_picture.h"
+
 #include <cstdio>
 
 #include "frame/containers/xarray.h"
@@ -273,6 +275,12 @@ void RecordingDestination::PrintRtfZone(void* command, CXMemoryStream* text, dou
 void RecordingDestination::PrintLink(const CXString* text, const CXString* link, int32_t value, const CXString* a,
                                      const CXString* b) {
     Note("PrintLink", Args(text, link, value, a, b));
+}
+
+void* RecordingDestination::LoadImageFromObject(void* picture, int32_t quality, const cabi::ImagePlacement* place) {
+    Note("LoadImageFromObject", Args(quality, place ? place->x1 : 0.0, place ? place->y1 : 0.0));
+    if (picture) static_cast<cabi::VMPicture*>(picture)->AddReference();
+    return picture;
 }
 
 void RecordingDestination::PrintImageFile(void* picture, const uint32_t reserved[6]) {

@@ -32,6 +32,8 @@ struct RecordingSettings {
     uint32_t skipLinesNewPage = 0;
     // What GetAverageCharWidth answers.
     int32_t averageCharWidth = 0;
+    // What GetMode55 answers: nonzero asks for line-piece text.
+    uint32_t mode55 = 0;
     // The operation (by name) that raises, and the exception it raises.
     std::string raiseOn;
     int32_t raiseCode = 1;
@@ -78,7 +80,7 @@ public:
     uint32_t SetPrinterInfo(void*, uint32_t, uint32_t) override { return 1; }
     uint32_t GetPrinterInfo(void*, uint32_t) override { return 1; }
     uint32_t GetSpoolerMode() override { return 0; }
-    uint32_t GetMode55() override { return 0; }
+    uint32_t GetMode55() override { return Settings().mode55; }
     uint32_t GetCopies() override { return 1; }
     void SetDeviceOption(uint32_t) override {}
     uint32_t SpareTwoValues(uint32_t, uint32_t) override { return 1; }
@@ -166,7 +168,8 @@ public:
     void PrintImageFile(void* picture, const uint32_t reserved[6]) override;
     void SetDestinationValue(void* command, int32_t value) override;
     void* LoadImage(const CXString*, int32_t, const cabi::ImagePlacement*) override { return nullptr; }
-    void* LoadImageFromObject(void*, int32_t, const cabi::ImagePlacement*) override { return nullptr; }
+    // The picture given, with a reference for the caller.
+    void* LoadImageFromObject(void* picture, int32_t quality, const cabi::ImagePlacement* place) override;
     void* LoadImageFromData(CXMemoryStream*, int32_t, const cabi::ImagePlacement*) override { return nullptr; }
     uint32_t BarCodeStep80() override { return 0; }
     uint32_t BarCodeStep81() override { return 0; }

@@ -15,12 +15,12 @@
 #include "abi/call_record.h"
 #include "abi/component_proxy.h"
 #include "abi/font_value.h"
-#include "abi/vm_call_object.h"
 #include "print/component/print_proxy.h"
 #include "print/component/print_tables.h"
 #include "print/engine/print_controller.h"
 #include "print/engine/print_service.h"
 #include "tests/print/command_dump.h"
+#include "tests/print/result_taker.h"
 #include "tests/support/python_judge.h"
 #include "tests/print/print_service_fixture.h"
 #include "values/value.h"
@@ -32,44 +32,6 @@ namespace printtest {
 namespace {
 
 using Argument = std::variant<int32_t, double, std::u16string, bool, cabi::FontValue>;
-
-// Takes the call's result as the VM does, worded.
-class ResultTaker final : public cabi::VMCallObject {
-public:
-    void Notify(uint32_t) override {}
-    uintptr_t GetCallContext() override { return 0; }
-    CXError* GetReportDescription(cabi::DescriptionRequest*) override { return nullptr; }
-    uintptr_t GetRequestContext() override { return 0; }
-    cabi::ReportVMObject* CreateExecutionObject(uint32_t, uint32_t, uint32_t) override { return nullptr; }
-    uintptr_t GetOpenContext() override { return 0; }
-    cabi::DatabaseContext* GetDefaultDatabaseContext(CXError*) override { return nullptr; }
-    uint32_t GetArgument(uint32_t, uint32_t, cabi::ValueCell*, CXError*) override { return 0; }
-    uint32_t GetArgumentRaw(uint32_t, uint32_t, cabi::ValueCell*) override { return 0; }
-    uint32_t HasArgument(uint32_t, uint32_t, cabi::ReportVMObject*) override { return 0; }
-    void SetCallResult(uint32_t, const void* result, uint32_t type) override {
-        ++results;
-        code = type;
-        char text[64];
-        switch (type) {
-            case 1: worded = *static_cast<const uint32_t*>(result) ? "Vrai" : "Faux"; break;
-            case 8: worded = std::to_string(*static_cast<const int32_t*>(result)); break;
-            case 12:
-                std::snprintf(text, sizeof text, "%g", *static_cast<const double*>(result));
-                worded = text;
-                break;
-            case 19: worded = vm::Utf8(*static_cast<const char16_t* const*>(result)); break;
-            case 31: {
-                int32_t value = 0;
-                CXValue::nGetInt32(static_cast<const CXValue*>(result), &value);
-                worded = "cell " + std::to_string(value);
-                break;
-            }
-        }
-    }
-    int results = 0;
-    uint32_t code = 0;
-    std::string worded;
-};
 
 cabi::FontValue Font(const char16_t* face, int32_t size, uint32_t attributes) {
     cabi::FontValue font{};
@@ -238,8 +200,8 @@ TEST_F(ScriptFunctionsTest, DestinationsAndTheirErrors) {
         {1, {-1}, "1", 0},
         {1, {7}, "0", 90004},
         {2, {7, u"a.rtf"}, "0", 90004},
-        {2, {10, u"a.pdf"}, "0", 90004},
-        {2, {10006, u"a.pdf"}, "0", 90004},
+        {2, {10, u"a.pdf"}, "1", 0},
+        {2, {10006, u"a.pdf"}, "1", 0},
         {2, {12353, u"a.htm"}, "1", 0},
         {1, {12345}, "0", 90004},
         {3, {9, u"f", u"t"}, "0", 90002},
@@ -270,6 +232,47 @@ TEST_F(ScriptFunctionsTest, SequencesMatchPythonsFormatting) {
         ours += (ours.empty() ? "" : "|") + taker.worded;
     }
     EXPECT_EQ(ours, python.out);
+}
+
+// Without a usable destination every function answers its failure value
+// and the job says so once (message 328).
+TEST_F(ScriptFunctionsTest, FailureValuesWithoutADestination) {
+    Settings().canvas = 0;
+    const struct {
+        const char* function;
+        uint32_t syntax;
+        std::vector<Argument> arguments;
+        std::string result;
+    } rows[] = {
+        {"iPosH", 1, {}, "-1"},
+        {"iLargeurPage", 1, {}, "-1"},
+        {"iLargeurTexte", 1, {u"abc"}, "-1"},
+        {"iMMVersPica", 1, {10.0}, "-1"},
+        {"iNumPage", 1, {}, "0"},
+        {"iHauteurZone", 1, {u"abc", 50.0}, "0"},
+        {"iImprime", 2, {u"x"}, "Faux"},
+        {"iCadre", 1, {1.0, 2.0, 3.0, 4.0}, "Faux"},
+        {"iSelectPolice", 1, {3}, "0"},
+        {"iPosH", 2, {12.5}, "\x1BVX\x03H12.500000\x1B"},
+        {"iDernierFichier", 1, {}, ""},
+    };
+    for (const auto& row : rows) {
+        ResultTaker taker;
+        Call(row.function, row.syntax, row.arguments, taker);
+        EXPECT_EQ(taker.worded, row.result) << row.function << " " << row.syntax;
+    }
+    EXPECT_EQ(platform::window::MessageBoxRecords().size(), 1u) << "message 328 once";
+}
+
+// iAperçu: the rectangle of its fifth syntax changes nothing.
+TEST_F(ScriptFunctionsTest, PreviewIgnoresItsRectangle) {
+    ResultTaker four, five;
+    Call("iAper\xE7u", 4, {0, u"Factures", 1}, four);
+    const int32_t code = job->GetDestinationCode();
+    Call("iAper\xE7u", 5, {0, u"Factures", 1, 10, 20, 300, 400}, five);
+    EXPECT_EQ(four.worded, "Vrai");
+    EXPECT_EQ(five.worded, "Vrai");
+    EXPECT_EQ(job->GetDestinationCode(), code);
 }
 
 TEST_F(ScriptFunctionsTest, FontValuesAndPrinterTexts) {

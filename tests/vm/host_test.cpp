@@ -37,6 +37,7 @@ std::string Lib() { return std::string("--lib ") + tree::Build() + "/lib "; }
 
 // By default one line per component, and the tables only when asked.
 TEST(Host, MainJobSummarisesEachComponentOnOneLine) {
+    std::filesystem::remove_all(Root());
     const judge::Run run = RunHost(Lib() + tree::Source() + "/vm/samples/main.calls");
     EXPECT_EQ(run.status, 0) << run.out;
     for (const char* line :
@@ -53,8 +54,9 @@ TEST(Host, MainJobSummarisesEachComponentOnOneLine) {
         EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
     EXPECT_EQ(run.out.find("  bInitQNCalcFromVM\n"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("Tables of component"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("Files written under " + Root() + ": 3\n  " + Root() + "/Graphes/mensuel.png\n  " + Root() +
-                           "/Graphes/ventes.png\n  " + Root() + "/releve.TXT\n"),
+    EXPECT_NE(run.out.find("Files written under " + Root() + ": 6\n  " + Root() + "/Graphes/mensuel.png\n  " + Root() +
+                           "/Graphes/ventes.png\n  " + Root() + "/Pages/IMG1.GIF\n  " + Root() + "/Pages/releve.htm\n  " +
+                           Root() + "/Pages/releve.pdf\n  " + Root() + "/releve.TXT\n"),
               std::string::npos)
         << run.out;
     // The monthly column chart, its bars measured in the image.
@@ -219,6 +221,75 @@ TEST(Host, MainJobPrintsAStatementToATextFile) {
     const judge::Run page = judge::RunCommand("iconv -f UTF-16LE -t UTF-8 " + Root() + "/releve.TXT");
     EXPECT_EQ(page.status, 0);
     EXPECT_EQ(page.out, FileText(std::string(tree::Source()) + "/tests/vm/golden/main_print_page.txt"));
+
+    // The job's position after "Solde : " is where the file's next text
+    // starts, to a cell (the cells' width from the text printed at 10 mm).
+    const size_t client = page.out.find("Client");
+    const size_t lineStart = page.out.rfind('\n', client) + 1;
+    const size_t amount = page.out.find("1 250");
+    const size_t amountLine = page.out.rfind('\n', amount) + 1;
+    ASSERT_NE(client, std::string::npos);
+    ASSERT_NE(amount, std::string::npos);
+    const double cell = 10.0 / double(client - lineStart);
+    double answered = -1.0;
+    const size_t answer = printed.find("iPosX(): answers ");
+    ASSERT_NE(answer, std::string::npos);
+    std::sscanf(printed.c_str() + answer, "iPosX(): answers %lf", &answered);
+    EXPECT_NEAR(double(amount - amountLine) * cell, answered, cell);
+}
+
+// The main job's page documents as scripts/run-main prints them: the
+// registered printer "Atelier" seeded on COM3, COM3 mapped to a file; the
+// HTML page, its bar-code GIF, the PDF file and the bytes COM3 received
+// judged by their own readers.
+judge::Run RunMainJob(const std::string& root, const std::string& environment) {
+    const std::string build = tree::Build();
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root);
+    judge::RunCommand("RAZORA_ROOT=" + root + " " + build + "/bin/razora-seed-printer Atelier 3");
+    return judge::RunCommand(environment + " RAZORA_ROOT=" + root + " RAZORA_PORTS='COM3:=\\COM3.prn' " + build +
+                             "/bin/razora-vm " + Lib() + tree::Source() + "/vm/samples/main.calls 2>&1");
+}
+
+TEST(Host, MainJobPrintsPageDocumentsToHtmlPdfAndThePclPrinter) {
+    const std::string root = Root();
+    const judge::Run run = RunMainJob(root, "");
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(run.out.find("Message boxes shown"), std::string::npos) << run.out;
+    const std::string page = root + "/Pages/releve.htm", pdf = root + "/Pages/releve.pdf", com3 = root + "/COM3.prn";
+    EXPECT_EQ(judge::RunCommand("xmllint --html --noout '" + page + "' 2>&1").out, "");
+    const judge::Run gif = judge::RunPython(
+        "import subprocess,sys\nfrom PIL import Image\nim = Image.open(sys.argv[1]); im.load()\n"
+        "im.convert('RGB').save(sys.argv[2])\nprint(im.format, subprocess.run(['zbarimg', '-q', sys.argv[2]], "
+        "capture_output=True, text=True).stdout, end='')",
+        {root + "/Pages/IMG1.GIF", root + "/gif.png"});
+    EXPECT_EQ(gif.out, "GIF EAN-13:3700123456780\n");
+    EXPECT_NE(FileText(page).find("src=\"IMG1.GIF\""), std::string::npos) << FileText(page);
+    EXPECT_EQ(judge::RunCommand("qpdf --check '" + pdf + "' >/dev/null 2>&1").status, 0);
+    EXPECT_EQ(judge::RunCommand("(pdffonts '" + pdf + "' | tail -n +3 | awk '{print $(NF-4)}' | sort -u)").out, "yes\n");
+    const std::string text = judge::RunCommand("pdftotext -layout '" + pdf + "' -").out;
+    EXPECT_NE(text.find("Relev\xC3\xA9 de compte"), std::string::npos) << text;
+    EXPECT_NE(text.find("Client : Dupont, solde 1 250,00 \xE2\x82\xAC"), std::string::npos) << text;
+    ASSERT_EQ(judge::RunCommand("pdftoppm -r 150 -png '" + pdf + "' '" + root + "/pdf'").status, 0);
+    EXPECT_EQ(judge::RunCommand("zbarimg -q '" + root + "/pdf-1.png'").out, "EAN-13:3700123456780\n");
+    const judge::Run read = judge::RunPythonFile("tests/vm/page_object/pcl_reader.py", {com3, root + "/pcl"});
+    const judge::Run pcl = judge::RunPython(
+        "import json,sys\nr = json.loads(sys.stdin.read())\np = r['pages'][0]\n"
+        "print(r['errors'], len(r['pages']), [t['text'] for t in p['texts']], len(p['rules']), len(p['rasters']))",
+        {}, read.out);
+    EXPECT_EQ(pcl.out, "[] 1 ['Relev\xC3\xA9 de compte', 'Client : Dupont, solde 1 250,00 ?'] 4 1\n") << read.out;
+    EXPECT_EQ(judge::RunCommand("zbarimg -q '" + root + "/pcl-1.png'").out, "EAN-13:3700123456780\n");
+}
+
+TEST(Host, MainJobWithoutThePageObjectShowsThreeBoxesAndWritesNoPage) {
+    const std::string root = Root();
+    const judge::Run run = RunMainJob(root, "RAZORA_PAGE_OBJECT=off");
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find("Message boxes shown: 3\n  Impression HTML: "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\n  Impression PDF: "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\n  Impression PCL: "), std::string::npos) << run.out;
+    for (const char* file : {"/Pages/releve.htm", "/Pages/releve.pdf", "/COM3.prn", "/Temp/COM3.PCL"})
+        EXPECT_FALSE(std::filesystem::exists(root + file)) << file;
 }
 
 TEST(Host, FailuresHaveTheirOwnStatus) {

@@ -6,8 +6,10 @@
 
 #include "platform/system/module_control.h"
 #include "platform/system/modules.h"
+#include "platform/window/message_box_script.h"
 #include "vm/binding/compiler_report.h"
 #include "vm/binding/table_printer.h"
+#include "vm/binding/utf8_text.h"
 #include "vm/host/call_script.h"
 #include "vm/host/component_set.h"
 #include "vm/host/device_root.h"
@@ -50,6 +52,15 @@ void PrintWrittenFiles(const vm::FileSnapshot& before, const std::filesystem::pa
     const auto written = vm::FileSnapshot::Take(root).WrittenSince(before);
     out << "\nFiles written under " << root.string() << ": " << written.size() << "\n";
     for (const auto& path : written) out << "  " << path.string() << "\n";
+}
+
+// The message boxes the calls showed, when they showed any.
+void PrintMessageBoxes(std::ostream& out) {
+    const auto boxes = platform::window::MessageBoxRecords();
+    if (boxes.empty()) return;
+    out << "\nMessage boxes shown: " << boxes.size() << "\n";
+    for (const auto& box : boxes)
+        out << "  " << vm::Utf8(box.caption.c_str()) << ": " << vm::Utf8(box.text.c_str()) << "\n";
 }
 
 bool ReadWholeFile(const std::string& name, std::string& bytes) {
@@ -152,6 +163,7 @@ int main(int argc, char** argv) {
     const vm::FileSnapshot before = vm::FileSnapshot::Take(root);
     if (!script.calls.empty()) std::cout << "\nCalls of " << options.scriptPath << ":\n";
     const int notRun = vm::RunCalls(script, components, std::cout);
+    PrintMessageBoxes(std::cout);
     PrintWrittenFiles(before, root, std::cout);
     return notRun == 0 ? kDone : kCallsNotRun;
 }

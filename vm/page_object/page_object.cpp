@@ -1,5 +1,7 @@
 #include "vm/page_object/page_object.h"
 
+#include <cstdlib>
+
 #include <atomic>
 #include <cstdio>
 #include <memory>
@@ -180,8 +182,14 @@ PageObjectSettings& PageObjectConfiguration() {
     return settings;
 }
 
+// RAZORA_PAGE_OBJECT=off switches the factory off for a whole run.
+bool SwitchedOff() {
+    const char* value = std::getenv("RAZORA_PAGE_OBJECT");
+    return value && std::string(value) == "off";
+}
+
 cabi::PageObject* NewPageObject(uint32_t kind) {
-    if (PageObjectConfiguration().refuse) return nullptr;
+    if (PageObjectConfiguration().refuse || SwitchedOff()) return nullptr;
     switch (kind) {
         case cabi::kPageObjectHtml: return new PageObjectImpl(kind, NewHtmlWriter());
         case cabi::kPageObjectPdf: return new PageObjectImpl(kind, NewPdfWriter());

@@ -1,6 +1,7 @@
 // The VM's page object "PageHTML": kind 29 writes HTML, 37 PDF (cairo),
 // 44 PCL 5, each page delivered to the document's target when it has one.
-// Tests switch the factory off, name a journal file and count live objects.
+// Tests switch the factory off, name a journal file and count live objects;
+// RAZORA_PAGE_OBJECT=off in the environment switches it off for a run.
 #pragma once
 #include <cstdint>
 #include <string>

@@ -49,6 +49,16 @@ public:
         transparency_ = transparency;
     }
     uint32_t Draw(void* context) override;
+    void GetPlacement(int32_t target[4], int32_t source[4], uint32_t* mode, uint32_t* scale,
+                      uint32_t* transparency) override {
+        const int32_t t[4] = {target_.left, target_.top, target_.right, target_.bottom};
+        const int32_t s[4] = {source_.left, source_.top, source_.right, source_.bottom};
+        std::copy(t, t + 4, target);
+        std::copy(s, s + 4, source);
+        *mode = mode_;
+        *scale = scale_;
+        *transparency = transparency_;
+    }
 
 private:
     Box DrawnBox(HDC dc) const;

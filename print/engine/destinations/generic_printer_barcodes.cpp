@@ -21,29 +21,41 @@ constexpr int kOptionValueCount = 8;
 
 }  // namespace
 
-void GenericPrinterDestination::PrintBarCode(const CXString* value, int32_t type, double x1, double y1, double x2,
-                                             double y2, uint32_t options, const uint32_t* optionValues) {
-    if (!value || value->IsEmpty()) return;
+cabi::VMBarCodeObject* GenericPrinterDestination::PrepareBarCode(const CXString* value, int32_t type,
+                                                                const int32_t box[4], uint32_t options,
+                                                                const uint32_t* optionValues) {
+    if (!value || value->IsEmpty()) return nullptr;
     CXString trimmed(*value);
     trimmed.Trim();
-    if (trimmed.IsEmpty()) return;
+    if (trimmed.IsEmpty()) return nullptr;
+    cabi::VMBarCodeObject* bars = GetBarCodeObject(job_ ? &job_->ErrorInfo() : nullptr);
+    if (!bars) return nullptr;
+    const uint32_t none[kOptionValueCount] = {};
+    const uint32_t* values = optionValues ? optionValues : none;
+    if (bars->SetValue(type, value->GetText(), box) || bars->SetOption(1, options) || bars->SetOption(2, values[0]) ||
+        bars->SetOption(3, values[1])) {
+        ReportBarCodeError(*value, bars->GetErrorText());
+        return nullptr;
+    }
+    if (values[kChecksSwitch])
+        for (int i = kFirstCheck; i < kOptionValueCount; ++i)
+            if (bars->Check(values[i])) {
+                ReportBarCodeError(*value, bars->GetErrorText());
+                return nullptr;
+            }
+    return bars;
+}
+
+void GenericPrinterDestination::PrintBarCode(const CXString* value, int32_t type, double x1, double y1, double x2,
+                                             double y2, uint32_t options, const uint32_t* optionValues) {
     Canvas* canvas = EnsureCanvas();
     if (!canvas) return;
-    cabi::VMBarCodeObject* bars = GetBarCodeObject(job_ ? &job_->ErrorInfo() : nullptr);
-    if (!bars) return;
     const int32_t left = canvas->GetLeftMargin(), top = canvas->GetTopMargin();
     const int32_t box[4] = {left + canvas->MmToDevice(x1, kHorizontalAxis), top + canvas->MmToDevice(y1, kVerticalAxis),
                             left + canvas->MmToDevice(x2, kHorizontalAxis), top + canvas->MmToDevice(y2, kVerticalAxis)};
-    const uint32_t none[kOptionValueCount] = {};
-    const uint32_t* values = optionValues ? optionValues : none;
     DestinationLock lock(*this);
-    if (bars->SetValue(type, value->GetText(), box) || bars->SetOption(1, options) || bars->SetOption(2, values[0]) ||
-        bars->SetOption(3, values[1]))
-        return ReportBarCodeError(*value, bars->GetErrorText());
-    if (values[kChecksSwitch])
-        for (int i = kFirstCheck; i < kOptionValueCount; ++i)
-            if (bars->Check(values[i])) return ReportBarCodeError(*value, bars->GetErrorText());
-    if (canvas->DrawObject(bars) == 0) return;
+    cabi::VMBarCodeObject* bars = PrepareBarCode(value, type, box, options, optionValues);
+    if (!bars || canvas->DrawObject(bars) == 0) return;
     ReportBarCodeError(*value, bars->GetErrorText());
 }
 

@@ -14,6 +14,7 @@ class CXArray;
 
 namespace cabi {
 class LayoutObject;
+class VMBarCodeObject;
 class VMPicture;
 }
 
@@ -107,8 +108,8 @@ public:
     // A zone item's background (inside its borders; rounded with its
     // corners), then `picture` when given; its borders, top, bottom, left,
     // right, each growing inward.
-    void FillZoneBackground(cabi::LayoutObject& zone, void* picture);
-    void DrawZoneBorders(cabi::LayoutObject& zone);
+    virtual void FillZoneBackground(cabi::LayoutObject& zone, void* picture);
+    virtual void DrawZoneBorders(cabi::LayoutObject& zone);
 
     // A picture placed inside the margin area: a quality code of -1 to 999
     // gives the picture's mode (and for 2 to 998 without a right edge the
@@ -117,6 +118,11 @@ public:
     // Once per destination: message 887 with the value, CR LF and the
     // bar-code object's error text, raised as a print exception.
     void ReportBarCodeError(const CXString& value, const char16_t* errorText);
+    // The job's bar-code object given the value, its box (device units of
+    // the context it draws on) and options; null for an empty value, no
+    // object, or a refusal (reported).
+    cabi::VMBarCodeObject* PrepareBarCode(const CXString* value, int32_t type, const int32_t box[4],
+                                          uint32_t options, const uint32_t* optionValues);
 
     // 0 the full height, 1 the average character width, in mm; 1.0 for
     // font -1.

@@ -35,9 +35,9 @@ void GenericPrinterDestination::DrawTextItem(void* item, const CXString* text, i
     HFONT handle = DeviceFont(font.get());
     Canvas* target = DrawingCanvas();
     if (font.get()) target->SetTextColor(font.get()->colour);
-    CanvasTextRun run(target, text->GetText() + start, canvas->GetMeasuringDC(1), handle, &rect, zone.wrap,
-                      zone.hAlign, zone.vAlign);
-    run.Process(kTextRunDraw);
+    auto run = CreateTextRun(target, text->GetText() + start, canvas->GetMeasuringDC(1), handle, &rect, zone.wrap,
+                             zone.hAlign, zone.vAlign);
+    run->Process(kTextRunDraw);
     Unlock();
 }
 

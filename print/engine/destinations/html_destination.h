@@ -15,6 +15,8 @@
 
 namespace print {
 
+class ElementBitmap;
+
 class HtmlDestination : public GenericPrinterDestination {
 public:
     // `settings`: the printer settings used (borrowed); null makes its own.
@@ -30,6 +32,7 @@ public:
     uint32_t StartPage() override;
     uint32_t EndPage() override;
     void PrintZone(const CXString* text, double x1, double y1, double x2, double y2, uint32_t flags) override;
+    void DrawTextItem(void* item, const CXString* text, int32_t start) override;
     uint32_t PrintText(const CXString* text, int32_t breakFlag, int32_t lineEnd, CXArray* overflow) override;
     void DrawSegment(double x1, double y1, double x2, double y2, double thickness, uint32_t colour,
                      int32_t style) override;
@@ -49,6 +52,11 @@ public:
     void PrintLink(const CXString* text, const CXString* link, int32_t value, const CXString* target,
                    const CXString* address) override;
     void SetBackgroundColour(uint32_t colour) override { background_ = colour; }
+    void PrintBarCode(const CXString* value, int32_t type, double x1, double y1, double x2, double y2,
+                      uint32_t options, const uint32_t* optionValues) override;
+    void PrintImageFile(void* picture, const uint32_t reserved[6]) override;
+    void FillZoneBackground(cabi::LayoutObject& zone, void* picture) override;
+    void DrawZoneBorders(cabi::LayoutObject& zone) override;
 
     // After the generic printer's operations.
     virtual cabi::PageObject* CreatePageObject();
@@ -77,6 +85,12 @@ protected:
     // false without a page object or canvas.
     bool PrepareElement(cabi::PageElementRecord& element, uint32_t type);
     void SendElement(cabi::PageElementRecord& element);
+    // The element's rectangle, width and height from a picture's target
+    // (device units on the canvas); false when it is empty.
+    bool PlacePicture(cabi::PageElementRecord& element, const int32_t target[4]);
+    // The bitmap saved as the document's next image file and the element
+    // sent naming it; false (no element) when it cannot be saved.
+    bool SaveImageElement(cabi::PageElementRecord& element, ElementBitmap& bitmap);
     // The current font's style words into the element.
     void SetFontStyle(cabi::PageElementRecord& element, bool link);
     // A thickness in points by the kind's rule, as page units.

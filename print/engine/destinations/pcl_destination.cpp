@@ -179,28 +179,27 @@ std::unique_ptr<TextRun> PclDestination::CreateTextRun(Canvas* target, const cha
     return std::make_unique<PclTextRun>(this, target, text, measuringDC, font, rect, wrap, hAlign, vAlign);
 }
 
-void PclDestination::SendTextPiece(HDC dc, int32_t x, int32_t y, const char16_t* text, int32_t count) {
+void PclDestination::SendTextPiece(HDC, int32_t x, int32_t y, const char16_t* text, int32_t count) {
     cabi::PageElementRecord element{};
     if (!PrepareElement(element, cabi::kElementText) || count <= 0) return;
     Canvas* canvas = EnsureCanvas();
     const CXString piece(text, count);
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
     const int32_t font = CurrentFontId();
     const double room = canvas->GetMarginAreaWidthMm();
     const double width = std::min(GetTextWidth(&piece, font), room);
+    const double height = GetFontMetric(font, 0);
     // The pieces' positions already count the margins from the paper.
     const double xMm = DeviceToMm(x, kHorizontalAxis);
-    const double baselineMm = DeviceToMm(y + metrics.tmHeight - metrics.tmDescent, kVerticalAxis);
+    const double baselineMm = DeviceToMm(y, kVerticalAxis) + GetFontAscent(font);
     element.text = piece.GetText();
     element.left = PdfDestination::MmToPageUnits(xMm, kHorizontalAxis, 0);
     element.top = PdfDestination::MmToPageUnits(baselineMm, kVerticalAxis, 0);
     element.width = PdfDestination::MmToPageUnits(width, kHorizontalAxis, 0);
-    element.height = PdfDestination::MmToPageUnits(DeviceToMm(metrics.tmHeight, kVerticalAxis), kVerticalAxis, 0);
+    element.height = PdfDestination::MmToPageUnits(height, kVerticalAxis, 0);
     element.deviceLeft = x;
     element.deviceTop = y;
     element.deviceWidth = MmToDevice(width, kHorizontalAxis);
-    element.deviceHeight = metrics.tmHeight;
+    element.deviceHeight = MmToDevice(height, kVerticalAxis);
     element.mode = 2;
     SetFontStyle(element, false);
     FontDescription* current = AcquireCurrentFont();

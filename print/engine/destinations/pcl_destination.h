@@ -36,6 +36,12 @@ public:
     }
     void PrintBarCode(const CXString* value, int32_t type, double x1, double y1, double x2, double y2,
                       uint32_t options, const uint32_t* optionValues) override;
+    void DrawTextItem(void* item, const CXString* text, int32_t start) override {
+        GenericPrinterDestination::DrawTextItem(item, text, start);
+    }
+    void FillZoneBackground(cabi::LayoutObject& zone, void* picture) override {
+        GenericPrinterDestination::FillZoneBackground(zone, picture);
+    }
 
     cabi::PageObject* CreatePageObject() override;
     const char16_t* FileExtension() override { return u".PCL"; }

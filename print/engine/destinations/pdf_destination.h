@@ -24,8 +24,13 @@ public:
     void DrawHLineAtVPos(double x1, double x2, double thickness, uint32_t colour, int32_t style) override;
     void DrawFrame(void* brushSource, double x1, double y1, double x2, double y2, double thickness, int32_t shade,
                    uint32_t colour, int32_t style, int32_t brushValue, uint32_t borders) override;
+    void PrintBarCode(const CXString* value, int32_t type, double x1, double y1, double x2, double y2,
+                      uint32_t options, const uint32_t* optionValues) override;
     uint32_t Operation61() override { return 0xFFFFFFFF; }
     void PrintRtfZone(void*, CXMemoryStream*, double, double, double, double, int32_t, int32_t) override {}
+    void PrintImageFile(void* picture, const uint32_t reserved[6]) override;
+    void FillZoneBackground(cabi::LayoutObject& zone, void* picture) override;
+    void DrawZoneBorders(cabi::LayoutObject& zone) override;
 
     cabi::PageObject* CreatePageObject() override;
     const char16_t* FileExtension() override { return u".PDF"; }
@@ -41,6 +46,8 @@ protected:
     cabi::PageFormatRecord PageFormat();
     uint32_t SendPageFormat();
     // A line element of type 24 or 25 between two positions.
+    // A type-20 element of the drawn bitmap, handed by pointer.
+    void SendPictureElement(cabi::PageElementRecord& element, ElementBitmap& bitmap);
     void SendLine(uint32_t type, double x1, double y1, double x2, double y2, double thickness, uint32_t colour,
                   int32_t style);
 

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "abi/page_object.h"
+#include "abi/vm_picture.h"
 #include "platform/devices/ports.h"
 #include "platform/window/message_box_script.h"
 #include "print/engine/canvas/canvas.h"
@@ -21,6 +22,7 @@
 #include "print/engine/settings/printer_definitions.h"
 #include "print/engine/settings/printer_settings.h"
 #include "platform/files/file_faults.h"
+#include "tests/print/destinations/layout_double.h"
 #include "tests/support/python_judge.h"
 #include "vm/binding/vm_host.h"
 #include "vm/page_object/page_object.h"
@@ -68,6 +70,15 @@ protected:
                                 "    " + expression + "\n",
                                 {(root / "records.jsonl").string()})
             .out;
+    }
+
+    // A 96 x 48 red picture (25.4 x 12.7 mm) placed at x, y mm.
+    cabi::VMPicture* RedPicture(print::HtmlDestination* d, double x, double y) {
+        judge::RunPython("from PIL import Image\nimport sys\nImage.new('RGB', (96, 48), (255, 0, 0)).save(sys.argv[1])",
+                         {(root / "rouge.png").string()});
+        const CXString file(u"\\rouge.png");
+        const cabi::ImagePlacement place{x, y, -1.0, -1.0, -1.0, -1.0, -1.0, -1.0};
+        return static_cast<cabi::VMPicture*>(d->LoadImage(&file, -1, &place));
     }
 
     std::filesystem::path root;
@@ -213,6 +224,10 @@ TEST_F(PageDestinationTest, PclGoesToTheTargetFile) {
     pcl->PrintText(&text, 0, 1, nullptr);
     const CXString code(u"A-1234");
     pcl->PrintBarCode(&code, 0, 10, 40, 80, 60, 0, nullptr);
+    cabi::VMPicture* picture = RedPicture(pcl, 10.0, 80.0);
+    ASSERT_NE(picture, nullptr);
+    pcl->PrintImageFile(picture, nullptr);
+    picture->Release();
     EXPECT_EQ(pcl->EndPage(), 1u);
     EXPECT_EQ(pcl->EndDocument(), 1u);
     pcl->Destroy();
@@ -222,7 +237,13 @@ TEST_F(PageDestinationTest, PclGoesToTheTargetFile) {
         "import json,sys\nr=json.loads(sys.stdin.read())\nt=r['pages'][0]['texts']\n"
         "print(r['errors'], len(r['pages']), t[0]['text'], len(r['pages'][0]['rasters']))",
         {}, read.out);
-    EXPECT_EQ(check.out, "[] 1 Etiquette  E fin 1\n") << read.out;
+    EXPECT_EQ(check.out, "[] 1 Etiquette  E fin 2\n") << "the bar code and the picture as rasters: " << read.out;
+    EXPECT_EQ(judge::RunPython("from PIL import Image\nimport sys\nim = Image.open(sys.argv[1]).convert('L')\n"
+                               "print(im.getpixel((int((10 + 12.7) * 300 / 25.4) + 75, int(86.35 * 300 / 25.4) + 50)))",
+                               {(root / "p-1.png").string()})
+                  .out,
+              "0\n")
+        << "the red picture printed dark inside its box, 12.7 mm from the paper's edge (the margin's 6.35 twice)";
     EXPECT_EQ(judge::RunCommand("zbarimg -q --raw '" + (root / "p-1.png").string() + "'").out, "A-1234\n");
 }
 
@@ -356,6 +377,107 @@ TEST_F(PageDestinationTest, PclInfraredAndSharePathsAreUsedAsTheyStand) {
     }
     EXPECT_NE(HostFile("irda.bin").find("sans fil"), std::string::npos);
     EXPECT_NE(HostFile("Serveur/file.pcl").find("sans fil"), std::string::npos);
+}
+
+TEST_F(PageDestinationTest, HtmlPicturesAndBarCodesAreGifFilesBesideThePage) {
+    auto* html = Make<print::HtmlDestination>(print::kHtmlCssKind, u"DEF_HTML_CSS_VX7", 12353);
+    const CXString name(u"\\Out\\images.htm");
+    ASSERT_EQ(html->StartDocument(&name, 0, nullptr, nullptr, nullptr), 1u);
+    ASSERT_EQ(html->StartPage(), 1u);
+    cabi::VMPicture* picture = RedPicture(html, 10.0, 20.0);
+    ASSERT_NE(picture, nullptr);
+    html->PrintImageFile(picture, nullptr);
+    picture->Release();
+    const CXString code(u"RAZORA-39"), blank(u"   ");
+    html->PrintBarCode(&code, 1, 10.0, 50.0, 90.0, 70.0, 0, nullptr);
+    html->PrintBarCode(&blank, 1, 10.0, 80.0, 90.0, 90.0, 0, nullptr);
+    EXPECT_EQ(html->EndDocument(), 1u);
+    html->Destroy();
+    EXPECT_EQ(Journal("print(e['type'], e['mode'], e['width'], e['height'], e['image'][-4:]) if e['op'] == 'AddElement' "
+                      "else None"),
+              "20 1 100 50 .GIF\n20 2 315 79 .GIF\n")
+        << "one pixel per hundredth of an inch; the blank value gives nothing";
+    const judge::Run gifs = judge::RunPython(
+        "import glob,json,subprocess,sys\nfrom PIL import Image\n"
+        "for l in open(sys.argv[1] + '/records.jsonl', encoding='utf-8'):\n"
+        "    e = json.loads(l)\n"
+        "    if e['op'] != 'AddElement': continue\n"
+        "    im = Image.open(sys.argv[1] + '/Out/' + e['image']); im.load()\n"
+        "    print(im.format, im.size, im.convert('RGB').getpixel((50, 25)))\n"
+        "    if e['mode'] == 2:\n"
+        "        im.convert('RGB').save(sys.argv[1] + '/bars.png')\n"
+        "        print(subprocess.run(['zbarimg', '-q', sys.argv[1] + '/bars.png'], capture_output=True, text=True).stdout, end='')\n",
+        {root.string()});
+    EXPECT_EQ(gifs.out.substr(0, gifs.out.find('\n')), "GIF (100, 50) (255, 0, 0)") << gifs.out;
+    EXPECT_NE(gifs.out.find("CODE-39:RAZORA-39\n"), std::string::npos) << gifs.out;
+    const std::string page = HostFile("Out/images.htm");
+    EXPECT_NE(page.find("<img"), std::string::npos);
+}
+
+TEST_F(PageDestinationTest, PdfPicturesAndBarCodesGoByPointer) {
+    auto* pdf = Make<print::PdfDestination>(print::kPdfKind, u"DEF_PDF_VX7");
+    const CXString name(u"\\images.pdf");
+    ASSERT_EQ(pdf->StartDocument(&name, 0, nullptr, nullptr, nullptr), 1u);
+    ASSERT_EQ(pdf->StartPage(), 1u);
+    cabi::VMPicture* picture = RedPicture(pdf, 10.0, 20.0);
+    ASSERT_NE(picture, nullptr);
+    pdf->PrintImageFile(picture, nullptr);
+    picture->Release();
+    const CXString code(u"Facture 2026/17"), refused(u"ABC");
+    pdf->PrintBarCode(&code, 2, 10.0, 50.0, 110.0, 70.0, 0, nullptr);
+    int raised = 0;
+    for (int n = 0; n < 2; ++n)
+        print::TryCatchPrint([&] { pdf->PrintBarCode(&refused, 3, 10.0, 80.0, 60.0, 100.0, 0, nullptr); },
+                             [&](const print::PrintException&) { ++raised; });
+    EXPECT_EQ(raised, 1) << "a refused bar code is reported once per destination";
+    EXPECT_EQ(pdf->EndDocument(), 1u);
+    pdf->Destroy();
+    EXPECT_EQ(Journal("print(e['type'], e['mode'], e['width'], e['height'], e['pictureWidth'] > 0, e['image']) "
+                      "if e['op'] == 'AddElement' else None"),
+              "20 1 25400 12700 True \n20 1 100000 20000 True \n")
+        << "no file: the drawn picture travels with the element";
+    const std::string file = (root / "images.pdf").string();
+    EXPECT_EQ(judge::RunCommand("qpdf --check '" + file + "' >/dev/null 2>&1").status, 0);
+    ASSERT_EQ(judge::RunCommand("pdftoppm -r 150 -png '" + file + "' '" + (root / "page").string() + "'").status, 0);
+    const std::string png = (root / "page-1.png").string();
+    EXPECT_EQ(judge::RunCommand("zbarimg -q '" + png + "'").out, "CODE-128:Facture 2026/17\n");
+    const judge::Run red = judge::RunPython(
+        "from PIL import Image\nimport sys\nim = Image.open(sys.argv[1]).convert('RGB')\n"
+        "print(im.getpixel((int(25 * 150 / 25.4), int(29 * 150 / 25.4))))",
+        {png});
+    EXPECT_EQ(red.out, "(255, 0, 0)\n") << "the picture's centre, inside the page's margins";
+}
+
+TEST_F(PageDestinationTest, ZoneItemsBecomeBoxTextBackgroundAndBorderElements) {
+    const CXString text(u"Zone centrée");
+    printtest::LayoutDouble zone;
+    zone.rect = {10.0, 40.0, 10.0, 60.0};
+    zone.transparent = 0;
+    zone.fillColour = 0x00FFFF;
+    zone.textLayout = 2 | (5 << 8);
+    zone.text = &text;
+    zone.borderFlags = 4 | 8;  // top and bottom
+    zone.borderThickness.words[0] = zone.borderThickness.words[1] = 200;
+    for (int32_t kind : {print::kHtmlKind, print::kHtmlCssKind, print::kPdfKind}) {
+        vm::PageObjectConfiguration().logPath = (root / "records.jsonl").string();
+        std::filesystem::remove(root / "records.jsonl");
+        auto* d = Make<print::HtmlDestination>(kind, kind == print::kPdfKind ? u"DEF_PDF_VX7" : u"DEF_HTML_VX7");
+        const CXString name(kind == print::kPdfKind ? u"\\zone.pdf" : u"\\zone.htm");
+        ASSERT_EQ(d->StartDocument(&name, 0, nullptr, nullptr, nullptr), 1u);
+        ASSERT_EQ(d->StartPage(), 1u);
+        d->DrawZoneItem(nullptr, nullptr, &zone, 0, nullptr);
+        EXPECT_EQ(d->EndDocument(), 1u);
+        d->Destroy();
+        const std::string expected = kind == print::kPdfKind
+                                         ? "27 -1 -1 16777215\n0 2 6 4294967295\n24 -1 -1 16777215\n24 -1 -1 16777215\n"
+                                         : kind == print::kHtmlKind
+                                               ? "27 -1 -1 16777215\n0 2 6 65535\n27 -1 -1 16777215\n27 -1 -1 16777215\n"
+                                               : "27 -1 -1 16777215\n0 2 6 4294967295\n27 -1 -1 16777215\n27 -1 -1 16777215\n";
+        EXPECT_EQ(Journal("print(e['type'], e['hAlign'] if e['type'] == 0 else -1, e['vAlign'] if e['type'] == 0 else -1,"
+                          " e['fill'] if e['type'] == 0 else 16777215) if e['op'] == 'AddElement' else None"),
+                  expected)
+            << kind << ": background, the text centred (its background for kind 3 only), top and bottom borders";
+    }
 }
 
 }  // namespace
