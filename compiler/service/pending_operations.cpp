@@ -23,7 +23,8 @@ const PendingOperation kPendingOperations[] = {
      "the access-path stores (EmitPathStore, EmitPathStoreFrom, EmitMemberAccess)"},
     {"CompileStatement: SI (323), SELON (372), SORTIR_SELON (467) and target-conditional code (478)",
      "the conditions"},
-    {"CompileStatement: BOUCLE (325), TANTQUE (326), POUR (327), SORTIR (328) and CONTINUER (329)", "the loops"},
+    {"CompileStatement: POUR (327) in its optimised, local-counter and general forms (62, 67 to 69, 19, 20)",
+     "the access-path stores (the counter's resolution and store)"},
     {"CompileStatement: FIN: (318), result assignment (368), RENVOYER (370), RETOUR (371), STOP (375, 376), "
      "QUAND EXCEPTION (380), EXCEPTION (381), labels (400), GOTO (330), CAS ERREUR: (487) and CAS EXCEPTION: (488)",
      "the exits"},

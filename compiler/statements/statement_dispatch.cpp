@@ -4,6 +4,7 @@
 #include "compiler/context/codegen_context.h"
 #include "compiler/declare/variable_declarations.h"
 #include "compiler/front/ast_node.h"
+#include "compiler/statements/loops.h"
 #include "compiler/statements/section_keywords.h"
 
 namespace compiler {
@@ -47,11 +48,11 @@ const StatementRow kStatementRows[] = {
     {318, "FIN:", nullptr},
     {322, "SINON without SI", ReportStrayElse},
     {323, "SI", nullptr},
-    {325, "BOUCLE", nullptr},
-    {326, "TANTQUE", nullptr},
+    {325, "BOUCLE", CompileLoop},
+    {326, "TANTQUE", CompileWhile},
     {327, "POUR", nullptr},
-    {328, "SORTIR", nullptr},
-    {329, "CONTINUER", nullptr},
+    {328, "SORTIR", CompileBreak},
+    {329, "CONTINUER", CompileContinue},
     {330, "GOTO", nullptr},
     {352, "declaration", CompileDeclaration},
     {362, "GLOBAL", CompileGlobalSection},

@@ -1,0 +1,59 @@
+#include "compiler/statements/statement_support.h"
+
+#include "compiler/codegen/code_buffer.h"
+#include "compiler/codegen/code_jumps.h"
+#include "compiler/codegen/error_reporter.h"
+#include "compiler/context/codegen_context.h"
+#include "compiler/emit/expression_emitter.h"
+#include "compiler/fold/constant_folding.h"
+#include "compiler/front/ast_node.h"
+#include "compiler/types/type_codes.h"
+#include "values/value_calc.h"
+
+namespace compiler {
+
+namespace {
+
+constexpr uint32_t kNotBoolean = 523;
+constexpr uint8_t kJumpIfFalseBoolean = 0x9C;
+constexpr uint8_t kJumpIfFalse = 0x15;
+
+}  // namespace
+
+void ReportAt(CodeGenContext& context, uint32_t code, const AstNode* at, const frame::MessageInserts& inserts) {
+    const AstLeaf* leaf = at ? at->GetLeafRaw() : nullptr;
+    if (ErrorReporter* reporter = context.Services().reporter)
+        reporter->ReportCompileError(code, kLinesAndColumns, leaf ? &leaf->span : nullptr, inserts);
+}
+
+CodeBuffer& CodeOf(CodeGenContext& context) { return *context.Services().code; }
+
+void NoteClosingLine(CodeGenContext& context, const AstNode* closing) {
+    if (const AstLeaf* leaf = closing ? closing->GetLeafRaw() : nullptr) context.NoteSourceLine(leaf->span);
+}
+
+BranchAccumulators::BranchAccumulators(CodeGenContext& context)
+    : context_(context),
+      terminated_(context.statements.branchTerminated),
+      valueSet_(context.statements.branchValueSet) {
+    context.statements.branchTerminated = true;
+    context.statements.branchValueSet = true;
+}
+
+BranchAccumulators::~BranchAccumulators() {
+    context_.statements.branchTerminated = terminated_;
+    context_.statements.branchValueSet = valueSet_;
+}
+
+void EmitJumpIfFalse(CodeGenContext& context, AstNode* condition, uint32_t mode, PatchList* exits) {
+    FoldResult folded;
+    FoldConstantExpression(context, condition, folded);
+    const uint16_t code = type::WithoutMarker(folded.type);
+    if (!bValueTypeIsBoolean(code) && code != type::kDynamic && code != type::kVariant)
+        ReportAt(context, kNotBoolean, condition);
+    if (!EmitExpression(context, condition, mode))
+        EmitU8(CodeOf(context), code == type::kBoolean || code == type::kInteger ? kJumpIfFalseBoolean : kJumpIfFalse);
+    AddForwardJump(CodeOf(context), exits);
+}
+
+}  // namespace compiler

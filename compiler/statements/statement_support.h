@@ -1,0 +1,38 @@
+// What the statement handlers share: reports at a node, the code buffer,
+// the flow-flag accumulators of a construct with branches, and the
+// jump-if-false after a condition.
+#pragma once
+#include <cstdint>
+
+#include "frame/messages/message_format.h"
+
+namespace compiler {
+
+class AstNode;
+class CodeBuffer;
+class CodeGenContext;
+class PatchList;
+
+void ReportAt(CodeGenContext& context, uint32_t code, const AstNode* at,
+              const frame::MessageInserts& inserts = frame::MessageInserts());
+CodeBuffer& CodeOf(CodeGenContext& context);
+// Notes the line of a closing token (the FIN leaf).
+void NoteClosingLine(CodeGenContext& context, const AstNode* closing);
+
+// Saves the branch accumulators and sets both; restores them when it ends.
+class BranchAccumulators {
+public:
+    explicit BranchAccumulators(CodeGenContext& context);
+    ~BranchAccumulators();
+    BranchAccumulators(const BranchAccumulators&) = delete;
+    BranchAccumulators& operator=(const BranchAccumulators&) = delete;
+
+private:
+    CodeGenContext& context_;
+    bool terminated_, valueSet_;
+};
+
+// The condition, checked as a boolean (523), then a jump when it is false into `exits`.
+void EmitJumpIfFalse(CodeGenContext& context, AstNode* condition, uint32_t mode, PatchList* exits);
+
+}  // namespace compiler
