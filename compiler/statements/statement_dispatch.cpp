@@ -4,6 +4,7 @@
 #include "compiler/context/codegen_context.h"
 #include "compiler/declare/variable_declarations.h"
 #include "compiler/front/ast_node.h"
+#include "compiler/statements/conditions.h"
 #include "compiler/statements/loops.h"
 #include "compiler/statements/section_keywords.h"
 
@@ -47,7 +48,7 @@ const StatementRow kStatementRows[] = {
     {315, "release", nullptr},
     {318, "FIN:", nullptr},
     {322, "SINON without SI", ReportStrayElse},
-    {323, "SI", nullptr},
+    {323, "SI", CompileIfStatement},
     {325, "BOUCLE", CompileLoop},
     {326, "TANTQUE", CompileWhile},
     {327, "POUR", nullptr},
