@@ -100,7 +100,7 @@ TEST(TypeSpecTest, EveryNodeRow) {
         if (!type.IsCounted()) {
             EXPECT_EQ(type.Value(), row.word);
         }
-        EXPECT_EQ(fixture.Codes(), row.errors);
+        EXPECT_EQ(fixture.Reports(), row.errors);
     }
 }
 
@@ -140,7 +140,7 @@ TEST(TypeSpecTest, ArraysAndTheirDimensions) {
         TypeDesc type;
         EXPECT_EQ(CompileTypeSpec(*fixture.context, declaration->child3->child1, type, declaration->child2), row.result);
         EXPECT_EQ(type.code, row.code);
-        EXPECT_EQ(fixture.Codes(), row.errors);
+        EXPECT_EQ(fixture.Reports(), row.errors);
         if (row.result != 1) continue;
         const auto* array = static_cast<const ArrayDescription*>(type.Description());
         ASSERT_NE(array, nullptr);
@@ -189,7 +189,7 @@ TEST(TypeSpecTest, StructuresAndComposites) {
         ASSERT_NE(declaration, nullptr);
         TypeDesc type;
         const int32_t result = CompileTypeSpec(*fixture.context, declaration->child3->child1, type, declaration->child2);
-        EXPECT_EQ(fixture.Codes(), row.errors);
+        EXPECT_EQ(fixture.Reports(), row.errors);
         EXPECT_EQ(fixture.context->declarations.nesting, 0u);
         if (row.text[0] == 's') {
             EXPECT_EQ(result, 0);
@@ -212,7 +212,7 @@ TEST(TypeSpecTest, StructureMembersThatAreDynamicArraysAreWarnedOf) {
     TypeDesc type;
     CompileTypeSpec(*fixture.context, declaration->child3->child1, type, declaration->child2);
     WarnDynamicArrayMembers(*fixture.context, *fixture.context->declarations.list.scopes.front(), declaration);
-    EXPECT_EQ(fixture.Codes(), std::vector<uint32_t>{546});
+    EXPECT_EQ(fixture.Reports(), std::vector<uint32_t>{546});
 }
 
 struct NameRow {

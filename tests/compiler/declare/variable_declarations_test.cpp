@@ -58,7 +58,7 @@ TEST(VariableDeclarationsTest, LocalsGlobalsExternalsAndTheirCreationCode) {
         ASSERT_EQ(fixture.syntaxErrors, 0u);
         fixture.context->declarations.level = row.level;
         CompileAll(fixture, fixture.root);
-        EXPECT_EQ(fixture.Codes(), row.errors);
+        EXPECT_EQ(fixture.Reports(), row.errors);
         const auto& made = row.level ? fixture.context->declarations.globals : fixture.context->declarations.locals;
         std::vector<std::u16string> names;
         for (const auto& variable : made) names.push_back(variable->entry.name);
@@ -77,7 +77,7 @@ TEST(VariableDeclarationsTest, LabelsDoNotConflictAndCountersOnlyWithinTheirLine
     fixture.context->Declared().Declare(u"x", symbol_kind::kLabel, nullptr);
     fixture.context->Declared().Declare(u"i", counter);
     CompileAll(fixture, fixture.root);
-    EXPECT_EQ(fixture.Codes(), std::vector<uint32_t>{});
+    EXPECT_EQ(fixture.Reports(), std::vector<uint32_t>{});
     EXPECT_EQ(fixture.context->declarations.locals.size(), 2u);
     fixture.context->currentLine = 11;
     EXPECT_FALSE(CheckDeclarationConflict(*fixture.context, u"i", kGlobalScopeClass, 8, nullptr));
@@ -89,7 +89,7 @@ TEST(VariableDeclarationsTest, GlobalKindsOfCodeInAConditionalZone) {
         fixture.context->declarations.codeKind = kind;
         fixture.context->declarations.conditionalCounter = 1;
         CompileAll(fixture, fixture.root);
-        EXPECT_EQ(fixture.Codes(), std::vector<uint32_t>{136});
+        EXPECT_EQ(fixture.Reports(), std::vector<uint32_t>{136});
         EXPECT_TRUE(fixture.context->declarations.locals.empty());
     }
     DeclarationFixture outside("x est entier");
@@ -116,7 +116,7 @@ TEST(VariableDeclarationsTest, DimensionExpressionsAreCountedAndChecked) {
         AstNode* declaration = DeclarationFixture::Find(kIsStatement, fixture.root);
         AstNode* dimensions = declaration->child3->child1->child2->child1;
         EXPECT_EQ(CountDimensionExpressions(*fixture.context, dimensions), row.count);
-        EXPECT_EQ(fixture.Codes(), row.errors);
+        EXPECT_EQ(fixture.Reports(), row.errors);
     }
 }
 

@@ -37,7 +37,7 @@ TEST(ConditionsTest, IfElseAndElseIfChains) {
         DeclarationFixture fixture(row.text);
         ASSERT_EQ(fixture.syntaxErrors, 0u);
         CompileStatementList(*fixture.context, fixture.root->child3, block_kind::kBody);
-        EXPECT_EQ(fixture.Codes(), row.errors);
+        EXPECT_EQ(fixture.Reports(), row.errors);
         EXPECT_EQ(fixture.context->declarations.locals.size(), row.declared);
         EXPECT_TRUE(fixture.context->statements.branchEnds.empty());
     }
@@ -68,7 +68,7 @@ TEST(ConditionsTest, AOneLineIfTakesTheElseOfTheNextStatement) {
     DeclarationFixture fixture("SI 1 = 1 ALORS u est entier\nSINON v est entier\nw est entier");
     ASSERT_EQ(fixture.syntaxErrors, 0u);
     CompileStatementList(*fixture.context, fixture.root->child3, block_kind::kBody);
-    EXPECT_EQ(fixture.Codes(), std::vector<uint32_t>{});
+    EXPECT_EQ(fixture.Reports(), std::vector<uint32_t>{});
     EXPECT_EQ(fixture.context->declarations.locals.size(), 3u);
 }
 

@@ -49,7 +49,7 @@ TEST(LoopsTest, LoopForms) {
         DeclarationFixture fixture(row.text);
         ASSERT_EQ(fixture.syntaxErrors, 0u);
         CompileStatementList(*fixture.context, fixture.root->child3, block_kind::kBody);
-        EXPECT_EQ(fixture.Codes(), row.errors);
+        EXPECT_EQ(fixture.Reports(), row.errors);
         if (!row.code.empty()) {
             EXPECT_EQ(Code(fixture), row.code);
         }

@@ -92,7 +92,7 @@ TEST(StatementCompilerTest, DeclarationsSectionsAndLineNotes) {
         fixture.context->declarations.codeKind = row.codeKind;
         fixture.context->NoteCodeStart();
         CompileStatementList(*fixture.context, Body(fixture), block_kind::kBody);
-        EXPECT_EQ(fixture.Codes(), row.errors);
+        EXPECT_EQ(fixture.Reports(), row.errors);
         EXPECT_EQ(fixture.context->declarations.locals.size(), row.locals);
         EXPECT_EQ(fixture.context->declarations.globals.size(), row.globals);
     }
@@ -109,13 +109,13 @@ TEST(StatementCompilerTest, UnreachableCodeIsNotedOncePerList) {
     DeclarationFixture fixture("x est entier\ny est entier");
     fixture.context->statements.forceUnreachable = true;
     CompileStatementList(*fixture.context, Body(fixture), block_kind::kBody);
-    EXPECT_EQ(fixture.Codes(), std::vector<uint32_t>{837});
+    EXPECT_EQ(fixture.Reports(), std::vector<uint32_t>{837});
 }
 
 TEST(StatementCompilerTest, StatementsNotBuiltYetAreReportedAsPending) {
     DeclarationFixture fixture("x est entier\nx = 1");
     CompileStatementList(*fixture.context, Body(fixture), block_kind::kBody);
-    EXPECT_EQ(fixture.Codes(), std::vector<uint32_t>{55});
+    EXPECT_EQ(fixture.Reports(), std::vector<uint32_t>{55});
     EXPECT_EQ(FindStatementRow(999), nullptr);
     EXPECT_NE(FindStatementRow(305), nullptr);
 }
