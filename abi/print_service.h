@@ -94,7 +94,7 @@ public:
                                    double footerHeight, void* headerCallback, void* footerCallback,
                                    uint32_t reportFlags, uint32_t word, uint32_t deferValue,
                                    double horizontalMargin, double verticalMargin, uint32_t lastWord) = 0;
-    virtual uint32_t PlacePageFlowItem(void* item, uint32_t advance, uint32_t a, double extra,
+    virtual uint32_t PlacePageFlowItem(void* item, uint32_t advance, double extra,
                                        double* outPosition) = 0;                               // 65
     virtual double GetZero(void* value, double width, uint32_t flag) = 0;
     virtual uint32_t GetPageFlowState(void* layout) = 0;

@@ -3,7 +3,9 @@
 component (bench_watch_compile) and with CPython's compile() in eval mode,
 in the same run, and prints microseconds per compile and, for the
 component, operator new calls per compile (CPython's own allocations are
-not visible from Python). A constant text that compiles into code follows.
+not visible from Python). In Quenlo "a" is the keyword A, so that text
+stops at a syntax error; the same with "v" and a constant text that
+compiles into code follow.
 
     bench/compiler/compare_python_compile.py [BUILD_DIR]
 """
@@ -15,7 +17,7 @@ import time
 
 here = os.path.dirname(os.path.abspath(__file__))
 build = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "build")
-TEXTS = ["a.b[i] + 2 * x", "(2 + 40) * 3 < 7"]
+TEXTS = ["a.b[i] + 2 * x", "v.b[i] + 2 * x", "(2 + 40) * 3 < 7"]
 COUNT = 100000
 
 

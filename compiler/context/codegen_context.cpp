@@ -9,7 +9,9 @@
 
 namespace compiler {
 
-CodeGenContext::CodeGenContext(const ContextServices& services) : services_(services) { ResetAll(nullptr, 0); }
+CodeGenContext::CodeGenContext(const ContextServices& services, TargetRecord* target) : services_(services) {
+    ResetAll(target, 0);
+}
 
 CodeGenContext::~CodeGenContext() = default;
 

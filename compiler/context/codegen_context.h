@@ -66,7 +66,7 @@ public:
     static constexpr int32_t kNoMode = -1;
     static constexpr int32_t kNamedItemKind = 108;
 
-    explicit CodeGenContext(const ContextServices& services);
+    explicit CodeGenContext(const ContextServices& services, TargetRecord* target = nullptr);
     CodeGenContext(const CodeGenContext&) = delete;
     CodeGenContext& operator=(const CodeGenContext&) = delete;
     virtual ~CodeGenContext();

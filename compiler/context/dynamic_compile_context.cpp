@@ -31,9 +31,7 @@ const SourceSpan* SpanOf(const AstNode* node) {
 
 DynamicCompileContext::DynamicCompileContext(const ContextServices& services, NameSource* source, uint32_t mode,
                                              uint32_t forbiddenCalls, TargetRecord* target)
-    : CodeGenContext(services), source_(source), mode_(mode), forbiddenCalls_(forbiddenCalls) {
-    ResetAll(target, 0);
-}
+    : CodeGenContext(services, target), source_(source), mode_(mode), forbiddenCalls_(forbiddenCalls) {}
 
 bool DynamicCompileContext::LookupName(const char16_t* name, NameHit& out) {
     out.name = name ? name : u"";

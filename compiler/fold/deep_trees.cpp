@@ -11,7 +11,7 @@ namespace compiler {
 namespace {
 
 // Enough for the frames of one level of folding or emitting, sanitizers included.
-constexpr size_t kStackPerLevel = 8192;
+constexpr size_t kStackPerLevel = 4096;
 constexpr size_t kStackBase = size_t(1) << 20;
 
 void* RunWork(void* work) {

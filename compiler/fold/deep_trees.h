@@ -11,7 +11,8 @@ namespace compiler {
 class AstNode;
 
 inline constexpr uint32_t kDirectDepth = 1000;
-inline constexpr uint32_t kDeepestTree = 50000;
+// Four levels for each of the parser's deepest stack entries, and more.
+inline constexpr uint32_t kDeepestTree = 400000;
 
 // The number of levels of the tree, counted without recursion.
 uint32_t TreeDepth(const AstNode* root);

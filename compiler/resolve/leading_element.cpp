@@ -4,9 +4,11 @@
 #include "compiler/context/codegen_context.h"
 #include "compiler/fold/constant_folding.h"
 #include "compiler/front/ast_node.h"
+#include "compiler/front/counted_value.h"
 #include "compiler/front/token_codes.h"
 #include "compiler/paths/access_path.h"
 #include "compiler/paths/candidate_list.h"
+#include "compiler/resolve/resolver_support.h"
 #include "compiler/resolve/name_lookup.h"
 
 namespace compiler {
@@ -22,16 +24,7 @@ constexpr int32_t kGlobalMemberStep = 52;
 constexpr char16_t kNameMarker = 0x0008;
 constexpr size_t kMarkedNameStart = 18;  // marker, one character, two groups of 8 hexadecimal digits
 
-const SourceSpan* SpanOf(const AstNode* node) { return node && node->GetLeafRaw() ? &node->GetLeafRaw()->span : nullptr; }
-
-void Place(AccessPath& path, const SourceSpan* span) {
-    PathStep* step = path.Current();
-    if (!step || !span) return;
-    step->line = span->line;
-    step->endLine = span->endLine;
-    step->column = span->column;
-    step->endColumn = span->endColumn;
-}
+void Place(AccessPath& path, const SourceSpan* span) { PlaceCurrent(path, span); }
 
 void AddSingle(CandidateList& list, int32_t kind, const char16_t* name, void* object, const SourceSpan* span) {
     AccessPath* path = list.NewCandidate();
@@ -64,6 +57,12 @@ void LookupColonName(CodeGenContext& context, CandidateList& list, const AstNode
     Place(*path, SpanOf(name));
     path->AddStep(kMemberStep, name->GetText(), nullptr);
     Place(*path, SpanOf(name));
+}
+
+// A string literal keeps its text as its value.
+std::u16string LiteralText(const AstNode& literal) {
+    const AstLeaf* leaf = literal.GetLeafRaw();
+    return leaf && leaf->value ? ValueText(leaf->value->value) : std::u16string(literal.GetText());
 }
 
 bool StringTyped(uint16_t code) {
@@ -126,7 +125,7 @@ const AstNode* CollectLeadingElement(CodeGenContext& context, CandidateList& lis
             }
             return nullptr;
         case token::kLiteral:
-            if (node->child2) LookupName(context, list, node->child2->GetText(), SpanOf(node->child2));
+            if (node->child2) LookupName(context, list, LiteralText(*node->child2).c_str(), SpanOf(node->child2));
             return node->child3;
         default: return nullptr;
     }

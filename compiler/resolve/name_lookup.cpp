@@ -11,6 +11,7 @@
 #include "compiler/front/keyword_table.h"
 #include "compiler/paths/access_path.h"
 #include "compiler/paths/candidate_list.h"
+#include "compiler/resolve/resolver_support.h"
 #include "compiler/symbols/builtin_names.h"
 #include "compiler/symbols/source_span.h"
 #include "compiler/types/type_codes.h"
@@ -18,13 +19,7 @@
 namespace compiler {
 namespace {
 
-void Place(PathStep& step, const SourceSpan* position) {
-    if (!position) return;
-    step.line = position->line;
-    step.endLine = position->endLine;
-    step.column = position->column;
-    step.endColumn = position->endColumn;
-}
+void Place(PathStep& step, const SourceSpan* position) { PlaceStep(step, position); }
 
 PathStep* AddCandidate(CandidateList& list, int32_t kind, const char16_t* name, void* object,
                        const SourceSpan* position) {

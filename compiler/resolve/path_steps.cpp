@@ -1,5 +1,7 @@
 #include "compiler/resolve/path_steps.h"
 
+#include <string>
+
 #include "compiler/codegen/error_reporter.h"
 #include "compiler/codegen/error_table.h"
 #include "compiler/context/codegen_context.h"
@@ -7,22 +9,51 @@
 #include "compiler/front/token_codes.h"
 #include "compiler/paths/access_path.h"
 #include "compiler/paths/candidate_list.h"
+#include "compiler/resolve/call_step.h"
+#include "compiler/resolve/dot_step.h"
+#include "compiler/resolve/index_step.h"
 #include "compiler/resolve/name_lookup.h"
+#include "compiler/resolve/scope_step.h"
+#include "compiler/resolve/shift_step.h"
+#include "compiler/resolve/substring_step.h"
 
 namespace compiler {
 namespace {
 
-bool IsStepOperator(uint32_t code) {
-    switch (code) {
-        case token::kDot:
-        case token::kDoubleDot:
-        case token::kLeftParen:
-        case token::kLeftBracket:
-        case token::kDoubleLeftBracket:
-        case token::kShiftRight:
-        case token::kScopeStep: return true;
-        default: return false;
-    }
+using StepResolver = void (*)(CodeGenContext&, CandidateList&, const AstNode*);
+
+// The operators of the steps, their resolvers (null: still pending) and the
+// report when no candidate survives.
+struct StepOperator {
+    int32_t token;
+    StepResolver resolve;
+    uint32_t failure;
+};
+
+constexpr uint32_t kUnknownProcedure = 801;
+constexpr uint32_t kEmptyIndex = 512;
+constexpr uint32_t kEmptySubstring = 517;
+constexpr uint32_t kGlobalScopeRefused = 509;
+
+bool EmptyGroup(const AstNode* step) {
+    const AstNode* group = step->child2;
+    return !group || (!group->child1 && !group->child2 && !group->GetLeafRaw());
+}
+
+const StepOperator kStepOperators[] = {
+    {token::kDot, ResolveDotStep, 504},
+    {token::kDoubleDot, nullptr, 505},
+    {token::kLeftParen, ResolveCallStep, kUnknownProcedure},
+    {token::kLeftBracket, ResolveIndexStep, 511},
+    {token::kDoubleLeftBracket, ResolveSubstringStep, 513},
+    {token::kShiftRight, ResolveShiftStep, 506},
+    {token::kScopeStep, ResolveScopeStep, 508},
+};
+
+const StepOperator* FindOperator(uint32_t code) {
+    for (const StepOperator& row : kStepOperators)
+        if (uint32_t(row.token) == code) return &row;
+    return nullptr;
 }
 
 void ExternalNamesBecomeDeclarations(CandidateList& list) {
@@ -33,18 +64,62 @@ void ExternalNamesBecomeDeclarations(CandidateList& list) {
     }
 }
 
+// The called step of a failed call: its name and position.
+struct CalledStep {
+    std::u16string name;
+    SourceSpan span;
+};
+
+void NoteCalledStep(const CandidateList& list, CalledStep& called) {
+    const AccessPath* first = list.FirstPath();
+    const PathStep* step = first ? first->Step(first->current) : nullptr;
+    if (!step) return;
+    called.name = step->name;
+    called.span.Set(uint16_t(step->line), uint16_t(step->column), uint16_t(step->endLine), uint16_t(step->endColumn));
+}
+
 }  // namespace
 
 void ResolveSteps(CodeGenContext& context, CandidateList& list, const AstNode* steps) {
+    ErrorReporter* reporter = context.Services().reporter;
     for (const AstNode* step = steps; step && step->child1; step = step->child3) {
-        const uint32_t op = step->FormCode();
-        if (!IsStepOperator(op)) return;
-        if (op == uint32_t(token::kLeftParen) && context.Ask(ContextQuestion::CallsResolvedAtRunTime)) return;
-        if (op != uint32_t(token::kLeftParen)) ExternalNamesBecomeDeclarations(list);
-        // Pending: the step resolvers of every operator.
-        if (ErrorReporter* reporter = context.Services().reporter)
-            list.SetError(reporter->BuildErrorObject(error::kSyntaxUnavailable, nullptr, kNoPosition, nullptr,
-                                                     frame::MessageInserts()));
+        const StepOperator* op = FindOperator(step->FormCode());
+        if (!op) return;
+        const bool call = op->token == token::kLeftParen;
+        if (call && context.Ask(ContextQuestion::CallsResolvedAtRunTime)) return;
+        if (!call) ExternalNamesBecomeDeclarations(list);
+        if (!op->resolve) {
+            // Pending: the resolvers of this operator.
+            if (reporter)
+                list.SetError(reporter->BuildErrorObject(error::kSyntaxUnavailable, nullptr, kNoPosition, nullptr,
+                                                         frame::MessageInserts()));
+            return;
+        }
+        const bool brackets = op->token == token::kLeftBracket || op->token == token::kDoubleLeftBracket;
+        if (brackets && EmptyGroup(step)) {
+            const uint32_t empty = op->token == token::kLeftBracket ? kEmptyIndex : kEmptySubstring;
+            if (reporter)
+                list.SetError(reporter->BuildErrorObject(empty, nullptr, kLinesAndColumns,
+                                                         &step->child1->GetLeafRaw()->span, frame::MessageInserts()));
+            return;
+        }
+        CalledStep called;
+        NoteCalledStep(list, called);
+        list.BeginStep();
+        op->resolve(context, list, step);
+        list.EndStep();
+        if (list.Count() > 0) {
+            list.SetError(nullptr);
+            continue;
+        }
+        if (list.Error()) continue;
+        if (!reporter) return;
+        const SourceSpan* at = call ? &called.span : &step->child1->GetLeafRaw()->span;
+        const bool global = op->token == token::kScopeStep && IsGlobalScopeStep(step);
+        const uint32_t failure = global ? kGlobalScopeRefused : op->failure;
+        list.SetError(reporter->BuildErrorObject(failure, nullptr, kLinesAndColumns, at,
+                                                 call ? frame::MessageInserts(called.name.c_str())
+                                                      : frame::MessageInserts()));
         return;
     }
 }

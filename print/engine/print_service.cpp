@@ -190,7 +190,7 @@ uint32_t PrintServiceBase::StartPageFlow(void*, void*, const char16_t*, double, 
                                          uint32_t, double, double, uint32_t) {
     return Unavailable(0);
 }
-uint32_t PrintServiceBase::PlacePageFlowItem(void*, uint32_t, uint32_t, double, double*) { return Unavailable(0); }
+uint32_t PrintServiceBase::PlacePageFlowItem(void*, uint32_t, double, double*) { return Unavailable(0); }
 uint32_t PrintServiceBase::GetPageFlowState(void*) { return Unavailable(0); }
 uint32_t PrintServiceBase::EndPageFlowPage() { return Unavailable(0); }
 uint32_t PrintServiceBase::EndPageFlow() { return Unavailable(0); }

@@ -104,7 +104,7 @@ public:
                            void* headerCallback, void* footerCallback, uint32_t reportFlags, uint32_t word,
                            uint32_t deferValue, double horizontalMargin, double verticalMargin,
                            uint32_t lastWord) override;
-    uint32_t PlacePageFlowItem(void* item, uint32_t advance, uint32_t a, double extra, double* outPosition) override;
+    uint32_t PlacePageFlowItem(void* item, uint32_t advance, double extra, double* outPosition) override;
     double GetZero(void*, double, uint32_t) override { return 0.0; }
     uint32_t GetPageFlowState(void* layout) override;
     uint32_t EndPageFlowPage() override;

@@ -8,8 +8,6 @@ const PendingOperation kPendingOperations[] = {
      "SetNestedHeaderFooter, CloneControl, ControlExists, DeleteReportControl, EnumerateControl, InitQuery's "
      "engine query, OpenReportForPrinting's job (step 6), SetReportParameters' view source, a new service "
      "stopping the job it makes unreachable (report/component/report_service.cpp)", "report print job"},
-    {"ConfigureReport and ParameterReport: loading the report and opening the device's configuration or parameter "
-     "dialog after SendPrinterSettings", "report print job"},
     {"interface 90 on a print job: JobStop, JobCancel, JobSetPage, JobAbort, JobReprint's and "
      "JobRefreshRecord's runs, the options' use, NewControlLayout (report/component/print_job_interface.cpp)",
      "report print job"},
@@ -17,8 +15,6 @@ const PendingOperation kPendingOperations[] = {
     {"RunEngine: the factory, every slot and operation (report/run/run_engine.h)", "run engine"},
     {"DataSource kinds 1 to 5, 9 and 6 with a text file: CreateDataSource makes none (SourceKindPending), and the "
      "selection wait window they show (report/run/data_source_kinds.cpp)", "source kinds"},
-    {"DataSource: copying the printed controls' values into the kept position (CaptureControlValues, with the "
-     "refresh flags of the record loop)", "report print job"},
     {"elements on a print job: a failed event stopping the job, a kind-11 Visible reserving its height, "
      "font setters registering table fonts again, RefreshDrawingControls finding its child layout, "
      "HauteurFuture of an extensible control, a refused rich-text object stopping the job "
@@ -28,7 +24,9 @@ const PendingOperation kPendingOperations[] = {
      "and NbEnrLu reads, BorneMin and BorneMax of a file report, NomZoneMem, NomVue, NomSource and "
      "RubriqueParcourue on a running report, S\xE9lectionSeule changing a running report's source, the margins "
      "and HTML of a report on a print job (report/elements/report_properties.cpp)", "report print job"},
-    {"block, control and item layouts and the print-job interface's layout factory", "layout instances"},
+    {"item layouts' control fields (value stream, caption and texts, control words and shared objects, SetControlAttributes, "
+     "their CopyFrom), a line number replacing the mode words, the alternate-line colours, IsPageNumberControl "
+     "(report/run/element_layouts.h)", "control value filling"},
 };
 
 const uint32_t kPendingOperationCount = sizeof kPendingOperations / sizeof kPendingOperations[0];

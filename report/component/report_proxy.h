@@ -92,6 +92,7 @@ private:
     // A job path that waits for the print job: the component's error for an
     // unavailable operation.
     void JobPathPending();
+    uint32_t SendSettingsThenConfigure(const char16_t* name, bool configure);
     void AddReportLine(const char16_t* name);
     void EmptyParameterCells();
 

@@ -13,6 +13,8 @@
 #include "frame/memory/script_string.h"
 #include "report/component/pending_operations.h"
 #include "report/component/report_proxy.h"
+#include "report/elements/report_object.h"
+#include "report/run/print_job.h"
 
 namespace report {
 namespace {
@@ -189,14 +191,22 @@ frame::CXScriptString* ReportProxy::EnumerateControl(frame::CXScriptString** out
 }
 
 // Both send the report's printer settings first, which the print job does.
-uint32_t ReportProxy::ConfigureReport(const char16_t*) {
-    JobPathPending();
-    return 0;
+// The report's orientation, paper and copies go to the device, which then
+// opens its printer configuration or its print parameters.
+uint32_t ReportProxy::SendSettingsThenConfigure(const char16_t* name, bool configure) {
+    void* context = nullptr;
+    uint32_t key = 0;
+    CXString reportName(name ? name : u"");
+    ReportObject* report = LoadReportDescription(reportName, &context, &key);
+    if (!report) return 0;
+    const uint32_t sent = printDevice_ ? PrintJob::SendPrinterSettings(report, printDevice_) : 0;
+    report->Release();
+    if (!sent) return 0;
+    return configure ? printDevice_->ConfigurePrinter(1) : printDevice_->EditPrinterParameters();
 }
 
-uint32_t ReportProxy::ParameterReport(const char16_t*) {
-    JobPathPending();
-    return 0;
-}
+uint32_t ReportProxy::ConfigureReport(const char16_t* name) { return SendSettingsThenConfigure(name, true); }
+
+uint32_t ReportProxy::ParameterReport(const char16_t* name) { return SendSettingsThenConfigure(name, false); }
 
 }  // namespace report

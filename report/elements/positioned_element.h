@@ -30,6 +30,7 @@ enum RunTimeWord : uint32_t {
     kSubstituteWord = 1,     // blocks: the substitute block
     kDrawingBitmapWord = 2,  // controls: the drawing bitmap
     kReplacedBitmapWord = 3, // controls: the bitmap it replaced
+    kRefreshWord = 4,        // controls: filled from the current record
     kRunTimeWordCount = 11,
 };
 

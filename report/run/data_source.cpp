@@ -6,6 +6,8 @@
 #include "abi/report_vm_object.h"
 #include "frame/errors/xerror.h"
 #include "report/component/report_proxy.h"
+#include "report/elements/block_object.h"
+#include "report/elements/control_object.h"
 #include "report/elements/job_requests.h"
 #include "report/elements/report_object.h"
 #include "report/run/item_names.h"
@@ -16,6 +18,7 @@ namespace report {
 namespace {
 
 constexpr uint32_t kErrorStatus = 1;
+constexpr uint32_t kProgramFedKind = 6;
 constexpr uint32_t kCompileError = 210047;
 constexpr uint32_t kCompileErrorErr = 210048;
 
@@ -220,6 +223,27 @@ void DataSource::RestorePosition(SourcePosition* position, uint32_t) {
 SourcePosition* DataSource::GetKeptPosition() {
     if (!keptPosition) keptPosition = SavePosition();
     return keptPosition;
+}
+
+void DataSource::CaptureControlValues(SourcePosition* position) {
+    if (!position) position = GetKeptPosition();
+    if (!position || !report) return;
+    const bool programFed = report->sourceKind == kProgramFedKind;
+    for (int32_t b = 0; b < report->BlockCount(); ++b) {
+        BlockObject* block = report->BlockAt(b);
+        const bool everyControl = programFed && block->typeCode >= 3 && block->typeCode <= 8;
+        for (int32_t c = 0; c < block->ControlCount(); ++c) {
+            ControlObject* control = block->ControlAt(c);
+            if (everyControl || control->runTime[kRefreshWord]) position->KeepValue(control->GetName(), control->displayedValue);
+        }
+    }
+}
+
+void ClearRefreshFlags(ReportObject& report) {
+    for (int32_t b = 0; b < report.BlockCount(); ++b) {
+        BlockObject* block = report.BlockAt(b);
+        for (int32_t c = 0; c < block->ControlCount(); ++c) block->ControlAt(c)->runTime[kRefreshWord] = 0;
+    }
 }
 
 void DataSource::RefreshPosition() {

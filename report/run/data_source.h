@@ -70,6 +70,10 @@ public:
 
     SourcePosition* GetKeptPosition();
     void RefreshPosition();
+    // Copies into the position (or the kept one) the values of the controls
+    // filled from the current record and, for a program-fed report, of
+    // every control of the blocks of kinds 3 to 8.
+    void CaptureControlValues(SourcePosition* position);
 
     // Compiles under the name "RENVOYER " and the expression: the handle,
     // or 0. `reportNumber` above 0 reports a compile error (210048 for the
@@ -128,6 +132,9 @@ public:
     uint32_t GetControlValue(const char16_t* name, CXValue* out) override;
     int32_t RunReadDataEvent() override;
 };
+
+// Clears the refresh flag of every control of every block of the report.
+void ClearRefreshFlags(ReportObject& report);
 
 // The source kinds whose sources are not built yet (their reports are
 // refused with the component's error for an unavailable operation).

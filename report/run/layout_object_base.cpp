@@ -42,7 +42,7 @@ void LayoutObjectBase::Init(const cabi::LayoutAttributes* a) {
     layoutValueF = a->layoutValueF;
 }
 
-void LayoutObjectBase::CopyFrom(cabi::LayoutObject* other) {
+void LayoutObjectBase::CopyBaseAttributes(cabi::LayoutObject* other) {
     other->GetRect(&rect);
     typeCode = other->GetTypeCode();
     layoutWordA = other->GetLayoutWordA();
@@ -55,6 +55,10 @@ void LayoutObjectBase::CopyFrom(cabi::LayoutObject* other) {
     other->CopyImageName(&imageName);
     layoutValueE = other->GetLayoutValueE();
     layoutValueF = other->GetLayoutValueF();
+}
+
+void LayoutObjectBase::CopyFrom(cabi::LayoutObject* other) {
+    CopyBaseAttributes(other);
     if (!other->GetContentPart()) return;
     SetHalfWordG(other->GetHalfWordG());
     SetHalfWordH(other->GetHalfWordH());

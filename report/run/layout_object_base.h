@@ -156,6 +156,8 @@ public:
     void Grow(double dy, cabi::LayoutObject* block) override;
 
     SortedElementList* Content() const { return content; }
+    // The rectangle and attributes of another layout, not its content.
+    void CopyBaseAttributes(cabi::LayoutObject* other);
 
     cabi::LayoutRect rect{};
     uint16_t typeCode = 4;

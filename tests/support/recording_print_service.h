@@ -74,7 +74,7 @@ public:
     uint32_t PrintBarCode(const char16_t*, int32_t, double, double, double, double, uint32_t) override { return uint32_t{}; }
     void SetPageMargins(double, double, double, double, double*, double*) override {}
     uint32_t StartPageFlow(void*, void*, const char16_t*, double, void*, void*, uint32_t, uint32_t, uint32_t, double, double, uint32_t) override { return uint32_t{}; }
-    uint32_t PlacePageFlowItem(void*, uint32_t, uint32_t, double, double*) override { return uint32_t{}; }
+    uint32_t PlacePageFlowItem(void*, uint32_t, double, double*) override { return uint32_t{}; }
     double GetZero(void*, double, uint32_t) override { return double{}; }
     uint32_t GetPageFlowState(void*) override { return uint32_t{}; }
     uint32_t EndPageFlowPage() override { return uint32_t{}; }

@@ -173,9 +173,11 @@ TEST(ExpressionEmitterTest, ConstantsInTheirEncodings) {
 }
 
 TEST(ExpressionEmitterTest, FoldedExpressionsAreOneLiteral) {
-    FoldFixture fixture("(1 + 2) * 3");
-    EXPECT_EQ(CompileExpression(*fixture.context, fixture.root), 0);
-    EXPECT_EQ(Hex(*fixture.code), "A3 09 00 00 00");
+    {
+        FoldFixture fixture("(1 + 2) * 3");
+        EXPECT_EQ(CompileExpression(*fixture.context, fixture.root), 0);
+        EXPECT_EQ(Hex(*fixture.code), "A3 09 00 00 00");
+    }
     TypeDesc type;
     FoldFixture typed("1.5 < 2.5");
     CompileExpression(*typed.context, typed.root, &type);

@@ -45,15 +45,63 @@ TEST(ResolveIdentifierTest, LeadingElementsAgainstAFixture) {
         {":v", 3, {70, 51}, {}, {"", "v"}},
         {"::w", 1, {52}, {}, {"w"}},
         {":v", 0, {}, {301}},
-        {"\"abc\".m", 1, {}, {55}},
-        {"x.m", 1, {}, {55}},
+        // members
+        {"\"abc\".m", 1, {112}, {}, {"abc.m"}},
+        {"x.m.n", 1, {112}, {}, {"x.m.n"}},
+        {"MyParameters.p", 1, {124, 57}, {}, {"MyParameters", "p"}},
+        {"d.m", 1, {8, 57}, {}},
+        {"total.m", 1, {}, {504}},
+        {"auto.m", 1, {}, {549}},
+        {"obj.m", 1, {}, {540}},
+        {"Client.m", 1, {73}, {}, {"Client.m"}},  // 1005 gives way to the dotted name of a run-time compile
+        // indices
+        {"d[1]", 1, {8, 56}, {}},
+        {"x[1, 2]", 1, {112, 56}, {}},
+        {"s[1]", 1, {}, {547}},
+        {"total[1]", 1, {}, {511}},
+        {"d[1][2]", 1, {8, 56}, {}},
+        // ActiveX and Automation members
+        {"x>>m", 1, {112, 86, 87}, {}, {"x", "", "m"}},
+        {"auto>>m>>n", 1, {8, 86, 89, 87}, {}, {"auto", "", "m", "n"}},
+        {"d>>m(1)>>n", 1, {8, 86, 91, 87}, {}},
+        {"obj>>m", 1, {}, {540}},
+        {"total>>m", 1, {}, {506}},
+        // ':' and '::'
+        {"x:m", 1, {112, 77, 51}, {}, {"x", "", "m"}},
+        {"d:m:n", 1, {8, 77, 51, 77, 51}, {}},
+        {"f(1):m", 1, {83, 77, 51}, {}},
+        {"auto:m", 1, {}, {549}},
+        {"total:m", 1, {}, {508}},
+        {"x:m::n", 1, {112, 77, 74, 51}, {}},
+        {"obj::n", 1, {}, {540}},
+        {"total::n", 1, {}, {509}},
+        // substrings
+        {"s[[1 sur 2]]", 1, {8, 82}, {}},
+        {"s[[0]]", 1, {8, 82}, {531}},
+        {"s[[1 sur 0]]", 1, {8, 82}, {532}},
+        {"s[[\"a\"]]", 1, {8, 82}, {}},
+        {"x[[1 A]]", 1, {112, 82}, {}},
+        {"obj[[1]]", 1, {}, {515}},
+        // calls
+        {"f(1, 2)", 1, {83}, {}},
+        {"f(1, 2)", 3, {112}, {}},
+        {"ReturnVXKey(1)", 1, {69}, {}},
+        {"ReturnVXKey(1, 2)", 1, {}, {2001}},
+        {"ReturnVXKey()", 1, {}, {2001}},
+        {"ExecuteAncestor(1)", 1, {122}, {}},
+        {"MyParameters(1)", 1, {83}, {}},
+        {"f(1)(2)", 1, {}, {801}},
     };
     for (const Row& row : rows) {
         FoldFixture fixture(row.text, row.mode);
         ASSERT_NE(fixture.root, nullptr) << row.text;
-        Variable total(8), text(19);
+        Variable total(8), text(19), dynamic(50), automation(32), object(37);
         fixture.context->Declared().Declare(u"Total", 8, &total);
         fixture.context->Declared().Declare(u"s", 8, &text);
+        fixture.context->Declared().Declare(u"d", 8, &dynamic);
+        fixture.context->Declared().Declare(u"auto", 8, &automation);
+        fixture.context->Declared().Declare(u"obj", 8, &object);
+        fixture.source.elements[u"Client"] = u"Client";
         AccessPath* path = ResolveIdentifier(*fixture.context, PathNode(fixture), ResolveOptions{});
         std::vector<int32_t> kinds;
         std::vector<std::string> names;
@@ -68,6 +116,9 @@ TEST(ResolveIdentifierTest, LeadingElementsAgainstAFixture) {
         EXPECT_EQ(fixture.Codes(), row.errors) << row.text << " mode " << row.mode;
         if (!row.names.empty()) {
             EXPECT_EQ(names, row.names) << row.text;
+        }
+        if (!row.errors.empty() && row.errors[0] == 801) {
+            EXPECT_EQ(std::u16string(fixture.errors.Listed()[0]->GetName()), u"Procédure f inconnue.");
         }
     }
 }
@@ -103,6 +154,89 @@ TEST(ResolveIdentifierTest, TwoReadingsGiveTheAmbiguityReport) {
     EXPECT_EQ(std::u16string(report->GetName()).substr(0, 25), u"'Nom' est ici considéré c");
     report->Release();
     path->Release();
+}
+
+}  // namespace
+
+namespace {
+
+// A run-time call keeps its arguments, folded, and is marked for the run time unless written.
+TEST(ResolveIdentifierTest, CallsOfRunTimeNamesKeepTheirArguments) {
+    for (const bool write : {false, true}) {
+        FoldFixture fixture("f(1 + 2, 3)", 1);
+        ResolveOptions options;
+        options.write = write;
+        AccessPath* path = ResolveIdentifier(*fixture.context, PathNode(fixture), options);
+        ASSERT_NE(path, nullptr);
+        const PathStep* step = path->Current();
+        EXPECT_EQ(step->kind, 83);
+        EXPECT_EQ(step->argB & 2, write ? 0 : 2);
+        const AstNode* arguments = static_cast<const AstNode*>(step->auxiliary);
+        ASSERT_NE(arguments, nullptr);
+        ASSERT_NE(arguments->child1, nullptr);
+        ASSERT_NE(arguments->child1->Constant(), nullptr);  // folded: 1 + 2
+        EXPECT_EQ(*arguments->child1->Constant()->As<int32_t>(), 3);
+        path->Release();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ResolveIdentifierTest, IndexFormsOfMyParameters) {
+    struct Case {
+        const char* text;
+        int32_t form;
+    };
+    for (const Case& c : {Case{"MyParameters[*]", 6}, Case{"MyParameters[1 + 1]", 1}}) {
+        FoldFixture fixture(c.text, 1);
+        ASSERT_NE(fixture.root, nullptr) << c.text;
+        AccessPath* path = ResolveIdentifier(*fixture.context, PathNode(fixture), ResolveOptions{});
+        ASSERT_NE(path, nullptr) << c.text;
+        EXPECT_EQ(path->Current()->kind, 124) << c.text;
+        EXPECT_EQ(path->Current()->argA, c.form) << c.text;
+        path->Release();
+    }
+    // Further indices count as a dynamic value's.
+    FoldFixture twice("MyParameters[1][2]", 1);
+    AccessPath* path = ResolveIdentifier(*twice.context, PathNode(twice), ResolveOptions{});
+    ASSERT_NE(path, nullptr);
+    EXPECT_EQ(path->Current()->kind, 56);
+    EXPECT_EQ(path->Current()->argA, 1);
+    path->Release();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ResolveIdentifierTest, SubstringFormsAndTheirChecks) {
+    struct Case {
+        const char* text;
+        int32_t form;
+        uint32_t report;  // attached to the path, 0 when none
+    };
+    const Case cases[] = {
+        {"s[[1]]", 1, 0}, {"s[[1 A]]", 2, 0}, {"s[[A 2]]", 3, 0}, {"s[[1 sur 2]]", 4, 0}, {"s[[1 A 2]]", 5, 0},
+        {"s[[\"a\"]]", 1, 516},
+    };
+    for (const Case& c : cases) {
+        FoldFixture fixture(c.text, 1);
+        ASSERT_NE(fixture.root, nullptr) << c.text;
+        Variable text(19);
+        fixture.context->Declared().Declare(u"s", 8, &text);
+        cabi::IProgramElement* report = nullptr;
+        ResolveOptions options;
+        options.errorOut = &report;
+        AccessPath* path = ResolveIdentifier(*fixture.context, PathNode(fixture), options);
+        ASSERT_NE(path, nullptr) << c.text;
+        EXPECT_EQ(path->Current()->kind, 82) << c.text;
+        EXPECT_EQ(path->Current()->argA, c.form) << c.text;
+        EXPECT_EQ(report ? report->GetWordH() : 0u, c.report) << c.text;
+        if (report) report->Release();
+        path->Release();
+    }
 }
 
 }  // namespace

@@ -138,7 +138,7 @@ TEST_F(WatchCompileTest, DeepTreesFoldAndEmitWithoutOverflow) {
         const char* code;
     };
     const Case cases[] = {
-        {Repeat(u"(", 24000) + u"7" + Repeat(u")", 24000), "code a307000000"},
+        {Repeat(u"(", 49000) + u"7" + Repeat(u")", 49000), "code a307000000"},
         {u"1" + Repeat(u" + 1", 39999), "code a3409c0000"},
     };
     for (const Case& c : cases) {
@@ -150,7 +150,7 @@ TEST_F(WatchCompileTest, DeepTreesFoldAndEmitWithoutOverflow) {
     }
     // Deeper than any stack it would size: refused with error 5.
     cabi::CodeHolder* code = nullptr;
-    const std::u16string longest = u"1" + Repeat(u" + 1", 60000);
+    const std::u16string longest = u"1" + Repeat(u" + 1", 400000);
     EXPECT_EQ(object_->CompileText(u"W", nullptr, longest.c_str(), 1, &code), 0u);
     EXPECT_EQ(code, nullptr);
     EXPECT_EQ(Errors(), std::vector<uint32_t>{5});

@@ -244,6 +244,34 @@ TEST_F(DataSourceTest, AnUnreadableDataFileIsMergedIntoTheServicesError) {
     service->DeleteThis(1);
 }
 
+TEST_F(DataSourceTest, ThePrintedControlsValuesGoIntoThePosition) {
+    report::BlockObject* header = AddBlock(u"HAUT", 2);
+    report::BlockObject* body = AddBlock(u"CORPS", 4);
+    report::ControlObject* title = AddControl(header, u"TITRE", 14);
+    report::ControlObject* name = AddControl(body, u"NOM", 14);
+    report::ControlObject* city = AddControl(body, u"VILLE", 14);
+    CXValue::SetType18(&title->displayedValue, u"Clients");
+    CXValue::SetType18(&name->displayedValue, u"Dupont");
+    CXValue::SetType18(&city->displayedValue, u"Lyon");
+    report::DataSource& source = Source({});
+    ASSERT_EQ(database_->ReadByNumber(u"CLIENT", 1), 1u);
+    source.CaptureControlValues(nullptr);
+    report::SourcePosition* kept = source.GetKeptPosition();
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->ValueCount(), 2u) << "a program-fed report keeps its body controls";
+    EXPECT_EQ(Text(*kept->FindValue(u"nom")), "Dupont");
+    EXPECT_EQ(kept->FindValue(u"TITRE"), nullptr);
+
+    title->runTime[report::kRefreshWord] = 1;
+    report->sourceKind = 0;
+    source.RefreshPosition();
+    source.CaptureControlValues(nullptr);
+    EXPECT_EQ(source.GetKeptPosition()->ValueCount(), 1u) << "another kind keeps the refreshed controls";
+    EXPECT_EQ(Text(*source.GetKeptPosition()->FindValue(u"TITRE")), "Clients");
+    report::ClearRefreshFlags(*report);
+    EXPECT_EQ(title->runTime[report::kRefreshWord], 0u);
+}
+
 struct FilterCase {
     const char16_t* procedure;
     uint32_t answer;

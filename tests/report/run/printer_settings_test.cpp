@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/messages/message_text.h"
 #include "report/elements/report_object.h"
 #include "report/run/paper_formats.h"
 #include "report/run/print_job.h"
@@ -100,7 +101,7 @@ TEST_F(PrinterSettingsTest, ARefusedLineAnswersZero) {
     EXPECT_EQ(report::PrintJob::SendPrinterSettings(report, nullptr), 0u);
 }
 
-TEST(PaperFormats, EveryCodeHasItsKeywordSizeAndName) {
+TEST_F(PrinterSettingsTest, EveryPaperFormatHasItsKeywordSizeAndName) {
     uint32_t codes = 0;
     for (uint32_t code = 0; code <= 40; ++code) {
         const report::PaperFormat* format = report::FindPaperFormat(code);
@@ -109,6 +110,9 @@ TEST(PaperFormats, EveryCodeHasItsKeywordSizeAndName) {
         EXPECT_EQ(std::u16string(format->keywordLine).rfind(u"FORMATPAPIER = ", 0), 0u) << code;
         EXPECT_GE(format->nameMessage, 28911u);
         EXPECT_LE(format->nameMessage, 28947u);
+        CXString name;
+        EXPECT_TRUE(frame::bGetMessageString(format->nameMessage, name)) << code;
+        EXPECT_FALSE(name.IsEmpty()) << code;
     }
     EXPECT_EQ(codes, 37u);
     EXPECT_EQ(report::FindPaperFormat(2)->width, 210'000u);

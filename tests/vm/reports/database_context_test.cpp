@@ -167,6 +167,23 @@ TEST_F(DatabaseContextTest, EveryScriptTypeReadsAsPythonReadsIt) {
     EXPECT_EQ(read, Expected({"browse", DataFile(), "TYPES", "-", "next"}));
 }
 
+// The main job's data file, made from its text as scripts/run-main makes it.
+TEST_F(DatabaseContextTest, TheSampleDataFileReadsInNameOrder) {
+    const std::string sample = judge::SourcePath("vm/samples/donnees.sql");
+    fs::remove(DataFile());
+    ASSERT_EQ(judge::RunPython("import sqlite3, sys\ndb = sqlite3.connect(sys.argv[1])\n"
+                               "db.executescript(open(sys.argv[2], encoding='utf-8').read())\ndb.commit()\n",
+                               {DataFile(), sample})
+                  .status,
+              0);
+    const ItemRow items[] = {{u"NUMCLI", 1}, {u"NOM", 1}, {u"VILLE", 1}, {u"SOLDE", 1}};
+    std::string read;
+    for (uint32_t found = Context().ReadFirst(u"CLIENT", u"NOM", 0); found; found = Context().ReadNext(u"CLIENT", u"NOM", 0))
+        read += Line(u"CLIENT", items);
+    EXPECT_EQ(Context().RecordCount(u"CLIENT", 1), 12u);
+    EXPECT_EQ(read, Expected({"browse", DataFile(), "CLIENT", "NOM", "next"}));
+}
+
 struct BrowseCase {
     const char16_t* key;  // null: by record number
     const char* judgeKey;

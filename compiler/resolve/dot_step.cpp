@@ -1,0 +1,146 @@
+#include "compiler/resolve/dot_step.h"
+
+#include <string>
+#include <vector>
+
+#include "abi/vm_name_registry.h"
+#include "compiler/codegen/error_reporter.h"
+#include "compiler/context/codegen_context.h"
+#include "compiler/front/ast_node.h"
+#include "compiler/paths/access_path.h"
+#include "compiler/paths/candidate_list.h"
+#include "compiler/resolve/resolver_support.h"
+#include "compiler/symbols/builtin_names.h"
+
+namespace compiler {
+namespace {
+
+constexpr uint32_t kGlobalOfClass = 1005, kAutomationMember = 549, kStructureMember = 540;
+constexpr uint16_t kSubElementType = 52;
+
+namespace kind {
+constexpr int32_t kBuiltinConstant = 2, kLocal = 8, kSubElement = 57, kContextElement = 100, kClass = 73;
+constexpr int32_t kBuiltinVariable = 93, kKnownOtherwise = 94, kVariableOfClass = 97, kMyParameters = 124;
+constexpr int32_t kDottedA = 65, kDottedB = 130, kExternalDeclaration = 112, kExternalOther = 113;
+}  // namespace kind
+
+bool IsValueKind(int32_t k) {
+    return (k >= 8 && k <= 11) || (k >= 50 && k <= 54) || k == kind::kBuiltinVariable || k == kind::kVariableOfClass;
+}
+
+struct Dot {
+    CodeGenContext& context;
+    CandidateList& list;
+    const AstNode* member;  // the name after the point
+    const char16_t* text;
+
+    void Place(AccessPath& path) { PlaceCurrent(path, SpanOf(member)); }
+
+    void AddSubElement(uint32_t index, AccessPath& path) {
+        path.AddStep(kind::kSubElement, text, nullptr);
+        Place(path);
+        Accept(index, true);
+    }
+
+    void Report(uint32_t code, const char16_t* insert) { ReportOnList(context, list, code, SpanOf(member), insert); }
+
+    // Pending: members of composed variables and the children of windows.
+    void Pending() { ReportPendingNow(context); }
+
+    void SubElementOfContext(uint32_t index, AccessPath& path) {
+        SubElementHit hit;
+        if (!context.FindSubElement(text, hit)) return;
+        path.ReplaceCurrent(hit.kind, text, hit.object);
+        PathStep* step = path.Current();
+        step->type.SetPlain(kSubElementType, 0);
+        step->auxiliary = hit.auxiliary;
+        step->record = hit.record;
+        Accept(index, false);
+    }
+
+    void DottedVariable(uint32_t index, AccessPath& path) {
+        const std::u16string dotted = path.Current()->name + u"." + text;
+        auto hit = FindBuiltinVariable(context.Services().registry, dotted.c_str(), context.Services().language);
+        if (!hit) return;
+        path.ReplaceCurrent(kind::kBuiltinVariable, dotted.c_str(), const_cast<void*>(static_cast<const void*>(hit.entry)));
+        PathStep* step = path.Current();
+        step->record = reinterpret_cast<uintptr_t>(hit.record);
+        if (const AstLeaf* leaf = member ? member->GetLeafRaw() : nullptr) {
+            step->endLine = leaf->span.endLine;
+            step->endColumn = leaf->span.endColumn;
+        }
+        Accept(index, true);
+    }
+
+    void ValueByType(uint32_t index, AccessPath& path) {
+        const int32_t current = path.Current()->kind;
+        if (current == kind::kMyParameters) return AddSubElement(index, path);
+        if (current == kind::kClass) return Report(kGlobalOfClass, path.Current()->name.c_str());
+        if (!IsValueKind(current)) return;
+        const uint16_t type = path.GetStepType(path.current);
+        switch (type) {
+            case 20:
+            case 50: return AddSubElement(index, path);
+            case 32:
+            case 4128: return Report(kAutomationMember, nullptr);
+            case 35: return Pending();
+            default: break;
+        }
+        if (IsStructureOrObjectType(type)) Report(kStructureMember, nullptr);
+    }
+
+    void ChildOfElement(AccessPath& path) {
+        const int32_t current = path.Current()->kind;
+        if (current == 37 || current == 41 || current == 43 || current == 45) Pending();
+    }
+
+    void DottedName(uint32_t index, AccessPath& path, bool unresolvedNames) {
+        const PathStep* step = path.Current();
+        if (step->kind == kind::kDottedA || step->kind == kind::kDottedB) return AddSubElement(index, path);
+        const bool extends = unresolvedNames ? step->kind != kind::kBuiltinConstant &&
+                                                   step->kind != kind::kBuiltinVariable &&
+                                                   step->kind != kind::kKnownOtherwise &&
+                                                   step->kind != kind::kSubElement && step->kind != kind::kLocal &&
+                                                   !step->name.empty()
+                                             : step->kind == kind::kExternalDeclaration ||
+                                                   step->kind == kind::kExternalOther;
+        if (!extends) return;
+        path.ExtendCurrentName(text);
+        Accept(index, true);
+    }
+
+    // A candidate that one resolver accepted is left to it.
+    void Accept(uint32_t index, bool front) {
+        if (index >= accepted.size()) accepted.resize(index + 1, false);
+        accepted[index] = true;
+        list.Accept(index, front);
+    }
+
+    template <typename Resolver>
+    void Over(Resolver resolver) {
+        const std::vector<AccessPath*>& walked = list.Walked();
+        for (uint32_t i = 0; i < walked.size(); ++i)
+            if (walked[i] && walked[i]->Current() && !(i < accepted.size() && accepted[i])) resolver(i, *walked[i]);
+    }
+
+    std::vector<bool> accepted;
+};
+
+}  // namespace
+
+void ResolveDotStep(CodeGenContext& context, CandidateList& list, const AstNode* step) {
+    const AstNode* member = step->child2;
+    Dot dot{context, list, member, member ? member->GetText() : u"", {}};
+    const bool unresolvedNames = context.Ask(ContextQuestion::NamesMayStayUnresolved);
+    dot.Over([&](uint32_t i, AccessPath& path) {
+        if (path.Current()->kind == kind::kContextElement) dot.SubElementOfContext(i, path);
+    });
+    dot.Over([&](uint32_t i, AccessPath& path) {
+        if (path.Current()->kind == kind::kKnownOtherwise) dot.DottedVariable(i, path);
+    });
+    dot.Over([&](uint32_t i, AccessPath& path) { dot.ValueByType(i, path); });
+    dot.Over([&](uint32_t, AccessPath& path) { dot.ChildOfElement(path); });
+    dot.Over([&](uint32_t i, AccessPath& path) { dot.DottedName(i, path, unresolvedNames); });
+}
+
+}  // namespace compiler

@@ -1,0 +1,157 @@
+#include "report/run/element_layouts.h"
+
+#include <new>
+
+#include "report/elements/block_object.h"
+#include "report/elements/control_adapter_base.h"
+#include "report/elements/control_object.h"
+
+namespace report {
+namespace {
+
+constexpr uint16_t kRendererKind = 28;
+constexpr uint16_t kNestedReportKind = 25;
+
+cabi::LayoutRect RectOf(cabi::LayoutObject* layout) {
+    cabi::LayoutRect rect{};
+    layout->GetRect(&rect);
+    return rect;
+}
+
+void MoveDown(cabi::LayoutObject* layout, double dy) {
+    cabi::LayoutRect rect = RectOf(layout);
+    rect.top += dy;
+    rect.bottom += dy;
+    layout->SetRect(&rect);
+}
+
+// The block grows, then the listed layouts below the item move down.
+void GrowItem(cabi::LayoutObject* item, double dy, cabi::LayoutObject* block, const SortedElementList* list) {
+    if (block) {
+        GrowBottom(block, dy);
+        for (int32_t i = 0; list && i < list->Count(); ++i) {
+            cabi::LayoutObject* child = list->At(i);
+            if (child != item && ChildBelow(item, child)) MoveDown(child, dy);
+        }
+    }
+    GrowBottom(item, dy);
+}
+
+}  // namespace
+
+void CopyElementAttributes(const PositionedElement& element, LayoutObjectBase& layout) {
+    layout.rect = element.rect;
+    layout.typeCode = element.typeCode;
+    layout.layoutWordA = element.layoutWordA;
+    layout.flags = element.layoutHalfWord;
+    layout.layoutWordC = element.layoutWordC;
+    layout.layoutWordD = element.layoutWordD;
+    layout.layoutPair = element.layoutPair;
+    layout.transparent = element.transparent;
+    layout.fillColour = element.backgroundColour;
+    layout.imageName = element.image;
+    layout.layoutValueE = element.layoutValueE;
+    layout.layoutValueF = element.layoutValueF;
+    layout.sourceElement = const_cast<PositionedElement*>(&element);
+    layout.SetHalfWordG(element.halfWordG);
+    layout.SetHalfWordH(element.halfWordH);
+    layout.SetRecordJ(&element.recordJ);
+    layout.SetRecordK(&element.recordK);
+}
+
+void GrowBottom(cabi::LayoutObject* block, double dy) {
+    cabi::LayoutRect rect = RectOf(block);
+    rect.bottom += dy;
+    block->SetRect(&rect);
+}
+
+bool ChildBelow(cabi::LayoutObject* item, cabi::LayoutObject* child) {
+    return child->GetTop() + kGrowthTolerance >= RectOf(item).bottom;
+}
+
+bool OverlapsVertically(cabi::LayoutObject* first, cabi::LayoutObject* second) {
+    const cabi::LayoutRect a = RectOf(first), b = RectOf(second);
+    return (b.top >= a.top && b.top <= a.bottom - kGrowthTolerance) ||
+           (b.bottom >= a.top + kGrowthTolerance && b.bottom <= a.bottom) ||
+           (a.top >= b.top && a.top <= b.bottom - kGrowthTolerance);
+}
+
+bool CanGrowAlone(cabi::LayoutObject* item, cabi::LayoutObject* other, const SortedElementList& list) {
+    for (int32_t i = 0; i < list.Count(); ++i) {
+        cabi::LayoutObject* element = list.At(i);
+        if (element != item && ChildBelow(item, element) && OverlapsVertically(element, other)) return false;
+    }
+    return OverlapsVertically(item, other);
+}
+
+ItemLayout::ItemLayout(ControlObject& control, uint32_t) {
+    auto* attributes = new (std::nothrow) ItemAttributes();
+    content = attributes;
+    if (attributes) {
+        attributes->name = control.GetName() ? control.GetName() : u"";
+        attributes->canGrow = control.extensible;
+        attributes->valueType = control.valueKind;
+    }
+    CopyElementAttributes(control, *this);
+    SetAltitude(control.altitude);
+    if (control.typeCode == kRendererKind) attachedObject = new (std::nothrow) ControlAdapterBase(&control);
+}
+
+ItemLayout::ItemLayout(const char16_t* name) {
+    auto* attributes = new (std::nothrow) ItemAttributes();
+    content = attributes;
+    if (attributes) attributes->name = name ? name : u"";
+}
+
+void ItemLayout::FillFromLayout(cabi::LayoutObject* other) { CopyBaseAttributes(other); }
+
+void ItemLayout::Grow(double dy, cabi::LayoutObject* block) {
+    auto* base = dynamic_cast<LayoutObjectBase*>(block);
+    GrowItem(this, dy, block, base ? base->Content() : nullptr);
+}
+
+void ItemLayout::GrowWithList(double dy, cabi::LayoutObject* block, const SortedElementList& list) {
+    GrowItem(this, dy, block, &list);
+}
+
+BlockLayout::BlockLayout(BlockObject& block, uint32_t alternateLine, int32_t) {
+    auto* attributes = new (std::nothrow) BlockAttributes();
+    content = attributes;
+    if (attributes) {
+        attributes->name = block.GetName() ? block.GetName() : u"";
+        attributes->pageBreakAfter = block.wordC;
+        attributes->adjustHeight = block.wordD;
+        attributes->canGrow = block.wordG;
+        attributes->fourthWord = block.wordA;
+        attributes->breakExpression = block.breakKey;
+    }
+    CopyElementAttributes(block, *this);
+    for (int32_t i = 0; i < block.ControlCount(); ++i) {
+        ControlObject* control = block.ControlAt(i);
+        if (!control->visible) continue;
+        auto* item = new (std::nothrow) ItemLayout(*control, alternateLine);
+        if (!item) continue;
+        AddChild(item);
+        if (control->typeCode == kNestedReportKind && attributes) attributes->hasKind25 = 1;
+    }
+}
+
+cabi::LayoutObject* BlockLayout::FindChild(const char16_t* name) const {
+    for (int32_t i = 0; content && i < content->Count(); ++i) {
+        auto* child = dynamic_cast<LayoutObjectBase*>(content->At(i));
+        auto* attributes = child ? dynamic_cast<ItemAttributes*>(child->Content()) : nullptr;
+        if (attributes && attributes->name.EqualsNoCaseText(name ? name : u"")) return child;
+    }
+    return nullptr;
+}
+
+void BlockLayout::AddChild(cabi::LayoutObject* layout) {
+    if (content && layout) content->Append(layout);
+}
+
+void BlockLayout::ClearBreakable() {
+    layoutWordA = 0;
+    for (int32_t i = 0; content && i < content->Count(); ++i) content->At(i)->SetLayoutWordA(0);
+}
+
+}  // namespace report

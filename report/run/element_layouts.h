@@ -1,0 +1,85 @@
+// The layouts the run builds from a report's elements: a block's layout
+// with one item layout per visible control, their attribute records, and
+// the geometry of growing a control inside its block. The control fields
+// of item layouts (value stream, texts, words) are filled by the run's
+// control filling.
+#pragma once
+#include <cstdint>
+
+#include "frame/text/xstring.h"
+#include "report/run/layout_object_base.h"
+#include "report/run/sorted_element_list.h"
+
+namespace report {
+
+class BlockObject;
+class ControlObject;
+class PositionedElement;
+
+// Controls that touch a growing one count as below it.
+constexpr double kGrowthTolerance = 0.6;
+
+struct BlockAttributes final : SortedElementList {
+    CXString name;
+    uint32_t pageBreakAfter = 0;
+    uint32_t adjustHeight = 0;
+    uint32_t canGrow = 0;
+    uint32_t fourthWord = 0;
+    uint32_t breakExpression = 0xFFFFFFFFu;
+    uint32_t hasKind25 = 0;  // one of the block's visible controls is of kind 25
+};
+
+struct ItemAttributes final : SortedElementList {
+    CXString name;
+    uint32_t canGrow = 0;
+    int32_t valueType = -1;
+};
+
+// A control's layout: the base with the control-layout flag.
+class ControlLayout : public LayoutObjectBase {
+public:
+    ControlLayout() { controlMarker = 1; }
+};
+
+class ItemLayout final : public ControlLayout {
+public:
+    ItemLayout(ControlObject& control, uint32_t alternateLine);
+    // An empty item layout whose attribute record has the name.
+    explicit ItemLayout(const char16_t* name);
+
+    ItemAttributes* Attributes() const { return static_cast<ItemAttributes*>(content); }
+    // The base attributes of another layout (merged blocks).
+    void FillFromLayout(cabi::LayoutObject* other);
+    // Grows by dy; with a block, the block grows too and its children below
+    // this one move down.
+    void Grow(double dy, cabi::LayoutObject* block) override;
+    // The same, moving down the listed layouts instead of the block's children.
+    void GrowWithList(double dy, cabi::LayoutObject* block, const SortedElementList& list);
+};
+
+class BlockLayout final : public LayoutObjectBase {
+public:
+    // `lineNumber` -1: the controls keep their own mode words.
+    BlockLayout(BlockObject& block, uint32_t alternateLine, int32_t lineNumber);
+
+    BlockAttributes* Attributes() const { return static_cast<BlockAttributes*>(content); }
+    // The first child whose attribute record is named so (case ignored).
+    cabi::LayoutObject* FindChild(const char16_t* name) const;
+    // Takes over the caller's reference.
+    void AddChild(cabi::LayoutObject* layout);
+    // The block and every child become splittable.
+    void ClearBreakable();
+};
+
+// The element's base attributes copied into a layout.
+void CopyElementAttributes(const PositionedElement& element, LayoutObjectBase& layout);
+void GrowBottom(cabi::LayoutObject* block, double dy);
+// The child lies below the item (its top at or past the item's bottom,
+// within the tolerance).
+bool ChildBelow(cabi::LayoutObject* item, cabi::LayoutObject* child);
+bool OverlapsVertically(cabi::LayoutObject* a, cabi::LayoutObject* b);
+// False when an element of the list lies below the item and overlaps the
+// other vertically; else whether the item and the other overlap.
+bool CanGrowAlone(cabi::LayoutObject* item, cabi::LayoutObject* other, const SortedElementList& list);
+
+}  // namespace report
