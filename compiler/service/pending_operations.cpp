@@ -31,7 +31,7 @@ const PendingOperation kPendingOperations[] = {
     {"CompileStatement: assignments (305), compound assignments (273, 278, 279), ++ and -- (280, 281), call "
      "statements (406), the two-reference statement (466), the release statement (315) and the EXTERNE include (399)",
      "the access-path stores (EmitPathStore, EmitPathStoreFrom, EmitMemberAccess)"},
-    {"CompileStatement: SELON (372), SORTIR_SELON (467) and target-conditional code (478)",
+    {"CompileStatement: target-conditional code (478)",
      "the conditions"},
     {"CompileStatement: POUR (327) in its optimised, local-counter and general forms (62, 67 to 69, 19, 20)",
      "the access-path stores (the counter's resolution and store)"},

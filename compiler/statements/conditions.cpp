@@ -22,12 +22,8 @@ constexpr uint32_t kThenLine = 411;
 constexpr uint32_t kElse = 322;
 constexpr uint32_t kElseIf = 409;
 
-uint32_t HeadOf(const AstNode* part) {
-    return part && part->child1 && part->child1->GetLeafRaw() ? part->child1->GetLeafRaw()->span.code : 0;
-}
-
 bool CompileElse(CodeGenContext& context, AstNode* part) {
-    switch (HeadOf(part)) {
+    switch (HeadToken(part)) {
         case kElse: CompileStatementList(context, part->child2, block_kind::kElseBranch); return true;
         case kElseIf: {
             context.NoteSourceLine(part->child1->GetLeafRaw()->span);
@@ -49,7 +45,7 @@ bool CompileElseAfterThen(CodeGenContext& context, AstNode* elsePart, const Patc
 
 bool CompileThen(CodeGenContext& context, AstNode* part, const PatchList& falseJump, AstNode*& next) {
     CodeBuffer& code = CodeOf(context);
-    const uint32_t head = HeadOf(part);
+    const uint32_t head = HeadToken(part);
     if (!head) return true;
     if (head == kThenBlock) {
         CompileStatementList(context, part->child2, block_kind::kIfBranch);
@@ -63,7 +59,7 @@ bool CompileThen(CodeGenContext& context, AstNode* part, const PatchList& falseJ
     // An SI without FIN takes its SINON from the statement after it; the one-line form (411) too,
     // since the front end gives it that head.
     AstNode* following = next ? next->child1 : nullptr;
-    const uint32_t followingHead = HeadOf(following);
+    const uint32_t followingHead = HeadToken(following);
     if (followingHead != kElse && followingHead != kElseIf) {
         ResolveForwardJumps(code, falseJump);
         return false;

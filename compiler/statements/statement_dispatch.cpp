@@ -7,6 +7,7 @@
 #include "compiler/statements/conditions.h"
 #include "compiler/statements/loops.h"
 #include "compiler/statements/section_keywords.h"
+#include "compiler/statements/switch_statement.h"
 
 namespace compiler {
 
@@ -64,7 +65,7 @@ const StatementRow kStatementRows[] = {
     {368, "result assignment", nullptr},
     {370, "RENVOYER", nullptr},
     {371, "RETOUR", nullptr},
-    {372, "SELON", nullptr},
+    {372, "SELON", CompileSwitch},
     {375, "STOP", nullptr},
     {376, "conditional stop", nullptr},
     {380, "QUAND EXCEPTION", nullptr},
@@ -76,7 +77,7 @@ const StatementRow kStatementRows[] = {
     {409, "SINON SI without SI", ReportStrayElse},
     {415, "POUR TOUT", nullptr},
     {466, "two-reference statement (F9)", nullptr},
-    {467, "SORTIR_SELON", nullptr},
+    {467, "SORTIR_SELON", CompileSwitchExit},
     {478, "target-conditional code", nullptr},
     {487, "CAS ERREUR:", nullptr},
     {488, "CAS EXCEPTION:", nullptr},
