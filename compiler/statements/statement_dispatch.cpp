@@ -8,6 +8,7 @@
 #include "compiler/statements/loops.h"
 #include "compiler/statements/section_keywords.h"
 #include "compiler/statements/switch_statement.h"
+#include "compiler/statements/target_code.h"
 
 namespace compiler {
 
@@ -78,7 +79,7 @@ const StatementRow kStatementRows[] = {
     {415, "POUR TOUT", nullptr},
     {466, "two-reference statement (F9)", nullptr},
     {467, "SORTIR_SELON", CompileSwitchExit},
-    {478, "target-conditional code", nullptr},
+    {478, "target-conditional code", CompileTargetCode},
     {487, "CAS ERREUR:", nullptr},
     {488, "CAS EXCEPTION:", nullptr},
 };

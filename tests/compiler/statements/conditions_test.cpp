@@ -73,3 +73,18 @@ TEST(ConditionsTest, AOneLineIfTakesTheElseOfTheNextStatement) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ConditionsTest, TargetCodeBlocksSkipTargetZero) {
+    DeclarationFixture fixture("#SI CIBLE = 3\n u est entier\n#SINONSI CIBLE = 0\n v est entier\n#FIN");
+    ASSERT_EQ(fixture.syntaxErrors, 0u);
+    CompileStatementList(*fixture.context, fixture.root->child3, block_kind::kBody);
+    const std::vector<uint8_t> code(fixture.code->Data(), fixture.code->Data() + fixture.code->Used());
+    // FE [u32 3] rel:after [63 00 00] after:, and nothing for target 0.
+    EXPECT_EQ(code, (std::vector<uint8_t>{0xFE, 3, 0, 0, 0, 3, 0, 0, 0, 0x63, 0, 0}));
+    EXPECT_EQ(fixture.context->declarations.locals.size(), 1u);
+    EXPECT_EQ(fixture.context->currentTarget, 0u);
+}
+
+}  // namespace
