@@ -121,3 +121,24 @@ TEST(StatementCompilerTest, StatementsNotBuiltYetAreReportedAsPending) {
 }
 
 }  // namespace
+
+namespace {
+
+// The parser stops before such a unit, so the list is built here: LOCAL sections, 50,000 of them.
+TEST(StatementCompilerTest, FiftyThousandStatementsCompileInOneFrame) {
+    DeclarationFixture fixture("");
+    auto* list = new AstNode();
+    AstNode* last = list;
+    for (int i = 0; i < 50000; ++i) {
+        last->child1 = new AstNode(new AstNode(AstLeaf::AstLeafText(363, "")), nullptr);
+        last->child2 = new AstNode();
+        last = last->child2;
+    }
+    fixture.context->declarations.level = DeclarationState::kGlobal;
+    EXPECT_EQ(CompileStatementList(*fixture.context, list, block_kind::kBody), 1);
+    EXPECT_EQ(fixture.context->declarations.level, DeclarationState::kLocal);
+    EXPECT_TRUE(fixture.context->statements.blockKinds.empty());
+    delete list;
+}
+
+}  // namespace
