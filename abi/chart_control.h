@@ -63,6 +63,7 @@ public:
 };
 
 class ChartWindowObject;  // abi/chart_sources.h
+class ChartDataFiles;
 
 class ChartInterfaceHead {
 public:
@@ -83,14 +84,10 @@ struct ChartSourceRecord {
 };
 static_assert(sizeof(ChartSourceRecord) == 32);
 
-class ChartSeriesInterface {
+// The series interface (27 slots): the common head answering 1, 1, 6,
+// then the operations below.
+class ChartSeriesInterface : public ChartInterfaceHead {
 public:
-    virtual uint32_t Query1() = 0;
-    virtual uint32_t Query2() = 0;
-    virtual uint32_t Query3() = 0;
-    virtual void Notify1() = 0;
-    virtual void Notify2() = 0;
-    virtual void Notify3() = 0;
     virtual uint32_t AddRef() = 0;
     virtual uint32_t Release() = 0;
     virtual uint32_t ReferenceCount() = 0;
@@ -192,8 +189,8 @@ public:
     virtual uint32_t SetDestinationControl(ChartControlObject* control) = 0;            // 14
     virtual void Spare15() = 0;                                                         // 15
     virtual uint32_t ClearDestination(uint32_t apply) = 0;                              // 16
-    virtual uint32_t Draw(ChartWindowObject* window, VMContextObject* derived) = 0;     // 17
-    virtual uint32_t SetContext(ChartWindowObject* window, VMContextObject* derived) = 0;  // 18
+    virtual uint32_t Draw(ChartWindowObject* window, ChartDataFiles* derived) = 0;       // 17
+    virtual uint32_t SetContext(ChartWindowObject* window, ChartDataFiles* derived) = 0;  // 18
     virtual uintptr_t GetTag() = 0;                                                     // 19
     virtual void SetTag(uintptr_t tag) = 0;                                             // 20
     virtual int32_t FindZone(POINT point, RECT* rectangle, int32_t index) = 0;          // 21

@@ -7,8 +7,7 @@
 #include <cstdint>
 
 #include "abi/chart_control.h"
-#include "abi/date_settings.h"
-#include "abi/time_settings.h"
+#include "abi/regional_settings.h"
 
 class CXError;
 
@@ -72,21 +71,64 @@ public:
     virtual uint32_t ReadProperty(uint32_t element, uint32_t property, ValueCell* out, CXError* error) = 0;
 };
 
-// The window's display settings: the default date and time masks labels
-// of those types are shown with.
-class ChartDisplaySettings {
+// The description of a data file whose status is 8, handed to the data
+// files to check: 11 operations, the common head (1, 1, 6, three that do
+// nothing), the file name, 0, 0, the key item name and 0x4000.
+class ChartFileDescriptor : public ChartInterfaceHead {
+public:
+    virtual const char16_t* FileName() = 0;
+    virtual uint32_t Zero1() = 0;
+    virtual uint32_t Zero2() = 0;
+    virtual const char16_t* KeyItem() = 0;
+    virtual uint32_t Options() = 0;
+};
+
+// An item of a data file, on the file's current record.
+class ChartDataItem {
 public:
     virtual int32_t Release() = 0;
-    virtual const DateSettings* Date() = 0;
-    virtual const TimeSettings* Time() = 0;
+    // Non-zero when read (index -1: the whole item).
+    virtual uint32_t ReadValue(ValueCell* out, int32_t index, uint32_t) = 0;
+    // Property 92: the value's null indicator.
+    virtual uint32_t ReadProperty(int32_t index, uint32_t property, ValueCell* out, uint32_t) = 0;
+    // 11 a time item, 14 a date item.
+    virtual uint32_t Type() = 0;
+};
+
+enum DataFileStatus : uint32_t { kOrdinaryFile = 0, kDescribedFile = 8, kUncheckedFile = 9 };
+enum DataFileOption : uint32_t { kReadFirstOption = 0x4000, kReadNextOption = 0x80, kRestoreOption = 8 };
+enum DataFileProperty : uint32_t { kNullIndicator = 92, kDefaultKey = 98 };
+
+class ChartWindowObject;
+
+// The window object's derived object: the VM's data files, each use
+// bracketed by a context.
+class ChartDataFiles : public VMContextObject {
+public:
+    virtual void BeginContext(ChartWindowObject* window, uintptr_t context) = 0;
+    virtual void EndContext() = 0;
+    virtual uint32_t FileStatus(const char16_t* file) = 0;
+    virtual uint32_t CheckDescriptor(ChartFileDescriptor* descriptor) = 0;
+    virtual uint32_t ItemExists(const char16_t* file, const char16_t* item) = 0;
+    // With a reference, or null.
+    virtual ChartDataItem* ItemHandle(const char16_t* file, const char16_t* item) = 0;
+    virtual uint32_t SavePosition(uintptr_t* state, const char16_t* file, uint32_t) = 0;
+    virtual uint32_t RestorePosition(uintptr_t state, uint32_t option) = 0;
+    virtual uint32_t FileProperty(const char16_t* file, int32_t index, uint32_t property, ValueCell* out, uint32_t) = 0;
+    virtual uint32_t ReadFirst(const char16_t* file, const char16_t* key, uint32_t option) = 0;
+    virtual uint32_t ReadNext(const char16_t* file, const char16_t* key, uint32_t option) = 0;
+    // Non-zero when the file's last read failed rather than left the file.
+    virtual uint32_t ReadFailed(const char16_t* file) = 0;
 };
 
 class ChartWindowObject : public VMContextObject {
 public:
     // Non-zero while the VM can serve the sources.
     virtual uint32_t Ready() = 0;
-    // With a reference, or null.
-    virtual ChartDisplaySettings* DisplaySettings(uint32_t group, uint32_t item) = 0;
+    // The window's display settings (abi/regional_settings.h): the number
+    // settings of the value masks and the default date and time masks of
+    // the labels. With a reference, or null.
+    virtual RegionalSettings* DisplaySettings(uint32_t group, uint32_t item) = 0;
     // Non-zero and a handle when the procedure exists.
     virtual uint32_t FindProcedure(const char16_t* name, uint32_t, uint32_t* handle, uint32_t* word, uint32_t) = 0;
     // Starts a call: a new argument list, returning into `result`.
@@ -101,6 +143,8 @@ public:
     virtual ChartSourceArray* FindArray(const char16_t* name, uint32_t, uint32_t) = 0;
     // The object library's property reader, with a reference, or null.
     virtual ElementPropertyReader* PropertyReader() = 0;
+    // The derived object over the VM's data files, with a reference, or null.
+    virtual ChartDataFiles* DataFiles() = 0;
 };
 
 }  // namespace cabi

@@ -3,9 +3,7 @@
 namespace chart {
 
 const PendingOperation kPendingOperations[] = {
-    {"value masks: the window object's number settings and the currency symbol", "VM-reading series sources"},
-    {"data-file item sources (kind 2: MakeSource answers 60015) and RefreshItemSources over NXManager",
-     "VM-reading series sources"},
+    {"value masks: the currency symbol of the chart's exchange-rate table", "VM-reading series sources"},
 };
 
 const uint32_t kPendingOperationCount = sizeof kPendingOperations / sizeof kPendingOperations[0];

@@ -99,7 +99,7 @@ uint32_t ChartControl::ClearDestination(uint32_t apply) {
     return 1;
 }
 
-uint32_t ChartControl::Draw(cabi::ChartWindowObject* window, cabi::VMContextObject* derived) {
+uint32_t ChartControl::Draw(cabi::ChartWindowObject* window, cabi::ChartDataFiles* derived) {
     if (!SetContext(window, derived)) return 0;
     ChartManager* manager = chart_->Host() ? chart_->Host()->Manager() : nullptr;
     ChartObject** slot = manager ? manager->Charts().Find(chart_->Name().c_str()) : nullptr;
@@ -108,7 +108,7 @@ uint32_t ChartControl::Draw(cabi::ChartWindowObject* window, cabi::VMContextObje
     return DrawChart(*slot, false, true);
 }
 
-uint32_t ChartControl::SetContext(cabi::ChartWindowObject* window, cabi::VMContextObject* derived) {
+uint32_t ChartControl::SetContext(cabi::ChartWindowObject* window, cabi::ChartDataFiles* derived) {
     if (!chart_) return 0;
     chart_->SetContext(window, derived);
     return 1;

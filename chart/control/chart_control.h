@@ -34,8 +34,8 @@ public:
     uint32_t SetDestinationControl(cabi::ChartControlObject* control) override;
     void Spare15() override {}
     uint32_t ClearDestination(uint32_t apply) override;
-    uint32_t Draw(cabi::ChartWindowObject* window, cabi::VMContextObject* derived) override;
-    uint32_t SetContext(cabi::ChartWindowObject* window, cabi::VMContextObject* derived) override;
+    uint32_t Draw(cabi::ChartWindowObject* window, cabi::ChartDataFiles* derived) override;
+    uint32_t SetContext(cabi::ChartWindowObject* window, cabi::ChartDataFiles* derived) override;
     uintptr_t GetTag() override;
     void SetTag(uintptr_t tag) override;
     int32_t FindZone(POINT point, RECT* rectangle, int32_t index) override;

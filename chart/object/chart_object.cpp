@@ -46,13 +46,18 @@ ChartObject::~ChartObject() {
     if (controlLink_) controlLink_->ChartGone();
 }
 
-void ChartObject::SetContext(cabi::ChartWindowObject* window, cabi::VMContextObject* derived) {
+void ChartObject::SetContext(cabi::ChartWindowObject* window, cabi::ChartDataFiles* derived) {
     if (window) window->AddRef();
     if (derived) derived->AddRef();
     if (windowObject_) windowObject_->Release();
     if (derivedObject_) derivedObject_->Release();
     windowObject_ = window;
     derivedObject_ = derived;
+}
+
+cabi::ChartDataFiles* ChartObject::DataFiles() {
+    if (!derivedObject_ && windowObject_) derivedObject_ = windowObject_->DataFiles();
+    return derivedObject_;
 }
 
 uint32_t ChartObject::ItemColor(int32_t index) { return series_.GetSeriesColour(index); }

@@ -161,7 +161,9 @@ public:
     bool Changed() const { return changed_; }
     bool RedrawPending() const { return redrawPending_; }
     // The window object and its derived object, each held.
-    void SetContext(cabi::ChartWindowObject* window, cabi::VMContextObject* derived);
+    void SetContext(cabi::ChartWindowObject* window, cabi::ChartDataFiles* derived);
+    // The derived window object, fetched from the window object once.
+    cabi::ChartDataFiles* DataFiles();
     cabi::ChartWindowObject* WindowObject() const { return windowObject_; }
     bool Persistent() const { return persistent_; }
     // Releases the store held so far and records the flag; on, with a bound
@@ -207,7 +209,7 @@ protected:
     uintptr_t tag_ = 0;
     ChartControl* controlLink_ = nullptr;
     cabi::ChartWindowObject* windowObject_ = nullptr;
-    cabi::VMContextObject* derivedObject_ = nullptr;
+    cabi::ChartDataFiles* derivedObject_ = nullptr;
 };
 
 // The factory: a chart of the type's class (3D-scene codes mapped to

@@ -11,12 +11,12 @@ constexpr uint32_t kTimeFormat = 25;
 
 }  // namespace
 
-std::u16string FormatByType(const char16_t* text, uint32_t formatType, cabi::ChartDisplaySettings* settings) {
+std::u16string FormatByType(const char16_t* text, uint32_t formatType, cabi::RegionalSettings* settings) {
     const std::u16string plain = text ? text : u"";
     const uint32_t type = formatType & 0xFF;
     if (!settings || (type != kDateFormat && type != kTimeFormat)) return plain;
-    const cabi::DateSettings* date = type == kDateFormat ? settings->Date() : nullptr;
-    const cabi::TimeSettings* time = type == kTimeFormat ? settings->Time() : nullptr;
+    const cabi::DateSettings* date = type == kDateFormat ? settings->GetDateSettings() : nullptr;
+    const cabi::TimeSettings* time = type == kTimeFormat ? settings->GetTimeSettings() : nullptr;
     const char16_t* mask = date ? date->mask : time ? time->mask : nullptr;
     if (!mask || !*mask) return plain;
     CXDateTimeMask formatter(mask, type == kDateFormat, nullptr);

@@ -6,11 +6,11 @@
 #include <string>
 
 namespace cabi {
-class ChartDisplaySettings;
+class RegionalSettings;
 }
 
 namespace chart {
 
-std::u16string FormatByType(const char16_t* text, uint32_t formatType, cabi::ChartDisplaySettings* settings);
+std::u16string FormatByType(const char16_t* text, uint32_t formatType, cabi::RegionalSettings* settings);
 
 }  // namespace chart

@@ -40,7 +40,7 @@ const char16_t* LabelSeries::GetLabel(int32_t category) const {
 
 // Dates and times are shown with the display settings' masks.
 uint32_t LabelSeries::AddFormatted(const CXValue* cell, bool isNull, uint32_t formatType,
-                                   cabi::ChartDisplaySettings* settings) {
+                                   cabi::RegionalSettings* settings) {
     std::u16string text;
     if (!isNull && cell) {
         CXValue converted;
@@ -58,7 +58,7 @@ uint32_t LabelSeries::AddFormatted(const CXValue* cell, bool isNull, uint32_t fo
 }
 
 uint32_t LabelSeries::AddFromObject(cabi::ChartSourceArray* array, const cabi::ArrayAccess* access, CXError* error,
-                                    uint32_t formatType, cabi::ChartDisplaySettings* settings) {
+                                    uint32_t formatType, cabi::RegionalSettings* settings) {
     const char16_t* text = nullptr;
     if (!array || !array->ReadText(&text, access, error) || !text) text = u"";
     return AddLabel(FormatByType(text, formatType, settings).c_str());

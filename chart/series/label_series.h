@@ -17,9 +17,9 @@ public:
     uint32_t AddFromText(const char16_t* text) override { return AddLabel(text); }
     uint32_t AddFromValue(const CXValue* cell, bool isNull) override { return AddFormatted(cell, isNull, 0, nullptr); }
     uint32_t AddFormatted(const CXValue* cell, bool isNull, uint32_t formatType,
-                          cabi::ChartDisplaySettings* settings) override;
+                          cabi::RegionalSettings* settings) override;
     uint32_t AddFromObject(cabi::ChartSourceArray* array, const cabi::ArrayAccess* access, CXError* error,
-                           uint32_t formatType, cabi::ChartDisplaySettings* settings) override;
+                           uint32_t formatType, cabi::RegionalSettings* settings) override;
     bool IsPresent(int32_t category) const override { return *GetLabel(category) != 0; }
     void Reserve(int32_t n) override;
     void Clear() override;

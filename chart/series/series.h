@@ -10,6 +10,7 @@
 
 #include "abi/chart_control.h"
 #include "abi/chart_sources.h"
+#include "chart/control/interface_head.h"
 #include "chart/series/series_values.h"
 #include "chart/sources/source_root.h"
 
@@ -18,17 +19,11 @@ struct CXValue;
 
 namespace chart {
 
-class Series : public cabi::ChartSeriesInterface, public cabi::ChartElementInterface {
+class Series : public InterfaceHead<cabi::ChartSeriesInterface, 1>, public cabi::ChartElementInterface {
 public:
     Series(const Series&) = delete;
     Series& operator=(const Series&) = delete;
 
-    uint32_t Query1() override { return 1; }
-    uint32_t Query2() override { return 1; }
-    uint32_t Query3() override { return 6; }
-    void Notify1() override {}
-    void Notify2() override {}
-    void Notify3() override {}
     uint32_t AddRef() override { return refCount_++; }
     // The count after the release; the series is gone at 0.
     uint32_t Release() override;
@@ -65,13 +60,13 @@ public:
     // A value of a format type (24 a date, 25 a time): a label series shows
     // it with the settings' mask (label_format.h), a value series reads it.
     virtual uint32_t AddFormatted(const CXValue* cell, bool isNull, uint32_t formatType,
-                                  cabi::ChartDisplaySettings* settings) {
+                                  cabi::RegionalSettings* settings) {
         return AddFromValue(cell, isNull);
     }
     // The array element the access record names: read as a real by a value
     // series, as a text by a label series (missing or empty when unread).
     virtual uint32_t AddFromObject(cabi::ChartSourceArray* array, const cabi::ArrayAccess* access, CXError* error,
-                                   uint32_t formatType, cabi::ChartDisplaySettings* settings) = 0;
+                                   uint32_t formatType, cabi::RegionalSettings* settings) = 0;
     virtual bool IsPresent(int32_t category) const = 0;
     virtual void Reserve(int32_t n) = 0;
     virtual void Clear();

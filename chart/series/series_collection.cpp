@@ -3,6 +3,7 @@
 #include <new>
 
 #include "chart/messages/chart_errors.h"
+#include "chart/sources/item_source.h"
 
 namespace chart {
 namespace {
@@ -224,6 +225,9 @@ uint32_t SeriesCollection::Refresh(ChartObject* chart) {
     for (ValueSeries* series : slots_)
         if (series && series->Source()->AutoRefresh()) series->Source()->SetDue(true);
     if (labels_ && labels_->Source()->AutoRefresh()) labels_->Source()->SetDue(true);
+    // Item sources sharing a data file read it in one pass; those left
+    // out stay due for the loop below.
+    RefreshItemSources(chart, *this);
     uint32_t all = 1;
     for (int32_t i = 0; i < Count(); ++i) {
         ValueSeries* series = slots_[size_t(i)];

@@ -78,7 +78,7 @@ uint32_t ValueSeries::AddFromValue(const CXValue* cell, bool isNull) {
 }
 
 uint32_t ValueSeries::AddFromObject(cabi::ChartSourceArray* array, const cabi::ArrayAccess* access, CXError* error,
-                                    uint32_t, cabi::ChartDisplaySettings*) {
+                                    uint32_t, cabi::RegionalSettings*) {
     double value = MissingValue();
     double read = 0;
     if (array && array->ReadReal(&read, access, error)) value = read;

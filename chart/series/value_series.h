@@ -20,7 +20,7 @@ public:
     uint32_t AddFromText(const char16_t* text) override;
     uint32_t AddFromValue(const CXValue* cell, bool isNull) override;
     uint32_t AddFromObject(cabi::ChartSourceArray* array, const cabi::ArrayAccess* access, CXError* error,
-                           uint32_t formatType, cabi::ChartDisplaySettings* settings) override;
+                           uint32_t formatType, cabi::RegionalSettings* settings) override;
     bool IsPresent(int32_t category) const override;
     void Reserve(int32_t n) override;
     void Clear() override;

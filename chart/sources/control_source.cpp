@@ -72,7 +72,7 @@ uint32_t ControlSource::Refresh(ChartObject* chart, int32_t seriesNumber) {
 }
 
 uint32_t ControlSource::ReadRows(cabi::ChartSourceControl& control, cabi::ChartSourceControl& table,
-                                 cabi::ElementPropertyReader& reader, cabi::ChartDisplaySettings* settings) {
+                                 cabi::ElementPropertyReader& reader, cabi::RegionalSettings* settings) {
     int32_t rows = 0;
     if (!ReadInteger(reader, table.Element(), cabi::kRowCount, &rows)) return 0;
     Owner()->Reserve(rows);

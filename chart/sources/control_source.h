@@ -23,7 +23,7 @@ protected:
 
 private:
     uint32_t ReadRows(cabi::ChartSourceControl& control, cabi::ChartSourceControl& table,
-                      cabi::ElementPropertyReader& reader, cabi::ChartDisplaySettings* settings);
+                      cabi::ElementPropertyReader& reader, cabi::RegionalSettings* settings);
 
     bool tableColumn_;
     std::u16string name_;

@@ -16,10 +16,10 @@ public:
     }
     HeldSettings(const HeldSettings&) = delete;
     HeldSettings& operator=(const HeldSettings&) = delete;
-    cabi::ChartDisplaySettings* Get() const { return settings_; }
+    cabi::RegionalSettings* Get() const { return settings_; }
 
 private:
-    cabi::ChartDisplaySettings* settings_;
+    cabi::RegionalSettings* settings_;
 };
 
 class SeriesSource : public SourceRoot {

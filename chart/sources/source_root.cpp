@@ -7,6 +7,7 @@
 #include "chart/sources/array_source.h"
 #include "chart/sources/callback_source.h"
 #include "chart/sources/control_source.h"
+#include "chart/sources/item_source.h"
 #include "chart/sources/programming_source.h"
 
 namespace chart {
@@ -24,15 +25,14 @@ std::unique_ptr<SourceRoot> MakeSource(Series* owner, int32_t kind, uint32_t* er
         if (error) *error = kBadParameter;
         return nullptr;
     }
-    // Data-file items are pending (pending_operations.cpp).
     std::unique_ptr<SourceRoot> source;
     switch (kind) {
         case kProgrammingSource: source.reset(new (std::nothrow) ProgrammingSource(owner)); break;
         case kCallbackSource: source.reset(new (std::nothrow) CallbackSource(owner)); break;
+        case kItemSource: source.reset(new (std::nothrow) ItemSource(owner)); break;
         case kArraySource: source.reset(new (std::nothrow) ArraySource(owner)); break;
         case kListSource: source.reset(new (std::nothrow) ControlSource(owner, false)); break;
         case kTableColumnSource: source.reset(new (std::nothrow) ControlSource(owner, true)); break;
-        default: break;
     }
     if (!source && error) *error = kInternalError;
     return source;

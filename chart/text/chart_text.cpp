@@ -185,10 +185,17 @@ void DrawTitle(ChartObject& chart) {
     chart.Zone(kTitleZone) = strip;
 }
 
+// The mask takes the number settings of the window the chart is drawn in.
 MaskHolder MakeMask(const ChartObject& chart, uint32_t textIndex) {
     const std::u16string& text = chart.Current().texts[textIndex];
     if (text.empty()) return nullptr;
-    return MaskHolder(new CXNumericMask(text.c_str()));
+    MaskHolder mask(new CXNumericMask(text.c_str()));
+    cabi::ChartWindowObject* window = chart.WindowObject();
+    cabi::RegionalSettings* settings = window ? window->DisplaySettings(0, 0) : nullptr;
+    if (!settings) return mask;
+    mask->SetSettings(settings, 0, 0);
+    settings->Release();
+    return mask;
 }
 
 std::u16string FormatValue(double value, CXNumericMask* mask, int32_t decimals) {

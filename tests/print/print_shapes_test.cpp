@@ -142,6 +142,7 @@ public:
     double GetHeightMm() override { return 1.0; }
     void SetPlacement(const int32_t*, const int32_t*, uint32_t, uint32_t, uint32_t) override {}
     uint32_t Draw(void*) override { return 0; }
+    void GetPlacement(int32_t*, int32_t*, uint32_t*, uint32_t*, uint32_t*) override {}
     int references = 1;
 };
 

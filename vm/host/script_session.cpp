@@ -3,8 +3,8 @@
 #include <sstream>
 
 #include "abi/component_proxy.h"
-#include "frame/errors/xerror.h"
 #include "vm/binding/component_binding.h"
+#include "vm/binding/component_error_text.h"
 #include "vm/binding/script_dispatch.h"
 #include "vm/binding/utf8_text.h"
 #include "vm/binding/vm_host.h"
@@ -42,12 +42,7 @@ bool ResolveConstants(const ComponentSet& components, ScriptCall& call, std::str
     return true;
 }
 
-// The component's error as the host prints it; empty when it holds none.
-std::string ErrorText(cabi::ComponentProxy* object) {
-    const CXError* error = object->GetErrorObject();
-    if (!error || error->GetStatus() == 1) return "";
-    return ", error " + std::to_string(error->GetErrorId()) + ": " + Utf8(error->GetMessage());
-}
+std::string ErrorText(cabi::ComponentProxy* object) { return ComponentErrorText(object->GetErrorObject()); }
 
 }  // namespace
 

@@ -159,9 +159,21 @@ cabi::ChartSourceArray* WindowObject::FindArray(const char16_t* name, uint32_t, 
     return found->second;
 }
 
-cabi::ChartDisplaySettings* WindowObject::DisplaySettings(uint32_t, uint32_t) {
-    ++settings.refCount;
-    return &settings;
+WindowObject::WindowObject() : settings(new RegionalSettingsObject) {
+    settings->SetDate(u"JJ/MM/AAAA", u"", u"");
+    settings->SetTime(u"AM", u"PM", u"HH:mm");
+}
+
+WindowObject::~WindowObject() { settings->Release(); }
+
+cabi::RegionalSettings* WindowObject::DisplaySettings(uint32_t, uint32_t) {
+    ++settings->count;
+    return settings;
+}
+
+cabi::ChartDataFiles* WindowObject::DataFiles() {
+    if (dataFiles) dataFiles->AddRef();
+    return dataFiles;
 }
 
 cabi::ElementPropertyReader* WindowObject::PropertyReader() {

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "abi/chart_sources.h"
+#include "vm/regional/regional_settings_object.h"
+#include "vm/windows/data_files.h"
 
 namespace vm {
 
@@ -77,25 +79,18 @@ private:
     int32_t rowType_;
 };
 
-// The window's display settings: its default date and time masks.
-class DisplaySettings final : public cabi::ChartDisplaySettings {
-public:
-    int32_t Release() override { return --refCount; }
-    const cabi::DateSettings* Date() override { return &date; }
-    const cabi::TimeSettings* Time() override { return &time; }
-
-    int32_t refCount = 0;
-    cabi::DateSettings date{u"JJ/MM/AAAA", nullptr, nullptr};
-    cabi::TimeSettings time{u"AM", u"PM", u"HH:mm"};
-};
-
 class WindowObject final : public cabi::ChartWindowObject, public cabi::ElementPropertyReader {
 public:
+    WindowObject();
+    ~WindowObject();
+    WindowObject(const WindowObject&) = delete;
+    WindowObject& operator=(const WindowObject&) = delete;
+
     int32_t AddRef() override { return ++refCount_; }
     // cabi::ElementPropertyReader's release shares the count.
     int32_t Release() override { return --refCount_; }
     uint32_t Ready() override { return ready; }
-    cabi::ChartDisplaySettings* DisplaySettings(uint32_t group, uint32_t item) override;
+    cabi::RegionalSettings* DisplaySettings(uint32_t group, uint32_t item) override;
     uint32_t FindProcedure(const char16_t* name, uint32_t, uint32_t* handle, uint32_t* word, uint32_t) override;
     void PrepareCall(cabi::ValueCell* result) override;
     void PrepareArguments() override { arguments_.clear(); }
@@ -105,6 +100,7 @@ public:
     cabi::ChartSourceControl* FindControl(const char16_t* name) override;
     cabi::ChartSourceArray* FindArray(const char16_t* name, uint32_t, uint32_t) override;
     cabi::ElementPropertyReader* PropertyReader() override;
+    cabi::ChartDataFiles* DataFiles() override;
     uint32_t ReadProperty(uint32_t element, uint32_t property, cabi::ValueCell* out, CXError* error) override;
 
     void AddProcedure(const std::u16string& name, TestProcedure procedure);
@@ -118,7 +114,10 @@ public:
 
     uint32_t ready = 1;
     bool propertyReader = true;
-    vm::DisplaySettings settings;
+    // The window's display settings: dates "JJ/MM/AAAA", times "HH:mm".
+    RegionalSettingsObject* settings;
+    // The derived object; none when null.
+    cabi::ChartDataFiles* dataFiles = nullptr;
 
 private:
     int32_t refCount_ = 0;

@@ -4,12 +4,20 @@
 // what is gone at refresh time.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "chart/component/chart_manager.h"
 #include "chart/sources/array_source.h"
+#include "chart/text/chart_text.h"
+#include "values/masks/numeric_mask.h"
 #include "frame/errors/xerror.h"
 #include "tests/chart/component/call_lines.h"
+#include "tests/support/python_judge.h"
+#include "vm/reports/database_manager_object.h"
+#include "vm/windows/data_files.h"
+#include "vm/windows/nx_data_files.h"
 #include "vm/windows/source_objects.h"
 
 namespace {
@@ -29,9 +37,10 @@ protected:
     void TearDown() override { manager->Destroy(); }
 
     // Binds series n; the error the manager reported, 0 for none.
-    uint32_t Bind(int32_t n, int32_t kind, const char16_t* t1, const char16_t* t2 = nullptr) {
+    uint32_t Bind(int32_t n, int32_t kind, const char16_t* t1, const char16_t* t2 = nullptr,
+                  const char16_t* t3 = nullptr) {
         manager->GetErrorObject()->Clear();
-        const char16_t* texts[3] = {t1, t2, nullptr};
+        const char16_t* texts[3] = {t1, t2, t3};
         manager->SetSource(u"c", n, kind, texts);
         return manager->GetErrorObject()->GetErrorId();
     }
@@ -103,7 +112,7 @@ TEST_F(ChartSources, DateAndTimeLabelsTakeTheDefaultMasks) {
     EXPECT_EQ(Bind(-1, 1, u"Jours"), 0u);
     EXPECT_EQ(Refresh(), 1u);
     EXPECT_EQ(Labels(), "31/12/2026;13:45;fin") << "a text keeps its text";
-    EXPECT_EQ(window.settings.refCount, 0);
+    EXPECT_EQ(window.settings->count, 1u) << "only the window's own";
 
     vm::SourceControl days(5, 3, {u"20260101", u"20260214"}, cabi::kDateRow);
     vm::SourceControl untyped(6, 7, {u"20260101"}, cabi::kDateRow);
@@ -115,7 +124,146 @@ TEST_F(ChartSources, DateAndTimeLabelsTakeTheDefaultMasks) {
     EXPECT_EQ(Bind(-1, 4, u"brut"), 0u);
     EXPECT_EQ(Refresh(), 1u);
     EXPECT_EQ(Labels(), "20260101") << "kind 7 rows are never typed";
-    EXPECT_EQ(window.settings.refCount, 0);
+    EXPECT_EQ(window.settings->count, 1u) << "only the window's own";
+}
+
+// Value masks take the number settings of the window the chart is drawn in.
+TEST_F(ChartSources, ValueMasksTakeTheWindowsNumberSettings) {
+    chart->Current().texts[chart::kValueMask] = u"9 999,99";
+    const std::u16string plain = chart::FormatValue(1234.5, chart::MakeMask(*chart, chart::kValueMask).get(), -1);
+    window.settings->SetNumber(2, u".", u"'", 1);
+    const std::u16string windowed = chart::FormatValue(1234.5, chart::MakeMask(*chart, chart::kValueMask).get(), -1);
+    EXPECT_EQ(std::string(plain.begin(), plain.end()), "1 234,50");
+    EXPECT_EQ(std::string(windowed.begin(), windowed.end()), "1'234.50");
+    EXPECT_EQ(window.settings->count, 1u) << "the masks released the settings";
+}
+
+// Items of data files: binding with its checks by file status, one pass
+// per data file for the sources without a key item of their own, records
+// in the key's order, null values missing, dates with the window's mask.
+TEST_F(ChartSources, DataFileItemsShareOnePassPerFile) {
+    vm::DataFiles files;
+    vm::DataFile sales;
+    sales.items = {{u"jour", 14}, {u"montant", 0}, {u"reste", 0}, {u"rang", 0}};
+    sales.defaultKey = u"jour";
+    sales.records = {{{u"jour", u"20260302"}, {u"montant", u"30"}, {u"reste", std::nullopt}, {u"rang", u"1"}},
+                     {{u"jour", u"20260101"}, {u"montant", u"10"}, {u"reste", u"4"}, {u"rang", u"3"}},
+                     {{u"jour", u"20260215"}, {u"montant", u"20"}, {u"reste", u"5"}, {u"rang", u"2"}}};
+    files.files[u"ventes"] = sales;
+    vm::DataFile described = sales;
+    described.status = cabi::kDescribedFile;
+    files.files[u"decrit"] = described;
+    vm::DataFile unchecked = sales;
+    unchecked.status = cabi::kUncheckedFile;
+    files.files[u"libre"] = unchecked;
+    window.dataFiles = &files;
+
+    const struct {
+        const char16_t *file, *item, *key;
+        uint32_t error;
+    } binds[] = {
+        {nullptr, u"montant", nullptr, 60017}, {u"", u"montant", nullptr, 60017},
+        {u"absent", u"montant", nullptr, 60017}, {u"ventes", nullptr, nullptr, 60018},
+        {u"ventes", u"poids", nullptr, 60018},   {u"decrit", u"poids", nullptr, 60018},
+        {u"libre", u"poids", nullptr, 0},        {u"ventes", u"montant", u"inconnu", 0},
+    };
+    for (const auto& b : binds) {
+        chart->DeleteAllSeries();
+        EXPECT_EQ(Bind(1, 2, b.file, b.item, b.key), b.error) << (b.file ? "file" : "none");
+    }
+    EXPECT_EQ(std::u16string(chart->Series().GetSeries(1, false)->Source()->Text(2)), u"")
+        << "a key item the file lacks is dropped";
+    EXPECT_EQ(files.describedChecks, 1u);
+    files.acceptDescriptors = 0;
+    EXPECT_EQ(Bind(2, 2, u"decrit", u"poids"), 0u) << "a refused description checks no item";
+
+    chart->DeleteAllSeries();
+    EXPECT_EQ(Bind(1, 2, u"ventes", u"montant"), 0u);
+    EXPECT_EQ(Bind(2, 2, u"ventes", u"reste"), 0u);
+    EXPECT_EQ(Bind(3, 2, u"ventes", u"montant", u"rang"), 0u);
+    EXPECT_EQ(Bind(-1, 2, u"ventes", u"jour"), 0u);
+    files.passes = 0;
+    EXPECT_EQ(Refresh(), 1u);
+    EXPECT_EQ(files.passes, 2u) << "one pass for the three without a key, one for the keyed one";
+    EXPECT_EQ(Values(1), "10;20;30") << "in the order of the default key";
+    EXPECT_EQ(Values(2), "4;5;-");
+    EXPECT_EQ(Values(3), "30;20;10") << "in the order of its own key";
+    EXPECT_EQ(Labels(), "01/01/2026;15/02/2026;02/03/2026");
+    EXPECT_EQ(files.openContexts, 0);
+    EXPECT_EQ(files.liveItems, 0);
+
+    // A read that fails keeps the records read before; the refresh answers 0.
+    files.files[u"ventes"].failAfter = 2;
+    EXPECT_EQ(Refresh(), 0u);
+    EXPECT_EQ(Values(1), "10;20");
+    EXPECT_EQ(Values(3), "30;20") << "its own key's order";
+    files.files[u"ventes"].failAfter.reset();
+
+    // A file gone at refresh: nothing read, nothing left open.
+    files.files.erase(u"ventes");
+    EXPECT_EQ(Refresh(), 0u);
+    EXPECT_EQ(Values(1), "") << "the shared pass found no item";
+    EXPECT_EQ(files.openContexts, 0);
+    EXPECT_EQ(files.liveItems, 0);
+    chart->SetContext(nullptr, nullptr);
+    EXPECT_EQ(files.References(), 0);
+}
+
+// Items of the project's SQLite data files, written by Python's sqlite3
+// and read through NXManager's database context.
+TEST_F(ChartSources, ItemsOfSQLiteDataFilesThroughNXManager) {
+    const std::string root = ::testing::TempDir() + "chart-sources-sqlite";
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root);
+    setenv("RAZORA_ROOT", root.c_str(), 1);
+    const judge::Run made = judge::RunPython(R"(
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1] + '/ventes.db')
+db.execute('CREATE TABLE nx_description (file TEXT, item TEXT, type INTEGER, size INTEGER, kind INTEGER, '
+           'db_type INTEGER, elements INTEGER, key INTEGER, key_options INTEGER, PRIMARY KEY (file, item))')
+db.executemany('INSERT INTO nx_description VALUES (?,?,?,?,0,0,1,?,0)',
+               [('VENTES', 'JOUR', 24, 8, 1), ('VENTES', 'MONTANT', 12, 8, 0), ('VENTES', 'NOTE', 12, 8, 0)])
+db.execute('CREATE TABLE VENTES (JOUR TEXT, MONTANT REAL, NOTE REAL)')
+db.execute('CREATE INDEX ventes_jour ON VENTES (JOUR)')
+db.executemany('INSERT INTO VENTES VALUES (?,?,?)',
+               [('20260302', 30, None), ('20260101', 10, 4), ('20260215', 20, 5)])
+db.commit()
+open(sys.argv[1] + '/pas-une-base.db', 'w').write('ceci n est pas une base')
+print('ok')
+)",
+                                             {root});
+    ASSERT_EQ(made.out, "ok\n");
+    const struct {
+        const char16_t* path;
+        uint32_t error;
+    } bases[] = {{u"\\absente.db", 60017}, {u"\\pas-une-base.db", 60017}};
+    for (const auto& b : bases) {
+        vm::SetDataFilePath(b.path);
+        vm::NXDataFiles files;
+        window.dataFiles = &files;
+        EXPECT_EQ(Bind(1, 2, u"VENTES", u"MONTANT"), b.error);
+        chart->SetContext(&window, nullptr);
+    }
+    vm::SetDataFilePath(u"\\ventes.db");
+    {
+        vm::NXDataFiles files;
+        window.dataFiles = &files;
+        chart->SetContext(&window, nullptr);
+        EXPECT_EQ(Bind(1, 2, u"VENTES", u"MONTANT", u"JOUR"), 0u);
+        EXPECT_EQ(Bind(2, 2, u"VENTES", u"NOTE"), 0u);
+        EXPECT_EQ(Bind(-1, 2, u"ventes", u"jour"), 0u) << "names as the description has them, any case";
+        EXPECT_EQ(Bind(3, 2, u"ABSENT", u"X"), 60017u);
+        EXPECT_EQ(Bind(3, 2, u"VENTES", u"POIDS"), 60018u);
+        files.passes = 0;
+        EXPECT_EQ(Refresh(), 1u);
+        EXPECT_EQ(Values(1), "10;20;30") << "by its key";
+        EXPECT_EQ(Values(2), "-;4;5") << "record order, a NULL missing";
+        EXPECT_EQ(Labels(), "02/03/2026;01/01/2026;15/02/2026");
+        EXPECT_EQ(files.passes, 3u) << "VENTES and ventes (file names compared exactly), then the keyed source";
+        chart->SetContext(nullptr, nullptr);
+        EXPECT_EQ(files.References(), 0);
+    }
+    unsetenv("RAZORA_ROOT");
 }
 
 TEST_F(ChartSources, AProcedureThatNeverStopsEndsAtTheSeriesCap) {
