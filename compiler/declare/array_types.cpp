@@ -53,7 +53,7 @@ struct DimensionBuilder {
 
     bool Add(AstNode* expression) {
         if (description.dimensionCount == ArrayDescription::kMaxDimensions) {
-            ReportDeclaration(context, kTooManyDimensions, expression,
+            ReportAt(context, kTooManyDimensions, expression,
                               frame::MessageInserts(ArrayDescription::kMaxDimensions));
             return false;
         }
@@ -61,18 +61,18 @@ struct DimensionBuilder {
         const CXValue* constant = FoldConstantExpression(context, expression, folded);
         const uint16_t code = type::WithoutMarker(folded.type);
         if (constantOnly && !constant) {
-            ReportDeclaration(context, kForbiddenDimension, expression);
+            ReportAt(context, kForbiddenDimension, expression);
             return false;
         }
         const std::optional<int64_t> size = constant ? IntegerValue(*constant) : std::nullopt;
         const bool typeAccepted = constantOnly ? size.has_value()
                                                : IsIntegerType(code) || code == type::kEmpty || code == type::kDynamic;
         if (!typeAccepted || (constant && !size && !constantOnly)) {
-            ReportDeclaration(context, kDimensionNotInteger, expression);
+            ReportAt(context, kDimensionNotInteger, expression);
             return false;
         }
         if (size && *size < 0) {
-            ReportDeclaration(context, kForbiddenDimension, expression);
+            ReportAt(context, kForbiddenDimension, expression);
             return false;
         }
         const uint32_t index = description.dimensionCount++;
@@ -83,7 +83,7 @@ struct DimensionBuilder {
         description.dimensions[index] = uint32_t(*size);
         bytes *= uint64_t(*size);
         if (bytes > kMaxArrayBytes) {
-            ReportDeclaration(context, kWrongSize, expression);
+            ReportAt(context, kWrongSize, expression);
             return false;
         }
         return true;
@@ -120,16 +120,16 @@ int32_t CompileArrayType(CodeGenContext& context, AstNode* node, TypeDesc& out, 
     if (form == kLocalArrayNode) description->flags |= 1;
 
     if (fixed && !parts.dimensions) {
-        ReportDeclaration(context, kFixedWithoutDimensions, node);
+        ReportAt(context, kFixedWithoutDimensions, node);
         return kTypeSpecFailed;
     }
     int32_t result = kTypeSpecCompiled;
     if (!fixed && context.declarations.nesting == kInsideComposite) {
         if (parts.dimensions) {
-            ReportDeclaration(context, kCompositeNeedsFixedArray, node);
+            ReportAt(context, kCompositeNeedsFixedArray, node);
             result = kTypeSpecFailed;
         } else {
-            ReportDeclaration(context, kCompositeAdvisesFixedArray, node);
+            ReportAt(context, kCompositeAdvisesFixedArray, node);
         }
     }
     if (!fixed && !parts.dimensions) {
@@ -171,7 +171,7 @@ int32_t CompileAssocArrayType(CodeGenContext& context, AstNode* node, TypeDesc& 
         const CXValue* constant = FoldConstantExpression(context, option, folded);
         if (!constant) {
             if (context.declarations.nesting != kOutsideComposite) {
-                ReportDeclaration(context, kAssocMemberNotConstant, option);
+                ReportAt(context, kAssocMemberNotConstant, option);
                 return kTypeSpecFailed;
             }
             description->optionExpressions[i] = option;
@@ -184,7 +184,7 @@ int32_t CompileAssocArrayType(CodeGenContext& context, AstNode* node, TypeDesc& 
         }
         const std::optional<int64_t> value = IntegerValue(*constant);
         if (!value) {
-            ReportDeclaration(context, integerErrors[i], option);
+            ReportAt(context, integerErrors[i], option);
             return kTypeSpecFailed;
         }
         *integerFields[i] = uint32_t(*value);

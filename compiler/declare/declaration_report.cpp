@@ -25,7 +25,7 @@ const SourceSpan* SpanOf(const AstNode* node) {
 
 }  // namespace
 
-void ReportDeclaration(CodeGenContext& context, uint32_t code, const AstNode* at,
+void ReportAt(CodeGenContext& context, uint32_t code, const AstNode* at,
                        const frame::MessageInserts& inserts) {
     if (ErrorReporter* reporter = context.Services().reporter)
         reporter->ReportCompileError(code, kLinesAndColumns, SpanOf(at), inserts);
@@ -35,7 +35,7 @@ void ReportTypeNotAvailable(CodeGenContext& context, uint32_t typeCode, const ch
                             const AstNode* at) {
     CXString name;
     sTypeCodeName(name, typeCode);
-    ReportDeclaration(context, kTypeNotAvailable, at, frame::MessageInserts(name.GetText(), targetName));
+    ReportAt(context, kTypeNotAvailable, at, frame::MessageInserts(name.GetText(), targetName));
 }
 
 AstNode* Present(AstNode* node) {

@@ -13,7 +13,7 @@ namespace compiler {
 class AstNode;
 class CodeGenContext;
 
-void ReportDeclaration(CodeGenContext& context, uint32_t code, const AstNode* at,
+void ReportAt(CodeGenContext& context, uint32_t code, const AstNode* at,
                        const frame::MessageInserts& inserts = frame::MessageInserts());
 // Error 134: the type's name is not available on the target.
 void ReportTypeNotAvailable(CodeGenContext& context, uint32_t typeCode, const char16_t* targetName,

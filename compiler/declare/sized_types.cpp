@@ -82,7 +82,7 @@ int32_t CompileByteSizedType(CodeGenContext& context, AstNode* node, TypeDesc& o
         const std::optional<int64_t> size = FoldedInteger(context, node->child2);
         const uint16_t code = size ? CodeBySize(row, *size) : 0;
         if (!code) {
-            ReportDeclaration(context, kWrongSize, node->child2, frame::MessageInserts(node->child1->GetText()));
+            ReportAt(context, kWrongSize, node->child2, frame::MessageInserts(node->child1->GetText()));
             return kTypeSpecFailed;
         }
         out.SetPlain(code, 0);
@@ -95,11 +95,11 @@ int32_t CompileSizedType(CodeGenContext& context, AstNode* size, uint16_t code, 
                          uint32_t rangeError, TypeDesc& out) {
     const std::optional<int64_t> length = FoldedInteger(context, size);
     if (!length) {
-        ReportDeclaration(context, kSizeSyntax, size);
+        ReportAt(context, kSizeSyntax, size);
         return kTypeSpecFailed;
     }
     if (*length < 1 || *length > int64_t(maximum)) {
-        ReportDeclaration(context, rangeError, size, frame::MessageInserts(maximum));
+        ReportAt(context, rangeError, size, frame::MessageInserts(maximum));
         return kTypeSpecFailed;
     }
     out.SetPlain(code, uint32_t(*length));
@@ -117,7 +117,7 @@ int32_t CompileStringType(CodeGenContext& context, AstNode* node, TypeDesc& out)
         if (row.code == type::kUnicodeString && IsRestrictedTarget(context)) row = kStringRows[3];
         if (!Present(node->child2)) {
             if (row.lengthRequired) {
-                ReportDeclaration(context, kSizeSyntax, node);
+                ReportAt(context, kSizeSyntax, node);
                 return kTypeSpecFailed;
             }
             out.SetPlain(row.code, 0);
@@ -144,7 +144,7 @@ int32_t CompileNumericType(CodeGenContext& context, AstNode* node, TypeDesc& out
         return kTypeSpecCompiled;
     }
     if (!digits || !decimals || *digits < 0 || *decimals < 0 || *digits + *decimals > kMaxNumericDigits) {
-        ReportDeclaration(context, kWrongNumeric, node);
+        ReportAt(context, kWrongNumeric, node);
         return kTypeSpecFailed;
     }
     out.SetPlain(type::kNumeric, uint32_t((*digits + *decimals) << 8) | uint32_t(*decimals));

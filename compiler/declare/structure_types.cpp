@@ -39,12 +39,12 @@ void CompileMember(CodeGenContext& context, ClassScope& scope, const BodyMessage
     if (CompileTypeSpec(context, typeNode, type, nameItem) != kTypeSpecCompiled) return;
     const bool ownType = type.Description() == &scope;
     if (ownType && BaseCode(type.code) == type::kStructure) {
-        ReportDeclaration(context, kOwnTypeMember, nameItem, frame::MessageInserts(memberName, scope.Name()));
+        ReportAt(context, kOwnTypeMember, nameItem, frame::MessageInserts(memberName, scope.Name()));
         return;
     }
     uint32_t access = 0;
     if (scope.FindMember(memberName, access, false)) {
-        ReportDeclaration(context, messages.duplicate, nameItem, frame::MessageInserts(memberName, scope.Name()));
+        ReportAt(context, messages.duplicate, nameItem, frame::MessageInserts(memberName, scope.Name()));
         return;
     }
     // A member of the scope's own type would keep the scope alive by itself.
@@ -68,9 +68,9 @@ void CompileBody(CodeGenContext& context, ClassScope& scope, const BodyMessages&
         if (!item) continue;
         switch (item->FormCode()) {
             case kMemberList: CompileMemberList(context, scope, messages, item); break;
-            case kConstantItem: ReportDeclaration(context, messages.constant, item); break;
-            case kInheritanceItem: ReportDeclaration(context, messages.inheritance, item); break;
-            case kAccessItem: ReportDeclaration(context, messages.access, item); break;
+            case kConstantItem: ReportAt(context, messages.constant, item); break;
+            case kInheritanceItem: ReportAt(context, messages.inheritance, item); break;
+            case kAccessItem: ReportAt(context, messages.access, item); break;
             default: break;
         }
     }
@@ -109,7 +109,7 @@ bool FindDeclaredStructure(CodeGenContext& context, const char16_t* name, TypeDe
 void WarnDynamicArrayMembers(CodeGenContext& context, const SymbolTable& structure, const AstNode* at) {
     for (const auto& member : structure.members)
         if (BaseCode(member->type.code) == type::kDynamicArray)
-            ReportDeclaration(context, kDynamicArrayMember, at,
+            ReportAt(context, kDynamicArrayMember, at,
                               frame::MessageInserts(member->name.c_str(), structure.Name()));
 }
 

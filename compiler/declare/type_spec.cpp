@@ -65,7 +65,7 @@ Form FormOf(uint32_t node) {
 const char16_t* NameOf(AstNode* node) { return Present(node->child2) ? node->child2->GetText() : node->GetText(); }
 
 int32_t Unknown(CodeGenContext& context, const AstNode* node, const char16_t* name) {
-    ReportDeclaration(context, kUnknownType, node, frame::MessageInserts(name));
+    ReportAt(context, kUnknownType, node, frame::MessageInserts(name));
     return kTypeSpecFailed;
 }
 
@@ -111,13 +111,13 @@ int32_t CompileDynamicType(CodeGenContext& context, AstNode* node, TypeDesc& out
         case type::kDotNet: out.code = uint16_t(out.code | type::kDynamicFlag); return kTypeSpecCompiled;
         default:
             out.SetPlain(type::kDynamic, 0);
-            ReportDeclaration(context, kDynamicOnlyForObjects, node, frame::MessageInserts(NameOf(node)));
+            ReportAt(context, kDynamicOnlyForObjects, node, frame::MessageInserts(NameOf(node)));
             return kTypeSpecFailed;
     }
 }
 
 int32_t CompileAutomationType(CodeGenContext& context, AstNode* node, TypeDesc& out) {
-    if (IsSiteTarget(context)) ReportDeclaration(context, kAutomationOnSite, node);
+    if (IsSiteTarget(context)) ReportAt(context, kAutomationOnSite, node);
     if (node->FormCode() == 379) {
         out.SetPlain(kDynamicAutomationObject, 0);
         return kTypeSpecCompiled;
@@ -127,7 +127,7 @@ int32_t CompileAutomationType(CodeGenContext& context, AstNode* node, TypeDesc& 
     if (expression) FoldConstantExpression(context, expression, folded);
     const uint16_t code = type::WithoutMarker(folded.type);
     if (expression && !(code >= 17 && code <= 23) && code != type::kDynamic) {
-        ReportDeclaration(context, kAutomationNameNotString, expression);
+        ReportAt(context, kAutomationNameNotString, expression);
         return kTypeSpecFailed;
     }
     out.code = type::kAutomation;
@@ -157,7 +157,7 @@ int32_t CompilePlainType(CodeGenContext& context, const AstNode* node, TypeDesc&
     for (const PlainRow& row : kPlainRows) {
         if (row.node != node->FormCode()) continue;
         out.SetPlain(row.code, 0);
-        if (row.note) ReportDeclaration(context, row.note, node);
+        if (row.note) ReportAt(context, row.note, node);
     }
     return kTypeSpecCompiled;
 }
@@ -170,7 +170,7 @@ int32_t Dispatch(CodeGenContext& context, AstNode* node, TypeDesc& out, const As
         case Form::Numeric: return CompileNumericType(context, node, out);
         case Form::Array: return CompileArrayType(context, node, out, name);
         case Form::Assoc: return CompileAssocArrayType(context, node, out, name);
-        case Form::Class: ReportDeclaration(context, kClassOutsideClassCode, node); return kTypeSpecNone;
+        case Form::Class: ReportAt(context, kClassOutsideClassCode, node); return kTypeSpecNone;
         case Form::Structure: return DeclareStructure(context, node, name);
         case Form::Composite: return CompileCompositeType(context, node, out, name);
         case Form::Named: return CompileNamedType(context, node, out);

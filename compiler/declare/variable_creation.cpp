@@ -109,14 +109,14 @@ uint32_t CountDimensionExpressions(CodeGenContext& context, AstNode* list) {
         AstNode* expression = Present(item->child1);
         if (!expression) continue;
         if (count == ArrayDescription::kMaxDimensions) {
-            ReportDeclaration(context, kTooManyDimensions, expression,
+            ReportAt(context, kTooManyDimensions, expression,
                               frame::MessageInserts(ArrayDescription::kMaxDimensions));
             return 0;
         }
         TypeDesc type;
         CompileExpression(context, expression, &type);
         if (!IsDimensionType(type::WithoutMarker(type.code))) {
-            ReportDeclaration(context, kDimensionNotInteger, expression);
+            ReportAt(context, kDimensionNotInteger, expression);
             return 0;
         }
         ++count;

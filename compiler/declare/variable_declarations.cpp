@@ -67,7 +67,7 @@ DeclarationWords WordsFor(const CodeGenContext& context, const AstNode* at, int3
 }
 
 void ReportInConditionalZone(CodeGenContext& context, const AstNode* at) {
-    if (context.declarations.conditionalCounter) ReportDeclaration(context, kGlobalInConditionalZone, at);
+    if (context.declarations.conditionalCounter) ReportAt(context, kGlobalInConditionalZone, at);
 }
 
 // Registers the variable under its name, for the conflict checks and the resolver.
@@ -138,13 +138,13 @@ bool CheckDeclarationConflict(CodeGenContext& context, const char16_t* name, uin
     if (!existing) return true;
     if (scopeClass < kScopeClasses && kCategoryZero[scopeClass] == Conflict::Accept) return true;
     if (kind == kExternalKind && uint32_t(existing->kind) == kExternalKind) {
-        ReportDeclaration(context, kAlreadyExternal, at, frame::MessageInserts(name));
+        ReportAt(context, kAlreadyExternal, at, frame::MessageInserts(name));
         return false;
     }
     CXString newKind, oldKind;
     IdentifierKindDefinite(kind, newKind, French(context));
     IdentifierKindIndefinite(uint32_t(existing->kind), oldKind, French(context));
-    ReportDeclaration(context, kAlreadyDeclared, at,
+    ReportAt(context, kAlreadyDeclared, at,
                       frame::MessageInserts(name, newKind.GetText(), oldKind.GetText(), u""));
     return false;
 }

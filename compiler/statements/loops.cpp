@@ -31,7 +31,7 @@ constexpr uint32_t kWhileMode = emit_mode::kConditionMode;
 
 using Continue = LoopExitRow::Continue;
 
-bool Present(const AstNode* node) { return node && node->child1; }
+bool HasPart(const AstNode* node) { return node && node->child1; }
 bool EmptyList(const AstNode* list) { return !list || !list->child1; }
 
 // The exits and counters one loop keeps while its body compiles.
@@ -171,8 +171,8 @@ const LoopExitRow* InnermostLoop(const CodeGenContext& context) {
 AstNode* CompileLoop(CodeGenContext& context, AstNode* statement, AstNode* next) {
     AstNode* loop = statement->child2;
     if (!loop) return next;
-    AstNode* count = Present(loop->child3) ? loop->child3 : nullptr;
-    AstNode* condition = Present(loop->child4) ? loop->child4 : nullptr;
+    AstNode* count = HasPart(loop->child3) ? loop->child3 : nullptr;
+    AstNode* condition = HasPart(loop->child4) ? loop->child4 : nullptr;
     if (condition) {
         if (count) ReportAt(context, kCountAndCondition, count);
         CompileLoopUntil(context, statement->child1, loop, condition);

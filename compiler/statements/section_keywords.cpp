@@ -1,8 +1,8 @@
 #include "compiler/statements/section_keywords.h"
 
-#include "compiler/codegen/error_reporter.h"
 #include "compiler/context/codegen_context.h"
 #include "compiler/front/ast_node.h"
+#include "compiler/statements/statement_support.h"
 
 namespace compiler {
 
@@ -40,17 +40,11 @@ void SetAccess(CodeGenContext& context, uint32_t access) {
     state.attributeWord = (state.attributeWord & ~kAccessMask) | (access << 24);
 }
 
-const SourceSpan* HeadSpan(const AstNode* statement) {
-    const AstNode* head = statement->child1;
-    return head && head->GetLeafRaw() ? &head->GetLeafRaw()->span : nullptr;
-}
-
 }  // namespace
 
 AstNode* CompileGlobalSection(CodeGenContext& context, AstNode* statement, AstNode* next) {
     if (!(context.declarations.codeKind & 1)) {
-        if (ErrorReporter* reporter = context.Services().reporter)
-            reporter->ReportCompileError(kGlobalForbidden, kLinesAndColumns, HeadSpan(statement));
+        ReportAt(context, kGlobalForbidden, statement->child1);
         return next;
     }
     SetScope(context, DeclarationState::kGlobal, kGlobalScopeBits);

@@ -1,12 +1,12 @@
 #include "compiler/statements/statement_dispatch.h"
 
-#include "compiler/codegen/error_reporter.h"
 #include "compiler/context/codegen_context.h"
 #include "compiler/declare/variable_declarations.h"
 #include "compiler/front/ast_node.h"
 #include "compiler/statements/conditions.h"
 #include "compiler/statements/loops.h"
 #include "compiler/statements/section_keywords.h"
+#include "compiler/statements/statement_support.h"
 #include "compiler/statements/switch_statement.h"
 #include "compiler/statements/target_code.h"
 
@@ -32,9 +32,7 @@ AstNode* CompileConstantBlock(CodeGenContext& context, AstNode* statement, AstNo
 }
 
 AstNode* ReportStrayElse(CodeGenContext& context, AstNode* statement, AstNode* next) {
-    const AstLeaf* head = statement->child1 ? statement->child1->GetLeafRaw() : nullptr;
-    if (ErrorReporter* reporter = context.Services().reporter)
-        reporter->ReportCompileError(kElseWithoutIf, kLinesAndColumns, head ? &head->span : nullptr);
+    ReportAt(context, kElseWithoutIf, statement->child1);
     return next;
 }
 

@@ -2,7 +2,6 @@
 
 #include "compiler/codegen/code_buffer.h"
 #include "compiler/codegen/code_jumps.h"
-#include "compiler/codegen/error_reporter.h"
 #include "compiler/context/codegen_context.h"
 #include "compiler/emit/expression_emitter.h"
 #include "compiler/fold/constant_folding.h"
@@ -19,12 +18,6 @@ constexpr uint8_t kJumpIfFalseBoolean = 0x9C;
 constexpr uint8_t kJumpIfFalse = 0x15;
 
 }  // namespace
-
-void ReportAt(CodeGenContext& context, uint32_t code, const AstNode* at, const frame::MessageInserts& inserts) {
-    const AstLeaf* leaf = at ? at->GetLeafRaw() : nullptr;
-    if (ErrorReporter* reporter = context.Services().reporter)
-        reporter->ReportCompileError(code, kLinesAndColumns, leaf ? &leaf->span : nullptr, inserts);
-}
 
 CodeBuffer& CodeOf(CodeGenContext& context) { return *context.Services().code; }
 

@@ -1,10 +1,10 @@
-// What the statement handlers share: reports at a node, the code buffer,
+// What the statement handlers share (with the declarations' ReportAt): the code buffer,
 // the flow-flag accumulators of a construct with branches, and the
 // jump-if-false after a condition.
 #pragma once
 #include <cstdint>
 
-#include "frame/messages/message_format.h"
+#include "compiler/declare/declaration_report.h"
 
 namespace compiler {
 
@@ -13,8 +13,6 @@ class CodeBuffer;
 class CodeGenContext;
 class PatchList;
 
-void ReportAt(CodeGenContext& context, uint32_t code, const AstNode* at,
-              const frame::MessageInserts& inserts = frame::MessageInserts());
 CodeBuffer& CodeOf(CodeGenContext& context);
 // Notes the line of a closing token (the FIN leaf).
 void NoteClosingLine(CodeGenContext& context, const AstNode* closing);
