@@ -7,6 +7,7 @@
 #include "compiler/statements/loops.h"
 #include "compiler/statements/section_keywords.h"
 #include "compiler/statements/statement_support.h"
+#include "compiler/statements/stops.h"
 #include "compiler/statements/switch_statement.h"
 #include "compiler/statements/target_code.h"
 
@@ -65,8 +66,8 @@ const StatementRow kStatementRows[] = {
     {370, "RENVOYER", nullptr},
     {371, "RETOUR", nullptr},
     {372, "SELON", CompileSwitch},
-    {375, "STOP", nullptr},
-    {376, "conditional stop", nullptr},
+    {375, "STOP", CompileStop},
+    {376, "conditional stop", CompileConditionalStop},
     {380, "QUAND EXCEPTION", nullptr},
     {381, "EXCEPTION", nullptr},
     {398, "external declaration", CompileExternalNames},

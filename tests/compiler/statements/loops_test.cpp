@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -119,6 +120,39 @@ TEST(LoopsTest, BreakAndContinueByTheInnermostLoopKind) {
             EXPECT_EQ(Code(fixture), isBreak ? row.breakCode : row.continueCode);
             EXPECT_EQ(state.breakCount, isBreak ? 1u : 0u);
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StopsTest, StopAndConditionalStop) {
+    const Row rows[] = {
+        {"STOP", {0xF0, 0x00}, {}},
+        // F0 01 rel:past [condition] F0 02 past:
+        {"STOP SI 1 = 1", {}, {}},
+        {"STOP SI \"a\"", {}, {523}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        DeclarationFixture fixture(row.text);
+        ASSERT_EQ(fixture.syntaxErrors, 0u);
+        CompileStatementList(*fixture.context, fixture.root->child3, block_kind::kBody);
+        EXPECT_EQ(fixture.Reports(), row.errors);
+        const std::vector<uint8_t> code = Code(fixture);
+        if (!row.code.empty()) {
+            EXPECT_EQ(code, row.code);
+            continue;
+        }
+        ASSERT_GE(code.size(), 6u);
+        EXPECT_EQ(code[0], 0xF0);
+        EXPECT_EQ(code[1], 0x01);
+        int32_t past = 0;
+        std::memcpy(&past, &code[2], 4);
+        EXPECT_EQ(size_t(6 + past), code.size());
+        const bool ends = code[code.size() - 2] == 0xF0 && code.back() == 0x02;
+        EXPECT_EQ(ends, row.errors.empty());
     }
 }
 
