@@ -38,12 +38,18 @@ BranchAccumulators::~BranchAccumulators() {
     context_.statements.branchValueSet = valueSet_;
 }
 
+bool CheckCondition(CodeGenContext& context, uint16_t type, const AstNode* at) {
+    const uint16_t code = type::WithoutMarker(type);
+    if (bValueTypeIsBoolean(code) || code == type::kDynamic || code == type::kVariant) return true;
+    ReportAt(context, kNotBoolean, at);
+    return false;
+}
+
 void EmitJumpIfFalse(CodeGenContext& context, AstNode* condition, uint32_t mode, PatchList* exits) {
     FoldResult folded;
     FoldConstantExpression(context, condition, folded);
+    CheckCondition(context, folded.type, condition);
     const uint16_t code = type::WithoutMarker(folded.type);
-    if (!bValueTypeIsBoolean(code) && code != type::kDynamic && code != type::kVariant)
-        ReportAt(context, kNotBoolean, condition);
     if (!EmitExpression(context, condition, mode))
         EmitU8(CodeOf(context), code == type::kBoolean || code == type::kInteger ? kJumpIfFalseBoolean : kJumpIfFalse);
     AddForwardJump(CodeOf(context), exits);

@@ -30,6 +30,8 @@ private:
     bool terminated_, valueSet_;
 };
 
+// True when a condition of that type may be tested; else error 523 at `at`.
+bool CheckCondition(CodeGenContext& context, uint16_t type, const AstNode* at);
 // The condition, checked as a boolean (523), then a jump when it is false into `exits`.
 void EmitJumpIfFalse(CodeGenContext& context, AstNode* condition, uint32_t mode, PatchList* exits);
 

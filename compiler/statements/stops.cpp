@@ -6,14 +6,11 @@
 #include "compiler/emit/expression_emitter.h"
 #include "compiler/front/ast_node.h"
 #include "compiler/statements/statement_support.h"
-#include "compiler/types/type_codes.h"
-#include "values/value_calc.h"
 
 namespace compiler {
 
 namespace {
 
-constexpr uint32_t kNotBoolean = 523;
 constexpr uint8_t kStopPrefix = 0xF0;
 constexpr uint8_t kStop = 0x00;
 constexpr uint8_t kStopIf = 0x01;
@@ -35,10 +32,7 @@ AstNode* CompileConditionalStop(CodeGenContext& context, AstNode* statement, Ast
     AddForwardJumpUnchecked(code, past);
     TypeDesc type;
     if (statement->child2) CompileExpression(context, statement->child2, &type);
-    const uint16_t base = type::WithoutMarker(type.code);
-    if (!bValueTypeIsBoolean(base) && base != type::kDynamic && base != type::kVariant) {
-        ReportAt(context, kNotBoolean, statement->child2);
-    } else {
+    if (CheckCondition(context, type.code, statement->child2)) {
         EmitU8(code, kStopPrefix);
         EmitU8(code, kStopIfEnd);
     }

@@ -27,6 +27,13 @@ struct Row {
     std::vector<uint32_t> errors;
 };
 
+// Compiles the row's text as a body; its reports must be the row's.
+std::vector<uint8_t> CompileRow(DeclarationFixture& fixture, const Row& row) {
+    CompileStatementList(*fixture.context, fixture.root->child3, block_kind::kBody);
+    EXPECT_EQ(fixture.Reports(), row.errors);
+    return Code(fixture);
+}
+
 TEST(LoopsTest, LoopForms) {
     const Row rows[] = {
         // A jump to itself.
@@ -49,10 +56,9 @@ TEST(LoopsTest, LoopForms) {
         SCOPED_TRACE(row.text);
         DeclarationFixture fixture(row.text);
         ASSERT_EQ(fixture.syntaxErrors, 0u);
-        CompileStatementList(*fixture.context, fixture.root->child3, block_kind::kBody);
-        EXPECT_EQ(fixture.Reports(), row.errors);
+        const std::vector<uint8_t> code = CompileRow(fixture, row);
         if (!row.code.empty()) {
-            EXPECT_EQ(Code(fixture), row.code);
+            EXPECT_EQ(code, row.code);
         }
         EXPECT_TRUE(fixture.context->statements.loopExits.empty());
         EXPECT_TRUE(fixture.context->statements.loopStarts.empty());
@@ -138,9 +144,7 @@ TEST(StopsTest, StopAndConditionalStop) {
         SCOPED_TRACE(row.text);
         DeclarationFixture fixture(row.text);
         ASSERT_EQ(fixture.syntaxErrors, 0u);
-        CompileStatementList(*fixture.context, fixture.root->child3, block_kind::kBody);
-        EXPECT_EQ(fixture.Reports(), row.errors);
-        const std::vector<uint8_t> code = Code(fixture);
+        const std::vector<uint8_t> code = CompileRow(fixture, row);
         if (!row.code.empty()) {
             EXPECT_EQ(code, row.code);
             continue;
