@@ -33,6 +33,7 @@ void CodeGenContext::Reset() {
     labelWords_.clear();
     type_.Reset();
     declared_.Clear();
+    statements = StatementState();
     lookupCache_.clear();
     references_.Clear();
     usesParameters = false;

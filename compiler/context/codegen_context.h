@@ -12,8 +12,10 @@
 
 #include "compiler/context/context_services.h"
 #include "compiler/context/context_slots.h"
+#include "compiler/context/declaration_state.h"
 #include "compiler/context/declared_names.h"
 #include "compiler/context/line_table.h"
+#include "compiler/context/statement_state.h"
 #include "compiler/paths/reference_table.h"
 #include "compiler/types/type_desc.h"
 #include "frame/streams/memory_stream.h"
@@ -144,6 +146,11 @@ public:
     // The data file that bare item names resolve against inside a FOR EACH.
     uint32_t currentFile[3] = {};
     void ClearCurrentFile() { currentFile[0] = currentFile[1] = currentFile[2] = 0; }
+    // What the declarations of this compile made and the settings they follow.
+    DeclarationState declarations;
+    // What the statement compiler keeps for the procedure being compiled.
+    StatementState statements;
+
     // Set when an option constant is folded; call matching reads it.
     bool optionConstant = false;
 

@@ -39,6 +39,8 @@ public:
     ICompileErrorListOuter* Outer() { return this; }
     size_t ListedCount() const { return listed_.size(); }
     const std::vector<cabi::IProgramElement*>& Listed() const { return listed_; }
+    // Every object made, warnings and notes included.
+    const std::vector<cabi::IProgramElement*>& Made() const { return made_; }
 
     // Both interfaces answer the same header.
     uint32_t GetObjectKind() override { return 3; }

@@ -22,7 +22,8 @@ namespace compiler::doubles {
 
 // One parsed watch text; the tree and its orphans go with the fixture.
 struct FoldFixture : ContextFixture {
-    explicit FoldFixture(const std::string& text, uint32_t mode = 1) : ContextFixture(mode) {
+    explicit FoldFixture(const std::string& text, uint32_t mode = 1, const char16_t* marker = marker_keyword::kWatch)
+        : ContextFixture(mode) {
         frame::CreateDefaultAllocator();
         frame::SetThreadModeFlag(&threadMode);
         values::ResetBindings();
@@ -32,7 +33,7 @@ struct FoldFixture : ContextFixture {
         scanner_test::RecordingOwner owner;
         ScannerSession session(&keywords, &owner);
         const std::u16string wide = scanner_test::Widen(text);
-        session.OpenStringSource(wide.c_str(), int32_t(wide.size()), marker_keyword::kWatch);
+        session.OpenStringSource(wide.c_str(), int32_t(wide.size()), marker);
         RunParser(session);
         root = session.TakeAstRoot();
         syntaxErrors = owner.errors.size();

@@ -1,0 +1,39 @@
+// What the statement compiler keeps while it compiles one procedure: the
+// block kinds and loop numbering, the jump targets of the open constructs,
+// the flow flags and the exit counters.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "compiler/codegen/code_jumps.h"
+
+namespace compiler {
+
+struct StatementState {
+    std::vector<uint32_t> blockKinds;
+    int32_t loopDepth = -1;
+    std::vector<uint32_t> loopOrdinals;
+    uint32_t openLoopCount = 0;
+
+    // One entry per open construct.
+    std::vector<std::unique_ptr<PatchList>> loopExits;
+    std::vector<JumpLabel> loopStarts;
+    std::vector<std::unique_ptr<PatchList>> loopContinues;
+    std::vector<std::unique_ptr<PatchList>> branchEnds;
+    std::vector<std::unique_ptr<PatchList>> selectionEnds;
+
+    bool terminated = false;
+    bool valueSet = false;
+    bool branchTerminated = false;
+    bool branchValueSet = false;
+    bool unreachableCheck = false;
+    bool forceUnreachable = false;
+
+    uint32_t breakCount = 0;
+    uint32_t returnCount = 0;
+
+    uint32_t CurrentBlockKind() const { return blockKinds.empty() ? 0 : blockKinds.back(); }
+};
+
+}  // namespace compiler

@@ -1,0 +1,52 @@
+#include "compiler/statements/block_kinds.h"
+
+#include <algorithm>
+
+#include "compiler/context/codegen_context.h"
+
+namespace compiler {
+
+bool IsLoopKind(uint32_t kind) {
+    switch (kind) {
+        case block_kind::kIntegerFor:
+        case block_kind::kRealFor:
+        case block_kind::kFileForEach:
+        case block_kind::kCountedLoop:
+        case block_kind::kCounterFor: return true;
+        default: return kind >= block_kind::kFirstListForEach && kind <= block_kind::kLastListForEach;
+    }
+}
+
+void PushBlockKind(CodeGenContext& context, uint32_t kind) {
+    StatementState& state = context.statements;
+    if (IsLoopKind(kind)) {
+        // The counter FOR raises the depth itself, before its bounds.
+        if (kind != block_kind::kCounterFor) ++state.loopDepth;
+        if (state.loopOrdinals.size() == size_t(state.loopDepth))
+            state.loopOrdinals.push_back(0);
+        else if (state.loopDepth >= 0 && size_t(state.loopDepth) < state.loopOrdinals.size())
+            ++state.loopOrdinals[size_t(state.loopDepth)];
+        ++state.openLoopCount;
+    }
+    state.blockKinds.push_back(kind);
+}
+
+void PopBlockKind(CodeGenContext& context) {
+    StatementState& state = context.statements;
+    if (state.blockKinds.empty()) return;
+    const uint32_t kind = state.blockKinds.back();
+    state.blockKinds.pop_back();
+    if (state.blockKinds.empty()) context.ClearPendingFlag();
+    if (!IsLoopKind(kind)) return;
+    --state.openLoopCount;
+    if (state.loopDepth < int32_t(state.loopOrdinals.size()) - 1) state.loopOrdinals.pop_back();
+    --state.loopDepth;
+}
+
+std::vector<uint32_t> LoopPath(const CodeGenContext& context) {
+    const StatementState& state = context.statements;
+    const size_t count = state.loopDepth < 0 ? 0 : std::min(state.loopOrdinals.size(), size_t(state.loopDepth) + 1);
+    return std::vector<uint32_t>(state.loopOrdinals.begin(), state.loopOrdinals.begin() + ptrdiff_t(count));
+}
+
+}  // namespace compiler

@@ -1,0 +1,94 @@
+#include "compiler/statements/statement_dispatch.h"
+
+#include "compiler/context/codegen_context.h"
+#include "compiler/declare/variable_declarations.h"
+#include "compiler/front/ast_node.h"
+#include "compiler/statements/conditions.h"
+#include "compiler/statements/loops.h"
+#include "compiler/statements/section_keywords.h"
+#include "compiler/statements/statement_support.h"
+#include "compiler/statements/stops.h"
+#include "compiler/statements/switch_statement.h"
+#include "compiler/statements/target_code.h"
+
+namespace compiler {
+
+namespace {
+
+constexpr uint32_t kElseWithoutIf = 14;
+
+AstNode* CompileDeclaration(CodeGenContext& context, AstNode* statement, AstNode* next) {
+    CompileVariableList(context, statement->child2, statement->child3);
+    return next;
+}
+
+AstNode* CompileExternalNames(CodeGenContext& context, AstNode* statement, AstNode* next) {
+    CompileDeclarationNames(context, statement->child2);
+    return next;
+}
+
+AstNode* CompileConstantBlock(CodeGenContext& context, AstNode* statement, AstNode* next) {
+    context.DefineConstant(statement);
+    return next;
+}
+
+AstNode* ReportStrayElse(CodeGenContext& context, AstNode* statement, AstNode* next) {
+    ReportAt(context, kElseWithoutIf, statement->child1);
+    return next;
+}
+
+}  // namespace
+
+const StatementRow kStatementRows[] = {
+    {273, "compound assignment (07 1C)", nullptr},
+    {278, "compound assignment (0C, or 07 14 with an extra operand)", nullptr},
+    {279, "compound assignment (0D)", nullptr},
+    {280, "increment", nullptr},
+    {281, "decrement", nullptr},
+    {305, "assignment", nullptr},
+    {315, "release", nullptr},
+    {318, "FIN:", nullptr},
+    {322, "SINON without SI", ReportStrayElse},
+    {323, "SI", CompileIfStatement},
+    {325, "BOUCLE", CompileLoop},
+    {326, "TANTQUE", CompileWhile},
+    {327, "POUR", nullptr},
+    {328, "SORTIR", CompileBreak},
+    {329, "CONTINUER", CompileContinue},
+    {330, "GOTO", nullptr},
+    {352, "declaration", CompileDeclaration},
+    {362, "GLOBAL", CompileGlobalSection},
+    {363, "LOCAL", CompileLocalSection},
+    {364, "PUBLIC", CompilePublicSection},
+    {365, "PRIVATE", CompilePrivateSection},
+    {367, "CONSTANT block", CompileConstantBlock},
+    {368, "result assignment", nullptr},
+    {370, "RENVOYER", nullptr},
+    {371, "RETOUR", nullptr},
+    {372, "SELON", CompileSwitch},
+    {375, "STOP", CompileStop},
+    {376, "conditional stop", CompileConditionalStop},
+    {380, "QUAND EXCEPTION", nullptr},
+    {381, "EXCEPTION", nullptr},
+    {398, "external declaration", CompileExternalNames},
+    {399, "EXTERNE file", nullptr},
+    {400, "label", nullptr},
+    {406, "call or expression statement", nullptr},
+    {409, "SINON SI without SI", ReportStrayElse},
+    {415, "POUR TOUT", nullptr},
+    {466, "two-reference statement (F9)", nullptr},
+    {467, "SORTIR_SELON", CompileSwitchExit},
+    {478, "target-conditional code", CompileTargetCode},
+    {487, "CAS ERREUR:", nullptr},
+    {488, "CAS EXCEPTION:", nullptr},
+};
+
+const uint32_t kStatementRowCount = sizeof(kStatementRows) / sizeof(kStatementRows[0]);
+
+const StatementRow* FindStatementRow(uint32_t token) {
+    for (const StatementRow& row : kStatementRows)
+        if (row.token == token) return &row;
+    return nullptr;
+}
+
+}  // namespace compiler

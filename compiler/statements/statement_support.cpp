@@ -1,0 +1,58 @@
+#include "compiler/statements/statement_support.h"
+
+#include "compiler/codegen/code_buffer.h"
+#include "compiler/codegen/code_jumps.h"
+#include "compiler/context/codegen_context.h"
+#include "compiler/emit/expression_emitter.h"
+#include "compiler/fold/constant_folding.h"
+#include "compiler/front/ast_node.h"
+#include "compiler/types/type_codes.h"
+#include "values/value_calc.h"
+
+namespace compiler {
+
+namespace {
+
+constexpr uint32_t kNotBoolean = 523;
+constexpr uint8_t kJumpIfFalseBoolean = 0x9C;
+constexpr uint8_t kJumpIfFalse = 0x15;
+
+}  // namespace
+
+CodeBuffer& CodeOf(CodeGenContext& context) { return *context.Services().code; }
+
+void NoteClosingLine(CodeGenContext& context, const AstNode* closing) {
+    if (const AstLeaf* leaf = closing ? closing->GetLeafRaw() : nullptr) context.NoteSourceLine(leaf->span);
+}
+
+BranchAccumulators::BranchAccumulators(CodeGenContext& context)
+    : context_(context),
+      terminated_(context.statements.branchTerminated),
+      valueSet_(context.statements.branchValueSet) {
+    context.statements.branchTerminated = true;
+    context.statements.branchValueSet = true;
+}
+
+BranchAccumulators::~BranchAccumulators() {
+    context_.statements.branchTerminated = terminated_;
+    context_.statements.branchValueSet = valueSet_;
+}
+
+bool CheckCondition(CodeGenContext& context, uint16_t type, const AstNode* at) {
+    const uint16_t code = type::WithoutMarker(type);
+    if (bValueTypeIsBoolean(code) || code == type::kDynamic || code == type::kVariant) return true;
+    ReportAt(context, kNotBoolean, at);
+    return false;
+}
+
+void EmitJumpIfFalse(CodeGenContext& context, AstNode* condition, uint32_t mode, PatchList* exits) {
+    FoldResult folded;
+    FoldConstantExpression(context, condition, folded);
+    CheckCondition(context, folded.type, condition);
+    const uint16_t code = type::WithoutMarker(folded.type);
+    if (!EmitExpression(context, condition, mode))
+        EmitU8(CodeOf(context), code == type::kBoolean || code == type::kInteger ? kJumpIfFalseBoolean : kJumpIfFalse);
+    AddForwardJump(CodeOf(context), exits);
+}
+
+}  // namespace compiler
