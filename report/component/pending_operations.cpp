@@ -11,7 +11,11 @@ const PendingOperation kPendingOperations[] = {
     {"interface 90 on a print job: JobStop, JobCancel, JobSetPage, JobAbort, JobReprint's and "
      "JobRefreshRecord's runs, the options' use, NewControlLayout (report/component/print_job_interface.cpp)",
      "report print job"},
-    {"PrintJob: every operation but SendPrinterSettings (report/run/print_job.h)", "report print job"},
+    {"PrintJob: PushReport, RunReport, FindEngineByName, FindReportByName, ResetJob, RestartJob, "
+     "SendReportSettings, StartDocument, the fonts (SetupReportFonts, RegisterControlFonts, RegisterFont and "
+     "ReleasePageObjects freeing their records), the page geometry, PreparePageHeader and PreparePageFooter, "
+     "TakePageHeader and TakePageFooter building a layout through the engine (footer-sticks, SetPageFlowTop), "
+     "the stops telling each engine (report/run/print_job.h)", "report print job"},
     {"RunEngine: the factory, every slot and operation (report/run/run_engine.h)", "run engine"},
     {"DataSource kinds 1 to 5 and 9: CreateDataSource makes none (SourceKindPending), and the "
      "selection wait window they show (report/run/data_source_kinds.cpp)", "source kinds"},

@@ -1,5 +1,6 @@
-// A print service that records the settings lines it is sent and answers
-// every other operation with 0. `refuse` lists lines it answers 0 to.
+// A print service that records the settings lines it is sent, its page
+// flow ends and flushes, and answers every other operation with 0.
+// `refuse` lists lines it answers 0 to.
 #pragma once
 #include <set>
 #include <string>
@@ -78,7 +79,7 @@ public:
     double GetZero(void*, double, uint32_t) override { return double{}; }
     uint32_t GetPageFlowState(void*) override { return uint32_t{}; }
     uint32_t EndPageFlowPage() override { return uint32_t{}; }
-    uint32_t EndPageFlow() override { return uint32_t{}; }
+    uint32_t EndPageFlow() override { return Record(u"EndPageFlow", nullptr); }
     uint32_t Abort() override { return uint32_t{}; }
     double GetPrinterValue1() override { return double{}; }
     double GetPrinterValue2() override { return double{}; }
@@ -87,7 +88,7 @@ public:
     void BindCaller(void*, void*) override {}
     void SetPageFlowTop(double) override {}
     uint32_t GetPrinterInfo(char16_t*, uint32_t, uint32_t, uint32_t, uint32_t) override { return uint32_t{}; }
-    void Flush() override {}
+    void Flush() override { Record(u"Flush", nullptr); }
     uint32_t SetLink(const char16_t*, const char16_t*, uint32_t, const char16_t*) override { return uint32_t{}; }
     void SetDestinationFlag() override {}
     void SetHtmlBackground(uint32_t) override {}
