@@ -4,10 +4,10 @@ namespace report {
 
 const PendingOperation kPendingOperations[] = {
     {"report service on a print job: StartReport and PrintReport's run, EndPage, EndReport, PrintBlock, "
-     "SubstituteBlock, GetPrintStatus, GetPageHeightLeft, CloseReport, ListNestedReports, the complements, "
+     "GetPrintStatus, GetPageHeightLeft, CloseReport, ListNestedReports, the complements, "
      "SetNestedHeaderFooter, CloneControl, ControlExists, DeleteReportControl, EnumerateControl, InitQuery's "
-     "engine query, OpenReportForPrinting's job (step 6), SetReportParameters' view source, a new service "
-     "stopping the job it makes unreachable (report/component/report_service.cpp)", "report print job"},
+     "engine query, OpenReportForPrinting's job (step 6), SetReportParameters' view source "
+     "(report/component/report_service.cpp)", "report print job"},
     {"interface 90 on a print job: JobStop, JobCancel, JobSetPage, JobAbort, JobReprint's and "
      "JobRefreshRecord's runs, the options' use, NewControlLayout (report/component/print_job_interface.cpp)",
      "report print job"},
