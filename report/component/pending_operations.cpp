@@ -13,7 +13,7 @@ const PendingOperation kPendingOperations[] = {
      "report print job"},
     {"PrintJob: PushReport, RunReport, FindEngineByName, FindReportByName, ResetJob, RestartJob, "
      "SendReportSettings, StartDocument, the fonts (SetupReportFonts, RegisterControlFonts, RegisterFont and "
-     "ReleasePageObjects freeing their records), the page geometry, PreparePageHeader and PreparePageFooter, "
+     "ReleasePageObjects freeing their records), SetReportPageSize, PreparePageHeader and PreparePageFooter, "
      "TakePageHeader and TakePageFooter building a layout through the engine (footer-sticks, SetPageFlowTop), "
      "the stops telling each engine (report/run/print_job.h)", "report print job"},
     {"RunEngine: the factory, every slot and operation (report/run/run_engine.h)", "run engine"},

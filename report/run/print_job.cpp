@@ -5,6 +5,8 @@
 #include "abi/layout_object.h"
 #include "abi/print_service.h"
 #include "frame/text/xstring.h"
+#include "report/elements/block_object.h"
+#include "report/elements/report_object.h"
 #include "report/run/run_engine.h"
 
 namespace report {
@@ -12,6 +14,9 @@ namespace {
 
 constexpr int32_t kPointerSize = sizeof(void*);
 constexpr int32_t kStoppedByError = -1, kStoppedByCancel = -2;
+constexpr uint32_t kPageHeaderKind = 2, kPageFooterKind = 11;
+constexpr uint32_t kHidden = 0, kAfterFirstPage = 2;
+constexpr double kFitTolerance = 0.0001;
 
 template <typename T>
 T* PointerAt(const CXArray& array, int32_t index) {
@@ -21,6 +26,10 @@ T* PointerAt(const CXArray& array, int32_t index) {
 void ReleaseLayouts(CXArray& layouts) {
     for (int32_t i = 0; i < layouts.Count(); ++i) PointerAt<cabi::LayoutObject>(layouts, i)->Release();
     layouts.RemoveAll();
+}
+
+double VisibleHeight(const BlockObject* block) {
+    return block && block->visible != kHidden ? block->Height() : 0;
 }
 
 void ReleaseLayout(cabi::LayoutObject*& layout) {
@@ -68,6 +77,38 @@ void PrintJob::RemoveEngine(RunEngine* engine) {
         retiredEngines.Append(&engine);
         return;
     }
+}
+
+void PrintJob::SetSpaceLeft(double value) { spaceLeft = value; }
+
+double PrintJob::PageFooterHeight(ReportObject* report) {
+    if (!report) report = outerHeaders ? OuterReport() : CurrentReport();
+    const BlockObject* footer = report ? report->FindBlockOfKind(kPageFooterKind) : nullptr;
+    if (!footer) return 0;
+    if (!report->reserveHiddenFooter &&
+        (footer->visible == kHidden || (footer->visible == kAfterFirstPage && pageNumber == 1)))
+        return 0;
+    return footer->Height();
+}
+
+double PrintJob::OuterPageHeaderHeight() {
+    ReportObject* report = OuterReport();
+    const BlockObject* header = report ? report->FindBlockOfKind(kPageHeaderKind) : nullptr;
+    return header ? header->Height() : 0;
+}
+
+double PrintJob::PageSpace(ReportObject* report) { return pageHeight - PageFooterHeight(report); }
+
+double PrintJob::BodySpace() {
+    ReportObject* report = nestedInControl ? CurrentReport() : OuterReport();
+    double header = 0;
+    if (!nestedInControl && pageHeaderReady && pageHeaderLayout) header = pageHeaderLayout->GetHeight();
+    else if (report) header = VisibleHeight(report->FindBlockOfKind(kPageHeaderKind));
+    return pageHeight - PageFooterHeight(nullptr) - header;
+}
+
+uint32_t PrintJob::BlockFits(double height) {
+    return pageDescriptionDestination || height <= spaceLeft + kFitTolerance ? 1 : 0;
 }
 
 // The device's callbacks hand over a prepared layout; building one through

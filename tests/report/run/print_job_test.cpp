@@ -1,12 +1,13 @@
-// The print job's page lists and stops: which list a placed block joins,
-// every layout released once by a stop or by the job's end, and what each
-// stop asks of the device.
+// The print job's page lists, stops and page geometry: which list a placed
+// block joins, every layout released once by a stop or by the job's end,
+// what each stop asks of the device, and the footer reserve and fit test.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "report/run/layout_object_base.h"
 #include "report/run/print_job.h"
+#include "tests/report/elements/report_fixture.h"
 #include "tests/support/recording_print_service.h"
 
 namespace {
@@ -152,6 +153,57 @@ TEST(ReportPrintJobTest, TheDeviceTakesAPreparedHeaderAndFooterOnce) {
     footer.layout->Release();
     EXPECT_EQ(header.Count(), 1);
     EXPECT_EQ(footer.Count(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+class PrintJobGeometryTest : public ReportFixture {};
+
+TEST_F(PrintJobGeometryTest, TheFooterReserveFollowsItsVisibility) {
+    report::BlockObject* footer = AddBlock(u"BAS", 11);
+    footer->rect = {250, 270, 0, 190};
+    struct Case {
+        uint32_t visible, reserveHidden;
+        int32_t page;
+        double height;
+    };
+    const Case cases[] = {
+        {1, 0, 1, 20}, {0, 0, 2, 0}, {2, 0, 1, 0}, {2, 0, 2, 20}, {4, 0, 1, 20}, {0, 1, 1, 20}, {2, 1, 1, 20},
+    };
+    for (const Case& c : cases) {
+        report::PrintJob job(nullptr, nullptr);
+        job.pageHeight = 280;
+        job.pageNumber = c.page;
+        footer->visible = c.visible;
+        report->reserveHiddenFooter = c.reserveHidden;
+        EXPECT_DOUBLE_EQ(job.PageFooterHeight(report), c.height) << c.visible << " " << c.reserveHidden << " " << c.page;
+        EXPECT_DOUBLE_EQ(job.PageSpace(report), 280 - c.height);
+    }
+    report::PrintJob job(nullptr, nullptr);
+    EXPECT_DOUBLE_EQ(job.PageFooterHeight(nullptr), 0);
+}
+
+TEST(ReportPrintJobTest, BlockFitsWithinATenThousandth) {
+    report::PrintJob job(nullptr, nullptr);
+    job.SetSpaceLeft(10.0);
+    EXPECT_EQ(job.BlockFits(10.00005), 1u);
+    EXPECT_EQ(job.BlockFits(10.001), 0u);
+    job.pageDescriptionDestination = 1;
+    EXPECT_EQ(job.BlockFits(500), 1u);
+}
+
+TEST(ReportPrintJobTest, BodySpaceLeavesOutAPreparedHeader) {
+    report::PrintJob job(nullptr, nullptr);
+    job.pageHeight = 280;
+    HeldLayout header;
+    cabi::LayoutRect rect{0, 15, 0, 190};
+    header.layout->rect = rect;
+    job.pageHeaderLayout = header.layout;
+    EXPECT_DOUBLE_EQ(job.BodySpace(), 280);
+    job.pageHeaderReady = 1;
+    EXPECT_DOUBLE_EQ(job.BodySpace(), 265);
 }
 
 }  // namespace
