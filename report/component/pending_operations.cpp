@@ -12,8 +12,8 @@ const PendingOperation kPendingOperations[] = {
      "JobRefreshRecord's runs, the options' use, NewControlLayout (report/component/print_job_interface.cpp)",
      "report print job"},
     {"PrintJob: PushReport, RunReport, FindEngineByName, FindReportByName, ResetJob, RestartJob, "
-     "SendReportSettings, StartDocument, the fonts (SetupReportFonts, RegisterControlFonts, RegisterFont and "
-     "ReleasePageObjects freeing their records), SetReportPageSize, PreparePageHeader and PreparePageFooter, "
+     "SendReportSettings, StartDocument, SetupReportFonts, RegisterControlFonts, "
+     "SetReportPageSize, PreparePageHeader and PreparePageFooter, "
      "TakePageHeader and TakePageFooter building a layout through the engine (footer-sticks, SetPageFlowTop), "
      "the stops telling each engine (report/run/print_job.h)", "report print job"},
     {"RunEngine: the factory, every slot and operation (report/run/run_engine.h)", "run engine"},

@@ -145,6 +145,7 @@ void PrintJob::AddPlacedBlock(cabi::LayoutObject* layout) {
 void PrintJob::InsertPlacedBlock(cabi::LayoutObject* layout, int32_t index) { placedBlocks.InsertAt(&layout, index); }
 
 void PrintJob::ReleasePageObjects() {
+    ReleaseFonts();
     ReleaseLayouts(placedBlocks);
     ReleasePendingBlocks();
     ReleaseLayout(pageHeaderLayout);

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "platform/gdi/screen.h"
+
 #include "report/run/layout_object_base.h"
 #include "report/run/print_job.h"
 #include "tests/report/elements/report_fixture.h"
@@ -204,6 +206,44 @@ TEST(ReportPrintJobTest, BodySpaceLeavesOutAPreparedHeader) {
     EXPECT_DOUBLE_EQ(job.BodySpace(), 280);
     job.pageHeaderReady = 1;
     EXPECT_DOUBLE_EQ(job.BodySpace(), 265);
+}
+
+}  // namespace
+
+namespace {
+
+LOGFONTW Font(LONG height, LONG weight, BYTE italic, const char16_t* face) {
+    LOGFONTW font{};
+    font.lfHeight = height;
+    font.lfWeight = weight;
+    font.lfItalic = italic;
+    font.lfCharSet = 1;
+    for (int i = 0; face[i] && i < LF_FACESIZE - 1; ++i) font.lfFaceName[i] = face[i];
+    return font;
+}
+
+TEST(ReportPrintJobTest, FontsAreCreatedOncePerDistinctFont) {
+    platform::gdi::SetScreenDpi(96, 96);
+    RecordingPrintService device;
+    report::PrintJob job(nullptr, &device);
+    LOGFONTW italic = Font(-16, 700, 1, u"Arial");
+    italic.lfUnderline = 1;
+    italic.lfEscapement = 455;
+    EXPECT_EQ(job.RegisterFont(&italic, 255, 0), 1001);
+    LOGFONTW wider = italic;
+    wider.lfWidth = 9;
+    EXPECT_EQ(job.RegisterFont(&wider, 255, 0), 1001);
+    EXPECT_EQ(job.RegisterFont(&italic, 255, 64), 1002);
+    const LOGFONTW plain = Font(10, 400, 0, u"Courier New");
+    EXPECT_EQ(job.RegisterFont(&plain, 0, 0), 1003);
+    report::FontOption = 2;
+    const LOGFONTW other = Font(11, 400, 0, u"Courier New");
+    EXPECT_EQ(job.RegisterFont(&other, 0, 0), 1004);
+    report::FontOption = 127;
+    std::u16string sent;
+    for (const auto& line : device.lines) sent += line.text + u";";
+    EXPECT_EQ(sent, u"1001 12 15 Arial 255 45 1;1002 12 79 Arial 255 45 1;1003 10 1 Courier New 0 0 1;"
+                    u"1004 11 1 Courier New 0 0 2;");
 }
 
 }  // namespace
