@@ -25,6 +25,7 @@ protected:
 };
 
 TEST_F(BlockSubstitutionTest, OnlyBlocksAreFound) {
+    ASSERT_TRUE(report->HasGroup(u"G1"));
     const char16_t* const missing[] = {u"TITRE", u"G1", u"LISTE", u"NULLE"};
     for (const char16_t* name : missing) {
         const std::u16string text(name);
