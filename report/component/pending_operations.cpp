@@ -4,14 +4,18 @@ namespace report {
 
 const PendingOperation kPendingOperations[] = {
     {"report service on a print job: StartReport and PrintReport's run, EndPage, EndReport, PrintBlock, "
-     "SubstituteBlock, GetPrintStatus, GetPageHeightLeft, CloseReport, ListNestedReports, the complements, "
+     "GetPrintStatus, GetPageHeightLeft, CloseReport, ListNestedReports, the complements, "
      "SetNestedHeaderFooter, CloneControl, ControlExists, DeleteReportControl, EnumerateControl, InitQuery's "
-     "engine query, OpenReportForPrinting's job (step 6), SetReportParameters' view source, a new service "
-     "stopping the job it makes unreachable (report/component/report_service.cpp)", "report print job"},
+     "engine query, OpenReportForPrinting's job (step 6), SetReportParameters' view source "
+     "(report/component/report_service.cpp)", "report print job"},
     {"interface 90 on a print job: JobStop, JobCancel, JobSetPage, JobAbort, JobReprint's and "
      "JobRefreshRecord's runs, the options' use, NewControlLayout (report/component/print_job_interface.cpp)",
      "report print job"},
-    {"PrintJob: every operation but SendPrinterSettings (report/run/print_job.h)", "report print job"},
+    {"PrintJob: PushReport, RunReport, FindEngineByName, FindReportByName, ResetJob, RestartJob, "
+     "SendReportSettings, StartDocument, SetupReportFonts, RegisterControlFonts, "
+     "SetReportPageSize, PreparePageHeader and PreparePageFooter, "
+     "TakePageHeader and TakePageFooter building a layout through the engine (footer-sticks, SetPageFlowTop), "
+     "the stops telling each engine (report/run/print_job.h)", "report print job"},
     {"RunEngine: the factory, every slot and operation (report/run/run_engine.h)", "run engine"},
     {"DataSource kinds 1 to 5 and 9: CreateDataSource makes none (SourceKindPending), and the "
      "selection wait window they show (report/run/data_source_kinds.cpp)", "source kinds"},

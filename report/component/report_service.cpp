@@ -13,6 +13,7 @@
 #include "frame/memory/script_string.h"
 #include "report/component/pending_operations.h"
 #include "report/component/report_proxy.h"
+#include "report/elements/block_substitution.h"
 #include "report/elements/report_object.h"
 #include "report/run/print_job.h"
 
@@ -23,10 +24,21 @@ constexpr uint32_t kDeviceProxy = 30, kDeviceComponent = 9, kDeviceKind = 23;
 constexpr uint32_t kThisComponent = 21;
 constexpr uint32_t kCorrectReportItem = 27;
 enum ServiceError : uint32_t {
+    kBlockNotFound = 210011,
     kNoCurrentReport = 210025,
     kNoPageToEnd = 210040,
     kNoReportForControls = 210064,
 };
+
+// A job no service can reach, or whose service goes, is stopped and deleted
+// while its device is still held.
+void EndSharedPrintJob() {
+    PrintJob*& job = SharedPrintJob();
+    if (!job) return;
+    job->StopOnError();
+    delete job;
+    job = nullptr;
+}
 
 }  // namespace
 
@@ -35,9 +47,12 @@ PrintJob*& SharedPrintJob() {
     return job;
 }
 
-ReportProxy::ReportProxy() { SharedPrintJob() = nullptr; }
+ReportProxy::ReportProxy() { EndSharedPrintJob(); }
 
-ReportProxy::~ReportProxy() { ReleasePrintDevice(); }
+ReportProxy::~ReportProxy() {
+    if (SharedPrintJob() && SharedPrintJob()->service == this) EndSharedPrintJob();
+    ReleasePrintDevice();
+}
 
 void ReportProxy::DeleteThis(uint32_t flags) {
     this->~ReportProxy();
@@ -131,9 +146,13 @@ void ReportProxy::InitQuery(const char16_t* name, uint32_t connection, int32_t o
     FreeQueryArguments(arguments);
 }
 
-void ReportProxy::SubstituteBlock(const char16_t*, const char16_t*) {
-    if (!SharedPrintJob()) return RaiseError(kNoCurrentReport);
-    JobPathPending();
+void ReportProxy::SubstituteBlock(const char16_t* block, const char16_t* replacement) {
+    PrintJob* job = SharedPrintJob();
+    ReportObject* report = job ? job->CurrentReport() : nullptr;
+    if (!report) return RaiseError(kNoCurrentReport);
+    if (job->stopping) return;
+    if (const char16_t* missing = SubstituteBlockIn(report, block ? block : u"", replacement))
+        RaiseError(kBlockNotFound, missing);
 }
 
 int32_t ReportProxy::GetPrintStatus() {

@@ -30,13 +30,6 @@ constexpr int32_t kRestoreInitialColour = -3;
 constexpr LONG kBold = 700;
 constexpr LONG kNormal = 400;
 
-int32_t ScreenPixelsY() {
-    HDC screen = GetDC(nullptr);
-    int32_t pixels = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    return pixels;
-}
-
 LONG HeightOfPoints(double points) { return LONG(-std::lround(points * ScreenPixelsY() / 72.0)); }
 
 double PointsOfHeight(LONG height) {

@@ -236,6 +236,13 @@ uint32_t PositionedElement::WriteRecord(CXMemoryStream& stream) {
     return 1;
 }
 
+int32_t ScreenPixelsY() {
+    HDC screen = GetDC(nullptr);
+    int32_t pixels = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return pixels;
+}
+
 void PositionedElement::GetPixelRect(double out[4]) const {
     HDC screen = GetDC(nullptr);
     double vertical = GetDeviceCaps(screen, LOGPIXELSY) * kInchesPerMillimetre;

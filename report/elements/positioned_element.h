@@ -23,6 +23,8 @@ constexpr uint32_t kNoPropertyColumn = 16;
 
 // The element kind (property column) of a type code.
 uint32_t ElementKindOfType(uint16_t typeCode);
+// The screen's vertical dots per inch.
+int32_t ScreenPixelsY();
 
 // Run-time words: not part of the record.
 enum RunTimeWord : uint32_t {

@@ -92,6 +92,8 @@ public:
     int32_t BreakLinkCount() const { return breakLinks.Count(); }
     BreakKey* BreakLinkAt(int32_t index) const;
     void ForgetGroup(ControlGroup* group);
+    // The groups made by lookups and not yet released.
+    int32_t LiveGroupCount() const { return groups.Count(); }
 
     // The parameters the report takes from iImprimeEtat, by source kind.
     uint32_t GetParameterCount() const;

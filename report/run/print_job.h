@@ -51,6 +51,7 @@ public:
     void SetupReportFonts(ReportObject* report, uint32_t starting);
     void RegisterControlFonts(ReportObject* report);
     int32_t RegisterFont(const LOGFONTW* font, uint32_t colour, uint32_t extraStyle);
+    void ReleaseFonts();
 
     // Page geometry, millimetres.
     void SetSpaceLeft(double value);

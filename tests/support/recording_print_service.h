@@ -1,5 +1,6 @@
-// A print service that records the settings lines it is sent and answers
-// every other operation with 0. `refuse` lists lines it answers 0 to.
+// A print service that records the settings lines it is sent, its page
+// flow ends, flushes and fonts, and answers every other operation with 0.
+// `refuse` lists lines it answers 0 to.
 #pragma once
 #include <set>
 #include <string>
@@ -78,7 +79,7 @@ public:
     double GetZero(void*, double, uint32_t) override { return double{}; }
     uint32_t GetPageFlowState(void*) override { return uint32_t{}; }
     uint32_t EndPageFlowPage() override { return uint32_t{}; }
-    uint32_t EndPageFlow() override { return uint32_t{}; }
+    uint32_t EndPageFlow() override { return Record(u"EndPageFlow", nullptr); }
     uint32_t Abort() override { return uint32_t{}; }
     double GetPrinterValue1() override { return double{}; }
     double GetPrinterValue2() override { return double{}; }
@@ -87,7 +88,7 @@ public:
     void BindCaller(void*, void*) override {}
     void SetPageFlowTop(double) override {}
     uint32_t GetPrinterInfo(char16_t*, uint32_t, uint32_t, uint32_t, uint32_t) override { return uint32_t{}; }
-    void Flush() override {}
+    void Flush() override { Record(u"Flush", nullptr); }
     uint32_t SetLink(const char16_t*, const char16_t*, uint32_t, const char16_t*) override { return uint32_t{}; }
     void SetDestinationFlag() override {}
     void SetHtmlBackground(uint32_t) override {}
@@ -99,7 +100,14 @@ public:
     uint32_t GetZeroToo() override { return uint32_t{}; }
     uint32_t ApplySettingsTextEx(const char16_t* text) override { return Record(u"ApplySettingsTextEx", text); }
     uint32_t IsHtmlDestination() override { return uint32_t{}; }
-    uint32_t CreateFontEx(int32_t, int32_t, uint32_t, const char16_t*, uint32_t, int32_t, uint32_t) override { return uint32_t{}; }
+    uint32_t CreateFontEx(int32_t font, int32_t size, uint32_t style, const char16_t* face, uint32_t colour,
+                          int32_t angle, uint32_t charset) override {
+        std::u16string text;
+        for (const long long n : {(long long)font, (long long)size, (long long)style}) text += Decimal(n) + u" ";
+        text += face ? face : u"";
+        for (const long long n : {(long long)colour, (long long)angle, (long long)charset}) text += u" " + Decimal(n);
+        return Record(u"CreateFontEx", text.c_str());
+    }
     void SetReportVerticalPosition(double) override {}
     void SetReportHorizontalPosition(double) override {}
     uint32_t SendFaxWithText(void*) override { return uint32_t{}; }
@@ -141,6 +149,10 @@ public:
     void SpareC() override {}
 
 private:
+    static std::u16string Decimal(long long n) {
+        const std::string digits = std::to_string(n);
+        return std::u16string(digits.begin(), digits.end());
+    }
     uint32_t Record(const char16_t* operation, const char16_t* text) {
         lines.push_back({operation, text ? text : u""});
         return refuse.count(lines.back().text) ? 0 : 1;

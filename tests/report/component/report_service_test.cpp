@@ -15,7 +15,10 @@
 #include "report/component/report_proxy.h"
 #include "report/component/report_tables.h"
 #include "report/elements/report_description.h"
+#include "report/run/layout_object_base.h"
+#include "report/run/print_job.h"
 #include "tests/report/elements/report_fixture.h"
+#include "tests/support/recording_print_service.h"
 #include "vm/binding/vm_host.h"
 #include "vm/host/call_object.h"
 #include "vm/host/handler_call.h"
@@ -303,6 +306,44 @@ TEST_F(ReportServiceTest, HandlersAnswerWithoutAJob) {
             EXPECT_TRUE(Error().GetItem(27, &line)) << "the kind-27 line names the report";
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A job that a new service makes unreachable, or whose service goes, is
+// stopped on its device and deleted with the layouts it holds.
+TEST_F(ReportServiceTest, AJobNoServiceReachesIsStoppedAndDeleted) {
+    for (const bool byNewService : {true, false}) {
+        SCOPED_TRACE(byNewService ? "new service" : "service destroyed");
+        RecordingPrintService device;
+        auto* owner = new report::ReportProxy();
+        auto* layout = new report::LayoutObjectBase();
+        layout->AddRef();
+        auto* job = new report::PrintJob(owner, &device);
+        job->AddPlacedBlock(layout);
+        report::SharedPrintJob() = job;
+        if (byNewService) {
+            auto* next = new report::ReportProxy();
+            next->Destroy();
+        }
+        owner->Destroy();
+        EXPECT_EQ(report::SharedPrintJob(), nullptr);
+        ASSERT_EQ(device.lines.size(), 1u);
+        EXPECT_EQ(device.lines[0].operation, u"EndPageFlow");
+        EXPECT_EQ(layout->Release(), 0);
+    }
+}
+
+TEST_F(ReportServiceTest, SubstituteBlockNeedsAReportOnTheJob) {
+    RecordingPrintService device;
+    report::SharedPrintJob() = new report::PrintJob(service, &device);
+    Error().Clear();
+    service->SubstituteBlock(u"CORPS", u"AUTRE");
+    EXPECT_EQ(Error().GetErrorId(), 210025u);
+    delete report::SharedPrintJob();
+    report::SharedPrintJob() = nullptr;
 }
 
 }  // namespace
