@@ -353,8 +353,10 @@ uint32_t RecordSetSource::ReadPrevious() {
 void RecordSetSource::Close() {
     cabi::DatabaseContext* context = Context();
     if (!context) return;
-    if (!recordNumberAddressing)
+    if (!recordNumberAddressing) {
         for (const Entry& entry : entries_) context->UsePosition(uintptr_t(entry.identity), cabi::kPositionFree);
+        entries_.clear();
+    }
     if (!boundsActive_) return;
     context->CancelBoundsFilter(name.GetText());
     context->UsePosition(boundsPosition_, cabi::kPositionBounds | cabi::kPositionFree);
