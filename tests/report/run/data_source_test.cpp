@@ -483,6 +483,9 @@ TEST_F(DataSourceTest, RecordSetsBrowseTheirKeyBetweenTheBounds) {
         report->executionObject = nullptr;
         vm::ResetProjectReports();
     }
+    report->sourceName = u"INCONNU";
+    EXPECT_EQ(Source({}).Open(nullptr, 0), 0u) << "no such file";
+    EXPECT_NE(database_->LastError()->GetStatus(), 1u);
 }
 
 // Sorted record sets load what the filter accepts (2 ends loading) in file
