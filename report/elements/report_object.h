@@ -168,6 +168,13 @@ public:
     CXString connectionKind{u"ODBC"};
     CXString connectionTexts[5];
     CXValue lowerBound, upperBound, firstParameter;
+    // The sort criteria: "FILE.ITEM" or an expression's text.
+    struct SortEntry {
+        std::u16string text;
+        std::u16string linkPath;
+        uint32_t ascending = 1;
+    };
+    std::vector<SortEntry> sortList;
     uint32_t viewParameterWord = 0;
     uint32_t reserveHiddenFooter = 1;
     uint32_t tailWord1 = 0, tailWord2 = 1;

@@ -4,22 +4,23 @@
 #include "report/elements/job_requests.h"
 #include "report/elements/report_object.h"
 #include "report/run/data_source.h"
+#include "report/run/record_set_source.h"
 #include "report/run/text_file_source.h"
 
 namespace report {
 namespace {
 
+constexpr uint32_t kRecordSetKind = 5;
 constexpr uint32_t kProgramFedKind = 6;
 
 // Kinds whose sources come with their own issue: queries (1, 9), element
-// rows (2), memory zones (3), views (4) and record sets (5).
+// rows (2), memory zones (3) and views (4).
 bool IsPendingKind(const ReportObject& report) {
     switch (report.sourceKind) {
         case 1:
         case 2:
         case 3:
         case 4:
-        case 5:
         case 9: return true;
         default: return false;
     }
@@ -32,6 +33,7 @@ bool SourceKindPending(const ReportObject& report) { return IsPendingKind(report
 DataSource* CreateDataSource(uint32_t kind, ReportObject* report, ReportProxy* service, void* databaseContext,
                              CXValue*) {
     if (!report || IsPendingKind(*report)) return nullptr;
+    if (kind == kRecordSetKind) return new (std::nothrow) RecordSetSource(report, service, databaseContext);
     if (kind == kProgramFedKind && !report->textFileName.IsEmpty()) {
         return new (std::nothrow) TextFileSource(report, service, databaseContext);
     }

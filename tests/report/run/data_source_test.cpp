@@ -420,7 +420,7 @@ TEST(ItemNames, StepsFilesItemsAndIndexes) {
 }
 
 TEST_F(DataSourceTest, TheFactoryLeavesTheKindsStillToComePending) {
-    for (uint32_t kind : {1u, 2u, 3u, 4u, 5u, 9u}) {
+    for (uint32_t kind : {1u, 2u, 3u, 4u, 9u}) {
         report->sourceKind = kind;
         EXPECT_TRUE(report::SourceKindPending(*report)) << kind;
         EXPECT_EQ(report::CreateDataSource(kind, report, nullptr, database_, nullptr), nullptr) << kind;
@@ -434,6 +434,99 @@ TEST_F(DataSourceTest, TheFactoryLeavesTheKindsStillToComePending) {
         EXPECT_EQ(std::u16string(source->GetName()), u"CLIENT");
         source->DeleteThis(1);
     }
+}
+
+struct RecordSetCase {
+    const char16_t* key;
+    int32_t lower, upper;  // 0: no bound
+    const char16_t* textLower;
+    const char* where;     // the same records in SQL, ? the bounds
+};
+
+// Record sets without sort: the count from the file, or from one pass over
+// the bounded records; the records in key order; Close cancels the bounds.
+TEST_F(DataSourceTest, RecordSetsBrowseTheirKeyBetweenTheBounds) {
+    const RecordSetCase cases[] = {
+        {u"NOM", 0, 0, nullptr, "1"},
+        {u"NUMCLI", 3, 0, nullptr, "NUMCLI >= 3 AND NUMCLI <= 2147483647"},
+        {u"NUMCLI", 0, 4, nullptr, "NUMCLI >= -2147483648 AND NUMCLI <= 4"},
+        {u"NUMCLI", 2, 5, nullptr, "NUMCLI >= 2 AND NUMCLI <= 5"},
+        {u"NOM", 0, 0, u"l", "NOM COLLATE NOCASE >= 'l' AND NOM COLLATE NOCASE <= char(255)"},
+    };
+    report->sourceKind = 5;
+    for (const RecordSetCase& c : cases) {
+        report->browsedItem = c.key;
+        report->minimumBoundWord = c.lower || c.textLower;
+        report->maximumBoundWord = c.upper != 0;
+        if (c.textLower) CXValue::SetType18(&report->lowerBound, c.textLower);
+        else CXValue::SetType8(&report->lowerBound, c.lower);
+        CXValue::SetType8(&report->upperBound, c.upper);
+        report::DataSource& source = Source({});
+        const std::string key(c.key, c.key + std::char_traits<char16_t>::length(c.key));
+        ASSERT_EQ(source.Open(nullptr, 0), 1u) << c.where;
+        std::string read = std::to_string(source.RecordCount()) + ":";
+        for (uint32_t found = source.ReadFirst(); found; found = source.ReadNext(1)) read += " " + Item(u"NUMCLI");
+        source.Close();
+        uint32_t all = 0;
+        for (uint32_t found = database_->ReadFirst(u"CLIENT", u"NUMCLI", 0); found;
+             found = database_->ReadNext(u"CLIENT", u"NUMCLI", 0))
+            ++all;
+        read += " / " + std::to_string(all) + "\n";
+        EXPECT_EQ(read, Judged("import sqlite3, sys\ndb = sqlite3.connect(sys.stdin.read().strip())\n"
+                               "rows = [str(r[0]) for r in db.execute(\"SELECT NUMCLI FROM CLIENT WHERE " +
+                               std::string(c.where) + " ORDER BY " + key + " COLLATE NOCASE, rowid\")]\n"
+                               "print('%d: %s / 7' % (len(rows), ' '.join(rows)))\n"))
+            << c.where;
+        source_->DeleteThis(1);
+        source_ = nullptr;
+        report->executionObject->Release();
+        report->executionObject = nullptr;
+        vm::ResetProjectReports();
+    }
+    report->sourceName = u"INCONNU";
+    EXPECT_EQ(Source({}).Open(nullptr, 0), 0u) << "no such file";
+    EXPECT_NE(database_->LastError()->GetStatus(), 1u);
+}
+
+// Sorted record sets load what the filter accepts (2 ends loading) in file
+// order, drop criteria on items that cannot be sorted, and read back in the
+// order of their sort keys: a case- and accent-folded key item, then an
+// expression, descending.
+TEST_F(DataSourceTest, RecordSetsLoadFilterAndSortOnItemsAndExpressions) {
+    report->sourceKind = 5;
+    report->sortList = {{u"CLIENT.PHOTO", u"", 1}, {u"CLIENT.NOM", u"", 1}, {u"CLIENT.NUMCLI * -1", u"", 0}};
+    report::DataSource& source = Source({{kReportId, 0x50000, u"n = 0"},
+                                         {kReportId, 0x50010,
+                                          u"n = n + 1\nSI n = 2 ALORS RENVOYER 0\nSI n = 6 ALORS RENVOYER 2\nRENVOYER 1"}});
+    CXError error;
+    ASSERT_EQ(report->executionObject->RunEvent(uint32_t(kReportId), 0, 0x50000, 0, 0, &error), 1u);
+    ASSERT_EQ(source.Open(nullptr, 0), 1u);
+    EXPECT_EQ(report->sortList.size(), 2u) << "PHOTO is no sortable item";
+    EXPECT_EQ(source.RunFilterEvent(report), 1u) << "the filter ran while loading";
+    std::string read = std::to_string(source.RecordCount()) + ":";
+    CXValue value;
+    for (uint32_t found = source.ReadFirst(); found; found = source.ReadNext(1)) {
+        read += " " + Item(u"NUMCLI");
+        ASSERT_EQ(source.GetControlValue(u"client.numcli * -1", &value), 1u);
+        ASSERT_LT(CXValue::ConvertTo(&value, 8), 100u);
+        read += "/" + std::to_string(Integer(value));
+    }
+    EXPECT_EQ(source.ReadNext(1), 0u);
+    EXPECT_EQ(source.ReadPrevious(), 1u) << "back to the last record";
+    ASSERT_EQ(source.GetControlValue(u"CLIENT.NOM", &value), 1u);
+    read += " last " + Text(value) + "\n";
+    EXPECT_EQ(source.GetControlValue(u"CLIENT.VILLE", &value), 0u) << "no sort criterion";
+    EXPECT_EQ(read, Judged(R"(
+import sqlite3, sys, unicodedata
+db = sqlite3.connect(sys.stdin.read().strip())
+rows = list(db.execute("SELECT NUMCLI, NOM FROM CLIENT ORDER BY rowid"))
+loaded = [row for n, row in enumerate(rows[:5]) if n != 1]
+def fold(text):
+    return "".join(c for c in unicodedata.normalize("NFD", text or "") if not unicodedata.combining(c)).upper()
+ordered = sorted(loaded, key=lambda row: (fold(row[1]), row[0]))
+print("%d: %s last %s" % (len(ordered), " ".join("%d/%d" % (r[0], -r[0]) for r in ordered), ordered[-1][1]))
+)"));
+    source.Close();
 }
 
 }  // namespace

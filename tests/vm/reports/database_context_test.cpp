@@ -443,10 +443,49 @@ TEST_F(DatabaseContextTest, ManagerContextsAreCounted) {
 TEST_F(DatabaseContextTest, PendingOperationsAnswerFailure) {
     EXPECT_EQ(Context().LinkDescription(u"CLIENT"), nullptr);
     EXPECT_EQ(Status(), 3u);
-    EXPECT_EQ(Context().ObjectInformation(u"CLIENT", 0), nullptr);
+    EXPECT_EQ(Context().ObjectInformation(u"CLIENT", 7), nullptr);
     EXPECT_EQ(Context().ExecuteQuery(u"Q", u"SELECT 1", 0, 1, 0, nullptr), 0u);
     EXPECT_EQ(Status(), 3u);
-    EXPECT_EQ(Context().SetBoundsFilter(u"CLIENT", u"NOM", nullptr, nullptr), 0u);
+}
+
+TEST_F(DatabaseContextTest, ObjectInformationNamesTheFileAndItsType) {
+    EXPECT_EQ(std::u16string(Context().ObjectInformation(u"client", 0)), u"CLIENT");
+    EXPECT_EQ(std::u16string(Context().ObjectInformation(u"Client", 20)), u"CLIENT");
+    EXPECT_EQ(std::u16string(Context().ObjectInformation(u"CLIENT", 12)), u"55");
+    EXPECT_EQ(Context().ObjectInformation(u"CLIENT\"; DROP TABLE CLIENT; --", 0), nullptr);
+    EXPECT_NE(Status(), 1u);
+}
+
+// A bounds filter keeps the records whose key lies in the range on any
+// browse order, the bounds bound as values; cancelling it
+// browses the whole file again.
+TEST_F(DatabaseContextTest, BoundsFiltersKeepTheRangeAsSqliteSelectsIt) {
+    CXValue low, high;
+    CXValue::SetType18(&low, u"b");
+    CXValue::SetType18(&high, u"M' OR 1=1 --");
+    EXPECT_EQ(Context().SetBoundsFilter(u"CLIENT", u"VILLE", &low, &high), 0u) << "VILLE is no key";
+    ASSERT_EQ(Context().SetBoundsFilter(u"client", u"nom", &low, &high), 1u);
+    const auto browse = [&](const char16_t* key) {
+        std::string read;
+        for (uint32_t found = Context().ReadFirst(u"CLIENT", key, 0); found; found = Context().ReadNext(u"CLIENT", key, 0))
+            read += std::to_string(Context().CurrentRecordNumber(u"CLIENT")) + " ";
+        return read;
+    };
+    const std::string program = R"(
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+where = "NOM COLLATE NOCASE >= ? AND NOM COLLATE NOCASE <= ?"
+args = ("b", "M' OR 1=1 --")
+by_name = [r[0] for r in db.execute("SELECT rowid FROM CLIENT WHERE " + where + " ORDER BY NOM COLLATE NOCASE, rowid", args)]
+by_number = [r[0] for r in db.execute("SELECT rowid FROM CLIENT WHERE " + where + " ORDER BY NUMCLI, rowid", args)]
+every = [r[0] for r in db.execute("SELECT rowid FROM CLIENT ORDER BY rowid")]
+for rows in (by_name, by_number, every):
+    print(" ".join(map(str, rows)) + (" " if rows else ""))
+)";
+    std::string read = browse(u"NOM") + "\n" + browse(u"NUMCLI") + "\n";
+    Context().CancelBoundsFilter(u"CLIENT");
+    read += browse(nullptr) + "\n";
+    EXPECT_EQ(read, judge::RunPython(program, {DataFile()}).out);
 }
 
 }  // namespace

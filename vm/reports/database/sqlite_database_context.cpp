@@ -4,6 +4,7 @@
 
 #include "abi/value_cell.h"
 #include "platform/files/ce_path.h"
+#include "values/value.h"
 #include "vm/reports/database/column_values.h"
 #include "vm/reports/database/database_objects.h"
 
@@ -14,27 +15,38 @@ std::string Collated(const ItemDescription& key) {
     return QuotedName(key.Column(1)) + (key.keyOptions & kKeyIgnoreCase ? " COLLATE NOCASE" : "");
 }
 
+// A bounds filter adds its range, ?3 to ?4, on its own key.
+std::string Where(std::string condition, const ItemDescription* bounds) {
+    if (!bounds) return condition.empty() ? condition : " WHERE " + condition;
+    const std::string range = Collated(*bounds) + " >= ?3 AND " + Collated(*bounds) + " <= ?4";
+    return " WHERE " + (condition.empty() ? range : "(" + condition + ") AND " + range);
+}
+
 // The navigation queries answer (row id, key value) of one record; ?1 is
 // the current key value, ?2 the current row id.
 std::string MoveQuery(const std::string& file, const std::optional<ItemDescription>& key, bool forward, bool from,
-                      bool nullKey) {
+                      bool nullKey, const ItemDescription* bounds) {
     const std::string keyColumn = key ? QuotedName(key->Column(1)) : "NULL";
-    std::string sql = "SELECT rowid, " + keyColumn + " FROM " + QuotedName(file);
+    const std::string sql = "SELECT rowid, " + keyColumn + " FROM " + QuotedName(file);
     if (!key) {
-        if (from) sql += forward ? " WHERE rowid > ?2" : " WHERE rowid < ?2";
-        return sql + (forward ? " ORDER BY rowid LIMIT 1" : " ORDER BY rowid DESC LIMIT 1");
+        const std::string condition = from ? (forward ? "rowid > ?2" : "rowid < ?2") : "";
+        return sql + Where(condition, bounds) + (forward ? " ORDER BY rowid LIMIT 1" : " ORDER BY rowid DESC LIMIT 1");
     }
     const std::string k = Collated(*key);
+    std::string condition;
     if (from) {
         if (nullKey)
-            sql += forward ? " WHERE (" + keyColumn + " IS NULL AND rowid > ?2) OR " + keyColumn + " IS NOT NULL"
-                           : " WHERE " + keyColumn + " IS NULL AND rowid < ?2";
+            condition = forward ? "(" + keyColumn + " IS NULL AND rowid > ?2) OR " + keyColumn + " IS NOT NULL"
+                                : keyColumn + " IS NULL AND rowid < ?2";
         else
-            sql += forward ? " WHERE " + k + " > ?1 OR (" + k + " = ?1 AND rowid > ?2)"
-                           : " WHERE " + k + " < ?1 OR (" + k + " = ?1 AND rowid < ?2) OR " + keyColumn + " IS NULL";
+            condition = forward ? k + " > ?1 OR (" + k + " = ?1 AND rowid > ?2)"
+                                : k + " < ?1 OR (" + k + " = ?1 AND rowid < ?2) OR " + keyColumn + " IS NULL";
     }
-    return sql + (forward ? " ORDER BY " + k + ", rowid LIMIT 1" : " ORDER BY " + k + " DESC, rowid DESC LIMIT 1");
+    return sql + Where(condition, bounds) +
+           (forward ? " ORDER BY " + k + ", rowid LIMIT 1" : " ORDER BY " + k + " DESC, rowid DESC LIMIT 1");
 }
+
+std::u16string Utf16(const std::string& text) { return std::u16string(text.begin(), text.end()); }
 
 std::u16string TextOf(const char16_t* text) { return text ? text : u""; }
 
@@ -157,12 +169,17 @@ uint32_t SqliteDatabaseContext::Move(const char16_t* name, const char16_t* keyNa
         keyValue = rekeyed.keyValue();
     }
     const bool nullKey = keyValue && sqlite3_value_type(keyValue) == SQLITE_NULL;
-    Statement statement = connection_.Prepare(MoveQuery(browse->file, browse->key, forward, from, nullKey));
+    auto filter = filters_.find(browse->file);
+    const Bounds* bounds = filter == filters_.end() ? nullptr : &filter->second;
+    Statement statement = connection_.Prepare(
+        MoveQuery(browse->file, browse->key, forward, from, nullKey, bounds ? &bounds->key : nullptr));
     if (!statement) return SqlFault();
     if (from) {
         if (keyValue && !nullKey) sqlite3_bind_value(statement.get(), 1, keyValue);
         sqlite3_bind_int64(statement.get(), 2, cursor.record());
     }
+    if (bounds && (!BindCell(statement.get(), 3, bounds->minimum) || !BindCell(statement.get(), 4, bounds->maximum)))
+        return Fault(DatabaseFault::BadValue);
     return PlaceFromQuery(statement, cursor, key);
 }
 
@@ -306,13 +323,23 @@ uint32_t SqliteDatabaseContext::Seek(const char16_t* file, const char16_t* keyNa
     return PlaceFromQuery(statement, cursors_[browse->file], browse->key->item);
 }
 
-// Object information, link descriptions, bounds filters and queries come
-// with the query and record-set sources (library/pending_operations.h).
-const char16_t* SqliteDatabaseContext::ObjectInformation(const char16_t*, uint32_t) {
-    Fault(DatabaseFault::Unavailable);
-    return nullptr;
+// Object information: 0 the file's identity and 20 its logical name (both
+// the file as the description names it), 12 its object type (a data file
+// addressed by record number).
+const char16_t* SqliteDatabaseContext::ObjectInformation(const char16_t* name, uint32_t code) {
+    std::optional<std::string> file = File(name);
+    if (!file) return nullptr;
+    switch (code) {
+        case 0:
+        case 20: information_ = Utf16(*file); break;
+        case 12: information_ = u"55"; break;
+        default: Fault(DatabaseFault::Unavailable); return nullptr;
+    }
+    return information_.c_str();
 }
 
+// Link descriptions and queries come with the query sources
+// (library/pending_operations.h).
 const char16_t* SqliteDatabaseContext::LinkDescription(const char16_t*) {
     Fault(DatabaseFault::Unavailable);
     return nullptr;
@@ -320,12 +347,22 @@ const char16_t* SqliteDatabaseContext::LinkDescription(const char16_t*) {
 
 void SqliteDatabaseContext::FreeText(const char16_t*) {}
 
-uint32_t SqliteDatabaseContext::SetBoundsFilter(const char16_t*, const char16_t*, const cabi::ValueCell*,
-                                                const cabi::ValueCell*) {
-    return Fault(DatabaseFault::Unavailable);
+uint32_t SqliteDatabaseContext::SetBoundsFilter(const char16_t* name, const char16_t* key,
+                                                const cabi::ValueCell* minimum, const cabi::ValueCell* maximum) {
+    std::optional<Browse> browse = BrowseOn(name, key);
+    if (!browse) return 0;
+    if (!browse->key) return Fault(DatabaseFault::NotKey);
+    if (!minimum || !maximum) return Fault(DatabaseFault::BadValue);
+    filters_.erase(browse->file);
+    filters_.try_emplace(browse->file, *browse->key, *static_cast<const CXValue*>(minimum),
+                         *static_cast<const CXValue*>(maximum));
+    return 1;
 }
 
-void SqliteDatabaseContext::CancelBoundsFilter(const char16_t*) { Fault(DatabaseFault::Unavailable); }
+void SqliteDatabaseContext::CancelBoundsFilter(const char16_t* name) {
+    std::optional<std::string> file = File(name);
+    if (file) filters_.erase(*file);
+}
 
 uint32_t SqliteDatabaseContext::ExecuteQuery(const char16_t*, const char16_t*, uint32_t, uint32_t, uint32_t,
                                              const cabi::ValueCell*) {

@@ -12,6 +12,7 @@
 
 #include "abi/database_context.h"
 #include "frame/errors/xerror.h"
+#include "values/value.h"
 #include "vm/reports/database/data_file_description.h"
 #include "vm/reports/database/database_errors.h"
 #include "vm/reports/database/file_cursor.h"
@@ -104,6 +105,14 @@ private:
         FileCursor cursor;
     };
     std::map<uintptr_t, SavedPosition> positions_;
+    // Bounds filters by file: records whose key lies in the range.
+    struct Bounds {
+        Bounds(ItemDescription k, const CXValue& low, const CXValue& high) : key(std::move(k)), minimum(low), maximum(high) {}
+        ItemDescription key;
+        CXValue minimum, maximum;
+    };
+    std::map<std::string, Bounds> filters_;
+    std::u16string information_;
     uintptr_t nextPosition_ = 1;
 };
 
