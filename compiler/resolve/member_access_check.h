@@ -1,0 +1,23 @@
+// The access check of a class member reached with ':' or '::': the report
+// its access bits, its entry kind and its global flag call for, or none.
+#pragma once
+#include <cstdint>
+
+namespace compiler {
+
+// The access bits of a class scope lookup.
+namespace access_bit {
+constexpr uint32_t kConstant = 0x1, kProtected = 0x4, kPrivate = 0x8, kByInheritance = 0x20;
+}  // namespace access_bit
+
+struct MemberAccess {
+    uint32_t bits;
+    uint32_t entryKind;  // 1, 4, 6 member; 2, 5 method; 3 constant
+    bool global;         // the entry is a global one
+    bool scopeOperator;  // reached with '::' (else ':')
+};
+
+// 0 when the access is allowed.
+uint32_t MemberAccessReport(const MemberAccess& access);
+
+}  // namespace compiler
