@@ -3,11 +3,15 @@
 #pragma once
 #include <cstdint>
 
+#include "compiler/symbols/access_rights.h"
+
 namespace compiler {
 
-// The access bits of a class scope lookup.
+// The access word of a class scope lookup: the record's protected and
+// private bits, a constant member, a restriction by inheritance.
 namespace access_bit {
-constexpr uint32_t kConstant = 0x1, kProtected = 0x4, kPrivate = 0x8, kByInheritance = 0x20;
+constexpr uint32_t kConstant = 0x1, kProtected = access::kProtected, kPrivate = access::kPrivate;
+constexpr uint32_t kByInheritance = 0x20;
 }  // namespace access_bit
 
 struct MemberAccess {
