@@ -11,6 +11,7 @@
 #include "compiler/paths/step_kinds.h"
 #include "compiler/resolve/resolve_identifier.h"
 #include "compiler/statements/statement_support.h"
+#include "values/value_calc.h"
 
 namespace compiler {
 
@@ -24,6 +25,24 @@ struct CompoundForm {
     bool extra;  // with the extra operand (child 4)
     uint32_t operation, operand;
 };
+
+struct IncrementForm {
+    uint32_t token, operation, refused;
+};
+
+const IncrementForm kIncrementForms[] = {
+    {280, 38, 507},
+    {281, 39, 530},
+};
+
+// Types `++` and `--` take besides those the VM negates.
+constexpr uint16_t kIncrementTypes[] = {50, 31, 24};
+
+bool Incrementable(uint16_t type) {
+    for (uint16_t accepted : kIncrementTypes)
+        if (type == accepted) return true;
+    return bValueTypeNegatable(type) != 0;
+}
 
 const CompoundForm kCompoundForms[] = {
     {273, false, 7, 0x1C},
@@ -88,6 +107,21 @@ AstNode* CompileCompoundAssignment(CodeGenContext& context, AstNode* statement, 
     for (const CompoundForm& form : kCompoundForms) {
         if (form.token != statement->FormCode() || form.extra != (extra != nullptr)) continue;
         EmitPathUpdate(context, *target, form.operation, form.operand);
+        break;
+    }
+    target->Release();
+    return next;
+}
+
+AstNode* CompileIncrement(CodeGenContext& context, AstNode* statement, AstNode* next) {
+    AccessPath* target = TargetPath(context, statement->child2);
+    if (!target) return next;
+    for (const IncrementForm& form : kIncrementForms) {
+        if (form.token != statement->FormCode()) continue;
+        if (Incrementable(target->GetStepType(target->current)))
+            EmitPathUpdate(context, *target, form.operation, 0);
+        else
+            ReportAt(context, form.refused, statement->child2);
         break;
     }
     target->Release();

@@ -53,6 +53,12 @@ TEST(AssignmentsTest, StoresAndCompoundForms) {
         // The value, the target's reference, the operation.
         {"x est entier\nx += 2", "A3 02 00 00 00 19 00 00 0C", {}},
         {"x est entier\nx -= 2", "A3 02 00 00 00 19 00 00 0D", {}},
+        // ++ and -- by the variable's type; a string refuses them.
+        {"x est entier\nx++", "D8 00 00", {}},
+        {"x est entier\nx--", "DB 00 00", {}},
+        {"x est r\xe9" "el\nx++", "D9 00 00", {}},
+        {"x est cha\xeene\nx++", "", {507}},
+        {"x est cha\xeene\nx--", "", {530}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
