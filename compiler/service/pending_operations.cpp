@@ -29,8 +29,8 @@ const PendingOperation kPendingOperations[] = {
      "the expression compiler calling CountDimensionExpressions and CompileTypeSpec"},
     {"FoldConstantExpression: operand 298 of a structure, declared under the step's name",
      "the declarations (SymbolScope::Declare)"},
-    {"CompileStatement: assignments (305), compound assignments (273, 278, 279), ++ and -- (280, 281), call "
-     "statements (406), the two-reference statement (466), the release statement (315) and the EXTERNE include (399)",
+    {"CompileStatement: call statements (406), the "
+     "two-reference statement (466), the release statement (315) and the EXTERNE include (399)",
      "the access-path stores (EmitPathStore, EmitPathStoreFrom, EmitMemberAccess)"},
     {"CompileStatement: POUR (327) in its optimised, local-counter and general forms (62, 67 to 69, 19, 20)",
      "the access-path stores (the counter's resolution and store)"},

@@ -2,6 +2,7 @@
 
 #include "compiler/context/codegen_context.h"
 #include "compiler/declare/variable_declarations.h"
+#include "compiler/statements/assignments.h"
 #include "compiler/front/ast_node.h"
 #include "compiler/statements/conditions.h"
 #include "compiler/statements/loops.h"
@@ -40,12 +41,12 @@ AstNode* ReportStrayElse(CodeGenContext& context, AstNode* statement, AstNode* n
 }  // namespace
 
 const StatementRow kStatementRows[] = {
-    {273, "compound assignment (07 1C)", nullptr},
-    {278, "compound assignment (0C, or 07 14 with an extra operand)", nullptr},
-    {279, "compound assignment (0D)", nullptr},
-    {280, "increment", nullptr},
-    {281, "decrement", nullptr},
-    {305, "assignment", nullptr},
+    {273, "compound assignment (07 1C)", CompileCompoundAssignment},
+    {278, "compound assignment (0C, or 07 14 with an extra operand)", CompileCompoundAssignment},
+    {279, "compound assignment (0D)", CompileCompoundAssignment},
+    {280, "increment", CompileIncrement},
+    {281, "decrement", CompileIncrement},
+    {305, "assignment", CompileAssignment},
     {315, "release", nullptr},
     {318, "FIN:", nullptr},
     {322, "SINON without SI", ReportStrayElse},

@@ -113,11 +113,11 @@ TEST(StatementCompilerTest, UnreachableCodeIsNotedOncePerList) {
 }
 
 TEST(StatementCompilerTest, StatementsNotBuiltYetAreReportedAsPending) {
-    DeclarationFixture fixture("x est entier\nx = 1");
+    DeclarationFixture fixture("x est entier\nlib\xe9rer x");
     CompileStatementList(*fixture.context, Body(fixture), block_kind::kBody);
     EXPECT_EQ(fixture.Reports(), std::vector<uint32_t>{55});
     EXPECT_EQ(FindStatementRow(999), nullptr);
-    EXPECT_NE(FindStatementRow(305), nullptr);
+    EXPECT_NE(FindStatementRow(315), nullptr);
 }
 
 }  // namespace

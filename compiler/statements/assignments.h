@@ -1,0 +1,14 @@
+// Assignments: `=` (305), the compound forms (273, 278, 279), `++` and `--`
+// (280, 281), stored through the target's access path.
+#pragma once
+
+namespace compiler {
+
+class AstNode;
+class CodeGenContext;
+
+AstNode* CompileAssignment(CodeGenContext& context, AstNode* statement, AstNode* next);
+AstNode* CompileCompoundAssignment(CodeGenContext& context, AstNode* statement, AstNode* next);
+AstNode* CompileIncrement(CodeGenContext& context, AstNode* statement, AstNode* next);
+
+}  // namespace compiler
