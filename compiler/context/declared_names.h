@@ -14,6 +14,9 @@ std::u16string FoldedName(const char16_t* name);
 struct DeclaredName {
     int32_t kind = 0;
     void* object = nullptr;
+    // A variable's index among the locals (or the globals): the path
+    // emitters read it as the step's arg A.
+    uint32_t slot = 0;
     // A local counter (kind 121): the lines of its FOR and of its closing
     // statement, and the target it counts on.
     uint32_t firstLine = 0, lastLine = 0;

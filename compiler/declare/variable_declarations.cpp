@@ -76,7 +76,11 @@ DeclaredVariable* Keep(CodeGenContext& context, VariableEntry& entry, bool globa
     auto& list = global ? state.globals : state.locals;
     entry.value.index = uint32_t(list.size());
     list.push_back(std::make_unique<DeclaredVariable>(entry, global));
-    context.Declared().Declare(entry.name.c_str(), int32_t(kLocalVariableKind), list.back().get());
+    DeclaredName declared;
+    declared.kind = int32_t(kLocalVariableKind);
+    declared.object = list.back().get();
+    declared.slot = entry.value.index;
+    context.Declared().Declare(entry.name.c_str(), declared);
     return list.back().get();
 }
 

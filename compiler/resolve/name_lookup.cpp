@@ -118,8 +118,12 @@ int32_t LookupName(CodeGenContext& context, CandidateList& list, const char16_t*
     const uint32_t before = list.Count();
     AddBuiltinCandidates(context, list, name, position);
     DeclaredName declared;
-    if (context.Declared().Find(name, declared) && AddCandidate(list, declared.kind, name, declared.object, position))
-        list.MoveToFront(list.Count() - 1);
+    if (context.Declared().Find(name, declared)) {
+        if (PathStep* step = AddCandidate(list, declared.kind, name, declared.object, position)) {
+            step->argA = int32_t(declared.slot);
+            list.MoveToFront(list.Count() - 1);
+        }
+    }
     if (NameSource* source = context.RunTimeNameSource()) {
         if (void* element = source->FindElement(name)) {
             const char16_t* found = source->ElementName(element);

@@ -47,6 +47,10 @@ TEST(AssignmentsTest, StoresAndCompoundForms) {
         {"x est entier\nx = x", "9A 00 00 00 00", {}},
         // A value, then the typed local store.
         {"x est entier\nx = 7", "A3 07 00 00 00 9E 00 00", {}},
+        // Each local by its own index.
+        {"x est entier\ny est entier\nx = y", "9A 01 00 00 00", {}},
+        {"x est entier\ny est entier\ny = 7", "A3 07 00 00 00 9E 01 00", {}},
+        {"x est entier\ny est entier\ny++", "D8 01 00", {}},
         {"x est entier\nx = x + 1", "A2 00 00 A3 01 00 00 00 86 9E 00 00", {}},
         // Null is stored like any value.
         {"x est cha\xeene\nx = Null", "", {}},
