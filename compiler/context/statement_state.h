@@ -3,6 +3,7 @@
 // the flow flags and the exit counters.
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -18,7 +19,8 @@ struct StatementState {
 
     // One entry per open construct.
     std::vector<std::unique_ptr<PatchList>> loopExits;
-    std::vector<JumpLabel> loopStarts;
+    // A deque: an enclosing loop keeps its start while inner loops push theirs.
+    std::deque<JumpLabel> loopStarts;
     std::vector<std::unique_ptr<PatchList>> loopContinues;
     std::vector<std::unique_ptr<PatchList>> branchEnds;
     std::vector<std::unique_ptr<PatchList>> selectionEnds;
