@@ -63,8 +63,11 @@ ScriptSession::ScriptSession(const ComponentSet& components) : components_(compo
 
 ScriptSession::~ScriptSession() {
     SetProcedureScriptCall({});
-    for (auto& [binding, object] : objects_)
-        if (object) object->Destroy();
+    for (auto& [binding, object] : objects_) {
+        if (!object) continue;
+        object->Stop();
+        object->Destroy();
+    }
 }
 
 cabi::ComponentProxy* ScriptSession::ObjectOf(const ComponentBinding& binding) {

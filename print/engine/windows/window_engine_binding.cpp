@@ -21,9 +21,10 @@ struct Binding {
     int32_t windowStates = 0;
 };
 
+// Freed when the component unloads, after its windows have closed.
 Binding& TheBinding() {
-    static auto* binding = new Binding;
-    return *binding;
+    static Binding binding;
+    return binding;
 }
 
 }  // namespace
@@ -86,8 +87,8 @@ void SetEngineRecordWords(void* execution, const cabi::WindowLibraryDescriptor* 
 }
 
 std::mutex& WindowOpeningLock() {
-    static auto* lock = new std::mutex;
-    return *lock;
+    static std::mutex lock;
+    return lock;
 }
 
 bool PrepareWindowEngine(cabi::IXVMHost* host, cabi::WindowEventCallback dispatch) {
