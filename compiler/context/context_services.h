@@ -1,10 +1,12 @@
 // What a compile context takes from the compile services: the reporter,
 // the byte-code buffer whose size the line table reads, the built-in name
-// registry, the reserved identifiers and the line and debug settings.
+// registry, the reserved identifiers, the property catalogue the `..`
+// operator reads and the line and debug settings.
 #pragma once
 #include <cstdint>
 
 namespace cabi {
+class PropertyCatalogue;
 class VMNameRegistry;
 }
 
@@ -20,6 +22,7 @@ struct ContextServices {
     CodeBuffer* names = nullptr;  // the name table the code's name references chain through
     cabi::VMNameRegistry* registry = nullptr;
     NameHashTable* reserved = nullptr;
+    cabi::PropertyCatalogue* catalogue = nullptr;  // null until the compile services load one
     uint32_t language = 1;  // 1 French, 0 English
     bool lineInformation = true;
     bool debugOutput = false;

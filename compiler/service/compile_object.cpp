@@ -18,6 +18,7 @@
 #include "compiler/service/compile_lock.h"
 #include "compiler/service/compile_proxy.h"
 #include "compiler/service/watch_compile.h"
+#include "compiler/symbols/property_catalogue.h"
 
 namespace compiler {
 namespace {
@@ -136,6 +137,7 @@ uint32_t CompileObject::CompileTree(AstNode* root, cabi::CompileRequest& request
     services.names = buffers.names;
     services.registry = static_cast<cabi::VMNameRegistry*>(owner_->VMObject9());
     services.reserved = owner_->Reserved();
+    services.catalogue = owner_->Catalogue();
     services.language = owner_->Language();
     TargetRecord target;
     target.reporter = &reporter;
