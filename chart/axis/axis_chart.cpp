@@ -17,15 +17,14 @@ namespace {
 constexpr int32_t kStepFlagWidth = 5;
 constexpr int32_t kStepFlagHeight = 2;
 
-// floor(v + 0.5) kept inside what GDI coordinates can carry.
+}  // namespace
+
 int32_t ToPixel(double value) {
     constexpr double kFar = 1 << 15;
     if (!(value > -kFar)) return -int32_t(kFar);
     if (!(value < kFar)) return int32_t(kFar);
     return int32_t(std::floor(value + 0.5));
 }
-
-}  // namespace
 
 int32_t AxisChart::XPixel(double value) const { return ToPixel(state_.xScale * value + state_.xOffset); }
 int32_t AxisChart::YPixel(double value) const { return ToPixel(state_.yScale * value + state_.yOffset); }

@@ -219,6 +219,9 @@ void CategoryBarChart::WalkBars(Fn draw) {
             if (k - s.slotOffset >= 0 && k - s.slotOffset < own) draw(int32_t(c), k - s.slotOffset, x);
 }
 
+// floor(v + 0.5) kept inside what GDI coordinates can carry (NaN too).
+int32_t ToPixel(double value);
+
 template <typename Fn>
 void CategoryBarChart::WalkLabels(Fn label) {
     const AxisState& s = state_;
@@ -227,7 +230,7 @@ void CategoryBarChart::WalkLabels(Fn label) {
     for (int64_t c = s.firstVisible; c <= s.lastVisible; ++c, x += 2.0 * s.halfGap)
         for (int32_t k = 0; k < n; ++k, x += s.barWidth)
             if (k - s.slotOffset >= 0 && k - s.slotOffset < own)
-                label(int32_t(c), k - s.slotOffset, int32_t(std::floor(x + 0.5)));
+                label(int32_t(c), k - s.slotOffset, ToPixel(x));
 }
 
 }  // namespace chart
