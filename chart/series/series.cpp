@@ -17,7 +17,7 @@ void Series::Clear() {
 }
 
 // The kind-0 source first, so that a series always has one, even when the
-// spec's source cannot be made.
+// described source cannot be made.
 Series* Series::FinishSeries(Series* made, const SourceSpec* spec, uint32_t* error) {
     if (!made) {
         if (error) *error = kInternalError;

@@ -78,7 +78,7 @@ public:
     uint32_t GetColour() const override { return 0; }
     void SetColour(uint32_t) override {}
 
-    // A source of the spec's kind, bound; 1 when the bind succeeded.
+    // A source of the described kind, bound; 1 when the bind succeeded.
     uint32_t SetSource(const SourceSpec& spec, uint32_t* error);
     SourceRoot* Source() const { return source_.get(); }
     int32_t SourceKind() const { return sourceKind_; }
@@ -92,7 +92,7 @@ public:
 protected:
     Series() = default;
     virtual ~Series() = default;
-    // A series just made gets its kind-0 source, then the spec's; null
+    // A series just made gets its kind-0 source, then the described one; null
     // (the series gone, `error` 60015) when it or its source cannot be made.
     template <typename T>
     static T* Finish(T* made, const SourceSpec* spec, uint32_t* error) {

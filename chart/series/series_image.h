@@ -21,8 +21,8 @@ uint32_t ToBytes(const Series& series, uint8_t** buffer);
 void FreeBytes(uint8_t* buffer);
 
 // A new series from an image, holding one reference, or null when the
-// image is cut short or memory is short. Spec texts the image leaves out
-// keep what the caller set; the spec's chart is the caller's.
+// image is cut short or memory is short. Source texts the image leaves out
+// keep what the caller set; the chart is the one the caller names.
 Series* SeriesFromBytes(const uint8_t* image, size_t length, SourceSpec spec, bool labelSeries);
 
 }  // namespace chart

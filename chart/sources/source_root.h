@@ -39,7 +39,7 @@ private:
     bool due_ = true;
 };
 
-// A new source of the spec's kind for the owner; null for a kind outside
+// A new source of that kind for the owner; null for a kind outside
 // 0 to 5 (`error` 60003), one not available yet or no memory (60015).
 std::unique_ptr<SourceRoot> MakeSource(Series* owner, int32_t kind, uint32_t* error);
 

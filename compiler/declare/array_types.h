@@ -1,4 +1,4 @@
-// The array forms of a type specification: fixed arrays (348), dynamic
+// The array forms of a declared type: fixed arrays (348), dynamic
 // arrays (346, 347, 363) and associative arrays (504).
 #pragma once
 #include <cstdint>
