@@ -101,8 +101,7 @@ public:
     double GetFlowMargin(int axis) const { return flowMargins_[axis & 1]; }
     void SetFlowMargins(double horizontal, double vertical) { flowMargins_[0] = horizontal, flowMargins_[1] = vertical; }
     // Whether magenta pixels of pictures are left undrawn.
-    uint32_t MagentaIsTransparent() const { return transparentMagenta_; }
-    void SetMagentaTransparent(uint32_t flag) { transparentMagenta_ = flag; }
+    uint32_t MagentaIsTransparent() { return Locked(transparentMagenta_); }
     // The wait window's choice: shown flag, caption and message text.
     uint32_t WaitWindowShown() const { return settingsRecord_.showWaitWindow; }
     const CXString& WaitWindowCaption() const { return settingsRecord_.caption; }
@@ -111,7 +110,7 @@ public:
         settingsRecord_.showWaitWindow = shown, settingsRecord_.caption = caption, settingsRecord_.text = text;
     }
     uint32_t InPageFlowMode() const { return pageFlowMode_; }
-    cabi::VMWindowObject* CallerWindowObject() const { return callerObject_; }
+    cabi::VMWindowObject* CallerWindowObject() { return Locked(callerObject_); }
     const CXString& GetLastFileName() const { return lastFileName_; }
     // The file a document wrote last (page-description destinations).
     void SetLastFileName(const char16_t* path) {
@@ -354,7 +353,6 @@ public:
     double PicaToMM(double pixels, uint32_t horizontal);
     int32_t MMToPica(double mm, uint32_t horizontal);
     void SetTransparentMagenta(uint32_t flag);
-    uint32_t GetTransparentMagenta();
     // The PDF parameters: integers into the options word then the line
     // height, texts into the first then the second text.
     void SetPrintParameters(const int32_t* integers, uint32_t integerCount, const char16_t* const* texts,

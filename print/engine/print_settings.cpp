@@ -324,7 +324,7 @@ uint32_t PrintController::SetCancelWindow(uint32_t mode, const char16_t* caption
 }
 
 int32_t PrintController::ZoomFromPersistence() {
-    cabi::VMWindowObject* caller = Locked(callerObject_);
+    cabi::VMWindowObject* caller = CallerWindowObject();
     cabi::VMPersistenceStore* store = caller ? caller->GetPersistence(u"Persistance") : nullptr;
     if (!store) return kDefaultZoom;
     char16_t* text = nullptr;
@@ -413,11 +413,6 @@ void PrintController::SetTransparentMagenta(uint32_t flag) {
     Lock();
     transparentMagenta_ = flag;
     Unlock();
-}
-
-uint32_t PrintController::GetTransparentMagenta() {
-    if (IsStopped() || Locked(closedForInput_)) return 0;
-    return Locked(transparentMagenta_);
 }
 
 void PrintController::SetPrintParameters(const int32_t* integers, uint32_t integerCount,

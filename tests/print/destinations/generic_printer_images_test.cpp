@@ -109,7 +109,7 @@ TEST_F(ImageTest, QualityCodesPlaceTheImage) {
 TEST_F(ImageTest, MagentaOverGreyShowsGreyWhenTransparent) {
     destination->FillArea(nullptr, 0.0, 0.0, 90.0, 40.0, 0x808080);
     Load(u"\\magenta.png", -1, At(5.0, 5.0));  // opaque: magenta drawn
-    job.SetMagentaTransparent(1);
+    job.SetTransparentMagenta(1);
     Load(u"\\magenta.png", -1, At(40.0, 5.0));
     const std::string page = FinishPage();
     ASSERT_FALSE(page.empty());
