@@ -1,8 +1,10 @@
 // RunEngine: runs one report of the print job: owns its data source, reads
 // the records, fires the report's events, prints its blocks and counts the
 // records read and printed. The table, label and cross-table engines derive
-// from it. Virtual operations in slot order; other names beside them. The
-// operations are pure until the engines that implement them are built.
+// from it. Virtual operations in slot order; other names beside them.
+// The record loop is in run_engine.cpp, the block steps in block_printing.cpp,
+// page ends in page_ends.cpp, control filling in control_filling.cpp and the
+// group and total steps in group_steps.cpp.
 #pragma once
 #include <cstdint>
 
@@ -28,53 +30,53 @@ class RunEngine {
 public:
     RunEngine(PrintJob* job, ReportProxy* service, ReportObject* report, cabi::PrintService* device,
               void* databaseContext, CXValue* parameters);
-    virtual ~RunEngine() = default;
-    virtual ReportObject* GetReport() = 0;
-    virtual uint32_t PrepareControls() = 0;
-    virtual uint32_t Run(uint32_t nested) = 0;
-    virtual uint32_t PrintRecord(uint32_t first) = 0;
-    virtual uint32_t PrintBlockByName(const char16_t* name, uint32_t flags) = 0;
-    virtual uint32_t PageBreak() = 0;
-    virtual uint32_t PageBreakNested() = 0;
-    virtual uint32_t StartPage() = 0;
-    virtual uint32_t CreatePageBlock(uint32_t kind, cabi::LayoutObject** block) = 0;
-    virtual uint32_t PrintNestedPageHeader(uint32_t newPage) = 0;
-    virtual cabi::LayoutObject* MergeWithColumnHeader(cabi::LayoutObject* layout) = 0;
-    virtual void PrepareReport() = 0;
-    virtual uint32_t FlushPendingPages() = 0;
-    virtual uint32_t PrintBody(uint32_t nested) = 0;
-    virtual uint32_t TestBreaks() = 0;
-    virtual uint32_t PrintBlock(BlockObject* block) = 0;
-    virtual void ResetGroupCalculations(int32_t level) = 0;
-    virtual uint32_t PrintGroupHeaders(int32_t level) = 0;
-    virtual uint32_t PrintGroupFooters(int32_t level) = 0;
-    virtual void Empty() = 0;
-    virtual void BeforeReportStart() = 0;
-    virtual uint32_t ToggleParity() = 0;
-    virtual void ExtendToPageWidth(cabi::LayoutRect* rect) = 0;
-    virtual cabi::LayoutObject* CreateLayoutByKind(uint32_t kind) = 0;
-    virtual cabi::LayoutObject* CreateLayoutOfBlock(BlockObject* block) = 0;
-    virtual uint32_t PrintBlockOfKind(uint32_t kind) = 0;
-    virtual uint32_t PrintFooterBlocks() = 0;
-    virtual uint32_t PlaceLayout(cabi::LayoutObject* layout, BlockObject* block, uint32_t advance) = 0;
-    virtual uint32_t FitLayoutHeight(cabi::LayoutObject* layout) = 0;
-    virtual uint32_t PrepareCalculatedControls() = 0;
-    virtual uint32_t FillControls(cabi::LayoutObject* layout) = 0;
-    virtual uint32_t FormatControlText(cabi::LayoutObject* layout) = 0;
-    virtual uint32_t WriteTextToStream(cabi::LayoutObject* layout) = 0;
-    virtual uint32_t WriteRtfText(cabi::LayoutObject* layout) = 0;
-    virtual uint32_t WriteControlCaption(cabi::LayoutObject* layout) = 0;
-    virtual uint32_t ExpandDynamicText(cabi::LayoutObject* layout) = 0;
-    virtual uint32_t EvaluateEmbeddedExpression(cabi::LayoutObject* layout) = 0;
-    virtual uint32_t PrepareCalculations() = 0;
-    virtual uint32_t ShowCalculatedValues() = 0;
-    virtual uint32_t AccumulateCalculations() = 0;
-    virtual uint32_t AccumulateOutsideBlock() = 0;
-    virtual uint32_t ReadFirstRecord(int32_t* count) = 0;
-    virtual uint32_t ReadNextRecord(int32_t* count, uint32_t mode) = 0;
-    virtual uint32_t ReadPreviousRecord() = 0;
-    virtual uint32_t PrintBodyComplementAtEnd() = 0;                            // PrintComplement
-    virtual void BeforePlaceBody(cabi::LayoutObject* layout) = 0;
+    virtual ~RunEngine();
+    virtual ReportObject* GetReport();
+    virtual uint32_t PrepareControls();
+    virtual uint32_t Run(uint32_t nested);
+    virtual uint32_t PrintRecord(uint32_t first);
+    virtual uint32_t PrintBlockByName(const char16_t* name, uint32_t flags);
+    virtual uint32_t PageBreak();
+    virtual uint32_t PageBreakNested();
+    virtual uint32_t StartPage();
+    virtual uint32_t CreatePageBlock(uint32_t kind, cabi::LayoutObject** block);
+    virtual uint32_t PrintNestedPageHeader(uint32_t newPage);
+    virtual cabi::LayoutObject* MergeWithColumnHeader(cabi::LayoutObject* layout);
+    virtual void PrepareReport();
+    virtual uint32_t FlushPendingPages();
+    virtual uint32_t PrintBody(uint32_t nested);
+    virtual uint32_t TestBreaks();
+    virtual uint32_t PrintBlock(BlockObject* block);
+    virtual void ResetGroupCalculations(int32_t level);
+    virtual uint32_t PrintGroupHeaders(int32_t level);
+    virtual uint32_t PrintGroupFooters(int32_t level);
+    virtual void Empty();
+    virtual void BeforeReportStart();
+    virtual uint32_t ToggleParity();
+    virtual void ExtendToPageWidth(cabi::LayoutRect* rect);
+    virtual cabi::LayoutObject* CreateLayoutByKind(uint32_t kind);
+    virtual cabi::LayoutObject* CreateLayoutOfBlock(BlockObject* block);
+    virtual uint32_t PrintBlockOfKind(uint32_t kind);
+    virtual uint32_t PrintFooterBlocks();
+    virtual uint32_t PlaceLayout(cabi::LayoutObject* layout, BlockObject* block, uint32_t advance);
+    virtual uint32_t FitLayoutHeight(cabi::LayoutObject* layout);
+    virtual uint32_t PrepareCalculatedControls();
+    virtual uint32_t FillControls(cabi::LayoutObject* layout);
+    virtual uint32_t FormatControlText(cabi::LayoutObject* layout);
+    virtual uint32_t WriteTextToStream(cabi::LayoutObject* layout);
+    virtual uint32_t WriteRtfText(cabi::LayoutObject* layout);
+    virtual uint32_t WriteControlCaption(cabi::LayoutObject* layout);
+    virtual uint32_t ExpandDynamicText(cabi::LayoutObject* layout);
+    virtual uint32_t EvaluateEmbeddedExpression(cabi::LayoutObject* layout);
+    virtual uint32_t PrepareCalculations();
+    virtual uint32_t ShowCalculatedValues();
+    virtual uint32_t AccumulateCalculations();
+    virtual uint32_t AccumulateOutsideBlock();
+    virtual uint32_t ReadFirstRecord(int32_t* count);
+    virtual uint32_t ReadNextRecord(int32_t* count, uint32_t mode);
+    virtual uint32_t ReadPreviousRecord();
+    virtual uint32_t PrintBodyComplementAtEnd();                            // PrintComplement
+    virtual void BeforePlaceBody(cabi::LayoutObject* layout);
 
     uint32_t AfterRead(int32_t* count, uint32_t flag);
     uint32_t StartOfReport(uint32_t nested);
