@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vm::database {
 
@@ -33,11 +34,14 @@ struct ItemDescription {
 // The name of the description table.
 extern const char kDescriptionTable[];
 
-// Whether the connection's file holds a description table.
+// Whether the connection's file holds a description table, or the table named.
 bool HasDescriptionTable(SqliteConnection& connection);
+bool HasTable(SqliteConnection& connection, const char* table);
 // The file as the description names it, or nothing.
 std::optional<std::string> FindFile(SqliteConnection& connection, const char16_t* file);
 std::optional<ItemDescription> FindItem(SqliteConnection& connection, const char16_t* file, const char16_t* item);
+// Every item of a file as the description names it, in the description's order.
+std::vector<ItemDescription> FileItems(SqliteConnection& connection, const std::string& file);
 // The same with the names as the description holds them.
 std::optional<ItemDescription> FindItemNamed(SqliteConnection& connection, const std::string& file,
                                              const std::string& item);

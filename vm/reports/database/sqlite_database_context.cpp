@@ -7,6 +7,7 @@
 #include "values/value.h"
 #include "vm/reports/database/column_values.h"
 #include "vm/reports/database/database_objects.h"
+#include "vm/reports/database/project_queries.h"
 
 namespace vm::database {
 namespace {
@@ -101,8 +102,15 @@ uint32_t SqliteDatabaseContext::BeginAccess(void*, uint32_t) { return Ready() ? 
 
 void SqliteDatabaseContext::EndAccess() {}
 
+const QueryResult* SqliteDatabaseContext::Result(const char16_t* name) const {
+    if (!name || results_.empty()) return nullptr;
+    auto found = results_.find(FoldedName(name));
+    return found == results_.end() ? nullptr : &found->second;
+}
+
 std::optional<std::string> SqliteDatabaseContext::File(const char16_t* name) {
     if (!Ready()) return std::nullopt;
+    if (const QueryResult* result = Result(name)) return result->table;
     std::optional<std::string> file = FindFile(connection_, name);
     if (!file) LookupFault(DatabaseFault::UnknownFile);
     return file;
@@ -110,6 +118,11 @@ std::optional<std::string> SqliteDatabaseContext::File(const char16_t* name) {
 
 std::optional<ItemDescription> SqliteDatabaseContext::Describe(const char16_t* file, const char16_t* item) {
     if (!Ready()) return std::nullopt;
+    if (const QueryResult* result = Result(file)) {
+        if (const ItemDescription* found = FindResultItem(*result, item)) return *found;
+        Fault(DatabaseFault::UnknownItem);
+        return std::nullopt;
+    }
     std::optional<ItemDescription> found = FindItem(connection_, file, item);
     if (!found) LookupFault(DatabaseFault::UnknownItem);
     return found;
@@ -121,6 +134,8 @@ std::optional<SqliteDatabaseContext::Browse> SqliteDatabaseContext::BrowseOn(con
     if (!file) return std::nullopt;
     Browse browse{*file, std::nullopt};
     if (!key || !*key) return browse;
+    // A result comes in its query's order, whatever item it is read on.
+    if (Result(name)) return Describe(name, key) ? std::optional<Browse>(browse) : std::nullopt;
     browse.key = Describe(name, key);
     if (!browse.key) return std::nullopt;
     if (!browse.key->key) {
@@ -258,6 +273,7 @@ void SqliteDatabaseContext::FreePosition(uintptr_t handle) { positions_.erase(ha
 
 uint32_t SqliteDatabaseContext::ItemExists(const char16_t* file, const char16_t* item) {
     if (!Ready()) return 0;
+    if (const QueryResult* result = Result(file)) return FindResultItem(*result, item) ? 1 : 0;
     return FindItem(connection_, file, item) ? 1 : 0;
 }
 
@@ -329,16 +345,17 @@ uint32_t SqliteDatabaseContext::Seek(const char16_t* file, const char16_t* keyNa
 const char16_t* SqliteDatabaseContext::ObjectInformation(const char16_t* name, uint32_t code) {
     std::optional<std::string> file = File(name);
     if (!file) return nullptr;
+    const QueryResult* result = Result(name);
     switch (code) {
         case 0:
-        case 20: information_ = Utf16(*file); break;
+        case 20: information_ = result ? result->name : Utf16(*file); break;
         case 12: information_ = u"55"; break;
         default: Fault(DatabaseFault::Unavailable); return nullptr;
     }
     return information_.c_str();
 }
 
-// Link descriptions and queries come with the query sources
+// Link descriptions come with the record sets' linked sort items
 // (library/pending_operations.h).
 const char16_t* SqliteDatabaseContext::LinkDescription(const char16_t*) {
     Fault(DatabaseFault::Unavailable);
@@ -364,20 +381,96 @@ void SqliteDatabaseContext::CancelBoundsFilter(const char16_t* name) {
     if (file) filters_.erase(*file);
 }
 
-uint32_t SqliteDatabaseContext::ExecuteQuery(const char16_t*, const char16_t*, uint32_t, uint32_t, uint32_t,
-                                             const cabi::ValueCell*) {
-    return Fault(DatabaseFault::Unavailable);
+uint32_t SqliteDatabaseContext::RunQuery(const std::u16string& name, const std::string& sql, const char16_t* text,
+                                         uint32_t mode, uint32_t count, const cabi::ValueCell* values,
+                                         const std::vector<ItemDescription>* items) {
+    if (name.empty()) return Fault(DatabaseFault::UnknownQuery);
+    std::string problem;
+    OwnedStatement query = connection_.PrepareQuery(sql, problem);
+    if (!query) return Fault(FaultOfSqliteCode(connection_.LastCode()), problem);
+    const int parameters = sqlite3_bind_parameter_count(query.get());
+    if (count > uint32_t(parameters) || (count && !values))
+        return Fault(DatabaseFault::BadValue, "the query takes " + std::to_string(parameters) + " parameters");
+    for (uint32_t n = 0; n < count; ++n)
+        if (!BindCell(query.get(), int(n) + 1, values[n]))
+            return Fault(DatabaseFault::BadValue, "parameter " + std::to_string(n + 1));
+    ForgetResult(name.c_str());
+    QueryResult result{name, "nx_result_" + std::to_string(nextResult_++), {}, TextOf(text), mode};
+    const SqlProblem failed = FillResult(connection_, query.get(), result);
+    if (failed.code != SQLITE_OK) return Fault(FaultOfSqliteCode(failed.code), failed.message);
+    if (items) {
+        result.items = *items;
+        for (ItemDescription& item : result.items) {
+            item.file = result.table;
+            item.key = false;
+        }
+    }
+    results_.emplace(FoldedName(name.c_str()), std::move(result));
+    return 1;
 }
 
-uint32_t SqliteDatabaseContext::ExecuteEmbeddedQuery(const char16_t*, const void*, const char16_t*, uint32_t,
-                                                     uint32_t, uint32_t, const cabi::ValueCell*) {
-    return Fault(DatabaseFault::Unavailable);
+void SqliteDatabaseContext::ForgetResult(const char16_t* name) {
+    const QueryResult* result = Result(name);
+    if (!result) return;
+    DropResult(connection_, *result);
+    cursors_.erase(result->table);
+    filters_.erase(result->table);
+    results_.erase(FoldedName(name));
 }
 
-uint32_t SqliteDatabaseContext::QueryExecuted(const char16_t*) { return Fault(DatabaseFault::Unavailable); }
+// A named query is found by its name or its query file's base name, and
+// its result takes that base name.
+uint32_t SqliteDatabaseContext::ExecuteQuery(const char16_t* name, const char16_t* text, uint32_t mode, uint32_t,
+                                             uint32_t count, const cabi::ValueCell* values) {
+    if (!Ready()) return 0;
+    const std::u16string base = QueryBaseName(name);
+    std::optional<std::string> sql = FindQuery(connection_, base);
+    if (!sql) return LookupFault(DatabaseFault::UnknownQuery);
+    return RunQuery(base, *sql, text, mode, count, values, nullptr);
+}
 
-void SqliteDatabaseContext::ReleaseQuery(const char16_t*) { Fault(DatabaseFault::Unavailable); }
+uint32_t SqliteDatabaseContext::ExecuteEmbeddedQuery(const char16_t* name, const void* description,
+                                                     const char16_t* text, uint32_t mode, uint32_t, uint32_t count,
+                                                     const cabi::ValueCell* values) {
+    if (!Ready()) return 0;
+    const auto* embedded = static_cast<const cabi::QueryDescription*>(description);
+    if (!embedded || !embedded->bytes || !embedded->length) return Fault(DatabaseFault::Query, "no query text");
+    const std::string sql(reinterpret_cast<const char*>(embedded->bytes), embedded->length);
+    if (sql.find('\0') != std::string::npos) return Fault(DatabaseFault::Query, "a query text holds a zero");
+    return RunQuery(TextOf(name), sql, text, mode, count, values, nullptr);
+}
 
-void SqliteDatabaseContext::CloseQuery(const char16_t*) { Fault(DatabaseFault::Unavailable); }
+uint32_t SqliteDatabaseContext::QueryExecuted(const char16_t* name) {
+    error_.Clear();
+    return Result(QueryBaseName(name).c_str()) ? 1 : 0;
+}
+
+void SqliteDatabaseContext::ReleaseQuery(const char16_t* name) {
+    error_.Clear();
+    ForgetResult(QueryBaseName(name).c_str());
+}
+
+void SqliteDatabaseContext::CloseQuery(const char16_t* name) {
+    error_.Clear();
+    ForgetResult(QueryBaseName(name).c_str());
+}
+
+uint32_t SqliteDatabaseContext::BuildView(const char16_t* view, const char16_t* file, const char16_t* key,
+                                          const cabi::ValueCell* minimum, const cabi::ValueCell* maximum) {
+    std::optional<Browse> browse = BrowseOn(file, key);
+    if (!browse) return 0;
+    if (!browse->key) return Fault(DatabaseFault::NotKey);
+    if (!minimum || !maximum) return Fault(DatabaseFault::BadValue);
+    const std::vector<ItemDescription> items = FileItems(connection_, browse->file);
+    std::string columns;
+    for (const ItemDescription& item : items)
+        for (int32_t element = 1; element <= int32_t(item.elements); ++element)
+            columns += (columns.empty() ? "" : ", ") + QuotedName(item.Column(element));
+    const std::string k = Collated(*browse->key);
+    const std::string sql = "SELECT " + columns + " FROM " + QuotedName(browse->file) + " WHERE " + k + " >= ?1 AND " +
+                            k + " <= ?2 ORDER BY " + k + ", rowid";
+    const cabi::ValueCell bounds[] = {*minimum, *maximum};
+    return RunQuery(TextOf(view), sql, nullptr, cabi::kQueryOrdered, 2, bounds, &items);
+}
 
 }  // namespace vm::database
