@@ -5,6 +5,8 @@
 #include "report/elements/block_object.h"
 #include "report/elements/report_object.h"
 #include "report/elements/script_values.h"
+#include "report/run/query_source.h"
+#include "report/run/run_engine.h"
 
 namespace report {
 namespace {
@@ -36,6 +38,13 @@ uint32_t ThroughEngine(CXError* error) {
     return 0;
 }
 
+// A query report's bounds are its running source's first two parameters.
+uint32_t QueryBound(RunEngine* engine, bool lower, CXValue* value, CXError* error) {
+    auto* query = engine ? dynamic_cast<QuerySource*>(engine->source) : nullptr;
+    if (!query) return ThroughEngine(error);
+    CopyValue(lower ? &query->FirstParameter() : &query->SecondParameter(), value);
+    return 1;
+}
 
 }  // namespace
 
@@ -47,7 +56,7 @@ uint32_t ReportObject::SetPropMinValue(CXValue* value, CXError* error) {
 
 uint32_t ReportObject::GetPropMinValue(CXValue* value, CXError* error) {
     if (sourceKind == kBoundsSource) return CopyValue(&lowerBound, value), 1;
-    if (sourceKind == kFileSource) return ThroughEngine(error);
+    if (sourceKind == kFileSource) return QueryBound(runEngine, true, value, error);
     return Refuse(error, kBoundsOutsideKinds);
 }
 
@@ -59,7 +68,7 @@ uint32_t ReportObject::SetPropMaxValue(CXValue* value, CXError* error) {
 
 uint32_t ReportObject::GetPropMaxValue(CXValue* value, CXError* error) {
     if (sourceKind == kBoundsSource) return CopyValue(&upperBound, value), 1;
-    if (sourceKind == kFileSource) return ThroughEngine(error);
+    if (sourceKind == kFileSource) return QueryBound(runEngine, false, value, error);
     return Refuse(error, kBoundsOutsideKinds);
 }
 

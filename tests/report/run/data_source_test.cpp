@@ -17,70 +17,13 @@
 #include "report/run/data_source.h"
 #include "report/run/item_names.h"
 #include "report/run/source_position.h"
-#include "tests/report/elements/report_fixture.h"
+#include "tests/report/run/data_source_fixture.h"
 #include "tests/support/python_judge.h"
 #include "vm/reports/database_manager_object.h"
 #include "vm/reports/execution_object.h"
 #include "vm/reports/project_reports.h"
 
 namespace {
-
-constexpr uint64_t kReportId = 0x1001;
-
-const char16_t kReadData[] =
-    u"SI premier ALORS HLitPremier(CLIENT, NOM) SINON HLitSuivant(CLIENT, NOM)\n"
-    u"premier = Faux\n"
-    u"SI HEnDehors(CLIENT) ALORS RENVOYER 0\n"
-    u"RENVOYER 1";
-
-class DataSourceTest : public ReportFixture {
-protected:
-    void SetUp() override {
-        ReportFixture::SetUp();
-        std::filesystem::create_directories(Host("Razora"));
-        vm::SetDataFilePath(vm::kDefaultDataFile);
-        dataFile_ = Host("Razora/Donnees.db").string();
-        ASSERT_EQ(judge::RunPythonFile("tests/vm/reports/data_file_judge.py", {"make", dataFile_}).status, 0);
-        vm::ResetProjectReports();
-        database_ = vm::NewDatabaseContext();
-        report->SetName(u"ESSAI");
-        report->SetUniqueId(kReportId);
-        report->sourceName = u"CLIENT";
-        report->sourceKind = 6;
-    }
-    void TearDown() override {
-        if (source_) source_->DeleteThis(1);
-        if (report->executionObject) report->executionObject->Release();
-        report->executionObject = nullptr;
-        database_->Release();
-        vm::ResetProjectReports();
-        ReportFixture::TearDown();
-        EXPECT_EQ(vm::LiveDatabaseContexts(), 0);
-    }
-    // The report's procedures, its execution object and its source.
-    report::DataSource& Source(std::vector<vm::ReportProcedure> procedures) {
-        vm::ProjectReport project;
-        project.name = u"ESSAI";
-        project.procedures = std::move(procedures);
-        vm::ProjectReports().push_back(std::move(project));
-        report->executionObject = vm::NewExecutionObject(uint32_t(vm::ProjectReports().size()), database_);
-        source_ = report::CreateDataSource(report->sourceKind, report, nullptr, database_, nullptr);
-        return *source_;
-    }
-    std::string Judged(const std::string& program) { return RunPythonJudge(program, dataFile_); }
-    std::string Item(const char16_t* name) {
-        CXValue value;
-        if (!source_->GetItemValue(name, &value)) return "<not found>";
-        if (!value.Type()) return "<empty>";
-        CXValue text(value);
-        if (CXValue::ConvertTo(&text, 18) >= 100) return "<no text>";
-        return Text(text);
-    }
-
-    std::string dataFile_;
-    cabi::DatabaseContext* database_ = nullptr;
-    report::DataSource* source_ = nullptr;
-};
 
 TEST_F(DataSourceTest, ProgramFedRecordsAreWhatTheReadDataEventLeavesCurrent) {
     report::DataSource& source = Source({{kReportId, 0x50000, u"premier = Vrai"}, {kReportId, 0x5000F, kReadData}});
@@ -419,18 +362,21 @@ TEST(ItemNames, StepsFilesItemsAndIndexes) {
     }
 }
 
-TEST_F(DataSourceTest, TheFactoryLeavesTheKindsStillToComePending) {
-    for (uint32_t kind : {1u, 2u, 3u, 4u, 9u}) {
+TEST_F(DataSourceTest, TheFactoryMakesEveryKindButElementRowsAndZones) {
+    for (uint32_t kind : {2u, 3u}) {
         report->sourceKind = kind;
         EXPECT_TRUE(report::SourceKindPending(*report)) << kind;
         EXPECT_EQ(report::CreateDataSource(kind, report, nullptr, database_, nullptr), nullptr) << kind;
     }
-    for (uint32_t kind : {0u, 6u, 7u, 8u}) {
+    for (uint32_t kind : {0u, 1u, 4u, 6u, 7u, 8u, 9u}) {
         report->sourceKind = kind;
         EXPECT_FALSE(report::SourceKindPending(*report)) << kind;
         report::DataSource* source = report::CreateDataSource(kind, report, nullptr, database_, nullptr);
         ASSERT_NE(source, nullptr) << kind;
-        EXPECT_EQ(source->ReadNext(1), 0u) << kind << ": no read-data event, no second record";
+        const bool oneRecord = kind != 1 && kind != 4 && kind != 9;
+        if (oneRecord) {
+            EXPECT_EQ(source->ReadNext(1), 0u) << kind << ": no read-data event, no second record";
+        }
         EXPECT_EQ(std::u16string(source->GetName()), u"CLIENT");
         source->DeleteThis(1);
     }
