@@ -18,7 +18,7 @@ namespace {
 
 constexpr uint32_t kNoError = 1;
 constexpr uint32_t kReadErrorStatus = 3;
-constexpr uint32_t kObjectType = 12, kLogicalName = 20;
+constexpr uint32_t kIdentity = 0, kObjectType = 12, kLogicalName = 20;
 constexpr uint32_t kCountOption = 1;
 constexpr uint16_t kAscendingOptions = 0x08A0, kDescendingOptions = 0x04A0;
 
@@ -169,6 +169,7 @@ uint32_t RecordSetSource::OpenUnsorted() {
 
 uint32_t RecordSetSource::LoadSorted() {
     cabi::DatabaseContext* context = Context();
+    ResolveLinkedSortItems();
     if (!keyItem_.empty() && !ApplyBounds()) return 0;
     if (!BuildCriteria()) return 0;
     const char16_t* key = keyItem_.c_str();
@@ -220,6 +221,51 @@ uint32_t RecordSetSource::ApplyBounds() {
     if (context->SetBoundsFilter(name.GetText(), keyItem_.c_str(), &low, &high)) return 1;
     MergeContextError();
     return 0;
+}
+
+std::u16string RecordSetSource::Identity(const char16_t* file) {
+    const char16_t* identity = Context()->ObjectInformation(file, kIdentity);
+    return identity ? identity : u"";
+}
+
+// A link description line: fields 1 and 2 a file and its key, 4 and 5 the
+// linked file and its item.
+void RecordSetSource::ResolveLinkedSortItems() {
+    cabi::DatabaseContext* context = Context();
+    const std::u16string own = Identity(name.GetText());
+    for (ReportObject::SortEntry& entry : report->sortList) {
+        std::u16string file, itemName;
+        if (!entry.linkPath.empty() || !SplitFileItem(entry.text, file, itemName)) continue;
+        if (!context->ItemExists(file.c_str(), itemName.c_str())) continue;
+        const std::u16string identity = Identity(file.c_str());
+        if (identity.empty()) continue;
+        if (identity == own) {
+            entry.linkPath = entry.text;
+            continue;
+        }
+        const char16_t* description = context->LinkDescription(name.GetText());
+        if (!description) continue;
+        const std::u16string links = description;
+        context->FreeText(description);
+        for (size_t start = 0; start < links.size();) {
+            const size_t end = std::min(links.find(u'\n', start), links.size());
+            std::vector<std::u16string> fields;
+            for (size_t field = start; field <= end;) {
+                const size_t tab = std::min(links.find(u'\t', field), end);
+                fields.push_back(links.substr(field, tab - field));
+                field = tab + 1;
+            }
+            start = end + 1;
+            if (fields.size() < 6) continue;
+            const bool first = SameNoCase(fields[1], identity), second = SameNoCase(fields[4], identity);
+            if (!first && !second) continue;
+            const std::u16string& linkItem = first ? fields[5] : fields[2];
+            const std::u16string& key = first ? fields[2] : fields[5];
+            entry.linkPath = std::u16string(name.GetText()) + u"." + linkItem + u"\t" + identity + u"." + key;
+            if (!SameNoCase(itemName, key)) entry.linkPath += u"." + itemName;
+            break;
+        }
+    }
 }
 
 uint32_t RecordSetSource::BuildCriteria() {
@@ -274,7 +320,11 @@ uint32_t RecordSetSource::CriterionKey(const Criterion& criterion, std::vector<u
     CXValue value;
     if (criterion.item) {
         const std::u16string& read = entry.linkPath.empty() ? entry.text : entry.linkPath;
-        if (!GetItemValue(read.c_str(), &value)) return 0;
+        // A linked record that is not there sorts as an empty value.
+        if (!GetItemValue(read.c_str(), &value)) {
+            if (ReadFailed()) return 0;
+            CXValue::Clear(&value);
+        }
         key = SortKey(value, criterion.type, criterion.options);
         return 1;
     }

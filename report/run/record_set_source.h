@@ -60,6 +60,11 @@ private:
     uint32_t OpenUnsorted();
     uint32_t LoadSorted();
     uint32_t ApplyBounds();
+    // Gives each sort entry on another file's item the path that reaches
+    // it through the links of the source's file.
+    void ResolveLinkedSortItems();
+    // The object information 0 (identity) of a file; empty when none.
+    std::u16string Identity(const char16_t* file);
     uint32_t BuildCriteria();
     // The key of one criterion for the current record.
     uint32_t CriterionKey(const Criterion& criterion, std::vector<uint8_t>& key);

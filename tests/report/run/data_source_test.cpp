@@ -476,3 +476,33 @@ print("%d: %s last %s" % (len(ordered), " ".join("%d/%d" % (r[0], -r[0]) for r i
 }
 
 }  // namespace
+
+// A sort entry on another file's item reaches it through the link the
+// foreign keys describe (field 1 or 4 of a line); one on the source's own
+// file is its own path.
+TEST_F(DataSourceTest, RecordSetsSortOnLinkedItemsThroughTheLinks) {
+    report->sourceKind = 5;
+    report->sourceName = u"COMMANDE";
+    report->sortList = {{u"client.NOM", u"", 1}, {u"PRODUIT.CODE", u"", 0}, {u"COMMANDE.NUMCDE", u"", 0}};
+    report::DataSource& source = Source({});
+    ASSERT_EQ(source.Open(nullptr, 0), 1u);
+    EXPECT_EQ(report->sortList[0].linkPath, u"COMMANDE.NUMCLI\tCLIENT.NUMCLI.NOM");
+    EXPECT_EQ(report->sortList[1].linkPath, u"COMMANDE.CODE\tPRODUIT.CODE");
+    EXPECT_EQ(report->sortList[2].linkPath, u"COMMANDE.NUMCDE");
+    std::string read;
+    for (uint32_t found = source.ReadFirst(); found; found = source.ReadNext(1)) read += Item(u"NUMCDE") + " ";
+    EXPECT_EQ(read + "\n", Judged(R"(
+import sqlite3, sys, unicodedata
+db = sqlite3.connect(sys.stdin.read().strip())
+rows = db.execute("SELECT c.NUMCDE, (SELECT NOM FROM CLIENT WHERE NUMCLI = c.NUMCLI ORDER BY rowid LIMIT 1), "
+                  "(SELECT CODE FROM PRODUIT WHERE CODE = c.CODE ORDER BY rowid LIMIT 1) FROM COMMANDE c").fetchall()
+def fold(text):
+    return "".join(ch for ch in unicodedata.normalize("NFD", text or "") if not unicodedata.combining(ch)).upper()
+# The name ascending, then the product code and the order number descending.
+rows.sort(key=lambda r: r[0], reverse=True)
+rows.sort(key=lambda r: r[2] or "", reverse=True)
+rows.sort(key=lambda r: fold(r[1]))
+print(" ".join(str(r[0]) for r in rows) + " ")
+)"));
+    source.Close();
+}

@@ -620,9 +620,37 @@ TEST_F(DatabaseContextTest, ManagerContextsAreCounted) {
 }
 
 TEST_F(DatabaseContextTest, PendingOperationsAnswerFailure) {
-    EXPECT_EQ(Context().LinkDescription(u"CLIENT"), nullptr);
-    EXPECT_EQ(Status(), 3u);
     EXPECT_EQ(Context().ObjectInformation(u"CLIENT", 7), nullptr);
+    EXPECT_EQ(Status(), 3u);
+}
+
+// Link descriptions list the foreign keys between the file and the other
+// described files, as Python reads them from SQLite.
+TEST_F(DatabaseContextTest, LinkDescriptionsComeFromTheForeignKeys) {
+    const std::string program = R"PY(
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+files = [r[0] for r in db.execute("SELECT file FROM nx_description GROUP BY file ORDER BY min(rowid)")]
+for wanted in sys.argv[2:]:
+    text = ""
+    for child in files:
+        for row in db.execute("SELECT \"table\", \"from\", \"to\" FROM pragma_foreign_key_list(?)", (child,)):
+            if wanted in (child, row[0]):
+                text += "%s_%s\t%s\t%s\t1:n\t%s\t%s\n" % (row[0], child, row[0], row[2], child, row[1])
+    print(repr(text))
+)PY";
+    std::string read;
+    for (const char16_t* file : {u"commande", u"CLIENT", u"PRODUIT", u"TYPES"}) {
+        const char16_t* text = Context().LinkDescription(file);
+        ASSERT_NE(text, nullptr);
+        std::string line = "'";
+        for (const char16_t* c = text; *c; ++c) line += *c == u'\t' ? "\\t" : *c == u'\n' ? "\\n" : std::string(1, char(*c));
+        read += line + "'\n";
+        Context().FreeText(text);
+    }
+    EXPECT_EQ(read, judge::RunPython(program, {DataFile(), "COMMANDE", "CLIENT", "PRODUIT", "TYPES"}).out);
+    EXPECT_NE(read.find("CLIENT_COMMANDE\\tCLIENT\\tNUMCLI\\t1:n\\tCOMMANDE\\tNUMCLI"), std::string::npos);
+    EXPECT_EQ(Context().LinkDescription(u"CLIENT\"; DROP TABLE CLIENT; --"), nullptr);
     EXPECT_EQ(Status(), 3u);
 }
 

@@ -78,6 +78,15 @@ std::optional<ItemDescription> FindItem(SqliteConnection& connection, const char
     return FoundItem(statement);
 }
 
+std::vector<std::string> DescribedFiles(SqliteConnection& connection) {
+    std::vector<std::string> files;
+    Statement statement = connection.Prepare(std::string("SELECT file FROM ") + QuotedName(kDescriptionTable) +
+                                             " GROUP BY file ORDER BY min(rowid)");
+    if (!statement) return files;
+    while (statement.Step() == SQLITE_ROW) files.push_back(Text(statement.get(), 0));
+    return files;
+}
+
 std::vector<ItemDescription> FileItems(SqliteConnection& connection, const std::string& file) {
     std::vector<ItemDescription> items;
     Statement statement =

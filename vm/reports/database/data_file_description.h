@@ -40,6 +40,8 @@ bool HasTable(SqliteConnection& connection, const char* table);
 // The file as the description names it, or nothing.
 std::optional<std::string> FindFile(SqliteConnection& connection, const char16_t* file);
 std::optional<ItemDescription> FindItem(SqliteConnection& connection, const char16_t* file, const char16_t* item);
+// Every file the description names, in the order of their first item.
+std::vector<std::string> DescribedFiles(SqliteConnection& connection);
 // Every item of a file as the description names it, in the description's order.
 std::vector<ItemDescription> FileItems(SqliteConnection& connection, const std::string& file);
 // The same with the names as the description holds them.

@@ -4,9 +4,11 @@
 
 #include "abi/value_cell.h"
 #include "platform/files/ce_path.h"
+#include "vm/binding/utf8_text.h"
 #include "values/value.h"
 #include "vm/reports/database/column_values.h"
 #include "vm/reports/database/database_objects.h"
+#include "vm/reports/database/link_descriptions.h"
 #include "vm/reports/database/project_queries.h"
 
 namespace vm::database {
@@ -47,7 +49,7 @@ std::string MoveQuery(const std::string& file, const std::optional<ItemDescripti
            (forward ? " ORDER BY " + k + ", rowid LIMIT 1" : " ORDER BY " + k + " DESC, rowid DESC LIMIT 1");
 }
 
-std::u16string Utf16(const std::string& text) { return std::u16string(text.begin(), text.end()); }
+std::u16string Utf16(const std::string& text) { return vm::Utf16(text.data(), int(text.size())); }
 
 std::u16string TextOf(const char16_t* text) { return text ? text : u""; }
 
@@ -355,11 +357,21 @@ const char16_t* SqliteDatabaseContext::ObjectInformation(const char16_t* name, u
     return information_.c_str();
 }
 
-// Link descriptions come with the record sets' linked sort items
-// (library/pending_operations.h).
-const char16_t* SqliteDatabaseContext::LinkDescription(const char16_t*) {
-    Fault(DatabaseFault::Unavailable);
-    return nullptr;
+// The text stays valid until the next description.
+const char16_t* SqliteDatabaseContext::LinkDescription(const char16_t* name) {
+    std::optional<std::string> file = File(name);
+    if (!file) return nullptr;
+    if (Result(name)) {
+        links_.clear();
+        return links_.c_str();
+    }
+    std::string text;
+    if (!DescribeLinks(connection_, *file, text)) {
+        SqlFault();
+        return nullptr;
+    }
+    links_ = Utf16(text);
+    return links_.c_str();
 }
 
 void SqliteDatabaseContext::FreeText(const char16_t*) {}

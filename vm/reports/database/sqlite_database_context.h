@@ -130,6 +130,7 @@ private:
     // Executed queries and views by folded name.
     std::map<std::string, QueryResult> results_;
     std::u16string information_;
+    std::u16string links_;
     uintptr_t nextPosition_ = 1;
     uint32_t nextResult_ = 1;
 };
