@@ -19,8 +19,8 @@ const PendingOperation kPendingOperations[] = {
     {"RunEngine: the factory, every slot and operation (report/run/run_engine.h)", "run engine"},
     {"DataSource kinds 2 and 3: CreateDataSource makes none (SourceKindPending), and the selection wait "
      "window the record-set, memory-zone and query sources show (report/run/data_source_kinds.cpp)", "source kinds"},
-    {"RecordSetSource: record-number loading of object type 56, compiled sorting code of descriptions from "
-     "version 58, the engine's read counter (report/run/record_set_source.cpp)", "source kinds"},
+    {"RecordSetSource: compiled sorting code of descriptions from version 58, the engine's read counter "
+     "(report/run/record_set_source.cpp)", "source kinds"},
     {"elements on a print job: a failed event stopping the job, a kind-11 Visible reserving its height, "
      "font setters registering table fonts again, RefreshDrawingControls finding its child layout, "
      "HauteurFuture of an extensible control, a refused rich-text object stopping the job "

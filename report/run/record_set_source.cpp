@@ -22,6 +22,9 @@ constexpr uint32_t kIdentity = 0, kObjectType = 12, kLogicalName = 20;
 constexpr uint32_t kCountOption = 1;
 constexpr uint16_t kAscendingOptions = 0x08A0, kDescendingOptions = 0x04A0;
 
+// The object type of files browsed by record number.
+constexpr int32_t kBrowsedByNumber = 56;
+
 // Object types of files whose records are addressed by number.
 bool AddressedByNumber(int32_t type) { return type == 51 || type == 55 || type == 56; }
 
@@ -136,6 +139,7 @@ uint32_t RecordSetSource::OpenWithAccess() {
         return 0;
     }
     recordNumberAddressing = AddressedByNumber(ObjectType(type)) ? 1 : 0;
+    byNumber_ = ObjectType(type) == kBrowsedByNumber;
     const char16_t* logical = context->ObjectInformation(name.GetText(), kLogicalName);
     logicalName_ = logical ? logical : u"";
     if (report->sortList.empty()) return OpenUnsorted();
@@ -144,6 +148,7 @@ uint32_t RecordSetSource::OpenWithAccess() {
 
 uint32_t RecordSetSource::OpenUnsorted() {
     cabi::DatabaseContext* context = Context();
+    if (keyItem_.empty() && byNumber_) return LoadByNumber();
     if (!keyItem_.empty() && !ApplyBounds()) return 0;
     const bool filter = HasFilterEvent();
     if (!boundsActive_ && !filter) {
@@ -167,9 +172,37 @@ uint32_t RecordSetSource::OpenUnsorted() {
     return ReadFailed() ? 0 : 1;
 }
 
+uint32_t RecordSetSource::LoadCurrent(bool filter) {
+    const uint32_t answer = filter ? DataSource::RunFilterEvent(report) : 1;
+    if (answer == 2) return 2;
+    if (answer != 1) return 1;
+    if (!StoreRecord(true)) return 0;
+    ++recordCount;
+    return 1;
+}
+
+uint32_t RecordSetSource::LoadByNumber() {
+    cabi::DatabaseContext* context = Context();
+    if (!BuildCriteria()) return 0;
+    loaded_ = true;
+    recordCount = 0;
+    const bool filter = HasFilterEvent();
+    for (uint64_t number = 1;; ++number) {
+        if (!context->ReadByNumber(name.GetText(), number) && ReadFailed()) return 0;
+        if (context->IsOut(name.GetText())) break;
+        if (!context->RecordState(name.GetText())) continue;
+        const uint32_t loaded = LoadCurrent(filter);
+        if (loaded == 0) return 0;
+        if (loaded == 2) break;
+    }
+    SortLoaded();
+    return 1;
+}
+
 uint32_t RecordSetSource::LoadSorted() {
     cabi::DatabaseContext* context = Context();
     ResolveLinkedSortItems();
+    if (keyItem_.empty() && byNumber_) return LoadByNumber();
     if (!keyItem_.empty() && !ApplyBounds()) return 0;
     if (!BuildCriteria()) return 0;
     const char16_t* key = keyItem_.c_str();
@@ -179,13 +212,16 @@ uint32_t RecordSetSource::LoadSorted() {
     recordCount = 0;
     const bool filter = HasFilterEvent();
     for (; found && !context->IsOut(name.GetText()); found = context->ReadNext(name.GetText(), key, cabi::kReadNoLock)) {
-        const uint32_t answer = filter ? DataSource::RunFilterEvent(report) : 1;
-        if (answer == 2) break;
-        if (answer != 1) continue;
-        if (!StoreRecord(true)) return 0;
-        ++recordCount;
+        const uint32_t loaded = LoadCurrent(filter);
+        if (loaded == 0) return 0;
+        if (loaded == 2) break;
     }
     if (!found && ReadFailed()) return 0;
+    SortLoaded();
+    return 1;
+}
+
+void RecordSetSource::SortLoaded() {
     // Equal keys keep their load order.
     std::stable_sort(entries_.begin(), entries_.end(), [this](const Entry& a, const Entry& b) {
         for (size_t n = 0; n < criteria_.size(); ++n) {
@@ -195,7 +231,6 @@ uint32_t RecordSetSource::LoadSorted() {
         return false;
     });
     for (Entry& entry : entries_) entry.keys.clear();
-    return 1;
 }
 
 uint32_t RecordSetSource::ApplyBounds() {

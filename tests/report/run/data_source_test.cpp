@@ -506,3 +506,66 @@ print(" ".join(str(r[0]) for r in rows) + " ")
 )"));
     source.Close();
 }
+
+// A file of object type 56 without key item loads its active records by
+// record number: the numbers of deleted records are skipped, the last one
+// ends loading.
+TEST_F(DataSourceTest, RecordSetsOfType56LoadTheActiveRecordsByNumber) {
+    ASSERT_EQ(judge::RunPython("import sqlite3, sys\ndb = sqlite3.connect(sys.argv[1])\n"
+                               "db.execute('CREATE TABLE nx_file (file TEXT PRIMARY KEY, object_type INTEGER NOT NULL)')\n"
+                               "db.execute(\"INSERT INTO nx_file VALUES ('CLIENT', 56)\")\n"
+                               "db.execute('DELETE FROM CLIENT WHERE rowid IN (2, 5)')\ndb.commit()\n",
+                               {dataFile_})
+                  .status,
+              0);
+    report->sourceKind = 5;
+    const char* program = R"(
+import sqlite3, sys, unicodedata
+db = sqlite3.connect(sys.stdin.read().strip())
+rows = db.execute("SELECT NUMCLI, NOM FROM CLIENT ORDER BY rowid").fetchall()
+def fold(text):
+    return "".join(ch for ch in unicodedata.normalize("NFD", text or "") if not unicodedata.combining(ch)).upper()
+print("%d: %s" % (len(rows), " ".join(str(r[0]) for r in rows)))
+print("%d: %s" % (len(rows), " ".join(str(r[0]) for r in sorted(rows, key=lambda r: (fold(r[1]), r[0])))))
+)";
+    std::string read;
+    for (const bool sorted : {false, true}) {
+        report->sortList.clear();
+        if (sorted) report->sortList = {{u"CLIENT.NOM", u"", 1}, {u"CLIENT.NUMCLI", u"", 1}};
+        report::DataSource& source = Source({});
+        ASSERT_EQ(source.Open(nullptr, 0), 1u);
+        EXPECT_EQ(source.RecordNumberAddressing(), 1u);
+        read += std::to_string(source.RecordCount()) + ":";
+        for (uint32_t found = source.ReadFirst(); found; found = source.ReadNext(1)) read += " " + Item(u"NUMCLI");
+        read += "\n";
+        source.Close();
+        source_->DeleteThis(1);
+        source_ = nullptr;
+        report->executionObject->Release();
+        report->executionObject = nullptr;
+        vm::ResetProjectReports();
+    }
+    EXPECT_EQ(read, Judged(program));
+
+    // Type 53 addresses its records by saved positions, which Close frees.
+    ASSERT_EQ(judge::RunPython("import sqlite3, sys\ndb = sqlite3.connect(sys.argv[1])\n"
+                               "db.execute(\"UPDATE nx_file SET object_type = 53\")\ndb.commit()\n",
+                               {dataFile_})
+                  .status,
+              0);
+    report::DataSource& positions = Source({});
+    ASSERT_EQ(positions.Open(nullptr, 0), 1u);
+    EXPECT_EQ(positions.RecordNumberAddressing(), 0u);
+    std::string byPosition = std::to_string(positions.RecordCount()) + ":";
+    for (uint32_t found = positions.ReadFirst(); found; found = positions.ReadNext(1)) byPosition += " " + Item(u"NUMCLI");
+    EXPECT_EQ(byPosition + "\n", read.substr(read.find('\n') + 1));
+    positions.Close();
+
+    EXPECT_EQ(database_->ReadByNumber(u"CLIENT", 2), 0u);
+    EXPECT_EQ(database_->IsOut(u"CLIENT"), 0u) << "a deleted record inside the file";
+    EXPECT_EQ(database_->RecordState(u"CLIENT"), 0u);
+    ASSERT_EQ(database_->ReadNext(u"CLIENT", nullptr, 0), 1u);
+    EXPECT_EQ(database_->CurrentRecordNumber(u"CLIENT"), 3) << "browsing goes on after it";
+    EXPECT_EQ(database_->ReadByNumber(u"CLIENT", 8), 0u);
+    EXPECT_EQ(database_->IsOut(u"CLIENT"), 1u);
+}

@@ -78,6 +78,15 @@ std::optional<ItemDescription> FindItem(SqliteConnection& connection, const char
     return FoundItem(statement);
 }
 
+uint32_t FileObjectType(SqliteConnection& connection, const std::string& file) {
+    constexpr uint32_t kDataFileType = 55;
+    if (!HasTable(connection, "nx_file")) return kDataFileType;
+    Statement statement = connection.Prepare("SELECT object_type FROM \"nx_file\" WHERE file = ?1 COLLATE NOCASE");
+    if (!statement) return kDataFileType;
+    sqlite3_bind_text(statement.get(), 1, file.c_str(), -1, SQLITE_TRANSIENT);
+    return statement.Step() == SQLITE_ROW ? Word(statement.get(), 0) : kDataFileType;
+}
+
 std::vector<std::string> DescribedFiles(SqliteConnection& connection) {
     std::vector<std::string> files;
     Statement statement = connection.Prepare(std::string("SELECT file FROM ") + QuotedName(kDescriptionTable) +

@@ -40,6 +40,9 @@ bool HasTable(SqliteConnection& connection, const char* table);
 // The file as the description names it, or nothing.
 std::optional<std::string> FindFile(SqliteConnection& connection, const char16_t* file);
 std::optional<ItemDescription> FindItem(SqliteConnection& connection, const char16_t* file, const char16_t* item);
+// The object type the table nx_file sets for a file (vm/README.md), or 55:
+// a data file addressed by record number.
+uint32_t FileObjectType(SqliteConnection& connection, const std::string& file);
 // Every file the description names, in the order of their first item.
 std::vector<std::string> DescribedFiles(SqliteConnection& connection);
 // Every item of a file as the description names it, in the description's order.

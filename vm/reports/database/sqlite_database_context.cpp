@@ -165,7 +165,9 @@ uint32_t SqliteDatabaseContext::Move(const char16_t* name, const char16_t* keyNa
     const std::string key = browse->key ? browse->key->item : std::string();
     if (direction == Direction::Next || direction == Direction::Previous) {
         if (cursor.state() == FileCursor::State::Out) return 0;
-        if (cursor.state() == FileCursor::State::Unread)
+        // An inactive record has no key value to go on from.
+        const bool inactive = cursor.state() == FileCursor::State::Inactive;
+        if (cursor.state() == FileCursor::State::Unread || (inactive && browse->key))
             direction = direction == Direction::Next ? Direction::First : Direction::Last;
     }
     const bool from = direction == Direction::Next || direction == Direction::Previous;
@@ -193,7 +195,7 @@ uint32_t SqliteDatabaseContext::Move(const char16_t* name, const char16_t* keyNa
     if (!statement) return SqlFault();
     if (from) {
         if (keyValue && !nullKey) sqlite3_bind_value(statement.get(), 1, keyValue);
-        sqlite3_bind_int64(statement.get(), 2, cursor.record());
+        sqlite3_bind_int64(statement.get(), 2, cursor.number());
     }
     if (bounds && (!BindCell(statement.get(), 3, bounds->minimum) || !BindCell(statement.get(), 4, bounds->maximum)))
         return Fault(DatabaseFault::BadValue);
@@ -215,7 +217,8 @@ uint32_t SqliteDatabaseContext::ReadPrevious(const char16_t* name, const char16_
 uint32_t SqliteDatabaseContext::IsOut(const char16_t* name) {
     std::optional<std::string> file = File(name);
     if (!file) return 1;
-    return cursors_[*file].state() == FileCursor::State::Current ? 0 : 1;
+    const FileCursor::State state = cursors_[*file].state();
+    return state == FileCursor::State::Current || state == FileCursor::State::Inactive ? 0 : 1;
 }
 
 uint32_t SqliteDatabaseContext::ReadByNumber(const char16_t* name, uint64_t number) {
@@ -229,7 +232,13 @@ uint32_t SqliteDatabaseContext::ReadByNumber(const char16_t* name, uint64_t numb
         connection_.Prepare("SELECT rowid, " + keyColumn + " FROM " + QuotedName(*file) + " WHERE rowid = ?1");
     if (!statement) return SqlFault();
     sqlite3_bind_int64(statement.get(), 1, int64_t(number));
-    return PlaceFromQuery(statement, cursor, key ? key->item : std::string());
+    if (PlaceFromQuery(statement, cursor, key ? key->item : std::string())) return 1;
+    if (error_.GetStatus() == kFaultStatus) return 0;
+    // A number below the last record's holds a deleted record.
+    Statement last = connection_.Prepare("SELECT max(rowid) FROM " + QuotedName(*file));
+    if (!last || last.Step() != SQLITE_ROW) return SqlFault();
+    if (number >= 1 && int64_t(number) < sqlite3_column_int64(last.get(), 0)) cursor.GoInactive(int64_t(number));
+    return 0;
 }
 
 uint32_t SqliteDatabaseContext::RecordState(const char16_t* name) {
@@ -342,8 +351,7 @@ uint32_t SqliteDatabaseContext::Seek(const char16_t* file, const char16_t* keyNa
 }
 
 // Object information: 0 the file's identity and 20 its logical name (both
-// the file as the description names it), 12 its object type (a data file
-// addressed by record number).
+// the file as the description names it), 12 its object type.
 const char16_t* SqliteDatabaseContext::ObjectInformation(const char16_t* name, uint32_t code) {
     std::optional<std::string> file = File(name);
     if (!file) return nullptr;
@@ -351,7 +359,11 @@ const char16_t* SqliteDatabaseContext::ObjectInformation(const char16_t* name, u
     switch (code) {
         case 0:
         case 20: information_ = result ? result->name : Utf16(*file); break;
-        case 12: information_ = u"55"; break;
+        case 12: {
+            const std::string type = std::to_string(result ? 55 : FileObjectType(connection_, *file));
+            information_ = Utf16(type);
+            break;
+        }
         default: Fault(DatabaseFault::Unavailable); return nullptr;
     }
     return information_.c_str();
