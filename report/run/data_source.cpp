@@ -176,7 +176,10 @@ uint32_t DataSource::ReadItemValue(const char16_t* file, const char16_t* item, C
     if (object->Property(cabi::kItemNullState, uint32_t(index))) {
         CXValue::Clear(out);
     } else if (!object->ReadValue(uint32_t(index), out)) {
+        // A value that is not of the item's type: the item is empty, its
+        // error merged.
         CXValue::Clear(out);
+        MergeContextError();
         found = 0;
     }
     object->Release();

@@ -6,7 +6,11 @@
 // the same parameters and says what each source must read.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
+#include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "abi/database_context.h"
@@ -18,6 +22,7 @@
 #include "report/run/source_position.h"
 #include "report/run/view_source.h"
 #include "tests/report/run/data_source_fixture.h"
+#include "tests/support/tree_paths.h"
 #include "values/vm_binding.h"
 
 namespace {
@@ -373,6 +378,110 @@ TEST_F(QuerySourceTest, ViewsReadTheRecordsTheProgramSelected) {
     missing.SetViewName(u"INCONNUE\"; --");
     EXPECT_EQ(missing.Open(nullptr, 0), 0u);
     EXPECT_EQ(Error().GetErrorId(), 76004u);
+}
+
+// Python holds the data file in an exclusive transaction until the lock is
+// dropped.
+class PythonLock {
+public:
+    PythonLock(const std::filesystem::path& folder, const std::string& dataFile) {
+        const std::filesystem::path script = folder / "lock.py", marker = folder / "locked";
+        std::ofstream(script) << "import sqlite3, sys\n"
+                                 "db = sqlite3.connect(sys.argv[1], isolation_level=None)\n"
+                                 "db.execute('BEGIN EXCLUSIVE')\n"
+                                 "db.execute('DELETE FROM CLIENT')\n"
+                                 "open(sys.argv[2], 'w').close()\n"
+                                 "sys.stdin.read()\n"
+                                 "db.execute('ROLLBACK')\n";
+        pipe_ = popen(("'" + std::string(tree::Python()) + "' '" + script.string() + "' '" + dataFile + "' '" +
+                       marker.string() + "'").c_str(), "w");
+        for (int n = 0; pipe_ && n < 3000 && !std::filesystem::exists(marker); ++n)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        held_ = std::filesystem::exists(marker);
+    }
+    ~PythonLock() {
+        if (pipe_) pclose(pipe_);
+    }
+    PythonLock(const PythonLock&) = delete;
+    PythonLock& operator=(const PythonLock&) = delete;
+    bool Held() const { return held_; }
+
+private:
+    FILE* pipe_ = nullptr;
+    bool held_ = false;
+};
+
+struct SourceFaultCase {
+    const char* what;
+    uint32_t kind;
+    const char* spoil;     // "lock", "damage", "remove" or Python's SQL on the file
+    uint32_t openError;    // 0: opens
+    uint32_t readError;    // merged while reading every record
+};
+
+// Faults of the files under query and view sources: the Part's or the
+// database's error merged, never a crash, a wait without end, a record
+// twice or a record dropped; Python finds the file unchanged.
+TEST_F(QuerySourceTest, FaultsOfTheFileEndTheSourceOrEmptyTheItemWithTheirError) {
+    const SourceFaultCase cases[] = {
+        {"query on a locked file", 1, "lock", 76003, 0},
+        {"query on a damaged file", 9, "damage", 76002, 0},
+        {"query on a missing file", 1, "remove", 76001, 0},
+        {"query, a date that is no date", 1, "UPDATE CLIENT SET NAISS = 'pas une date' WHERE rowid = 2", 0, 76007},
+        {"view, a date that is no date", 4, "UPDATE CLIENT SET NAISS = 'pas une date' WHERE rowid = 2", 0, 76007},
+        {"view on a locked file: it holds its records", 4, "lock", 0, 0},
+    };
+    const char kQuery[] = "SELECT NUMCLI, NAISS FROM CLIENT ORDER BY rowid";
+    for (const SourceFaultCase& c : cases) {
+        Error().Clear();
+        ASSERT_EQ(judge::RunPythonFile(kJudge, {"make", dataFile_ + ".new"}).status, 0);
+        std::filesystem::rename(dataFile_ + ".new", dataFile_);
+        const std::string spoil = c.spoil;
+        if (spoil != "lock" && spoil != "damage" && spoil != "remove") {
+            ASSERT_EQ(judge::RunPython("import sqlite3, sys\ndb = sqlite3.connect(sys.argv[1])\ndb.execute(sys.argv[2])\n"
+                                       "db.commit()\n", {dataFile_, spoil}).status, 0);
+        }
+        const std::string before = spoil == "remove" ? "" : Expected({"dump", dataFile_});
+        cabi::DatabaseContext* context = vm::NewDatabaseContext();
+        if (c.kind == 4) {
+            CXValue low, high;
+            CXValue::SetType8(&low, 0);
+            CXValue::SetType8(&high, 100);
+            ASSERT_EQ(vm::BuildView(context, u"VUE", u"CLIENT", u"NUMCLI", &low, &high), 1u) << c.what;
+        }
+        if (spoil == "damage") std::ofstream(dataFile_, std::ios::binary | std::ios::trunc) << std::string(4096, 'Z');
+        if (spoil == "remove") std::filesystem::remove(dataFile_);
+        std::unique_ptr<PythonLock> lock;
+        if (spoil == "lock") {
+            lock = std::make_unique<PythonLock>(Host("Razora"), dataFile_);
+            ASSERT_TRUE(lock->Held()) << c.what;
+        }
+        report->sourceName = u"CLIENT";
+        report->descriptionBlob.assign(kQuery, kQuery + sizeof kQuery - 1);
+        report::DataSource& source = Make(c.kind, nullptr, context);
+        if (c.kind == 4) static_cast<report::ViewSource&>(source).SetViewName(u"VUE");
+        EXPECT_EQ(source.Open(nullptr, 0), c.openError ? 0u : 1u) << c.what;
+        EXPECT_EQ(Error().GetErrorId(), c.openError) << c.what;
+        if (!c.openError) {
+            std::string numbers, dates;
+            for (uint32_t found = source.ReadFirst(); found; found = source.ReadNext(1)) {
+                numbers += Cell(source, u"NUMCLI") + " ";
+                dates += Cell(source, u"NAISS") == "<none>" ? "x" : ".";
+            }
+            EXPECT_EQ(numbers, c.kind == 4 ? "1 2 3 4 5 6 7 " : "3 1 7 2 5 4 6 ") << c.what << ": every record once";
+            // Record 2 is the second in file order, the first in NUMCLI order.
+            EXPECT_EQ(dates, !c.readError ? "......." : c.kind == 4 ? "x......" : ".x.....") << c.what;
+            EXPECT_EQ(Error().GetErrorId(), c.readError) << c.what;
+        }
+        source.Close();
+        made_->DeleteThis(1);
+        made_ = nullptr;
+        context->Release();
+        lock.reset();
+        if (spoil != "remove" && spoil != "damage") {
+            EXPECT_EQ(Expected({"dump", dataFile_}), before) << c.what;
+        }
+    }
 }
 
 }  // namespace
