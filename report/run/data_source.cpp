@@ -208,6 +208,18 @@ uint32_t DataSource::ReadLinkedItem(const char16_t* itemName, const char16_t* de
     return 1;
 }
 
+uint32_t DataSource::ReadNextOf(const char16_t* file) {
+    cabi::DatabaseContext* context = Context();
+    if (!context) return 0;
+    context->ReadNext(file, nullptr, cabi::kReadNoLock);
+    return context->IsOut(file) ? 0 : 1;
+}
+
+uint32_t DataSource::ReadPreviousOf(const char16_t* file) {
+    cabi::DatabaseContext* context = Context();
+    return context && context->ReadPrevious(file, nullptr, cabi::kReadNoLock) ? 1 : 0;
+}
+
 // Positions of the database-backed kinds: the context's saved position of
 // the source's file.
 SourcePosition* DataSource::SavePosition() {

@@ -174,17 +174,8 @@ uint32_t QuerySource::ReadFirst() {
     return 0;
 }
 
-uint32_t QuerySource::ReadNext(uint32_t) {
-    cabi::DatabaseContext* context = Context();
-    if (!context) return 0;
-    context->ReadNext(name.GetText(), nullptr, cabi::kReadNoLock);
-    return context->IsOut(name.GetText()) ? 0 : 1;
-}
-
-uint32_t QuerySource::ReadPrevious() {
-    cabi::DatabaseContext* context = Context();
-    return context && context->ReadPrevious(name.GetText(), nullptr, cabi::kReadNoLock) ? 1 : 0;
-}
+uint32_t QuerySource::ReadNext(uint32_t) { return ReadNextOf(name.GetText()); }
+uint32_t QuerySource::ReadPrevious() { return ReadPreviousOf(name.GetText()); }
 
 void QuerySource::Close() {
     cabi::DatabaseContext* context = Context();

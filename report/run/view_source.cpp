@@ -58,17 +58,8 @@ uint32_t ViewSource::ReadFirst() {
     return 0;
 }
 
-uint32_t ViewSource::ReadNext(uint32_t) {
-    cabi::DatabaseContext* context = Context();
-    if (!context) return 0;
-    context->ReadNext(viewName_.c_str(), nullptr, cabi::kReadNoLock);
-    return context->IsOut(viewName_.c_str()) ? 0 : 1;
-}
-
-uint32_t ViewSource::ReadPrevious() {
-    cabi::DatabaseContext* context = Context();
-    return context && context->ReadPrevious(viewName_.c_str(), nullptr, cabi::kReadNoLock) ? 1 : 0;
-}
+uint32_t ViewSource::ReadNext(uint32_t) { return ReadNextOf(viewName_.c_str()); }
+uint32_t ViewSource::ReadPrevious() { return ReadPreviousOf(viewName_.c_str()); }
 
 uint32_t ViewSource::GetItemValue(const char16_t* item, CXValue* out) {
     return ReadLinkedItem(item, name.GetText(), out);
