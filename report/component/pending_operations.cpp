@@ -27,7 +27,7 @@ const PendingOperation kPendingOperations[] = {
      "(report/elements/job_requests.cpp, ReportObject::GetJobFont and RegisterFont)", "report print job"},
     {"Valeur handed to a control's running calculation", "groups and totals"},
     {"report properties read or written through the run engine or its data source: NbEnrTotal, NbEnrImprim\xE9 "
-     "and NbEnrLu reads, NomZoneMem, NomVue, NomSource and "
+     "and NbEnrLu reads, NomZoneMem, NomSource and "
      "RubriqueParcourue on a running report, S\xE9lectionSeule changing a running report's source, the margins "
      "and HTML of a report on a print job (report/elements/report_properties.cpp)", "report print job"},
     {"item layouts' control fields (value stream, caption and texts, control words and shared objects, SetControlAttributes, "

@@ -364,6 +364,27 @@ TEST_F(QuerySourceTest, ViewsReadTheRecordsTheProgramSelected) {
     EXPECT_EQ(named.FindItem(u"NOM\tPRODUIT.CODE", &index), nullptr);
     EXPECT_EQ(named.FindItem(u"CODE", &index), nullptr);
 
+    // NomVue on the running report: taken while the query is pending, read back.
+    report::RunEngine engine(nullptr, service_, report, nullptr, database_, nullptr);
+    engine.source = &named;
+    report->runEngine = &engine;
+    CXValue text;
+    CXError error;
+    CXValue::SetType18(&text, u"42");
+    ASSERT_EQ(report->SetPropViewName(&text, &error), 1u);
+    EXPECT_EQ(named.ViewName(), u"42");
+    engine.sourceNeedsOpen = 0;
+    CXValue::SetType18(&text, u"VUE_NOMS");
+    ASSERT_EQ(report->SetPropViewName(&text, &error), 1u);
+    EXPECT_EQ(named.ViewName(), u"42") << "ignored once the query ran";
+    ASSERT_EQ(report->GetPropViewName(&text, &error), 1u);
+    EXPECT_EQ(Text(text), "42");
+    CXValue::SetType18(&text, u"");
+    EXPECT_EQ(report->SetPropViewName(&text, &error), 0u);
+    EXPECT_EQ(error.GetErrorId(), 210034u);
+    report->runEngine = nullptr;
+    engine.source = nullptr;
+
     auto& byValue = static_cast<report::ViewSource&>(Make(4));
     CXValue::SetType8(&report->firstParameter, 42);
     ASSERT_EQ(byValue.Open(nullptr, 0), 1u);
