@@ -112,6 +112,7 @@ SqlProblem FillResult(SqliteConnection& connection, sqlite3_stmt* query, QueryRe
 }
 
 void DropResult(SqliteConnection& connection, const QueryResult& result) {
+    connection.Forget(QuotedName(result.table));
     connection.Execute("DROP TABLE IF EXISTS temp." + QuotedName(result.table));
 }
 

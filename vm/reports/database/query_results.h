@@ -38,7 +38,7 @@ struct SqlProblem {
 // SQLITE_OK on success; on failure nothing is left behind.
 SqlProblem FillResult(SqliteConnection& connection, sqlite3_stmt* query, QueryResult& result);
 
-// Drops the result's table.
+// Drops the result's table and the statements kept over it.
 void DropResult(SqliteConnection& connection, const QueryResult& result);
 
 // The item of a result, ignoring ASCII case; null when it has none.

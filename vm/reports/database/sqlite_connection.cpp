@@ -99,6 +99,17 @@ OwnedStatement SqliteConnection::PrepareQuery(const std::string& sql, std::strin
     return statement;
 }
 
+void SqliteConnection::Forget(const std::string& text) {
+    for (auto entry = statements_.begin(); entry != statements_.end();) {
+        if (entry->first.find(text) == std::string::npos) {
+            ++entry;
+            continue;
+        }
+        sqlite3_finalize(entry->second);
+        entry = statements_.erase(entry);
+    }
+}
+
 int SqliteConnection::Execute(const std::string& sql) {
     return db_ ? sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr) : SQLITE_CANTOPEN;
 }

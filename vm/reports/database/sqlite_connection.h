@@ -61,6 +61,8 @@ public:
     // One reading statement with columns, not cached: empty with `problem`
     // set for anything else (a second statement after it included).
     OwnedStatement PrepareQuery(const std::string& sql, std::string& problem);
+    // Finalizes the cached statements whose text holds `text`.
+    void Forget(const std::string& text);
     // Runs statements that answer no rows; SQLite's result code.
     int Execute(const std::string& sql);
     int LastCode() const;
