@@ -262,9 +262,12 @@ TEST_F(DatabaseContextTest, EmbeddedQueriesBindTheirParametersNeverSpliceThem) {
     EXPECT_EQ(Context().ReadFirst(u"ESSAI7", nullptr, 128), 0u);
     EXPECT_EQ(Status(), 1u);
     const CXValue plain[] = {Text(u"Paris"), Text(u"Dupont")};
-    ASSERT_EQ(Context().ExecuteEmbeddedQuery(u"ESSAI7", &description, nullptr, 0, 1, 2, plain), 1u);
-    EXPECT_EQ(Rows(u"essai7", {u"NOM", u"VILLE"}),
+    ASSERT_EQ(Context().ExecuteEmbeddedQuery(u"ETAT.V27", &description, nullptr, 0, 1, 2, plain), 1u);
+    EXPECT_EQ(Rows(u"etat.v27", {u"NOM", u"VILLE"}),
               Expected({"query", DataFile(), sql, "[\"Paris\", \"Dupont\"]"}));
+    EXPECT_EQ(Context().QueryExecuted(u"ETAT.V27"), 1u) << "a name with a dot is the name executed";
+    Context().CloseQuery(u"ETAT.V27");
+    EXPECT_EQ(Context().QueryExecuted(u"ETAT.V27"), 0u);
     EXPECT_EQ(Context().ExecuteQuery(u"CLIENTS_VILLE\"; DROP TABLE CLIENT; --", nullptr, 0, 1, 1, plain), 0u);
     EXPECT_EQ(Context().LastError()->GetErrorId(), 76011u);
     EXPECT_EQ(Expected({"dump", DataFile()}), before);

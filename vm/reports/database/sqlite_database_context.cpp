@@ -464,19 +464,24 @@ uint32_t SqliteDatabaseContext::ExecuteEmbeddedQuery(const char16_t* name, const
     return RunQuery(TextOf(name), sql, text, mode, count, values, nullptr);
 }
 
+// A result by the name executed, or by a query file's base name.
+std::u16string SqliteDatabaseContext::ResultName(const char16_t* name) const {
+    return Result(name) ? TextOf(name) : QueryBaseName(name);
+}
+
 uint32_t SqliteDatabaseContext::QueryExecuted(const char16_t* name) {
     error_.Clear();
-    return Result(QueryBaseName(name).c_str()) ? 1 : 0;
+    return Result(ResultName(name).c_str()) ? 1 : 0;
 }
 
 void SqliteDatabaseContext::ReleaseQuery(const char16_t* name) {
     error_.Clear();
-    ForgetResult(QueryBaseName(name).c_str());
+    ForgetResult(ResultName(name).c_str());
 }
 
 void SqliteDatabaseContext::CloseQuery(const char16_t* name) {
     error_.Clear();
-    ForgetResult(QueryBaseName(name).c_str());
+    ForgetResult(ResultName(name).c_str());
 }
 
 uint32_t SqliteDatabaseContext::BuildView(const char16_t* view, const char16_t* file, const char16_t* key,

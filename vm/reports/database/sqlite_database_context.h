@@ -108,6 +108,7 @@ private:
     uint32_t RunQuery(const std::u16string& name, const std::string& sql, const char16_t* text, uint32_t mode,
                       uint32_t count, const cabi::ValueCell* values, const std::vector<ItemDescription>* items);
     void ForgetResult(const char16_t* name);
+    std::u16string ResultName(const char16_t* name) const;
 
     std::atomic<int32_t> references_{1};
     std::u16string devicePath_;
