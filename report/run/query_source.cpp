@@ -105,7 +105,8 @@ uint32_t NamedQuerySource::Open(const char16_t* text, uint32_t mode) {
 }
 
 uint32_t QuerySource::OpenQuery(const char16_t* text, uint32_t mode, bool strict) {
-    if (mode == cabi::kQueryUnordered) unordered_ = true;
+    // The flag follows the last execution's mode.
+    unordered_ = mode == cabi::kQueryUnordered;
     mode_ = mode;
     text_ = text ? text : u"";
     cabi::DatabaseContext* context = Context();

@@ -225,7 +225,11 @@ TEST_F(QuerySourceTest, NewParametersAreTheBoundsAndRunTheQueryAgain) {
 
     source.SetParameters(values, 1);
     source.Reset();
+    ASSERT_EQ(source.Open(nullptr, 4), 1u);
+    EXPECT_EQ(source.IsUnordered(), 1u);
+    source.Reset();
     ASSERT_EQ(source.Open(nullptr, 0), 1u);
+    EXPECT_EQ(source.IsUnordered(), 0u) << "the flag follows the last execution";
     EXPECT_EQ(Rows(source, {u"NOM"}), "1|Dupont\n");
     CXValue::SetType18(&values[0], u"Paris");
     source.SetParameters(values, 1);
