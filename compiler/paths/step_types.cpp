@@ -102,15 +102,16 @@ uint16_t AccessPath::GetStepType(int32_t n) const {
         case 41:
         case 43:
         case 45: return type::kVariant;
-        case 39: return Unmarked(DeclaredType(*step));
         case 50:
         case 53:
         case 54: {
             auto* member = static_cast<const SymbolRecord*>(step->object);
             return member ? type::WithoutMarker(member->type.code) : kUnknownType;
         }
+        case 39:
         case 56:
-        case 82: return type::WithoutMarker(step->type.code);
+        case 82:
+        case 125: return type::WithoutMarker(step->type.code);
         case 93: {
             auto* variable = static_cast<const cabi::RegistryVariableEntry*>(step->object);
             return variable ? NormalisedByte(variable->type) : kUnknownType;

@@ -6,7 +6,6 @@ const PendingOperation kPendingOperations[] = {
     {"CompileObject::Compile after a clean parse in modes 0 and 2 (dynamic and external-language code)",
      "the statement compiler"},
     {"CompileObject::CurrentElementText, ElementInfo", "the element table that code generation fills"},
-    {"ResolveIdentifier: the step resolvers of '..' (properties)", "the property descriptors of the path step resolvers"},
     {"ResolveIdentifier, ':' and '::': lookups in class and structure scopes (members, methods, constants, bases, "
      "the access checks 1008 to 1030) and in external classes (72)",
      "the class scopes"},
