@@ -9,8 +9,10 @@
 #include "compiler/front/ast_node.h"
 #include "compiler/paths/access_path.h"
 #include "compiler/paths/candidate_list.h"
+#include "compiler/resolve/class_lookup.h"
 #include "compiler/resolve/resolver_support.h"
 #include "compiler/symbols/builtin_names.h"
+#include "compiler/symbols/symbol_table.h"
 
 namespace compiler {
 namespace {
@@ -44,7 +46,7 @@ struct Dot {
 
     void Report(uint32_t code, const char16_t* insert) { ReportOnList(context, list, code, SpanOf(member), insert); }
 
-    // Pending: members of composed variables and the children of windows.
+    // Pending: the children of windows.
     void Pending() { ReportPendingNow(context); }
 
     void SubElementOfContext(uint32_t index, AccessPath& path) {
@@ -83,10 +85,17 @@ struct Dot {
             case 50: return AddSubElement(index, path);
             case 32:
             case 4128: return Report(kAutomationMember, nullptr);
-            case 35: return Pending();
+            case 35: return ComposedMember(index, path);
             default: break;
         }
         if (IsStructureOrObjectType(type)) Report(kStructureMember, nullptr);
+    }
+
+    void ComposedMember(uint32_t index, AccessPath& path) {
+        SymbolTable* scope = ScopeOfCurrentStep(path);
+        if (!scope) return;
+        ClassLookup{context, list, text, SpanOf(member)}.ComposedMember(index, *scope);
+        MarkAccepted(index);
     }
 
     void ChildOfElement(AccessPath& path) {
@@ -111,9 +120,12 @@ struct Dot {
 
     // A candidate that one resolver accepted is left to it.
     void Accept(uint32_t index, bool front) {
+        MarkAccepted(index);
+        list.Accept(index, front);
+    }
+    void MarkAccepted(uint32_t index) {
         if (index >= accepted.size()) accepted.resize(index + 1, false);
         accepted[index] = true;
-        list.Accept(index, front);
     }
 
     template <typename Resolver>
