@@ -12,6 +12,7 @@
 #include "compiler/paths/access_path.h"
 #include "compiler/paths/candidate_list.h"
 #include "compiler/resolve/resolver_support.h"
+#include "compiler/resolve/substring_step.h"
 #include "compiler/types/array_description.h"
 
 namespace compiler {
@@ -61,7 +62,7 @@ struct Index {
     bool Taken(uint32_t at) const { return at < accepted.size() && accepted[at]; }
 
     void Report(uint32_t code) { ReportOnList(context, list, code, SpanOf(step->child1)); }
-    // Pending: control index walks and the range forms of MesParamètres.
+    // Pending: control index walks.
     void Pending() { ReportPendingNow(context); }
     void Place(AccessPath& path) { PlaceCurrent(path, SpanOf(step->child1)); }
 
@@ -131,11 +132,26 @@ struct Index {
             path.Current()->argA = kStarForm;
             return Accept(at);
         }
-        if (form == uint32_t(token::kOn) || form == uint32_t(token::kTo)) return Pending();
+        if (form == uint32_t(token::kOn) || form == uint32_t(token::kTo)) return MyParametersRange(at, path);
         FoldResult folded;
         FoldConstantExpression(context, indices.empty() ? nullptr : indices.front(), folded);
         path.Current()->argA = kExpressionForm;
         path.Current()->object = indices.empty() ? nullptr : indices.front();
+        path.AddIndexGroup(Count(), group);
+        Accept(at);
+    }
+
+    // The bounds in order, each its own index group: the code reads them as the first and second index.
+    void MyParametersRange(uint32_t at, AccessPath& path) {
+        const SubstringBounds bounds = ParseSubstringBounds(context, Group());
+        if (bounds.report) path.SetError(bounds.report);
+        PathStep& step = *path.Current();
+        step.argA = bounds.form;
+        step.object = bounds.first;
+        step.auxiliary = bounds.second;
+        uint32_t count = 0;
+        for (AstNode* bound : {bounds.first, bounds.second})
+            if (bound) path.AddIndexGroup(++count, bound);
         Accept(at);
     }
 

@@ -188,14 +188,27 @@ TEST(ResolveIdentifierTest, IndexFormsOfMyParameters) {
     struct Case {
         const char* text;
         int32_t form;
+        uint32_t groups;  // the index expressions the code reads, in order
+        uint32_t report = 0;
     };
-    for (const Case& c : {Case{"MyParameters[*]", 6}, Case{"MyParameters[1 + 1]", 1}}) {
+    const Case cases[] = {
+        {"MyParameters[*]", 6, 0},       {"MyParameters[1 + 1]", 1, 1}, {"MyParameters[2 A]", 2, 1},
+        {"MyParameters[A 3]", 3, 1},     {"MyParameters[1 sur 2]", 4, 2}, {"MyParameters[2 A 3]", 5, 2},
+        {"MyParameters[0 A 3]", 5, 2, 531}, {"MyParameters[1 sur 0]", 4, 2, 532},
+    };
+    for (const Case& c : cases) {
         FoldFixture fixture(c.text, 1);
         ASSERT_NE(fixture.root, nullptr) << c.text;
-        AccessPath* path = ResolveIdentifier(*fixture.context, PathNode(fixture), ResolveOptions{});
+        cabi::IProgramElement* report = nullptr;
+        ResolveOptions options;
+        options.errorOut = &report;
+        AccessPath* path = ResolveIdentifier(*fixture.context, PathNode(fixture), options);
         ASSERT_NE(path, nullptr) << c.text;
         EXPECT_EQ(path->Current()->kind, 124) << c.text;
         EXPECT_EQ(path->Current()->argA, c.form) << c.text;
+        EXPECT_EQ(path->Current()->indexGroups.size(), c.groups) << c.text;
+        EXPECT_EQ(report ? report->GetWordH() : 0u, c.report) << c.text;
+        if (report) report->Release();
         path->Release();
     }
     // Further indices count as a dynamic value's.
