@@ -1,5 +1,6 @@
 #include "compiler/resolve/index_step.h"
 
+#include <string>
 #include <vector>
 
 #include "abi/vm_name_registry.h"
@@ -11,6 +12,7 @@
 #include "compiler/front/token_codes.h"
 #include "compiler/paths/access_path.h"
 #include "compiler/paths/candidate_list.h"
+#include "compiler/resolve/control_index_walk.h"
 #include "compiler/resolve/resolver_support.h"
 #include "compiler/resolve/substring_step.h"
 #include "compiler/types/array_description.h"
@@ -18,7 +20,7 @@
 namespace compiler {
 namespace {
 
-constexpr uint32_t kCharacterOfString = 547;
+constexpr uint32_t kCharacterOfString = 547, kIndexRefused = 510;
 constexpr int32_t kStarForm = 6, kExpressionForm = 1;
 
 namespace kind {
@@ -61,9 +63,9 @@ struct Index {
     }
     bool Taken(uint32_t at) const { return at < accepted.size() && accepted[at]; }
 
-    void Report(uint32_t code) { ReportOnList(context, list, code, SpanOf(step->child1)); }
-    // Pending: control index walks.
-    void Pending() { ReportPendingNow(context); }
+    void Report(uint32_t code, const char16_t* insert = nullptr) {
+        ReportOnList(context, list, code, SpanOf(step->child1), insert);
+    }
     void Place(AccessPath& path) { PlaceCurrent(path, SpanOf(step->child1)); }
 
     uint32_t Count() const { return uint32_t(indices.size()); }
@@ -92,7 +94,7 @@ struct Index {
 
     void FurtherIndices(uint32_t at, AccessPath& path, bool& stopped) {
         const int32_t current = path.Current()->kind;
-        if (current == kind::kIndexedControl) return Pending();
+        if (current == kind::kIndexedControl) return IndexedControl(at, path);
         if (current != kind::kSubElement || stopped) return;
         const uint16_t before = path.GetStepType(path.current - 1);
         if (before == 58 || before == 54 || before == 64 || before == 82) {
@@ -115,9 +117,41 @@ struct Index {
         Accept(at);
     }
 
+    // The control reached through the indices, or the report 510 and null.
+    bool Walk(AccessPath& path, StepControl& reached) {
+        reached = WalkControlIndices(context.Services().catalogue, path.GetStepControl(path.current), Count());
+        if (reached.type >= 0) return true;
+        Report(kIndexRefused, path.Current()->name.c_str());
+        return false;
+    }
+
+    void TakeControl(PathStep& indexed, const StepControl& reached) {
+        indexed.argB = reached.type;
+        indexed.auxiliary = reinterpret_cast<void*>(intptr_t(reached.indexClass));
+        indexed.type.SetPlain(50, 0);
+    }
+
+    void IndexedControl(uint32_t at, AccessPath& path) {
+        StepControl reached;
+        if (!Walk(path, reached)) return;
+        path.AddIndexGroup(Count(), Group());
+        TakeControl(*path.Current(), reached);
+        Accept(at);
+    }
+
     void Controls(uint32_t at, AccessPath& path) {
         const int32_t current = path.Current()->kind;
-        if (current == kind::kControl || current == kind::kControlGroup) return Pending();
+        if (current == kind::kControl || current == kind::kControlGroup) {
+            StepControl reached;
+            if (!Walk(path, reached)) return;
+            const std::u16string name = path.Current()->name;
+            path.AddStepWithArg(kind::kIndexedControl, int32_t(Count()), nullptr);
+            path.RenameCurrent(name.c_str());
+            path.AddIndexGroup(Count(), Group());
+            TakeControl(*path.Current(), reached);
+            Place(path);
+            return Accept(at);
+        }
         if (current != kind::kAutomationMember) return;
         path.SetCurrentKind(kind::kAutomationIndexed);
         path.Current()->argA = int32_t(Count());
