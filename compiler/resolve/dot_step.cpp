@@ -10,6 +10,7 @@
 #include "compiler/paths/access_path.h"
 #include "compiler/paths/candidate_list.h"
 #include "compiler/resolve/class_lookup.h"
+#include "compiler/resolve/element_children.h"
 #include "compiler/resolve/resolver_support.h"
 #include "compiler/symbols/builtin_names.h"
 #include "compiler/symbols/symbol_table.h"
@@ -45,9 +46,6 @@ struct Dot {
     }
 
     void Report(uint32_t code, const char16_t* insert) { ReportOnList(context, list, code, SpanOf(member), insert); }
-
-    // Pending: the children of windows.
-    void Pending() { ReportPendingNow(context); }
 
     void SubElementOfContext(uint32_t index, AccessPath& path) {
         SubElementHit hit;
@@ -98,9 +96,10 @@ struct Dot {
         MarkAccepted(index);
     }
 
-    void ChildOfElement(AccessPath& path) {
-        const int32_t current = path.Current()->kind;
-        if (current == 37 || current == 41 || current == 43 || current == 45) Pending();
+    void ChildOfElement(uint32_t index, AccessPath& path) {
+        if (!HasChildren(path)) return;
+        ResolveElementChild(context, list, index, path, text, SpanOf(member));
+        MarkAccepted(index);
     }
 
     void DottedName(uint32_t index, AccessPath& path, bool unresolvedNames) {
@@ -151,7 +150,7 @@ void ResolveDotStep(CodeGenContext& context, CandidateList& list, const AstNode*
         if (path.Current()->kind == kind::kKnownOtherwise) dot.DottedVariable(i, path);
     });
     dot.Over([&](uint32_t i, AccessPath& path) { dot.ValueByType(i, path); });
-    dot.Over([&](uint32_t, AccessPath& path) { dot.ChildOfElement(path); });
+    dot.Over([&](uint32_t i, AccessPath& path) { dot.ChildOfElement(i, path); });
     dot.Over([&](uint32_t i, AccessPath& path) { dot.DottedName(i, path, unresolvedNames); });
 }
 

@@ -7,8 +7,6 @@ const PendingOperation kPendingOperations[] = {
      "the statement compiler"},
     {"CompileObject::CurrentElementText, ElementInfo", "the element table that code generation fills"},
     {"ResolveIdentifier, ':': lookups in external classes (72, entry kinds 4 to 6)", "the external classes"},
-    {"ResolveIdentifier, '.': children of windows, pages, reports and control groups (37, 41, 43, 45)",
-     "the program elements' children"},
     {"ResolveIdentifier, '(': the syntax choice of built-in functions (13) and the prototype checks of methods "
      "(17, 20, 22) and procedures (15, 95)",
      "the call compiler"},

@@ -20,11 +20,20 @@ using compiler::doubles::FoldFixture;
 
 namespace {
 
+// A control, or a window, page, report or group with its children.
 class Control final : public ControlElement {
 public:
     Control(int32_t type, int32_t indexClass) : type_(type), class_(indexClass) {}
     int32_t ControlType() const override { return type_; }
     int32_t IndexClass() const override { return class_; }
+    std::vector<ChildElement> Children(const char16_t* name) const override {
+        std::vector<ChildElement> found;
+        for (const ChildElement& child : children)
+            if (child.name == name) found.push_back(child);
+        return found;
+    }
+
+    std::vector<ChildElement> children;
 
 private:
     int32_t type_, class_;
@@ -125,6 +134,70 @@ TEST(ControlStepTest, RefusedIndexNamesTheControl) {
     // Without index tables only the columns walk.
     EXPECT_EQ(WalkControlIndices(nullptr, {4, 3}, 1).type, -1);
     EXPECT_EQ(WalkControlIndices(nullptr, {33, 3}, 2).type, 2);
+}
+
+struct ChildRow {
+    const char* text;
+    std::vector<int32_t> kinds;  // empty: no path
+    std::vector<uint32_t> errors;
+    std::vector<std::u16string> names = {};
+    std::u16string secondName = u"";  // of the last step
+};
+
+TEST(ControlStepTest, ChildrenOfWindowsAndGroups) {
+    const ChildRow rows[] = {
+        {"Fen.Saisie", {111, 35}, {}, {u"Fen", u"Fen.Saisie"}, u"Saisie"},
+        {"Fen.Bloc", {111, 37}, {}, {u"Fen", u"Fen.Bloc"}, u"Bloc"},
+        {"Bloc.Saisie", {111, 35}, {}, {u"Bloc", u"Bloc.Saisie"}, u"Bloc.Saisie"},
+        {"Fen.Saisie[1]", {111, 35, 36}, {}},
+        // a control and a procedure of one name: the control's reading first
+        {"Fen.Calcul", {111, 35}, {}},
+        {"Fen.Proc", {111, 95}, {}, {u"Fen", u"Proc"}, u"Fen"},
+        {"Fen.Global", {111, 97}, {}},
+        {"Fen.Const", {111, 5}, {}},
+        {"Fen.Elt", {111, 114}, {}},
+        {"Fen.Deux", {}, {303}},
+        {"Fen.Autre", {}, {304}},
+        {"Fen.rien", {}, {305}},
+        {"Etat.rien", {}, {305}},
+    };
+    IndexTables tables;
+    Control window(0, 0), group(0, 8), entry(4, 3), other(0, 0), first(1, 0), second(2, 0);
+    int placeholder = 0;
+    window.children = {
+        {&entry, 9, u"Saisie"}, {&group, 8, u"Bloc"},  {&entry, 9, u"Calcul"},      {&placeholder, 22, u"Calcul"},
+        {&first, 9, u"Deux"},   {&second, 9, u"Deux"}, {&placeholder, 22, u"Proc"}, {&placeholder, 23, u"Global"},
+        {&placeholder, 24, u"Const"}, {&placeholder, 59, u"Elt"}, {&other, 99, u"Autre"},
+    };
+    group.children = {{&entry, 9, u"Saisie"}};
+    for (const ChildRow& row : rows) {
+        SCOPED_TRACE(row.text);
+        FoldFixture fixture(row.text, 1);
+        ASSERT_NE(fixture.root, nullptr);
+        fixture.services.catalogue = &*tables.catalogue;
+        fixture.context =
+            std::make_unique<DynamicCompileContext>(fixture.services, &fixture.source, 1, 0, &fixture.target);
+        fixture.context->Declared().Declare(u"Fen", 41, &window);
+        fixture.context->Declared().Declare(u"Bloc", 37, &group);
+        fixture.context->Declared().Declare(u"Etat", 45, &other);
+        AccessPath* path = ResolveIdentifier(*fixture.context, PathNode(fixture), ResolveOptions{});
+        std::vector<int32_t> kinds;
+        std::vector<std::u16string> names;
+        if (path) {
+            for (const auto& step : path->steps) {
+                kinds.push_back(step->kind);
+                names.push_back(step->name);
+            }
+            if (!row.names.empty()) {
+                EXPECT_EQ(names, row.names);
+                EXPECT_EQ(path->Current()->secondName, row.secondName);
+                EXPECT_EQ(path->Step(0)->record, uintptr_t(path->Step(0)->name == u"Fen" ? 41 : 37));
+            }
+            path->Release();
+        }
+        EXPECT_EQ(kinds, row.kinds);
+        EXPECT_EQ(fixture.Codes(), row.errors);
+    }
 }
 
 }  // namespace
