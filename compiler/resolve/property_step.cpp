@@ -99,10 +99,9 @@ struct Property {
         refused = CheckElementAvailability(*target, kElementProperty, 0, 0, word, 0, Name(), At(), &found) ==
                   kUnavailable;
         if (!found) return nullptr;
-        // One report per target: the first stands for them.
+        // One report per target: the first stands for them. The error list keeps it alive.
         auto* reports = static_cast<ElementList*>(found);
         cabi::IProgramElement* first = reports->Count() ? reports->At(0) : nullptr;
-        if (first) first->AddRef();
         reports->Release();
         return first;
     }
@@ -110,10 +109,8 @@ struct Property {
     // Availability, then the use the path makes of the property.
     bool Usable(const ElementClassRecord& record) {
         bool refused = false;
-        if (cabi::IProgramElement* found = Availability(record.availability, refused)) {
-            if (refused) return list.SetError(found), false;
-            found->Release();
-        }
+        cabi::IProgramElement* found = Availability(record.availability, refused);
+        if (refused) return list.SetError(found), false;
         if (list.ForWriting() && !record.writable) return Report(report::kReadOnly), false;
         if (!list.ForWriting() && !record.readable) return Report(report::kNotProgrammable), false;
         return true;

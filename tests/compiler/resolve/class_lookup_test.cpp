@@ -10,10 +10,14 @@
 #include "compiler/symbols/access_rights.h"
 #include "compiler/symbols/symbol_table.h"
 #include "tests/compiler/fold/fold_fixture.h"
+#include "tests/compiler/resolve/resolve_fixture.h"
 #include "tests/compiler/paths/step_element_doubles.h"
 
 using namespace compiler;
 using compiler::doubles::FoldFixture;
+using compiler::doubles::PathNode;
+using compiler::doubles::RemakeContext;
+using compiler::doubles::StepKinds;
 using compiler::doubles::Variable;
 
 namespace {
@@ -53,11 +57,6 @@ struct Classes {
     ClassScope* client;
     SymbolTable* composed;
 };
-
-const AstNode* PathNode(const FoldFixture& fixture) {
-    const AstNode* operand = fixture.root ? fixture.root->child2 : nullptr;
-    return operand ? operand->child2 : nullptr;
-}
 
 struct Row {
     const char* text;
@@ -113,9 +112,8 @@ TEST(ClassLookupTest, MembersMethodsConstantsAndBasesWithTheirChecks) {
         fixture.source.elements[u"Client"] = u"Client";
         fixture.source.classes[u"Client"] = classes.client;
         AccessPath* path = ResolveIdentifier(*fixture.context, PathNode(fixture), ResolveOptions{});
-        std::vector<int32_t> kinds;
+        const std::vector<int32_t> kinds = StepKinds(path);
         if (path) {
-            for (const auto& step : path->steps) kinds.push_back(step->kind);
             EXPECT_EQ(path->Current()->offset, row.offset);
             path->Release();
         }

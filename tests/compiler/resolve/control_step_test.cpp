@@ -12,11 +12,15 @@
 #include "platform/system/modules.h"
 #include "platform/system/resources.h"
 #include "tests/compiler/fold/fold_fixture.h"
+#include "tests/compiler/resolve/resolve_fixture.h"
 #include "tests/compiler/symbols/fake_type_registry.h"
 
 using namespace compiler;
 using compiler::doubles::FakeTypeRegistry;
 using compiler::doubles::FoldFixture;
+using compiler::doubles::PathNode;
+using compiler::doubles::RemakeContext;
+using compiler::doubles::StepKinds;
 
 namespace {
 
@@ -55,11 +59,6 @@ struct IndexTables {
     std::optional<PropertyCatalogueBase> catalogue;
 };
 
-const AstNode* PathNode(const FoldFixture& fixture) {
-    const AstNode* operand = fixture.root ? fixture.root->child2 : nullptr;
-    return operand ? operand->child2 : nullptr;
-}
-
 struct Row {
     const char* text;
     std::vector<int32_t> kinds;  // empty: no path
@@ -94,8 +93,7 @@ TEST(ControlStepTest, IndexWalksAndActiveXMembers) {
         FoldFixture fixture(row.text, 1);
         ASSERT_NE(fixture.root, nullptr);
         fixture.services.catalogue = &*tables.catalogue;
-        fixture.context =
-            std::make_unique<DynamicCompileContext>(fixture.services, &fixture.source, 1, 0, &fixture.target);
+        RemakeContext(fixture);
         DeclaredNames& names = fixture.context->Declared();
         names.Declare(u"Table", 35, &table);
         names.Declare(u"Liste", 35, &list);
@@ -105,9 +103,8 @@ TEST(ControlStepTest, IndexWalksAndActiveXMembers) {
         names.Declare(u"AX", 35, &activeX);
         names.Declare(u"Dessin", 35, &ole);
         AccessPath* path = ResolveIdentifier(*fixture.context, PathNode(fixture), ResolveOptions{});
-        std::vector<int32_t> kinds;
+        const std::vector<int32_t> kinds = StepKinds(path);
         if (path) {
-            for (const auto& step : path->steps) kinds.push_back(step->kind);
             if (path->Current()->kind == 36) {
                 const StepControl reached = path->GetStepControl(path->current);
                 EXPECT_EQ(reached.type, row.reached.type);
@@ -126,7 +123,7 @@ TEST(ControlStepTest, RefusedIndexNamesTheControl) {
     Control button(9, 0);
     FoldFixture fixture("Bouton[1]", 1);
     fixture.services.catalogue = &*tables.catalogue;
-    fixture.context = std::make_unique<DynamicCompileContext>(fixture.services, &fixture.source, 1, 0, &fixture.target);
+    RemakeContext(fixture);
     fixture.context->Declared().Declare(u"Bouton", 35, &button);
     EXPECT_EQ(ResolveIdentifier(*fixture.context, PathNode(fixture), ResolveOptions{}), nullptr);
     ASSERT_EQ(fixture.errors.Listed().size(), 1u);
@@ -175,8 +172,7 @@ TEST(ControlStepTest, ChildrenOfWindowsAndGroups) {
         FoldFixture fixture(row.text, 1);
         ASSERT_NE(fixture.root, nullptr);
         fixture.services.catalogue = &*tables.catalogue;
-        fixture.context =
-            std::make_unique<DynamicCompileContext>(fixture.services, &fixture.source, 1, 0, &fixture.target);
+        RemakeContext(fixture);
         fixture.context->Declared().Declare(u"Fen", 41, &window);
         fixture.context->Declared().Declare(u"Bloc", 37, &group);
         fixture.context->Declared().Declare(u"Etat", 45, &other);

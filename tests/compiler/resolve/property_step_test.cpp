@@ -10,12 +10,16 @@
 #include "compiler/resolve/resolve_identifier.h"
 #include "compiler/symbols/property_catalogue.h"
 #include "tests/compiler/fold/fold_fixture.h"
+#include "tests/compiler/resolve/resolve_fixture.h"
 #include "tests/compiler/paths/step_element_doubles.h"
 #include "tests/compiler/symbols/fake_type_registry.h"
 
 using namespace compiler;
 using compiler::doubles::FakeTypeRegistry;
 using compiler::doubles::FoldFixture;
+using compiler::doubles::PathNode;
+using compiler::doubles::RemakeContext;
+using compiler::doubles::StepKinds;
 using compiler::doubles::Variable;
 
 namespace {
@@ -53,11 +57,6 @@ struct LoadedCatalogue {
     FakeTypeRegistry registry;
     std::optional<PropertyCatalogueBase> catalogue;
 };
-
-const AstNode* PathNode(const FoldFixture& fixture) {
-    const AstNode* operand = fixture.root ? fixture.root->child2 : nullptr;
-    return operand ? operand->child2 : nullptr;
-}
 
 struct Row {
     const char* text;
@@ -109,8 +108,7 @@ TEST(PropertyStepTest, EveryKindRoutedAndEveryCheck) {
         ASSERT_NE(fixture.root, nullptr);
         fixture.services.catalogue = &*loaded.catalogue;
         fixture.target.targetCode = row.target;
-        fixture.context = std::make_unique<DynamicCompileContext>(fixture.services, &fixture.source, 1, 0,
-                                                                  &fixture.target);
+        RemakeContext(fixture);
         Variable number(8), text(19), dynamic(50), source(20), connection(70);
         fixture.context->Declared().Declare(u"n", 8, &number);
         fixture.context->Declared().Declare(u"s", 8, &text);
@@ -123,9 +121,8 @@ TEST(PropertyStepTest, EveryKindRoutedAndEveryCheck) {
         ResolveOptions options;
         options.write = row.write;
         AccessPath* path = ResolveIdentifier(*fixture.context, PathNode(fixture), options);
-        std::vector<int32_t> kinds;
+        const std::vector<int32_t> kinds = StepKinds(path);
         if (path) {
-            for (const auto& step : path->steps) kinds.push_back(step->kind);
             const PathStep* last = path->Current();
             if (row.identifier) {
                 EXPECT_EQ(last->kind == 125 ? last->argB : last->argA, row.identifier);
@@ -142,8 +139,7 @@ TEST(PropertyStepTest, StepsCarryThePropertyNameTypeAndRecord) {
     LoadedCatalogue loaded;
     FoldFixture fixture("Fen..caption", 1);
     fixture.services.catalogue = &*loaded.catalogue;
-    fixture.context = std::make_unique<DynamicCompileContext>(fixture.services, &fixture.source, 1, 0,
-                                                              &fixture.target);
+    RemakeContext(fixture);
     fixture.context->Declared().Declare(u"Fen", 41, nullptr);
     AccessPath* path = ResolveIdentifier(*fixture.context, PathNode(fixture), ResolveOptions{});
     ASSERT_NE(path, nullptr);
@@ -159,7 +155,7 @@ TEST(PropertyStepTest, StepsCarryThePropertyNameTypeAndRecord) {
     // The texts of the reports name the property and what it is not on.
     FoldFixture typed("s..Taille", 1);
     typed.services.catalogue = &*loaded.catalogue;
-    typed.context = std::make_unique<DynamicCompileContext>(typed.services, &typed.source, 1, 0, &typed.target);
+    RemakeContext(typed);
     Variable text(19);
     typed.context->Declared().Declare(u"s", 8, &text);
     EXPECT_EQ(ResolveIdentifier(*typed.context, PathNode(typed), ResolveOptions{}), nullptr);

@@ -9,19 +9,15 @@
 #include "compiler/paths/access_path.h"
 #include "tests/compiler/paths/step_element_doubles.h"
 #include "tests/compiler/fold/fold_fixture.h"
+#include "tests/compiler/resolve/resolve_fixture.h"
 
 using namespace compiler;
 using compiler::doubles::FoldFixture;
+using compiler::doubles::PathNode;
 
 namespace {
 
 using doubles::Variable;
-
-// The path node of a watch text that is one operand.
-const AstNode* PathNode(const FoldFixture& fixture) {
-    const AstNode* operand = fixture.root ? fixture.root->child2 : nullptr;
-    return operand ? operand->child2 : nullptr;
-}
 
 struct Row {
     const char* text;
