@@ -49,6 +49,15 @@ uint16_t Normalised(uint16_t type) {
 
 bool IsArray(uint16_t type) { return type == 34 || type == 4130; }
 
+const ArrayDescription* ArrayOf(const TypeDesc& type) { return dynamic_cast<const ArrayDescription*>(type.Description()); }
+
+// An element of a structure or class keeps its description, for the members after it.
+void TakeElementType(TypeDesc& out, const ArrayDescription* array) {
+    if (!array) return out.SetPlain(50, 0);
+    if (array->elementType.Description()) return out.Assign(array->elementType);
+    out.SetPlain(Normalised(array->elementType.code), 0);
+}
+
 struct Index {
     CodeGenContext& context;
     CandidateList& list;
@@ -101,19 +110,11 @@ struct Index {
             stopped = true;
             return;
         }
-        uint16_t element = 0;
-        if (IsArray(before)) {
-            TypeDesc type;
-            path.GetStepTypeDesc(path.current - 1, type);
-            const auto* array = dynamic_cast<const ArrayDescription*>(type.Description());
-            element = array ? Normalised(array->elementType.code) : 50;
-        } else if (before == 50) {
-            element = 50;
-        } else {
-            return;
-        }
+        if (!IsArray(before) && before != 50) return;
+        TypeDesc type;
+        path.GetStepTypeDesc(path.current - 1, type);
         path.AddIndexGroup(Count(), Group());
-        path.Current()->type.SetPlain(element, 0);
+        TakeElementType(path.Current()->type, ArrayOf(type));
         Accept(at);
     }
 
@@ -196,21 +197,15 @@ struct Index {
         if (!dynamic && !IsValueKind(current->kind)) return;
         const uint16_t type = dynamic ? 50 : path.GetStepType(path.current);
         if (type == 19) return Report(kCharacterOfString);
-        uint16_t element = 50;
-        int32_t dimensions = 0;
-        if (IsArray(type)) {
-            TypeDesc desc;
-            path.GetStepTypeDesc(path.current, desc);
-            const auto* array = dynamic_cast<const ArrayDescription*>(desc.Description());
-            element = array ? Normalised(array->elementType.code) : 50;
-            dimensions = array ? int32_t(array->dimensionCount) : 0;
-        } else if (type != 50 && type != 54 && type != 58 && type != 62 && type != 64 && type != 82) {
+        if (!IsArray(type) && type != 50 && type != 54 && type != 58 && type != 62 && type != 64 && type != 82)
             return;
-        }
+        TypeDesc desc;
+        if (IsArray(type)) path.GetStepTypeDesc(path.current, desc);
+        const ArrayDescription* array = ArrayOf(desc);
         path.AddStepWithArg(kind::kSubElement, int32_t(Count()), nullptr);
         path.AddIndexGroup(Count(), Group());
-        path.Current()->argB = dimensions;
-        path.Current()->type.SetPlain(element, 0);
+        path.Current()->argB = array ? int32_t(array->dimensionCount) : 0;
+        TakeElementType(path.Current()->type, array);
         Place(path);
         Accept(at);
     }

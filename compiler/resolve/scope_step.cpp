@@ -65,10 +65,9 @@ struct Scope {
 
     ClassLookup Lookup() { return ClassLookup{context, list, text, SpanOf(name)}; }
 
-    void ByClassType(uint32_t at, AccessPath& path, uint16_t type, bool withObject) {
+    void ByClassType(uint32_t at, AccessPath& path, uint16_t type, bool withObject, SymbolTable* scope) {
         if (type == 72) return Pending();
-        if (type != 36 && type != 37) return;
-        if (SymbolTable* scope = ScopeOfCurrentStep(path)) Lookup().Members(at, path, *scope, withObject);
+        if ((type == 36 || type == 37) && scope) Lookup().Members(at, path, *scope, withObject);
     }
 
     void Colon(uint32_t at, AccessPath& path) {
@@ -85,16 +84,18 @@ struct Scope {
                 case 50: return MemberSteps(at, path, true);
                 case 32: return Report(kAutomationMember, nullptr);
                 case 35: return Report(kComposedMember, nullptr);
-                default: return ByClassType(at, path, type, true);
+                default: return ByClassType(at, path, type, true, ScopeOfCurrentStep(path));
             }
         }
-        if (step->kind == 50 || step->kind == 53 || step->kind == 54) return ByClassType(at, path, type, true);
+        if (step->kind == 50 || step->kind == 53 || step->kind == 54)
+            return ByClassType(at, path, type, true, ScopeOfCurrentStep(path));
         if ((step->kind == 104 || step->kind == 105 || step->kind == 109 || step->kind == 110) && type == 72)
             return Pending();
         if (step->kind != kind::kSubElement) return;
+        SymbolTable* scope = ScopeOfCurrentStep(path);  // the element's, before the kind changes
         path.SetCurrentKind(kind::kSubElementMember);
         if (type == 50) return MemberSteps(at, path, false);
-        ByClassType(at, path, type, false);
+        ByClassType(at, path, type, false, scope);
     }
 
     void DoubleColon(uint32_t at, AccessPath& path) {

@@ -9,6 +9,7 @@
 #include "compiler/resolve/resolve_identifier.h"
 #include "compiler/symbols/access_rights.h"
 #include "compiler/symbols/symbol_table.h"
+#include "compiler/types/array_description.h"
 #include "tests/compiler/fold/fold_fixture.h"
 #include "tests/compiler/resolve/resolve_fixture.h"
 #include "tests/compiler/paths/step_element_doubles.h"
@@ -53,9 +54,17 @@ struct Classes {
         client->AddConstant(u"CLE", kPrivate, CXValue(6));
         composed = new SymbolTable(u"Composée");
         composed->AddMember(u"x", kPublic, 12, TypeDesc(8, 0));
+        clients = new ArrayDescription();
+        clients->elementType.SetCounted(37, client);
+        clients->dimensionCount = 1;
+        held[0].SetCounted(37, client);
+        held[1].SetCounted(35, composed);
+        held[2].SetCounted(34, clients);
     }
     ClassScope* client;
     SymbolTable* composed;
+    ArrayDescription* clients;
+    TypeDesc held[3];  // the references that keep the descriptions alive
 };
 
 struct Row {
@@ -90,6 +99,9 @@ TEST(ClassLookupTest, MembersMethodsConstantsAndBasesWithTheirChecks) {
         {"c:Prot\xe9g\xe9" "e", {}, {1029}},
         {"c:Secr\xe8te", {}, {1030}},
         {"c:rien", {}, {1003}},
+        // an element of an array of objects: no object step before the member
+        {"t[1]:nom", {8, 58, 50}, {}, 32},
+        {"t[1]:solde", {8, 58, 50}, {1009}, 44},
         // '::' on the class
         {"Client::compteur", {73, 54}, {}},
         {"Client::Cr\xe9" "er", {73, 22}, {}},
@@ -106,7 +118,8 @@ TEST(ClassLookupTest, MembersMethodsConstantsAndBasesWithTheirChecks) {
         FoldFixture fixture(row.text, 1);
         ASSERT_NE(fixture.root, nullptr);
         Classes classes;
-        Variable object(37, classes.client), composed(35, classes.composed);
+        Variable object(37, classes.client), composed(35, classes.composed), array(34, classes.clients);
+        fixture.context->Declared().Declare(u"t", 8, &array);
         fixture.context->Declared().Declare(u"c", 8, &object);
         fixture.context->Declared().Declare(u"k", 8, &composed);
         fixture.source.elements[u"Client"] = u"Client";
@@ -123,19 +136,21 @@ TEST(ClassLookupTest, MembersMethodsConstantsAndBasesWithTheirChecks) {
 }
 
 TEST(ClassLookupTest, StepsNameTheEntryAndItsClass) {
-    FoldFixture fixture("c:h\xe9rit\xe9", 1);
     Classes classes;
-    Variable object(37, classes.client);
-    fixture.context->Declared().Declare(u"c", 8, &object);
-    AccessPath* path = ResolveIdentifier(*fixture.context, PathNode(fixture), ResolveOptions{});
-    ASSERT_NE(path, nullptr);
-    const PathStep* member = path->Current();
-    EXPECT_EQ(member->name, u"hérité");
-    EXPECT_EQ(member->secondName, u"Base");
-    EXPECT_EQ(path->GetStepType(path->current), 8);
-    EXPECT_NE(member->auxiliary, nullptr);
-    path->Release();
-
+    {
+        FoldFixture fixture("c:h\xe9rit\xe9", 1);
+        Variable object(37, classes.client);
+        fixture.context->Declared().Declare(u"c", 8, &object);
+        AccessPath* path = ResolveIdentifier(*fixture.context, PathNode(fixture), ResolveOptions{});
+        ASSERT_NE(path, nullptr);
+        const PathStep* member = path->Current();
+        EXPECT_EQ(member->name, u"hérité");
+        EXPECT_EQ(member->secondName, u"Base");
+        EXPECT_EQ(path->GetStepType(path->current), 8);
+        EXPECT_NE(member->auxiliary, nullptr);
+        path->Release();
+    }
+    // One fixture at a time.
     FoldFixture missing("c:rien", 1);
     Variable again(37, classes.client);
     missing.context->Declared().Declare(u"c", 8, &again);

@@ -137,22 +137,23 @@ TEST(PropertyStepTest, EveryKindRoutedAndEveryCheck) {
 
 TEST(PropertyStepTest, StepsCarryThePropertyNameTypeAndRecord) {
     LoadedCatalogue loaded;
-    FoldFixture fixture("Fen..caption", 1);
-    fixture.services.catalogue = &*loaded.catalogue;
-    RemakeContext(fixture);
-    fixture.context->Declared().Declare(u"Fen", 41, nullptr);
-    AccessPath* path = ResolveIdentifier(*fixture.context, PathNode(fixture), ResolveOptions{});
-    ASSERT_NE(path, nullptr);
-    const PathStep* property = path->Current();
-    EXPECT_EQ(property->name, u"Caption");
-    EXPECT_EQ(path->GetStepType(path->current), 19);
-    auto* item = static_cast<cabi::PropertyItem*>(property->object);
-    ASSERT_NE(item, nullptr);
-    EXPECT_EQ(item->TableIndex(), 3u);
-    EXPECT_EQ(path->Step(path->current - 1)->name, u"");
-    path->Release();
-
-    // The texts of the reports name the property and what it is not on.
+    {
+        FoldFixture fixture("Fen..caption", 1);
+        fixture.services.catalogue = &*loaded.catalogue;
+        RemakeContext(fixture);
+        fixture.context->Declared().Declare(u"Fen", 41, nullptr);
+        AccessPath* path = ResolveIdentifier(*fixture.context, PathNode(fixture), ResolveOptions{});
+        ASSERT_NE(path, nullptr);
+        const PathStep* property = path->Current();
+        EXPECT_EQ(property->name, u"Caption");
+        EXPECT_EQ(path->GetStepType(path->current), 19);
+        auto* item = static_cast<cabi::PropertyItem*>(property->object);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->TableIndex(), 3u);
+        EXPECT_EQ(path->Step(path->current - 1)->name, u"");
+        path->Release();
+    }
+    // The texts of the reports name the property and what it is not on; one fixture at a time.
     FoldFixture typed("s..Taille", 1);
     typed.services.catalogue = &*loaded.catalogue;
     RemakeContext(typed);
