@@ -60,7 +60,7 @@ struct Scope {
 
     void Report(uint32_t code, const char16_t* insert) { ReportOnList(context, list, code, SpanOf(name), insert); }
 
-    // Pending: the lookups in an external class (72).
+    // Pending: the lookups in a .NET class (72).
     void Pending() { ReportPendingNow(context); }
 
     ClassLookup Lookup() { return ClassLookup{context, list, text, SpanOf(name)}; }

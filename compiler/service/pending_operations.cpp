@@ -6,7 +6,7 @@ const PendingOperation kPendingOperations[] = {
     {"CompileObject::Compile after a clean parse in modes 0 and 2 (dynamic and external-language code)",
      "the statement compiler"},
     {"CompileObject::CurrentElementText, ElementInfo", "the element table that code generation fills"},
-    {"ResolveIdentifier, ':': lookups in external classes (72, entry kinds 4 to 6)", "the external classes"},
+    {"ResolveIdentifier, ':': lookups in .NET classes (type 72, entry kinds 4 to 6)", "the .NET class descriptions"},
     {"ResolveIdentifier, '(': the syntax choice of built-in functions (13) and the prototype checks of methods "
      "(17, 20, 22) and procedures (15, 95)",
      "the call compiler"},
