@@ -22,10 +22,8 @@ const PendingOperation kPendingOperations[] = {
     {"RecordSetSource: linked sort items through link descriptions, record-number loading of object "
      "type 56, compiled sorting code of descriptions from version 58, the engine's read counter "
      "(report/run/record_set_source.cpp)", "source kinds"},
-    {"elements on a print job: a failed event stopping the job, a kind-11 Visible reserving its height, "
-     "font setters registering table fonts again, RefreshDrawingControls finding its child layout, "
-     "HauteurFuture of an extensible control, a refused rich-text object stopping the job "
-     "(report/elements/job_requests.cpp, ReportObject::GetJobFont and RegisterFont)", "report print job"},
+    {"HauteurFuture of an extensible control on a print job (report/elements/control_properties.cpp)",
+     "report print job"},
     {"Valeur handed to a control's running calculation", "groups and totals"},
     {"report properties read or written through the run engine or its data source: NbEnrTotal, NbEnrImprim\xE9 "
      "and NbEnrLu reads, BorneMin and BorneMax of a file report, NomZoneMem, NomVue, NomSource and "
