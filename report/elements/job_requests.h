@@ -1,6 +1,5 @@
 // What elements ask of the print job their report is on. A report on no
-// job runs its events and nothing is stopped, reserved or refreshed; the
-// requests that reach a job are pending until the job exists.
+// job runs its events and nothing is stopped, reserved or refreshed.
 #pragma once
 
 namespace cabi {

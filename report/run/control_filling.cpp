@@ -4,8 +4,8 @@
 namespace report {
 
 uint32_t RunEngine::PrepareControls() { return 0; }
-uint32_t RunEngine::PrepareCalculatedControls() { return 0; }
-uint32_t RunEngine::FillControls(cabi::LayoutObject*) { return 0; }
+uint32_t RunEngine::PrepareCalculatedControls(BlockObject*) { return 0; }
+uint32_t RunEngine::FillControls(BlockObject*) { return 0; }
 uint32_t RunEngine::FormatControlText(cabi::LayoutObject*) { return 0; }
 uint32_t RunEngine::WriteTextToStream(cabi::LayoutObject*) { return 0; }
 uint32_t RunEngine::WriteRtfText(cabi::LayoutObject*) { return 0; }

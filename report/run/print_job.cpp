@@ -111,29 +111,6 @@ uint32_t PrintJob::BlockFits(double height) {
     return pageDescriptionDestination || height <= spaceLeft + kFitTolerance ? 1 : 0;
 }
 
-// The device's callbacks hand over a prepared layout; building one through
-// the engine is the run engine's.
-cabi::LayoutObject* PrintJob::TakePageHeader() {
-    cabi::LayoutObject* header = pageHeaderReady ? pageHeaderLayout : nullptr;
-    pageHeaderLayout = nullptr;
-    pageHeaderReady = 0;
-    return header;
-}
-
-uint32_t PrintJob::TakePageFooter(uint32_t, uint32_t, cabi::LayoutObject** footer, uint32_t* before1,
-                                  uint32_t* before2, uint32_t* footerSticks) {
-    *footer = nullptr;
-    *before1 = *before2 = *footerSticks = 0;
-    if (!pageFooterReady) {
-        if ((inPageFooter || afterLastFooter) && !lastPage) NextPageNumber();
-        return 0;
-    }
-    *footer = pageFooterLayout;
-    pageFooterLayout = nullptr;
-    pageFooterReady = 0;
-    return 1;
-}
-
 void PrintJob::SetHeaderPending(uint32_t flag) { headerPending = flag; }
 
 int32_t PrintJob::NextPageNumber() { return ++pageNumber; }
@@ -166,8 +143,13 @@ uint32_t PrintJob::IsHtmlDestination() { return device ? device->IsHtmlDestinati
 
 void PrintJob::RequestEnd(uint32_t flag) { endRequested = flag; }
 
+void PrintJob::NotifyEngines() {
+    for (int32_t i = 0; i < engines.Count(); ++i) PointerAt<RunEngine>(engines, i)->NotifyStop();
+}
+
 uint32_t PrintJob::StopOnError() {
     if (stopping) return 1;
+    NotifyEngines();
     stopping = 1;
     status = kStoppedByError;
     return device ? device->EndPageFlow() : 0;
@@ -175,6 +157,7 @@ uint32_t PrintJob::StopOnError() {
 
 uint32_t PrintJob::StopOnCancel() {
     if (stopping) return 1;
+    NotifyEngines();
     stopping = 1;
     status = kStoppedByCancel;
     ReleasePageObjects();
@@ -183,6 +166,7 @@ uint32_t PrintJob::StopOnCancel() {
 
 void PrintJob::StopAfterEnd() {
     if (stopping) return;
+    NotifyEngines();
     stopping = 1;
     status = kStoppedByCancel;
     if (device) device->Flush();

@@ -22,6 +22,7 @@ namespace report {
 
 class BlockObject;
 class DataSource;
+class ReportElement;
 class PrintJob;
 class ReportObject;
 class ReportProxy;
@@ -39,7 +40,7 @@ public:
     virtual uint32_t PageBreak();
     virtual uint32_t PageBreakNested();
     virtual uint32_t StartPage();
-    virtual uint32_t CreatePageBlock(uint32_t kind, cabi::LayoutObject** block);
+    virtual cabi::LayoutObject* CreatePageBlock(uint32_t kind, BlockObject** block);
     virtual uint32_t PrintNestedPageHeader(uint32_t newPage);
     virtual cabi::LayoutObject* MergeWithColumnHeader(cabi::LayoutObject* layout);
     virtual void PrepareReport();
@@ -54,14 +55,15 @@ public:
     virtual void BeforeReportStart();
     virtual uint32_t ToggleParity();
     virtual void ExtendToPageWidth(cabi::LayoutRect* rect);
-    virtual cabi::LayoutObject* CreateLayoutByKind(uint32_t kind);
-    virtual cabi::LayoutObject* CreateLayoutOfBlock(BlockObject* block);
+    // `lineNumber` -1: the controls keep their own mode words.
+    virtual cabi::LayoutObject* CreateLayoutByKind(uint32_t kind, BlockObject** block, int32_t lineNumber);
+    virtual cabi::LayoutObject* CreateLayoutOfBlock(BlockObject* block, int32_t lineNumber);
     virtual uint32_t PrintBlockOfKind(uint32_t kind);
     virtual uint32_t PrintFooterBlocks();
     virtual uint32_t PlaceLayout(cabi::LayoutObject* layout, BlockObject* block, uint32_t advance);
     virtual uint32_t FitLayoutHeight(cabi::LayoutObject* layout);
-    virtual uint32_t PrepareCalculatedControls();
-    virtual uint32_t FillControls(cabi::LayoutObject* layout);
+    virtual uint32_t PrepareCalculatedControls(BlockObject* block);
+    virtual uint32_t FillControls(BlockObject* block);
     virtual uint32_t FormatControlText(cabi::LayoutObject* layout);
     virtual uint32_t WriteTextToStream(cabi::LayoutObject* layout);
     virtual uint32_t WriteRtfText(cabi::LayoutObject* layout);
@@ -70,8 +72,8 @@ public:
     virtual uint32_t EvaluateEmbeddedExpression(cabi::LayoutObject* layout);
     virtual uint32_t PrepareCalculations();
     virtual uint32_t ShowCalculatedValues();
-    virtual uint32_t AccumulateCalculations();
-    virtual uint32_t AccumulateOutsideBlock();
+    virtual uint32_t AccumulateCalculations(BlockObject* block);
+    virtual uint32_t AccumulateOutsideBlock(BlockObject* block);
     virtual uint32_t ReadFirstRecord(int32_t* count);
     virtual uint32_t ReadNextRecord(int32_t* count, uint32_t mode);
     virtual uint32_t ReadPreviousRecord();
@@ -89,8 +91,33 @@ public:
     uint32_t FireInitEvents();
     void ResolveReportEvents();
     void NotifyStop();
+    // 210039 for a report whose groups, running calculations or nested
+    // report controls the engine cannot print yet.
+    bool RefusesReport();
+    // The report's filter and read-data code, as the VM answered.
+    uint32_t HasFilterCode() const;
+    uint32_t HasReadDataCode() const;
+    // AfterRead on a record just read; the kept position follows it.
+    uint32_t KeepRead(int32_t* count);
+    // Event n on an element: 1 ran, 0 failed.
+    uint32_t RunElementEvent(ReportElement& element, uint32_t n, uint32_t argumentCount);
+    // Before the first block: the dynamic controls of the report.
+    void CollectDynamicControls();
+
+    // Block steps: the after-print steps of a block the job placed itself,
+    // the page break after a block and its reset-after-print controls.
+    void AfterPlacedBlock(BlockObject* block);
+    void AfterBlockPrinted(BlockObject* block);
+
+    // Page ends (other name of EndReportPage: SendPageBlocks).
+    void EndReportPage(uint32_t newPage, uint32_t flush);
     // The height an extensible control will take once its text is laid out.
     double FutureHeight(void* control);                                    // ComputeFutureHeight
+
+    // Calculations fed around a block (groups and totals).
+    void OpenGroups();
+    void ResetCalculations();
+    void FeedControlOperands(BlockObject* block, cabi::LayoutObject* layout);
 
     ReportObject* report;
     cabi::PrintService* device;
@@ -107,6 +134,8 @@ public:
     uint32_t bodyOverflowed = 0;
     int32_t repeatHeaderIndex = -1;
     uint32_t running = 0;                  // the running flag
+    uint32_t filterCode = 1;               // the report's filter flag
+    uint32_t readDataCode = 1;             // the report's read-data flag
 };
 
 RunEngine* CreateRunEngine(PrintJob* job, ReportProxy* service, ReportObject* report, cabi::PrintService* device,
