@@ -198,4 +198,8 @@ int32_t PrintJob::InterruptForRestart() {
     return kStoppedByCancel;
 }
 
+// Placeholder bodies: the page header and footer are not prepared yet.
+void PrintJob::PreparePageHeader() {}
+void PrintJob::PreparePageFooter() {}
+
 }  // namespace report

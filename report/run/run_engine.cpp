@@ -13,11 +13,11 @@ RunEngine* CreateRunEngine(PrintJob*, ReportProxy*, ReportObject*, cabi::PrintSe
     return nullptr;
 }
 
-ReportObject* RunEngine::GetReport() { return nullptr; }
+ReportObject* RunEngine::GetReport() { return report; }
 uint32_t RunEngine::Run(uint32_t) { return 0; }
 uint32_t RunEngine::PrintRecord(uint32_t) { return 0; }
 uint32_t RunEngine::PrintNestedPageHeader(uint32_t) { return 0; }
-cabi::LayoutObject* RunEngine::MergeWithColumnHeader(cabi::LayoutObject*) { return nullptr; }
+cabi::LayoutObject* RunEngine::MergeWithColumnHeader(cabi::LayoutObject* layout) { return layout; }
 void RunEngine::PrepareReport() { }
 uint32_t RunEngine::FlushPendingPages() { return 0; }
 uint32_t RunEngine::PrintBody(uint32_t) { return 0; }

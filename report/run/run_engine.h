@@ -3,8 +3,9 @@
 // records read and printed. The table, label and cross-table engines derive
 // from it. Virtual operations in slot order; other names beside them.
 // The record loop is in run_engine.cpp, the block steps in block_printing.cpp,
-// page ends in page_ends.cpp, control filling in control_filling.cpp and the
-// group and total steps in group_steps.cpp.
+// page ends in page_ends.cpp, control growth in control_growth.cpp, control
+// filling in control_filling.cpp and the group and total steps in
+// group_steps.cpp.
 #pragma once
 #include <cstdint>
 
@@ -39,7 +40,7 @@ public:
     virtual uint32_t PageBreak();
     virtual uint32_t PageBreakNested();
     virtual uint32_t StartPage();
-    virtual uint32_t CreatePageBlock(uint32_t kind, cabi::LayoutObject** block);
+    virtual cabi::LayoutObject* CreatePageBlock(uint32_t kind, BlockObject** block);
     virtual uint32_t PrintNestedPageHeader(uint32_t newPage);
     virtual cabi::LayoutObject* MergeWithColumnHeader(cabi::LayoutObject* layout);
     virtual void PrepareReport();
@@ -54,14 +55,15 @@ public:
     virtual void BeforeReportStart();
     virtual uint32_t ToggleParity();
     virtual void ExtendToPageWidth(cabi::LayoutRect* rect);
-    virtual cabi::LayoutObject* CreateLayoutByKind(uint32_t kind);
-    virtual cabi::LayoutObject* CreateLayoutOfBlock(BlockObject* block);
+    // `lineNumber` -1: the controls keep their own mode words.
+    virtual cabi::LayoutObject* CreateLayoutByKind(uint32_t kind, BlockObject** block, int32_t lineNumber);
+    virtual cabi::LayoutObject* CreateLayoutOfBlock(BlockObject* block, int32_t lineNumber);
     virtual uint32_t PrintBlockOfKind(uint32_t kind);
     virtual uint32_t PrintFooterBlocks();
     virtual uint32_t PlaceLayout(cabi::LayoutObject* layout, BlockObject* block, uint32_t advance);
     virtual uint32_t FitLayoutHeight(cabi::LayoutObject* layout);
-    virtual uint32_t PrepareCalculatedControls();
-    virtual uint32_t FillControls(cabi::LayoutObject* layout);
+    virtual uint32_t PrepareCalculatedControls(BlockObject* block);
+    virtual uint32_t FillControls(BlockObject* block);
     virtual uint32_t FormatControlText(cabi::LayoutObject* layout);
     virtual uint32_t WriteTextToStream(cabi::LayoutObject* layout);
     virtual uint32_t WriteRtfText(cabi::LayoutObject* layout);
@@ -70,8 +72,8 @@ public:
     virtual uint32_t EvaluateEmbeddedExpression(cabi::LayoutObject* layout);
     virtual uint32_t PrepareCalculations();
     virtual uint32_t ShowCalculatedValues();
-    virtual uint32_t AccumulateCalculations();
-    virtual uint32_t AccumulateOutsideBlock();
+    virtual uint32_t AccumulateCalculations(BlockObject* block);
+    virtual uint32_t AccumulateOutsideBlock(BlockObject* block);
     virtual uint32_t ReadFirstRecord(int32_t* count);
     virtual uint32_t ReadNextRecord(int32_t* count, uint32_t mode);
     virtual uint32_t ReadPreviousRecord();
@@ -89,8 +91,60 @@ public:
     uint32_t FireInitEvents();
     void ResolveReportEvents();
     void NotifyStop();
+
+    // Block steps: the after-print steps of a block the job placed itself,
+    // the page break after a block and its reset-after-print controls, the
+    // device's cancel poll (1 when the job stopped for it), errors.
+    void AfterPlacedBlock(BlockObject* block);
+    void AfterBlockPrinted(BlockObject* block);
+    // Unless the job is stopping.
+    void RunAfterPrintEvent(BlockObject* block);
+    void RefreshPageNumbers(cabi::LayoutObject* layout, BlockObject* block);
+    uint32_t CheckDeviceCancel();
+    void RaiseError(uint32_t id, const char16_t* insert = nullptr);
+
+    // Steps the block operations share: the record after the current one
+    // (which stays current), a pending new page started (true when it
+    // was), a found block's layout or its substitute's, a block's layout
+    // placed (or its calculations fed without one) and its after-print
+    // steps, body copies that fill the page.
+    bool HasNextRecord();
+    bool StartPendingPage();
+    cabi::LayoutObject* CreateLayoutOfFound(BlockObject* found, BlockObject** block, int32_t lineNumber);
+    void FinishBlock(cabi::LayoutObject* layout, BlockObject* block);
+    uint32_t FillPageWithBody(bool jobFitTest);
+
+    // Page ends (other name of EndReportPage: SendPageBlocks).
+    void EndReportPage(uint32_t newPage, uint32_t flush);
+    // 0 every layout sent, 1 cut at the repeated header, 2 stopped.
+    uint32_t SendPlacedBlocks(CXArray& list, uint32_t* footerDone, uint32_t* endOfReport, int32_t* lastIndex,
+                              double* position);
+    void BreakBeforeIndex(CXArray& list, int32_t index);
+    void RefreshMovedPageNumbers(cabi::LayoutObject* layout);
+    // -1.0: the complement fills the rest of the page, which then ends.
+    void PrintBodyComplement(double height);
+    void PrintBodyComplementAtPageEnd();
+    cabi::LayoutObject* BuildBodyComplement(double height, BlockObject** block);
+    int32_t LastPlacedBodyIndex();
+
+    // Control growth, measured on the device with the report's text margins.
+    void GrowBlock(cabi::LayoutObject* blockLayout);
+    void MarkNumberOverflow(cabi::LayoutObject* blockLayout);
+    // The height a text needs in a control of `width`, margins included; 0
+    // without room for text.
+    double TextNeed(int32_t font, const char16_t* text, double width, uint32_t multiline, bool richText);
     // The height an extensible control will take once its text is laid out.
     double FutureHeight(void* control);                                    // ComputeFutureHeight
+
+    // Texts of a built block layout (control filling).
+    void ConvertPlainRtfControls(cabi::LayoutObject* blockLayout);
+    void ApplyLateTexts(cabi::LayoutObject* blockLayout);
+
+    // Calculations fed around a block (groups and totals).
+    void FeedControlOperands(BlockObject* block, cabi::LayoutObject* layout);
+    void AccumulateAll();
+    void SaveAllResults();
+    void RestoreCalculations(uint32_t flag);
 
     ReportObject* report;
     cabi::PrintService* device;
