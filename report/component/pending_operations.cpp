@@ -20,9 +20,12 @@ const PendingOperation kPendingOperations[] = {
      "(report/run/record_set_source.cpp)", "source kinds"},
     {"elements on a print job: a failed event stopping the job, a kind-11 Visible reserving its height, "
      "font setters registering table fonts again, RefreshDrawingControls finding its child layout, "
-     "HauteurFuture of an extensible control, a refused rich-text object stopping the job "
+     "a refused rich-text object stopping the job "
      "(report/elements/job_requests.cpp, ReportObject::GetJobFont and RegisterFont)", "report print job"},
     {"Valeur handed to a control's running calculation", "groups and totals"},
+    {"RunEngine: FeedControlOperands, AccumulateAll, SaveAllResults and RestoreCalculations, "
+     "AfterBlockPrinted resetting a reset-after-print control's calculation, RefreshPageNumbers of an end "
+     "block's page-number calculations (report/run/group_steps.cpp, block_printing.cpp)", "groups and totals"},
     {"report properties read or written through the run engine or its data source: NbEnrTotal, NbEnrImprim\xE9 "
      "and NbEnrLu reads, BorneMin and BorneMax of a file report, NomZoneMem, NomVue, NomSource and "
      "RubriqueParcourue on a running report, S\xE9lectionSeule changing a running report's source, the margins "

@@ -12,5 +12,7 @@ uint32_t RunEngine::WriteRtfText(cabi::LayoutObject*) { return 0; }
 uint32_t RunEngine::WriteControlCaption(cabi::LayoutObject*) { return 0; }
 uint32_t RunEngine::ExpandDynamicText(cabi::LayoutObject*) { return 0; }
 uint32_t RunEngine::EvaluateEmbeddedExpression(cabi::LayoutObject*) { return 0; }
+void RunEngine::ConvertPlainRtfControls(cabi::LayoutObject*) { }
+void RunEngine::ApplyLateTexts(cabi::LayoutObject*) { }
 
 }  // namespace report

@@ -41,7 +41,7 @@ public:
     ControlLayout() { controlMarker = 1; }
 };
 
-class ItemLayout final : public ControlLayout {
+class ItemLayout : public ControlLayout {
 public:
     ItemLayout(ControlObject& control, uint32_t alternateLine);
     // An empty item layout whose attribute record has the name.

@@ -7,20 +7,20 @@
 #include "report/elements/block_object.h"
 #include "report/elements/control_object.h"
 #include "report/elements/report_object.h"
+#include "report/run/block_kinds.h"
 #include "report/run/print_job.h"
 #include "report/run/run_engine.h"
 
 namespace report {
 namespace {
 
-constexpr uint32_t kGroupHeaderKind = 6, kGroupFooterKind = 7;
 constexpr uint32_t kNestedReportControl = 25;
 
 bool HasGroupsOrCalculations(const ReportObject& report) {
     if (report.BreakLinkCount() || !report.groupNames.IsEmpty()) return true;
     for (int32_t b = 0; b < report.BlockCount(); ++b) {
         const BlockObject* block = report.BlockAt(b);
-        if (block->typeCode == kGroupHeaderKind || block->typeCode == kGroupFooterKind) return true;
+        if (block->typeCode == kGroupHeaderBlock || block->typeCode == kGroupFooterBlock) return true;
         for (int32_t c = 0; c < block->ControlCount(); ++c) {
             const ControlObject* control = block->ControlAt(c);
             if (control->runningCalculation || control->typeCode == kNestedReportControl) return true;
@@ -48,6 +48,9 @@ uint32_t RunEngine::ShowCalculatedValues() { return 1; }
 uint32_t RunEngine::AccumulateCalculations(BlockObject*) { return 1; }
 uint32_t RunEngine::AccumulateOutsideBlock(BlockObject*) { return 1; }
 void RunEngine::FeedControlOperands(BlockObject*, cabi::LayoutObject*) {}
+void RunEngine::AccumulateAll() {}
+void RunEngine::SaveAllResults() {}
+void RunEngine::RestoreCalculations(uint32_t) {}
 
 void RunEngine::ResetCalculations() {
     recordsRead = recordsPrinted = recordLimit = 0;

@@ -3,9 +3,6 @@
 
 namespace report {
 
-void RunEngine::AfterPlacedBlock(BlockObject*) {}
-void RunEngine::AfterBlockPrinted(BlockObject*) {}
-void RunEngine::EndReportPage(uint32_t, uint32_t) {}
 void RunEngine::CollectDynamicControls() {}
 
 }  // namespace report

@@ -7,6 +7,7 @@
 #include "frame/text/xstring.h"
 #include "report/elements/block_object.h"
 #include "report/elements/report_object.h"
+#include "report/run/block_kinds.h"
 #include "report/run/run_engine.h"
 
 namespace report {
@@ -14,7 +15,6 @@ namespace {
 
 constexpr int32_t kPointerSize = sizeof(void*);
 constexpr int32_t kStoppedByError = -1, kStoppedByCancel = -2;
-constexpr uint32_t kPageHeaderKind = 2, kPageFooterKind = 11;
 constexpr uint32_t kHidden = 0, kAfterFirstPage = 2;
 constexpr double kFitTolerance = 0.0001;
 
@@ -83,7 +83,7 @@ void PrintJob::SetSpaceLeft(double value) { spaceLeft = value; }
 
 double PrintJob::PageFooterHeight(ReportObject* report) {
     if (!report) report = outerHeaders ? OuterReport() : CurrentReport();
-    const BlockObject* footer = report ? report->FindBlockOfKind(kPageFooterKind) : nullptr;
+    const BlockObject* footer = report ? report->FindBlockOfKind(kPageFooterBlock) : nullptr;
     if (!footer) return 0;
     if (!report->reserveHiddenFooter &&
         (footer->visible == kHidden || (footer->visible == kAfterFirstPage && pageNumber == 1)))
@@ -93,7 +93,7 @@ double PrintJob::PageFooterHeight(ReportObject* report) {
 
 double PrintJob::OuterPageHeaderHeight() {
     ReportObject* report = OuterReport();
-    const BlockObject* header = report ? report->FindBlockOfKind(kPageHeaderKind) : nullptr;
+    const BlockObject* header = report ? report->FindBlockOfKind(kPageHeaderBlock) : nullptr;
     return header ? header->Height() : 0;
 }
 
@@ -103,7 +103,7 @@ double PrintJob::BodySpace() {
     ReportObject* report = nestedInControl ? CurrentReport() : OuterReport();
     double header = 0;
     if (!nestedInControl && pageHeaderReady && pageHeaderLayout) header = pageHeaderLayout->GetHeight();
-    else if (report) header = VisibleHeight(report->FindBlockOfKind(kPageHeaderKind));
+    else if (report) header = VisibleHeight(report->FindBlockOfKind(kPageHeaderBlock));
     return pageHeight - PageFooterHeight(nullptr) - header;
 }
 

@@ -5,13 +5,13 @@
 #include "abi/print_service.h"
 #include "report/elements/block_object.h"
 #include "report/elements/report_object.h"
+#include "report/run/block_kinds.h"
 #include "report/run/print_job.h"
 #include "report/run/run_engine.h"
 
 namespace report {
 namespace {
 
-constexpr uint32_t kPageHeaderKind = 2, kPageFooterKind = 11;
 constexpr uint32_t kNotOnFirstPage = 2, kFirstPageOnly = 4, kHidden = 0;
 
 }  // namespace
@@ -45,14 +45,14 @@ void PrintJob::PreparePageHeader() {
     if (!current) return;
     BlockObject* block = nullptr;
     if (nestedInControl && !nestedHeaderDone) {
-        cabi::LayoutObject* layout = current->CreatePageBlock(kPageHeaderKind, &block);
+        cabi::LayoutObject* layout = current->CreatePageBlock(kPageHeaderBlock, &block);
         if (layout && pendingBlocks.Append(&layout) < 0) layout->Release();
         nestedHeaderDone = 1;
         current->AfterPlacedBlock(block);
         return;
     }
     if (pageHeaderReady) return;
-    cabi::LayoutObject* layout = BuildPageBlock(kPageHeaderKind, &block);
+    cabi::LayoutObject* layout = BuildPageBlock(kPageHeaderBlock, &block);
     if (layout) spaceLeft -= layout->GetHeight();
     if (layout && pageHeaderReady) {
         PageBlockEngine()->PlaceLayout(layout, block, 1);
@@ -70,7 +70,7 @@ void PrintJob::PreparePageFooter() {
     if (!current) return;
     BlockObject* block = nullptr;
     if (nestedInControl && !nestedFooterDone) {
-        cabi::LayoutObject* layout = current->CreatePageBlock(kPageFooterKind, &block);
+        cabi::LayoutObject* layout = current->CreatePageBlock(kPageFooterBlock, &block);
         if (layout && pendingBlocks.Append(&layout) < 0) layout->Release();
         nestedFooterDone = 1;
         inPageFooter = 1;
@@ -80,7 +80,7 @@ void PrintJob::PreparePageFooter() {
     }
     if (pageFooterReady || inPageFooter) return;
     if (device) device->SetReportVerticalPosition(PageSpace(nullptr));
-    pageFooterLayout = BuildPageBlock(kPageFooterKind, &block);
+    pageFooterLayout = BuildPageBlock(kPageFooterBlock, &block);
     pageFooterReady = 1;
     const int32_t page = NextPageNumber();
     inPageFooter = 1;
@@ -98,7 +98,7 @@ cabi::LayoutObject* PrintJob::TakePageHeader() {
     }
     BlockObject* block = nullptr;
     inPageHeader = 1;
-    cabi::LayoutObject* header = BuildPageBlock(kPageHeaderKind, &block);
+    cabi::LayoutObject* header = BuildPageBlock(kPageHeaderBlock, &block);
     inPageHeader = 0;
     spaceLeft = PageSpace(nullptr) - (header ? header->GetHeight() : 0);
     if (RunEngine* engine = PageBlockEngine()) engine->AfterPlacedBlock(block);
@@ -119,7 +119,7 @@ uint32_t PrintJob::TakePageFooter(uint32_t, uint32_t, cabi::LayoutObject** foote
         pageFooterReady = 0;
     } else {
         BlockObject* block = nullptr;
-        *footer = BuildPageBlock(kPageFooterKind, &block);
+        *footer = BuildPageBlock(kPageFooterBlock, &block);
         NextPageNumber();
         inPageFooter = 1;
         if (RunEngine* engine = PageBlockEngine()) engine->AfterPlacedBlock(block);

@@ -6,13 +6,13 @@
 #include "report/component/report_proxy.h"
 #include "report/elements/block_object.h"
 #include "report/elements/report_object.h"
+#include "report/run/block_kinds.h"
 #include "report/run/print_job.h"
 #include "report/run/run_engine.h"
 
 namespace report {
 namespace {
 
-constexpr uint32_t kStartKind = 1, kPageHeaderKind = 2, kPageFooterKind = 11, kEndKind = 12, kNestedEndKind = 268;
 constexpr uint32_t kStartBeforeHeader = 1, kEndAtBottom = 2, kEndInFooter = 32;
 
 }  // namespace
@@ -31,9 +31,9 @@ uint32_t RunEngine::StartOfReport(uint32_t nested) {
     if (!(outer->wordH1 & kStartBeforeHeader)) {
         if (ownHeader) job->PreparePageHeader();
         else PrintNestedPageHeader(newPage);
-        return PrintBlockOfKind(kStartKind);
+        return PrintBlockOfKind(kStartBlock);
     }
-    PrintBlockOfKind(kStartKind);
+    PrintBlockOfKind(kStartBlock);
     if (ownHeader) job->PreparePageHeader();
     else PrintNestedPageHeader(newPage);
     return 1;
@@ -47,13 +47,13 @@ uint32_t RunEngine::PrintNestedPageHeader(uint32_t newPage) {
         return 1;
     }
     BlockObject* block = nullptr;
-    if (cabi::LayoutObject* layout = CreateLayoutByKind(kPageHeaderKind, &block, -1)) {
+    if (cabi::LayoutObject* layout = CreateLayoutByKind(kPageHeaderBlock, &block, -1)) {
         PlaceLayout(layout, block, 1);
         layout->Release();
     }
     if (!block) return 1;
     AfterBlockPrinted(block);
-    if (!job->stopping && service) block->RunAfterPrintEvent(service->GetErrorObject());
+    RunAfterPrintEvent(block);
     return 1;
 }
 
@@ -61,12 +61,12 @@ uint32_t RunEngine::EndOfReport(uint32_t nested) {
     if (job->stopping) return 0;
     ReportObject* outer = job->outerHeaders && !job->nestedInControl ? job->OuterReport() : report;
     if (nested && !job->nestedInControl) {
-        PrintBlockOfKind(kNestedEndKind);
+        PrintBlockOfKind(kNestedEndBlock);
         return PrintBodyComplementAtEnd();
     }
     if (outer->wordH1 & kEndInFooter) {
-        if (BlockObject* footer = outer->FindBlockOfKind(kPageFooterKind)) {
-            BlockObject* end = outer->FindBlockOfKind(kEndKind);
+        if (BlockObject* footer = outer->FindBlockOfKind(kPageFooterBlock)) {
+            BlockObject* end = outer->FindBlockOfKind(kEndBlock);
             footer->SetSubstitute(end && end->Substitute() ? end->Substitute() : end);
             job->PreparePageFooter();
             footer->SetSubstitute(nullptr);
@@ -77,10 +77,10 @@ uint32_t RunEngine::EndOfReport(uint32_t nested) {
         job->lastPage = 1;
         job->PreparePageFooter();
         job->afterLastFooter = 1;
-        PrintBlockOfKind(kEndKind);
+        PrintBlockOfKind(kEndBlock);
         return PrintBodyComplementAtEnd();
     }
-    PrintBlockOfKind(kEndKind);
+    PrintBlockOfKind(kEndBlock);
     if (!nested || job->nestedInControl) {
         job->lastPage = 1;
         job->PreparePageFooter();

@@ -11,6 +11,8 @@
 #include "report/component/report_proxy.h"
 #include "report/elements/block_object.h"
 #include "report/elements/report_object.h"
+#include "report/run/block_kinds.h"
+#include "report/run/body_complement_engine.h"
 #include "report/run/data_source.h"
 #include "report/run/print_job.h"
 #include "report/run/run_engine.h"
@@ -18,7 +20,6 @@
 namespace report {
 namespace {
 
-constexpr uint32_t kBodyKind = 4;
 constexpr uint32_t kEmptyMessageCaption = 1154;
 constexpr uint32_t kKeptRecord = 1;
 constexpr uint32_t kEndOfRecords = 2;
@@ -58,7 +59,10 @@ RunEngine::~RunEngine() {
 RunEngine* CreateRunEngine(PrintJob* job, ReportProxy* service, ReportObject* report, cabi::PrintService* device,
                            void* databaseContext, CXValue* parameters) {
     if (!report || !PlainKind(report->reportKind)) return nullptr;
-    auto* engine = new (std::nothrow) RunEngine(job, service, report, device, databaseContext, parameters);
+    RunEngine* engine = report->FindBlockOfKind(kBodyComplementBlock)
+                            ? new (std::nothrow)
+                                  BodyComplementRunEngine(job, service, report, device, databaseContext, parameters)
+                            : new (std::nothrow) RunEngine(job, service, report, device, databaseContext, parameters);
     if (engine && !engine->source) {
         delete engine;
         return nullptr;
@@ -176,7 +180,7 @@ uint32_t RunEngine::PrintRecord(uint32_t first) {
     if (job->stopping) return 0;
     if (!first) TestBreaks();
     BlockObject* block = nullptr;
-    if (cabi::LayoutObject* layout = CreateLayoutByKind(kBodyKind, &block, -1)) {
+    if (cabi::LayoutObject* layout = CreateLayoutByKind(kBodyBlock, &block, -1)) {
         BeforePlaceBody(layout);
         PlaceLayout(layout, block, 1);
         layout->Release();
@@ -186,7 +190,7 @@ uint32_t RunEngine::PrintRecord(uint32_t first) {
     if (block) AfterBlockPrinted(block);
     if (job->stopping) return 0;
     ++recordsPrinted;
-    if (block && service) block->RunAfterPrintEvent(service->GetErrorObject());
+    RunAfterPrintEvent(block);
     if (job->endRequested) {
         job->StopAfterEnd();
         job->endRequested = 0;

@@ -3,8 +3,9 @@
 // records read and printed. The table, label and cross-table engines derive
 // from it. Virtual operations in slot order; other names beside them.
 // The record loop is in run_engine.cpp, the block steps in block_printing.cpp,
-// page ends in page_ends.cpp, control filling in control_filling.cpp and the
-// group and total steps in group_steps.cpp.
+// page ends in page_ends.cpp, control growth in control_growth.cpp, control
+// filling in control_filling.cpp and the group and total steps in
+// group_steps.cpp.
 #pragma once
 #include <cstdint>
 
@@ -105,19 +106,60 @@ public:
     void CollectDynamicControls();
 
     // Block steps: the after-print steps of a block the job placed itself,
-    // the page break after a block and its reset-after-print controls.
+    // the page break after a block and its reset-after-print controls, the
+    // device's cancel poll (1 when the job stopped for it), errors.
     void AfterPlacedBlock(BlockObject* block);
     void AfterBlockPrinted(BlockObject* block);
+    // Unless the job is stopping.
+    void RunAfterPrintEvent(BlockObject* block);
+    void RefreshPageNumbers(cabi::LayoutObject* layout, BlockObject* block);
+    uint32_t CheckDeviceCancel();
+    void RaiseError(uint32_t id, const char16_t* insert = nullptr);
+
+    // Steps the block operations share: the record after the current one
+    // (which stays current), a pending new page started (true when it
+    // was), a found block's layout or its substitute's, a block's layout
+    // placed (or its calculations fed without one) and its after-print
+    // steps, body copies that fill the page.
+    bool HasNextRecord();
+    bool StartPendingPage();
+    cabi::LayoutObject* CreateLayoutOfFound(BlockObject* found, BlockObject** block, int32_t lineNumber);
+    void FinishBlock(cabi::LayoutObject* layout, BlockObject* block);
+    uint32_t FillPageWithBody(bool jobFitTest);
 
     // Page ends (other name of EndReportPage: SendPageBlocks).
     void EndReportPage(uint32_t newPage, uint32_t flush);
+    // 0 every layout sent, 1 cut at the repeated header, 2 stopped.
+    uint32_t SendPlacedBlocks(CXArray& list, uint32_t* footerDone, uint32_t* endOfReport, int32_t* lastIndex,
+                              double* position);
+    void BreakBeforeIndex(CXArray& list, int32_t index);
+    void RefreshMovedPageNumbers(cabi::LayoutObject* layout);
+    // -1.0: the complement fills the rest of the page, which then ends.
+    void PrintBodyComplement(double height);
+    void PrintBodyComplementAtPageEnd();
+    cabi::LayoutObject* BuildBodyComplement(double height, BlockObject** block);
+    int32_t LastPlacedBodyIndex();
+
+    // Control growth, measured on the device with the report's text margins.
+    void GrowBlock(cabi::LayoutObject* blockLayout);
+    void MarkNumberOverflow(cabi::LayoutObject* blockLayout);
+    // The height a text needs in a control of `width`, margins included; 0
+    // without room for text.
+    double TextNeed(int32_t font, const char16_t* text, double width, uint32_t multiline, bool richText);
     // The height an extensible control will take once its text is laid out.
     double FutureHeight(void* control);                                    // ComputeFutureHeight
+
+    // Texts of a built block layout (control filling).
+    void ConvertPlainRtfControls(cabi::LayoutObject* blockLayout);
+    void ApplyLateTexts(cabi::LayoutObject* blockLayout);
 
     // Calculations fed around a block (groups and totals).
     void OpenGroups();
     void ResetCalculations();
     void FeedControlOperands(BlockObject* block, cabi::LayoutObject* layout);
+    void AccumulateAll();
+    void SaveAllResults();
+    void RestoreCalculations(uint32_t flag);
 
     ReportObject* report;
     cabi::PrintService* device;

@@ -10,7 +10,7 @@
 
 #include "abi/print_service.h"
 
-class RecordingPrintService final : public cabi::PrintService {
+class RecordingPrintService : public cabi::PrintService {
 public:
     struct Line {
         std::u16string operation;
@@ -165,7 +165,7 @@ public:
     void SpareB() override {}
     void SpareC() override {}
 
-private:
+protected:
     static std::u16string Decimal(long long n) {
         const std::string digits = std::to_string(n);
         return std::u16string(digits.begin(), digits.end());
