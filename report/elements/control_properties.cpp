@@ -11,6 +11,7 @@
 #include "report/elements/control_object.h"
 #include "report/elements/report_object.h"
 #include "report/elements/script_values.h"
+#include "report/run/run_engine.h"
 #include "report/run/running_calculation.h"
 
 namespace report {
@@ -99,14 +100,10 @@ uint32_t ControlObject::SetPropFutureHeight(CXValue* value, CXError* error) {
     return ReportElement::SetPropFutureHeight(value, error);
 }
 
-// An extensible control's future height comes from the run engine, which
-// lays its text out (pending).
-uint32_t ControlObject::GetPropFutureHeight(CXValue* value, CXError* error) {
-    if (extensible) {
-        ReportPropertyNotSupported(error);
-        return 0;
-    }
-    SetRealValue(value, Height());
+// An extensible control of a printing report is measured by its run engine
+// on the device; off a job nothing grows it.
+uint32_t ControlObject::GetPropFutureHeight(CXValue* value, CXError*) {
+    SetRealValue(value, extensible && owner->runEngine ? owner->runEngine->FutureHeight(this) : Height());
     return 1;
 }
 

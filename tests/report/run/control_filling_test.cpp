@@ -61,6 +61,7 @@ protected:
         job = new report::PrintJob(nullptr, &device);
         source = new RecordSource(report, nullptr, nullptr);
         engine = new report::RunEngine(job, nullptr, report, &device, nullptr, nullptr);
+        if (engine->source) engine->source->DeleteThis(1);
         engine->source = source;
         body = AddBlock(u"CORPS", 4);
     }
