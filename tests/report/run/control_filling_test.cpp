@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "frame/errors/xerror.h"
 #include "report/elements/script_values.h"
 #include "report/run/data_source.h"
 #include "report/run/element_layouts.h"
@@ -352,6 +353,33 @@ TEST_F(ControlFillingTest, LateTextsOfABlockLayout) {
     EXPECT_EQ(engine->lateControls.Count(), 0);
     EXPECT_EQ(caption->AddRef(), 1);
     caption->Release();
+}
+
+// A block's layout built by the engine shows the record: formatted values,
+// expanded captions, plain text from an RTF item.
+TEST_F(ControlFillingTest, ABlockLayoutShowsTheRecordsTexts) {
+    source->items.emplace(u"Nom", TextValue(u"Petit"));
+    source->items.emplace(u"Note", TextValue(u"texte simple"));
+    body->extensible = 0;
+    Bound(u"NOM", 15, u"Nom")->extensible = 0;
+    Bound(u"NOTE", 19, u"Note")->extensible = 0;
+    report::ControlObject* caption = AddControl(body, u"LIB", 14);
+    CXValue text = TextValue(u"Client [%Nom%]");
+    CXError error;
+    caption->SetPropCaption(&text, &error);
+    caption->extensible = 0;
+    engine->CollectDynamicControls();
+    ASSERT_EQ(engine->PrepareControls(), 1u);
+    cabi::LayoutObject* layout = engine->CreateLayoutOfBlock(body, -1);
+    ASSERT_NE(layout, nullptr);
+    auto* block = dynamic_cast<report::BlockLayout*>(layout);
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(Of(*block->FindChild(u"NOM")->GetControlText()), u"Petit");
+    EXPECT_EQ(Of(*block->FindChild(u"LIB")->GetControlText()), u"Client Petit");
+    cabi::LayoutObject* note = block->FindChild(u"NOTE");
+    EXPECT_EQ(Of(*note->GetControlText()), u"texte simple");
+    EXPECT_EQ(note->GetTypeCode(), 15) << "plain text in an RTF control prints as text";
+    layout->Release();
 }
 
 }  // namespace
