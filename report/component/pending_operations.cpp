@@ -30,9 +30,6 @@ const PendingOperation kPendingOperations[] = {
      "and NbEnrLu reads, BorneMin and BorneMax of a file report, NomZoneMem, NomVue, NomSource and "
      "RubriqueParcourue on a running report, S\xE9lectionSeule changing a running report's source, the margins "
      "and HTML of a report on a print job (report/elements/report_properties.cpp)", "report print job"},
-    {"item layouts' control fields (value stream, caption and texts, control words and shared objects, SetControlAttributes, "
-     "their CopyFrom), a line number replacing the mode words, the alternate-line colours, IsPageNumberControl "
-     "(report/run/element_layouts.h)", "control value filling"},
 };
 
 const uint32_t kPendingOperationCount = sizeof kPendingOperations / sizeof kPendingOperations[0];

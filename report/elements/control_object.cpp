@@ -3,6 +3,7 @@
 #include <cmath>
 #include <new>
 
+#include "abi/database_context.h"
 #include "abi/library_object.h"
 #include "abi/element_adapter.h"
 #include "abi/picture_data_holder.h"

@@ -54,7 +54,7 @@ const ItemAttributes* AttributesOf(cabi::LayoutObject* layout) {
     return base ? dynamic_cast<const ItemAttributes*>(base->Content()) : nullptr;
 }
 
-CXString* TextOf(cabi::LayoutObject* layout) { return reinterpret_cast<CXString*>(layout->ControlGet74()); }
+CXString* TextOf(cabi::LayoutObject* layout) { return layout->GetControlText(); }
 
 uint32_t ModeWordOf(cabi::LayoutObject* layout) {
     auto* element = static_cast<PositionedElement*>(layout->GetSourceElement());

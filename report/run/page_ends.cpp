@@ -154,7 +154,7 @@ void RunEngine::RefreshMovedPageNumbers(cabi::LayoutObject* layout) {
     for (int i = 0; i <= length; ++i) number[i] = char16_t(digits[i]);
     for (int32_t i = 0; i < children->Count(); ++i) {
         cabi::LayoutObject* child = children->At(i);
-        auto* text = child->IsPageNumberControl() ? reinterpret_cast<CXString*>(child->ControlGet74()) : nullptr;
+        auto* text = child->IsPageNumberControl() ? child->GetControlText() : nullptr;
         if (text) *text = number;
     }
 }

@@ -45,9 +45,7 @@ RunEngine::RunEngine(PrintJob* job, ReportProxy* service, ReportObject* report, 
 }
 
 RunEngine::~RunEngine() {
-    for (int32_t i = 0; i < lateControls.Count(); ++i)
-        (*static_cast<cabi::LayoutObject**>(lateControls.At(i)))->Release();
-    lateControls.RemoveAll();
+    ReleaseLateControls();
     if (source) source->DeleteThis(1);
     if (report->runEngine == this) report->runEngine = nullptr;
     if (cabi::ReportVMObject* execution = report->GetExecutionObject()) execution->PrintEnded();
