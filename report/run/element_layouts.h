@@ -35,7 +35,7 @@ struct ItemAttributes final : SortedElementList {
     int32_t valueType = -1;
 };
 
-class ItemLayout : public ControlLayout {
+class ItemLayout final : public ControlLayout {
 public:
     // With `alternateLine`, a control of mode word 2 takes its alternate-line
     // transparency and colour.

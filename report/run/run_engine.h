@@ -88,13 +88,17 @@ public:
 
     // Control values and texts (control filling): the value of a data,
     // calculated or picture control (1 when one was read), the display
-    // text made from it, a page-number layout's tokens, the references of
-    // the late controls dropped.
+    // text made from it, the late texts of a built block layout.
     uint32_t ReadControlValue(ControlObject* control, CXValue* out);
     uint32_t ReadCalculatedValue(ControlObject* control, CXValue* out);
     uint32_t ReadBinaryControlValue(ControlObject* control, CXValue* out);
     void FormatControlValue(ControlObject* control);
     void ApplyPageTokens(cabi::LayoutObject* layout);
+    void ConvertPlainRtfControls(cabi::LayoutObject* blockLayout);
+    void ApplyLateTexts(cabi::LayoutObject* blockLayout);
+    // Before the run: the controls whose texts are filled late, and the
+    // item handles of bound controls.
+    void CollectDynamicControls();
     void ReleaseLateControls();
 
     uint32_t AfterRead(int32_t* count, uint32_t flag);
@@ -118,9 +122,6 @@ public:
     uint32_t KeepRead(int32_t* count);
     // Event n on an element: 1 ran, 0 failed.
     uint32_t RunElementEvent(ReportElement& element, uint32_t n, uint32_t argumentCount);
-    // Before the first block: the controls whose texts are filled late,
-    // and the item handles of bound controls.
-    void CollectDynamicControls();
 
     // Block steps: the after-print steps of a block the job placed itself,
     // the page break after a block and its reset-after-print controls, the
@@ -165,10 +166,6 @@ public:
     double TextNeed(int32_t font, const char16_t* text, double width, uint32_t multiline, bool richText);
     // The height an extensible control will take once its text is laid out.
     double FutureHeight(void* control);                                    // ComputeFutureHeight
-
-    // Texts of a built block layout (control filling).
-    void ConvertPlainRtfControls(cabi::LayoutObject* blockLayout);
-    void ApplyLateTexts(cabi::LayoutObject* blockLayout);
 
     // Calculations fed around a block (groups and totals).
     void OpenGroups();

@@ -32,7 +32,7 @@ protected:
         ControlObject* control = AddControl(block, u"C", kind);
         control->rect = rect;
         control->extensible = extensible;
-        auto* item = new TextItem(*control, text.c_str());
+        auto* item = NewTextItem(*control, text.c_str());
         layout->AddChild(item);
         return item;
     }

@@ -72,15 +72,15 @@ private:
     }
 };
 
-// An item layout with its own text and multi-line flag (multi-line unless
-// told otherwise).
-class TextItem : public report::ItemLayout {
-public:
-    TextItem(report::ControlObject& control, const char16_t* value, uint32_t lines = 1) : ItemLayout(control, 0) {
-        text = value;
-        multiline = lines;
-    }
-};
+// An item layout of the control showing a text (multi-line unless told
+// otherwise).
+using TextItem = report::ItemLayout;
+inline TextItem* NewTextItem(report::ControlObject& control, const char16_t* value, uint32_t lines = 1) {
+    auto* item = new TextItem(control, 0);
+    item->text = value;
+    item->multiline = lines;
+    return item;
+}
 
 class EngineTest : public ReportFixture {
 protected:

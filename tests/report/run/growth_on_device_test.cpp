@@ -51,7 +51,7 @@ protected:
         report::ControlObject* control = AddControl(block, u"C", kind);
         control->rect = rect;
         control->layoutWordC = uint32_t(kFont);
-        auto* item = new TextItem(*control, text);
+        auto* item = NewTextItem(*control, text);
         layout->AddChild(item);
         return item;
     }
