@@ -28,13 +28,20 @@ constexpr uint32_t kOptionFitsStartBetweenEnds = 2;
 
 bool MovesWithRecords(uint32_t kind) { return kind == kBodyBlock || kind == kGroupFooterBlock; }
 
-cabi::LayoutRect RectOf(cabi::LayoutObject* layout) {
-    cabi::LayoutRect rect{};
-    layout->GetRect(&rect);
-    return rect;
-}
-
 double VisibleHeight(const BlockObject* block) { return block && block->visible ? block->Height() : 0; }
+
+// The controls that show a record's values show nothing in a line that
+// only fills the page.
+void EmptyRecordTexts(cabi::LayoutObject* layout) {
+    constexpr uint16_t kRecordKinds[] = {15, 16, 24, 26, 27};
+    SortedElementList* children = ChildrenOf(layout);
+    for (int32_t i = 0; children && i < children->Count(); ++i) {
+        cabi::LayoutObject* child = children->At(i);
+        CXString* text = ControlTextOf(child);
+        for (uint16_t kind : kRecordKinds)
+            if (text && child->GetTypeCode() == kind) text->Empty();
+    }
+}
 
 }  // namespace
 
@@ -262,9 +269,9 @@ uint32_t RunEngine::FitLayoutHeight(cabi::LayoutObject* layout) {
     return 1;
 }
 
-// While a body line fits, another is placed; the first that is not placed
-// ends the filling. Only after the last record: between records the page
-// fills with records.
+// While a body line fits, an empty one is placed; the first that is not
+// placed ends the filling. Only after the last record: between records the
+// page fills with records.
 uint32_t RunEngine::FillPageWithBody(bool jobFitTest) {
     BlockObject* body = report->FindBlockOfKind(kBodyBlock);
     if (!body || job->pageDescriptionDestination) return 0;
@@ -276,6 +283,7 @@ uint32_t RunEngine::FillPageWithBody(bool jobFitTest) {
         BlockObject* block = nullptr;
         cabi::LayoutObject* layout = CreateLayoutByKind(kBodyBlock, &block, -1);
         if (!layout) break;
+        EmptyRecordTexts(layout);
         bool done = CheckDeviceCancel() || !fits(layout->GetHeight());
         if (!done) {
             done = !PlaceLayout(layout, block, 1);

@@ -2,7 +2,7 @@
 // controls make the controls and their block grow, numbers wider than
 // their controls show "+++++", and the future height of a control. Every
 // text is measured on the device with the control's font, inside the
-// report's text margins. A control layout's text is its slot-74 text.
+// report's text margins.
 #include <vector>
 
 #include "abi/layout_object.h"
@@ -32,29 +32,10 @@ struct GrowingControl {
 
 bool NeverGrows(uint16_t kind) { return kind == kImageControl || kind == kDrawingControl || kind == kPlainTextControl; }
 
-cabi::LayoutRect RectOf(cabi::LayoutObject* layout) {
-    cabi::LayoutRect rect{};
-    layout->GetRect(&rect);
-    return rect;
-}
-
-void AddToBottom(cabi::LayoutObject* layout, double dy) {
-    cabi::LayoutRect rect = RectOf(layout);
-    rect.bottom += dy;
-    layout->SetRect(&rect);
-}
-
-SortedElementList* ChildrenOf(cabi::LayoutObject* layout) {
-    auto* base = dynamic_cast<LayoutObjectBase*>(layout);
-    return base ? base->Content() : nullptr;
-}
-
 const ItemAttributes* AttributesOf(cabi::LayoutObject* layout) {
     auto* base = dynamic_cast<LayoutObjectBase*>(layout);
     return base ? dynamic_cast<const ItemAttributes*>(base->Content()) : nullptr;
 }
-
-CXString* TextOf(cabi::LayoutObject* layout) { return reinterpret_cast<CXString*>(layout->ControlGet74()); }
 
 uint32_t ModeWordOf(cabi::LayoutObject* layout) {
     auto* element = static_cast<PositionedElement*>(layout->GetSourceElement());
@@ -86,7 +67,7 @@ uint32_t CollectGrowingControls(RunEngine& engine, cabi::LayoutObject* block, st
         const uint16_t kind = child->GetTypeCode();
         if (attributes && attributes->canGrow && !NeverGrows(kind)) {
             if (child->GetWidth() - 2 * engine.report->furtherLengthX <= 0) continue;
-            const CXString* text = TextOf(child);
+            const CXString* text = ControlTextOf(child);
             const double need = engine.TextNeed(int32_t(child->GetLayoutWordC()), text ? text->GetText() : u"",
                                                 child->GetWidth(), child->GetMultiline(), kind == kRtfControl);
             const double growth = need > child->GetHeight() ? need - child->GetHeight() : 0;
@@ -149,7 +130,7 @@ void GrowCluster(std::vector<GrowingControl> cluster, cabi::LayoutObject* block)
         const double ownGrowth = cluster[0].growth;
         const uint32_t shared = SameRow(0, cluster, row, rowGrowth);
         for (const GrowingControl& member : row)
-            if (member.layout != pivot.layout) AddToBottom(member.layout, shared ? rowGrowth : ownGrowth);
+            if (member.layout != pivot.layout) GrowBottom(member.layout, shared ? rowGrowth : ownGrowth);
     }
     if (pivot.layout && pivot.growth > 0) GrowControl(pivot.layout, pivot.growth, block);
 }
@@ -177,7 +158,7 @@ void RunEngine::MarkNumberOverflow(cabi::LayoutObject* blockLayout) {
         cabi::LayoutObject* child = children->At(i);
         const uint16_t kind = child->GetTypeCode();
         const ItemAttributes* attributes = AttributesOf(child);
-        CXString* text = TextOf(child);
+        CXString* text = ControlTextOf(child);
         if ((kind != kDataControl && kind != kCalculatedControl) || child->IsPageNumberControl() || !attributes ||
             attributes->valueType != kNumericMaskKind || !text)
             continue;

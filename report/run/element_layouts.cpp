@@ -12,12 +12,6 @@ namespace {
 constexpr uint16_t kRendererKind = 28;
 constexpr uint16_t kNestedReportKind = 25;
 
-cabi::LayoutRect RectOf(cabi::LayoutObject* layout) {
-    cabi::LayoutRect rect{};
-    layout->GetRect(&rect);
-    return rect;
-}
-
 void MoveDown(cabi::LayoutObject* layout, double dy) {
     cabi::LayoutRect rect = RectOf(layout);
     rect.top += dy;
@@ -57,6 +51,19 @@ void CopyElementAttributes(const PositionedElement& element, LayoutObjectBase& l
     layout.SetHalfWordH(element.halfWordH);
     layout.SetRecordJ(&element.recordJ);
     layout.SetRecordK(&element.recordK);
+}
+
+cabi::LayoutRect RectOf(cabi::LayoutObject* layout) {
+    cabi::LayoutRect rect{};
+    layout->GetRect(&rect);
+    return rect;
+}
+
+CXString* ControlTextOf(cabi::LayoutObject* layout) { return reinterpret_cast<CXString*>(layout->ControlGet74()); }
+
+SortedElementList* ChildrenOf(cabi::LayoutObject* layout) {
+    auto* base = dynamic_cast<LayoutObjectBase*>(layout);
+    return base ? base->Content() : nullptr;
 }
 
 void GrowBottom(cabi::LayoutObject* block, double dy) {

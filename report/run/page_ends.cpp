@@ -3,7 +3,6 @@
 // group header carrying the rest of the page over; the body complement;
 // blocks printed by name.
 #include <cstdio>
-#include <new>
 
 #include "abi/layout_object.h"
 #include "abi/print_service.h"
@@ -11,7 +10,7 @@
 #include "report/elements/report_object.h"
 #include "report/run/block_kinds.h"
 #include "report/run/body_complement_engine.h"
-#include "report/run/layout_object_base.h"
+#include "report/run/element_layouts.h"
 #include "report/run/print_job.h"
 #include "report/run/run_engine.h"
 #include "report/run/sorted_element_list.h"
@@ -36,11 +35,6 @@ cabi::LayoutObject* LayoutAt(const CXArray& list, int32_t index) {
 
 void ReleaseRange(CXArray& list, int32_t from, int32_t to) {
     for (int32_t i = from; i < to; ++i) LayoutAt(list, i)->Release();
-}
-
-SortedElementList* ChildrenOf(cabi::LayoutObject* layout) {
-    auto* base = dynamic_cast<LayoutObjectBase*>(layout);
-    return base ? base->Content() : nullptr;
 }
 
 }  // namespace
@@ -154,7 +148,7 @@ void RunEngine::RefreshMovedPageNumbers(cabi::LayoutObject* layout) {
     for (int i = 0; i <= length; ++i) number[i] = char16_t(digits[i]);
     for (int32_t i = 0; i < children->Count(); ++i) {
         cabi::LayoutObject* child = children->At(i);
-        auto* text = child->IsPageNumberControl() ? reinterpret_cast<CXString*>(child->ControlGet74()) : nullptr;
+        CXString* text = child->IsPageNumberControl() ? ControlTextOf(child) : nullptr;
         if (text) *text = number;
     }
 }
