@@ -30,6 +30,8 @@ const PendingOperation kPendingOperations[] = {
     {"RunEngine: FeedControlOperands, AccumulateAll, SaveAllResults and RestoreCalculations, "
      "AfterBlockPrinted resetting a reset-after-print control's calculation, RefreshPageNumbers of an end "
      "block's page-number calculations (report/run/group_steps.cpp, block_printing.cpp)", "groups and totals"},
+    {"RunEngine::BuildBodyComplement: the \"CC\" complement made from a table report's body controls "
+     "(report/run/page_ends.cpp)", "table engine"},
     {"report properties read or written through the run engine or its data source: NbEnrTotal, NbEnrImprim\xE9 "
      "and NbEnrLu reads, BorneMin and BorneMax of a file report, NomZoneMem, NomVue, NomSource and "
      "RubriqueParcourue on a running report, S\xE9lectionSeule changing a running report's source, the margins "

@@ -211,6 +211,7 @@ uint32_t RunEngine::PlaceLayout(cabi::LayoutObject* layout, BlockObject* block, 
     if (!layout || job->stopping) return 0;
     if (CheckDeviceCancel()) return 0;
     if (job->endRequested) {
+        EndReportPage(0, 1);
         job->StopAfterEnd();
         return 0;
     }

@@ -122,6 +122,20 @@ TEST_F(EngineTest, ACancelStopsTheJobBeforeTheLayoutIsPlaced) {
     }
 }
 
+TEST_F(EngineTest, AnEndRequestSendsThePageAndStopsBeforeTheNextLayout) {
+    BlockObject* body = Block(u"CORPS", report::kBodyBlock, 10);
+    EXPECT_EQ(engine->PrintBlockOfKind(report::kBodyBlock), 1u);
+    job->endRequested = 1;
+    cabi::LayoutObject* layout = engine->CreateLayoutOfBlock(body, -1);
+    Held held(layout);
+    EXPECT_EQ(engine->PlaceLayout(layout, body, 1), 0u);
+    layout->Release();
+    EXPECT_EQ(device.placed.size(), 1u) << "the page placed so far reaches the device";
+    EXPECT_EQ(held.Count(), 1);
+    EXPECT_EQ(Placed(), 0);
+    EXPECT_EQ(job->stopping, 1u);
+}
+
 TEST_F(EngineTest, AnInvisibleBlockBreaksThePageOnlyBeforeAnotherRecord) {
     BlockObject* body = Block(u"CORPS", report::kBodyBlock, 10);
     BlockObject* start = Block(u"DEBUT", report::kStartBlock, 10);
