@@ -22,10 +22,6 @@ const PendingOperation kPendingOperations[] = {
     {"RecordSetSource: linked sort items through link descriptions, record-number loading of object "
      "type 56, compiled sorting code of descriptions from version 58, the engine's read counter "
      "(report/run/record_set_source.cpp)", "source kinds"},
-    {"elements on a print job: a failed event stopping the job, a kind-11 Visible reserving its height, "
-     "font setters registering table fonts again, RefreshDrawingControls finding its child layout, "
-     "a refused rich-text object stopping the job "
-     "(report/elements/job_requests.cpp, ReportObject::GetJobFont and RegisterFont)", "report print job"},
     {"Valeur handed to a control's running calculation", "groups and totals"},
     {"RunEngine: FeedControlOperands, AccumulateAll, SaveAllResults and RestoreCalculations, "
      "AfterBlockPrinted resetting a reset-after-print control's calculation, RefreshPageNumbers of an end "
@@ -36,9 +32,6 @@ const PendingOperation kPendingOperations[] = {
      "and NbEnrLu reads, BorneMin and BorneMax of a file report, NomZoneMem, NomVue, NomSource and "
      "RubriqueParcourue on a running report, S\xE9lectionSeule changing a running report's source, the margins "
      "and HTML of a report on a print job (report/elements/report_properties.cpp)", "report print job"},
-    {"item layouts' control fields (value stream, caption and texts, control words and shared objects, SetControlAttributes, "
-     "their CopyFrom), a line number replacing the mode words, the alternate-line colours, IsPageNumberControl "
-     "(report/run/element_layouts.h)", "control value filling"},
 };
 
 const uint32_t kPendingOperationCount = sizeof kPendingOperations / sizeof kPendingOperations[0];

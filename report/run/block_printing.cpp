@@ -37,7 +37,7 @@ void EmptyRecordTexts(cabi::LayoutObject* layout) {
     SortedElementList* children = ChildrenOf(layout);
     for (int32_t i = 0; children && i < children->Count(); ++i) {
         cabi::LayoutObject* child = children->At(i);
-        CXString* text = ControlTextOf(child);
+        CXString* text = child->GetControlText();
         for (uint16_t kind : kRecordKinds)
             if (text && child->GetTypeCode() == kind) text->Empty();
     }

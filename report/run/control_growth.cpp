@@ -37,12 +37,6 @@ const ItemAttributes* AttributesOf(cabi::LayoutObject* layout) {
     return base ? dynamic_cast<const ItemAttributes*>(base->Content()) : nullptr;
 }
 
-uint32_t ModeWordOf(cabi::LayoutObject* layout) {
-    auto* element = static_cast<PositionedElement*>(layout->GetSourceElement());
-    ControlObject* control = element ? element->AsControl() : nullptr;
-    return control ? control->layoutWordQ : 0;
-}
-
 }  // namespace
 
 double RunEngine::TextNeed(int32_t font, const char16_t* text, double width, uint32_t multiline, bool richText) {
@@ -67,13 +61,13 @@ uint32_t CollectGrowingControls(RunEngine& engine, cabi::LayoutObject* block, st
         const uint16_t kind = child->GetTypeCode();
         if (attributes && attributes->canGrow && !NeverGrows(kind)) {
             if (child->GetWidth() - 2 * engine.report->furtherLengthX <= 0) continue;
-            const CXString* text = ControlTextOf(child);
+            const CXString* text = child->GetControlText();
             const double need = engine.TextNeed(int32_t(child->GetLayoutWordC()), text ? text->GetText() : u"",
                                                 child->GetWidth(), child->GetMultiline(), kind == kRtfControl);
             const double growth = need > child->GetHeight() ? need - child->GetHeight() : 0;
             if (growth > 0) mustGrow = 1;
             growing.push_back({child, growth});
-        } else if (ModeWordOf(child) == kFollowsGrowthMode) {
+        } else if (child->GetModeWord() == kFollowsGrowthMode) {
             growing.push_back({child, 0});
         } else {
             child->AddRef();
@@ -158,8 +152,8 @@ void RunEngine::MarkNumberOverflow(cabi::LayoutObject* blockLayout) {
         cabi::LayoutObject* child = children->At(i);
         const uint16_t kind = child->GetTypeCode();
         const ItemAttributes* attributes = AttributesOf(child);
-        CXString* text = ControlTextOf(child);
-        if ((kind != kDataControl && kind != kCalculatedControl) || child->IsPageNumberControl() || !attributes ||
+        CXString* text = child->GetControlText();
+        if ((kind != kDataControl && kind != kCalculatedControl) || child->GetLateValue() || !attributes ||
             attributes->valueType != kNumericMaskKind || !text)
             continue;
         const double width = device->GetTextWidthForFont(int32_t(child->GetLayoutWordC()), text->GetText());

@@ -2,8 +2,6 @@
 // closed with its footer and the next opened with its header, a repeated
 // group header carrying the rest of the page over; the body complement;
 // blocks printed by name.
-#include <cstdio>
-
 #include "abi/layout_object.h"
 #include "abi/print_service.h"
 #include "report/elements/block_object.h"
@@ -142,15 +140,9 @@ void RunEngine::BreakBeforeIndex(CXArray& list, int32_t index) {
 void RunEngine::RefreshMovedPageNumbers(cabi::LayoutObject* layout) {
     SortedElementList* children = ChildrenOf(layout);
     if (!children) return;
-    char16_t number[16];
-    char digits[16];
-    const int length = std::snprintf(digits, sizeof digits, "%d", job->pageNumber);
-    for (int i = 0; i <= length; ++i) number[i] = char16_t(digits[i]);
-    for (int32_t i = 0; i < children->Count(); ++i) {
-        cabi::LayoutObject* child = children->At(i);
-        CXString* text = child->IsPageNumberControl() ? ControlTextOf(child) : nullptr;
-        if (text) *text = number;
-    }
+    const CXString number = CXString::FromFormat(u"%d", job->pageNumber);
+    for (int32_t i = 0; i < children->Count(); ++i)
+        if (children->At(i)->IsPageNumberControl()) children->At(i)->SetControlText(&number);
 }
 
 int32_t RunEngine::LastPlacedBodyIndex() {

@@ -11,6 +11,8 @@
 
 #include "frame/containers/xarray.h"
 
+class CXMemoryStream;
+class CXString;
 class CXValue;
 
 namespace cabi {
@@ -22,6 +24,7 @@ struct LayoutRect;
 namespace report {
 
 class BlockObject;
+class ControlObject;
 class DataSource;
 class PrintJob;
 class ReportObject;
@@ -64,12 +67,14 @@ public:
     virtual uint32_t FitLayoutHeight(cabi::LayoutObject* layout);
     virtual uint32_t PrepareCalculatedControls(BlockObject* block);
     virtual uint32_t FillControls(BlockObject* block);
-    virtual uint32_t FormatControlText(cabi::LayoutObject* layout);
-    virtual uint32_t WriteTextToStream(cabi::LayoutObject* layout);
-    virtual uint32_t WriteRtfText(cabi::LayoutObject* layout);
+    virtual uint32_t FormatControlText(ControlObject* control);
+    virtual uint32_t WriteTextToStream(CXMemoryStream* stream);
+    virtual uint32_t WriteRtfText(cabi::LayoutObject* layout, CXMemoryStream* stream);
     virtual uint32_t WriteControlCaption(cabi::LayoutObject* layout);
-    virtual uint32_t ExpandDynamicText(cabi::LayoutObject* layout);
-    virtual uint32_t EvaluateEmbeddedExpression(cabi::LayoutObject* layout);
+    // Nonzero `rtf`: the line ends of each value become "\par ".
+    virtual uint32_t ExpandDynamicText(CXString* text, uint32_t rtf);
+    // 1 when the name gave a value; otherwise `out` holds the expression as written.
+    virtual uint32_t EvaluateEmbeddedExpression(const char16_t* name, CXString* out);
     virtual uint32_t PrepareCalculations();
     virtual uint32_t ShowCalculatedValues();
     virtual uint32_t AccumulateCalculations(BlockObject* block);
@@ -79,6 +84,21 @@ public:
     virtual uint32_t ReadPreviousRecord();
     virtual uint32_t PrintBodyComplementAtEnd();                            // PrintComplement
     virtual void BeforePlaceBody(cabi::LayoutObject* layout);
+
+    // Control values and texts (control filling): the value of a data,
+    // calculated or picture control (1 when one was read), the display
+    // text made from it, the late texts of a built block layout.
+    uint32_t ReadControlValue(ControlObject* control, CXValue* out);
+    uint32_t ReadCalculatedValue(ControlObject* control, CXValue* out);
+    uint32_t ReadBinaryControlValue(ControlObject* control, CXValue* out);
+    void FormatControlValue(ControlObject* control);
+    void ApplyPageTokens(cabi::LayoutObject* layout);
+    void ConvertPlainRtfControls(cabi::LayoutObject* blockLayout);
+    void ApplyLateTexts(cabi::LayoutObject* blockLayout);
+    // Before the run: the controls whose texts are filled late, and the
+    // item handles of bound controls.
+    void CollectDynamicControls();
+    void ReleaseLateControls();
 
     uint32_t AfterRead(int32_t* count, uint32_t flag);
     uint32_t StartOfReport(uint32_t nested);
@@ -136,10 +156,6 @@ public:
     // The height an extensible control will take once its text is laid out.
     double FutureHeight(void* control);                                    // ComputeFutureHeight
 
-    // Texts of a built block layout (control filling).
-    void ConvertPlainRtfControls(cabi::LayoutObject* blockLayout);
-    void ApplyLateTexts(cabi::LayoutObject* blockLayout);
-
     // Calculations fed around a block (groups and totals).
     void FeedControlOperands(BlockObject* block, cabi::LayoutObject* layout);
     void AccumulateAll();
@@ -157,7 +173,7 @@ public:
     int32_t recordsRead = 0;               // NbEnrLu
     int32_t recordsPrinted = 0;            // NbEnrImprimé
     int32_t recordLimit = 0;               // NbEnrTotal
-    CXArray lateControls{8, 1, 0};         // the engine's control layouts
+    CXArray lateControls{8, 1, 0};         // ControlObject*, each with a reference
     uint32_t bodyOverflowed = 0;
     int32_t repeatHeaderIndex = -1;
     uint32_t running = 0;                  // the running flag

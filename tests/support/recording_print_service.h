@@ -1,6 +1,6 @@
 // A print service that records the settings lines it is sent, its page
 // flow ends, flushes and fonts, and answers every other operation with 0.
-// `refuse` lists lines it answers 0 to.
+// `refuse` lists lines it answers 0 to; `flowTops` the page-flow tops set.
 #pragma once
 #include <set>
 #include <string>
@@ -16,6 +16,7 @@ public:
     };
     std::vector<Line> lines;
     std::set<std::u16string> refuse;
+    std::vector<double> flowTops;
 
     uint32_t Initialise(void*, void*) override { return uint32_t{}; }
     uint32_t Release() override { return uint32_t{}; }
@@ -86,7 +87,7 @@ public:
     double GetPrinterValue3() override { return double{}; }
     double GetPrinterValue4() override { return double{}; }
     void BindCaller(void*, void*) override {}
-    void SetPageFlowTop(double) override {}
+    void SetPageFlowTop(double height) override { flowTops.push_back(height); }
     uint32_t GetPrinterInfo(char16_t*, uint32_t, uint32_t, uint32_t, uint32_t) override { return uint32_t{}; }
     void Flush() override { Record(u"Flush", nullptr); }
     uint32_t SetLink(const char16_t*, const char16_t*, uint32_t, const char16_t*) override { return uint32_t{}; }

@@ -4,6 +4,8 @@
 // fit, body copies filling the page and reset-after-print controls.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "report/elements/script_values.h"
 #include "report/run/block_kinds.h"
 #include "report/run/body_complement_engine.h"
@@ -204,6 +206,31 @@ TEST_F(EngineTest, BodyCopiesFillThePageAfterTheLastRecord) {
     body->wordE = 0;
     job->spaceLeft = 50;
     EXPECT_EQ(engine->PrintFooterBlocks(), 0u);
+}
+
+TEST_F(EngineTest, BodyCopiesThatFillThePageShowNoRecordValues) {
+    BlockObject* body = Block(u"CORPS", report::kBodyBlock, 20);
+    body->wordE = 1;  // fill the page
+    report::ControlObject* item = AddControl(body, u"NOM", 15);
+    report::ControlObject* caption = AddControl(body, u"TITRE", 14);
+    CXValue value;
+    report::SetStringValue(&value, u"Dupont");
+    item->SetValue(&value);
+    report::SetStringValue(&value, u"Nom :");
+    caption->SetValue(&value);
+    BlockObject* used = nullptr;
+    cabi::LayoutObject* line = engine->CreateLayoutByKind(report::kBodyBlock, &used, -1);
+    ASSERT_EQ(std::u16string(static_cast<report::BlockLayout*>(line)->FindChild(u"NOM")->GetControlText()->GetText()),
+              u"Dupont");
+    line->Release();
+    job->spaceLeft = 50;
+    ASSERT_EQ(engine->PrintFooterBlocks(), 2u);
+    for (int32_t i = 0; i < Placed(); ++i) {
+        auto* copy = static_cast<report::BlockLayout*>(PlacedAt(i));
+        EXPECT_TRUE(copy->FindChild(u"NOM")->GetControlText()->IsEmpty());
+        EXPECT_EQ(std::u16string(copy->FindChild(u"TITRE")->GetControlText()->GetText()), u"Nom :");
+    }
+    job->ReleasePlacedBlocks();
 }
 
 TEST_F(EngineTest, AResetAfterPrintControlShowsZeroOnceItsBlockIsPrinted) {

@@ -72,18 +72,14 @@ private:
     }
 };
 
-// An item layout with its text and multi-line flag held here (multi-line
-// unless told otherwise).
-class TextItem : public report::ItemLayout {
-public:
-    TextItem(report::ControlObject& control, const char16_t* value, uint32_t lines = 1)
-        : ItemLayout(control, 0), text(value), multiline(lines) {}
-    uintptr_t ControlGet74() override { return reinterpret_cast<uintptr_t>(&text); }
-    uint32_t GetMultiline() override { return multiline; }
-
-    CXString text;
-    uint32_t multiline;
-};
+// An item layout of the control showing the text, multi-line unless told
+// otherwise.
+inline report::ItemLayout* NewTextItem(report::ControlObject& control, const char16_t* text, uint32_t multiline = 1) {
+    auto* item = new report::ItemLayout(control, 0);
+    item->text = text;
+    item->multiline = multiline;
+    return item;
+}
 
 class EngineTest : public ReportFixture {
 protected:

@@ -50,11 +50,11 @@ protected:
         EngineTest::TearDown();
         print.reset();
     }
-    TextItem* Item(cabi::LayoutRect rect, const char16_t* text, uint16_t kind = 15) {
+    report::ItemLayout* Item(cabi::LayoutRect rect, const char16_t* text, uint16_t kind = 15) {
         report::ControlObject* control = AddControl(block, u"C", kind);
         control->rect = rect;
         control->layoutWordC = uint32_t(kFont);
-        auto* item = new TextItem(*control, text);
+        auto* item = NewTextItem(*control, text);
         layout->AddChild(item);
         return item;
     }
@@ -67,7 +67,7 @@ protected:
 
 TEST_F(EngineOnDeviceTest, AWrappedTextGrowsToTheHeightTheDeviceLaysItOutIn) {
     const char16_t* text = u"Une phrase assez longue pour tenir sur plusieurs lignes du champ";
-    TextItem* item = Item({10, 15, 0, 40}, text);
+    report::ItemLayout* item = Item({10, 15, 0, 40}, text);
     const double oneLine = printService->GetTextBoxHeight(kFont, u"Une", 38, 1);
     const double wrapped = printService->GetTextBoxHeight(kFont, text, 38, 1);
     ASSERT_GT(oneLine, 0);
@@ -81,9 +81,9 @@ TEST_F(EngineOnDeviceTest, ANumberTheDeviceMeasuresWiderThanItsControlShowsPlusS
     const char16_t* number = u"123456789012";
     const double width = printService->GetTextWidthForFont(kFont, number);
     ASSERT_GT(width, 0);
-    TextItem* narrow = Item({0, 5, 0, width + 2 - 0.1}, number);
-    TextItem* wide = Item({0, 5, 50, 50 + width + 2 + 0.05}, number);
-    for (TextItem* item : {narrow, wide}) item->Attributes()->valueType = 1;
+    report::ItemLayout* narrow = Item({0, 5, 0, width + 2 - 0.1}, number);
+    report::ItemLayout* wide = Item({0, 5, 50, 50 + width + 2 + 0.05}, number);
+    for (report::ItemLayout* item : {narrow, wide}) item->Attributes()->valueType = 1;
     engine->MarkNumberOverflow(layout);
     EXPECT_EQ(std::u16string(narrow->text.GetText()), u"+++++");
     EXPECT_EQ(std::u16string(wide->text.GetText()), number);
