@@ -3,20 +3,16 @@
 namespace report {
 
 const PendingOperation kPendingOperations[] = {
-    {"report service on a print job: StartReport and PrintReport's run, EndPage, EndReport, PrintBlock, "
-     "GetPrintStatus, GetPageHeightLeft, CloseReport, ListNestedReports, the complements, "
-     "SetNestedHeaderFooter, CloneControl, ControlExists, DeleteReportControl, EnumerateControl, InitQuery's "
-     "engine query, OpenReportForPrinting's job (step 6), SetReportParameters' view source "
+    {"report service on a print job: the complements, CloneControl, ControlExists, DeleteReportControl, "
+     "EnumerateControl, SetReportParameters' view source, StartReport's page-footer repositioning "
      "(report/component/report_service.cpp)", "report print job"},
-    {"interface 90 on a print job: JobStop, JobCancel, JobSetPage, JobAbort, JobReprint's and "
-     "JobRefreshRecord's runs, the options' use, NewControlLayout (report/component/print_job_interface.cpp)",
-     "report print job"},
-    {"PrintJob: PushReport, RunReport, FindEngineByName, FindReportByName, ResetJob, RestartJob, "
-     "SendReportSettings, StartDocument, SetupReportFonts, RegisterControlFonts, "
-     "SetReportPageSize, PreparePageHeader and PreparePageFooter, "
-     "TakePageHeader and TakePageFooter building a layout through the engine (footer-sticks, SetPageFlowTop), "
-     "the stops telling each engine (report/run/print_job.h)", "report print job"},
-    {"RunEngine: the factory, every slot and operation (report/run/run_engine.h)", "run engine"},
+    {"interface 90 on a print job: JobReprint's and JobRefreshRecord's runs, the options' use, NewControlLayout "
+     "(report/component/print_job_interface.cpp)", "report print job"},
+    {"PrintJob: ResetJob's new VM object for the report's events, StartDocument's body image, the controls' "
+     "extra style word (report/run/print_job_stack.cpp, print_job_document.cpp)", "report print job"},
+    {"RunEngine: table, label and cross-table engines (report kinds 2, 4 and 6 get none); groups, running "
+     "calculations and nested report controls (Run refuses such a report) (report/run/group_steps.cpp)",
+     "run engine"},
     {"DataSource kinds 1 to 4 and 9: CreateDataSource makes none (SourceKindPending), and the "
      "selection wait window they show (report/run/data_source_kinds.cpp)", "source kinds"},
     {"RecordSetSource: linked sort items through link descriptions, record-number loading of object "

@@ -26,6 +26,7 @@ namespace report {
 class BlockObject;
 class ControlObject;
 class DataSource;
+class ReportElement;
 class PrintJob;
 class ReportObject;
 class ReportProxy;
@@ -111,6 +112,16 @@ public:
     uint32_t FireInitEvents();
     void ResolveReportEvents();
     void NotifyStop();
+    // 210039 for a report whose groups, running calculations or nested
+    // report controls the engine cannot print yet.
+    bool RefusesReport();
+    // The report's filter and read-data code, as the VM answered.
+    uint32_t HasFilterCode() const;
+    uint32_t HasReadDataCode() const;
+    // AfterRead on a record just read; the kept position follows it.
+    uint32_t KeepRead(int32_t* count);
+    // Event n on an element: 1 ran, 0 failed.
+    uint32_t RunElementEvent(ReportElement& element, uint32_t n, uint32_t argumentCount);
 
     // Block steps: the after-print steps of a block the job placed itself,
     // the page break after a block and its reset-after-print controls, the
@@ -157,6 +168,8 @@ public:
     double FutureHeight(void* control);                                    // ComputeFutureHeight
 
     // Calculations fed around a block (groups and totals).
+    void OpenGroups();
+    void ResetCalculations();
     void FeedControlOperands(BlockObject* block, cabi::LayoutObject* layout);
     void AccumulateAll();
     void SaveAllResults();
@@ -177,6 +190,8 @@ public:
     uint32_t bodyOverflowed = 0;
     int32_t repeatHeaderIndex = -1;
     uint32_t running = 0;                  // the running flag
+    uint32_t filterCode = 1;               // the report's filter flag
+    uint32_t readDataCode = 1;             // the report's read-data flag
 };
 
 RunEngine* CreateRunEngine(PrintJob* job, ReportProxy* service, ReportObject* report, cabi::PrintService* device,

@@ -108,9 +108,8 @@ TEST_F(EngineTest, ACancelStopsTheJobBeforeTheLayoutIsPlaced) {
         job->stopping = 0;
         job->restartRequested = 0;
         device.lines.clear();
-        device.polls = 0;
-        device.cancelAt = 0;
-        device.cancelCode = code;
+        device.pollsBeforeStop = 0;
+        device.stopCode = code;
         cabi::LayoutObject* layout = engine->CreateLayoutOfBlock(body, -1);
         Held held(layout);
         EXPECT_EQ(engine->PlaceLayout(layout, body, 1), 0u);
