@@ -24,7 +24,7 @@ namespace {
 constexpr uint32_t kPageHeaderTooHigh = 210044;
 constexpr double kPageTolerance = 0.1;
 constexpr double kAlmostFull = 1.0;  // less left than this: the whole page body counts
-constexpr uint32_t kOptionFitsStartBetweenEnds = 2;
+constexpr uint32_t kStartFitsBetweenHeaderAndFooter = 2;  // bit 1 of the report's flag word
 
 bool MovesWithRecords(uint32_t kind) { return kind == kBodyBlock || kind == kGroupFooterBlock; }
 
@@ -256,7 +256,7 @@ uint32_t RunEngine::FitLayoutHeight(cabi::LayoutObject* layout) {
     double space = job->spaceLeft < kAlmostFull ? job->PageSpace(nullptr) : job->spaceLeft;
     const double header = VisibleHeight(report->FindBlockOfKind(kPageHeaderBlock));
     const double footer = job->PageFooterHeight(nullptr);
-    if (layout->GetTypeCode() == kStartBlock && (report->wordH1 & kOptionFitsStartBetweenEnds))
+    if (layout->GetTypeCode() == kStartBlock && (report->wordH1 & kStartFitsBetweenHeaderAndFooter))
         space -= header + footer;
     cabi::LayoutRect rect = RectOf(layout);
     const double height = rect.bottom - rect.top;
