@@ -5,6 +5,7 @@
 #include "report/elements/block_object.h"
 #include "report/elements/control_adapter_base.h"
 #include "report/elements/control_object.h"
+#include "report/run/block_flags.h"
 #include "report/run/running_calculation.h"
 
 namespace report {
@@ -149,9 +150,9 @@ BlockLayout::BlockLayout(BlockObject& block, uint32_t alternateLine, int32_t lin
     content = attributes;
     if (attributes) {
         attributes->name = block.GetName() ? block.GetName() : u"";
-        attributes->pageBreakAfter = block.wordC;
-        attributes->adjustHeight = block.wordD;
-        attributes->canGrow = block.wordG;
+        attributes->pageBreakAfter = PageBreakAfter(block);
+        attributes->adjustHeight = AdjustHeight(block);
+        attributes->canGrow = CanGrow(block);
         attributes->fourthWord = block.wordA;
         attributes->breakExpression = block.breakKey;
     }
