@@ -9,7 +9,6 @@
 #include "abi/print_service.h"
 #include "report/elements/control_object.h"
 #include "report/elements/report_object.h"
-#include "report/elements/script_values.h"
 #include "report/run/block_kinds.h"
 #include "report/run/element_layouts.h"
 #include "report/run/run_engine.h"
@@ -18,8 +17,8 @@
 namespace report {
 namespace {
 
-constexpr uint16_t kCaptionControl = 14, kDataControl = 15, kCalculatedControl = 16, kImageControl = 18,
-                   kRtfControl = 19, kDrawingControl = 23, kPlainTextControl = 24;
+constexpr uint16_t kDataControl = 15, kCalculatedControl = 16, kImageControl = 18, kRtfControl = 19,
+                   kPresetControl = 20, kDrawingControl = 23, kPlainTextControl = 24;
 constexpr uint16_t kSecondFooterKind = 10;  // with the page footer, never grows
 constexpr uint32_t kFollowsGrowthMode = 2;  // a control that cannot grow still joins the growth, by 0
 constexpr double kSameRowTolerance = 0.3;
@@ -161,23 +160,16 @@ void RunEngine::MarkNumberOverflow(cabi::LayoutObject* blockLayout) {
     }
 }
 
-// The text is the caption for a caption control, else the control's value
-// as text.
 double RunEngine::FutureHeight(void* element) {
     auto* control = static_cast<ControlObject*>(element);
     if (!control) return 0;
     const double height = control->Height();
     if (NeverGrows(control->typeCode)) return height;
-    CXString text;
-    if (control->typeCode == kCaptionControl) {
-        text = control->caption;
-    } else if (control->typeCode != kRtfControl) {
-        CXValue value;
-        control->GetFormattedValue(&value);
-        if (value.Type() != 0) ReadTextValue(&value, text);
-    }
-    const double need =
-        TextNeed(control->fontNumber, text.GetText(), control->Width(), control->multiline, control->typeCode == kRtfControl);
+    if (control->typeCode == kDataControl || control->typeCode == kCalculatedControl ||
+        control->typeCode == kPresetControl)
+        FormatControlValue(control);
+    const double need = TextNeed(control->fontNumber, control->caption.GetText(), control->Width(), control->multiline,
+                                 control->typeCode == kRtfControl);
     return need > height ? need : height;
 }
 

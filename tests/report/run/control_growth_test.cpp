@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "report/elements/script_values.h"
 #include "report/run/block_kinds.h"
 #include "tests/report/run/engine_fixture.h"
 
@@ -123,12 +124,17 @@ TEST_F(ControlGrowthTest, TheFutureHeightIsMeasuredOnTheJobsDevice) {
     ControlObject* caption = AddControl(block, u"TITRE", 14);
     caption->caption = Letters(57).c_str();
     caption->multiline = 1;
+    ControlObject* item = AddControl(block, u"NOM", 15);
+    CXValue text;
+    report::SetStringValue(&text, Letters(76).c_str());
+    item->SetValue(&text);
+    item->multiline = 1;
     ControlObject* picture = AddControl(block, u"IMAGE", 18);
     const struct {
         ControlObject* control;
         bool onJob;
         double height;
-    } cases[] = {{caption, true, 16}, {caption, false, 10}, {picture, true, 10}};
+    } cases[] = {{caption, true, 16}, {caption, false, 10}, {item, true, 21}, {picture, true, 10}};
     for (const auto& c : cases) {
         report->runEngine = c.onJob ? engine : nullptr;
         CXValue value;
