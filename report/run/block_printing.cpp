@@ -224,7 +224,7 @@ uint32_t RunEngine::PlaceLayout(cabi::LayoutObject* layout, BlockObject* block, 
     const bool fits = job->BlockFits(height) != 0;
     if (!fits && layout->GetLayoutWordA() && height <= pageBody + kPageTolerance) {
         PageBreak();
-        if (height > space) PageBreak();
+        if (!job->BlockFits(height)) PageBreak();
         layout->AddRef();
         job->AddPlacedBlock(layout);
         FeedControlOperands(block, layout);
