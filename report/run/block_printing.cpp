@@ -2,6 +2,7 @@
 // (or its substitute's), placed on the page or moved to the next one, the
 // calculations fed and its after-print event run; page headers and the
 // body copies that fill the rest of a page.
+#include <cmath>
 #include <new>
 
 #include "abi/layout_object.h"
@@ -222,30 +223,26 @@ uint32_t RunEngine::PlaceLayout(cabi::LayoutObject* layout, BlockObject* block, 
     const double pageBody = job->PageSpace(nullptr);
     double& space = job->spaceLeft;
     const bool fits = job->BlockFits(height) != 0;
-    if (!fits && layout->GetLayoutWordA() && height <= pageBody + kPageTolerance) {
+    const bool breakable = layout->GetLayoutWordA() != 0;
+    // A breakable layout that does not fit moves whole to the next page,
+    // unless no page can hold it: then it is split over pages.
+    const bool moves = !fits && breakable && height <= pageBody + kPageTolerance;
+    if (moves) {
         PageBreak();
         if (!job->BlockFits(height)) PageBreak();
-        layout->AddRef();
-        job->AddPlacedBlock(layout);
-        FeedControlOperands(block, layout);
-        space -= height;
-        while (space < 0 && pageBody > 0) space += pageBody;
+    } else if (!fits && breakable) {
+        if (auto* blockLayout = dynamic_cast<BlockLayout*>(layout)) blockLayout->ClearBreakable();
+        else layout->SetLayoutWordA(0);
+    }
+    layout->AddRef();
+    job->AddPlacedBlock(layout);
+    FeedControlOperands(block, layout);
+    if (fits && !pageStarted && (kind == kEndBlock || kind == kNestedEndBlock)) RefreshPageNumbers(layout, block);
+    space -= height;
+    if (moves && space < 0 && pageBody > 0) space += pageBody * std::ceil(-space / pageBody);
+    if (fits || moves) {
         device->SetReportVerticalPosition(pageBody - space);
         if (breakAfter) PageBreak();
-    } else {
-        if (!fits && layout->GetLayoutWordA()) {
-            if (auto* blockLayout = dynamic_cast<BlockLayout*>(layout)) blockLayout->ClearBreakable();
-            else layout->SetLayoutWordA(0);
-        }
-        layout->AddRef();
-        job->AddPlacedBlock(layout);
-        FeedControlOperands(block, layout);
-        if (fits && !pageStarted && (kind == kEndBlock || kind == kNestedEndBlock)) RefreshPageNumbers(layout, block);
-        space -= height;
-        if (fits) {
-            device->SetReportVerticalPosition(pageBody - space);
-            if (breakAfter) PageBreak();
-        }
     }
     if (space > -kPageTolerance && space < 0) space = 0;
     return 1;
