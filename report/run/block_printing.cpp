@@ -274,7 +274,8 @@ uint32_t RunEngine::FillPageWithBody(bool jobFitTest) {
     BlockObject* body = report->FindBlockOfKind(kBodyBlock);
     if (!body || job->pageDescriptionDestination) return 0;
     BlockObject* printed = body->Substitute() ? body->Substitute() : body;
-    if (!FillThePage(*printed) || HasNextRecord()) return 0;
+    // A line without height would never fill the page.
+    if (!FillThePage(*printed) || !(printed->Height() > 0) || HasNextRecord()) return 0;
     auto fits = [&](double height) { return jobFitTest ? job->BlockFits(height) != 0 : height <= job->spaceLeft; };
     uint32_t placed = 0;
     while (!job->stopping && fits(printed->Height())) {

@@ -202,8 +202,11 @@ TEST_F(EngineTest, BodyCopiesFillThePageAfterTheLastRecord) {
         EXPECT_EQ(device.pageEnds, 0);
         job->ReleasePlacedBlocks();
     }
-    body->wordE = 0;
     job->spaceLeft = 50;
+    body->rect.bottom = 0;
+    EXPECT_EQ(engine->PrintFooterBlocks(), 0u) << "a line without height fills nothing";
+    body->rect.bottom = 20;
+    body->wordE = 0;
     EXPECT_EQ(engine->PrintFooterBlocks(), 0u);
 }
 
