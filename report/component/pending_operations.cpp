@@ -21,6 +21,8 @@ const PendingOperation kPendingOperations[] = {
     {"RunEngine: FeedControlOperands, AccumulateAll, SaveAllResults and RestoreCalculations, "
      "AfterBlockPrinted resetting a reset-after-print control's calculation, RefreshPageNumbers of an end "
      "block's page-number calculations (report/run/group_steps.cpp, block_printing.cpp)", "groups and totals"},
+    {"RunEngine::BuildBodyComplement: the \"CC\" complement made from a table report's body controls "
+     "(report/run/page_ends.cpp)", "table engine"},
     {"report properties read or written through the run engine or its data source: NomZoneMem, NomSource and "
      "RubriqueParcourue on a running report, S\xE9lectionSeule changing a running report's source, the margins "
      "and HTML of a report on a print job (report/elements/report_properties.cpp)", "report print job"},
