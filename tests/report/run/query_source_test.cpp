@@ -48,6 +48,11 @@ protected:
         return *made_;
     }
     CXError& Error() { return *service_->GetErrorObject(); }
+    // The engine reads through the test's source instead of the one it made.
+    static void ReplaceSource(report::RunEngine& engine, report::DataSource* source) {
+        if (engine.source) engine.source->DeleteThis(1);
+        engine.source = source;
+    }
     std::string Expected(const std::vector<std::string>& arguments) {
         judge::Run run = judge::RunPythonFile(kJudge, arguments);
         EXPECT_EQ(run.status, 0);
@@ -212,7 +217,7 @@ TEST_F(QuerySourceTest, NewParametersAreTheBoundsAndRunTheQueryAgain) {
     CXValue::SetType8(&values[1], 7);
     source.SetParameters(values, 2);
     report::RunEngine engine(nullptr, service_, report, nullptr, database_, nullptr);
-    engine.source = &source;
+    ReplaceSource(engine, &source);
     report->runEngine = &engine;
     CXValue bound;
     CXError error;
@@ -370,7 +375,7 @@ TEST_F(QuerySourceTest, ViewsReadTheRecordsTheProgramSelected) {
 
     // NomVue on the running report: taken while the query is pending, read back.
     report::RunEngine engine(nullptr, service_, report, nullptr, database_, nullptr);
-    engine.source = &named;
+    ReplaceSource(engine, &named);
     report->runEngine = &engine;
     CXValue text;
     CXError error;
