@@ -3,8 +3,6 @@
 namespace compiler {
 
 const PendingOperation kPendingOperations[] = {
-    {"CompileObject::Compile after a clean parse in modes 0 and 2 (dynamic and external-language code)",
-     "the statement compiler"},
     {"CompileObject::CurrentElementText, ElementInfo", "the element table that code generation fills"},
     {"ResolveIdentifier: the step resolvers of '..' (properties)", "the property descriptors of the path step resolvers"},
     {"ResolveIdentifier, ':' and '::': lookups in class and structure scopes (members, methods, constants, bases, "
@@ -38,7 +36,6 @@ const PendingOperation kPendingOperations[] = {
      "QUAND EXCEPTION (380), EXCEPTION (381), labels (400), GOTO (330), CAS ERREUR: (487) and CAS EXCEPTION: (488)",
      "the exits"},
     {"CompileStatement: POUR TOUT (415)", "the FOR EACH traversals"},
-    {"Procedure parameter lists (mode bits, default values, parameter records)", "the statement compiler"},
     {"CompileVariableList: the initial value of a declaration (an assignment to the declared names)",
      "the statement compiler (assignments)"},
     {"EmitVariableCreation: an object of a class with a constructor record (matching the declaration's "

@@ -5,6 +5,13 @@ runs past the code, a jump that lands off an instruction start, an
 opcode-80 index at or above the element-reference count, and (through the
 caller) a name reference outside its chain.
 
+Returns and GOTOs follow the procedure's rules: without an end code
+(header offset 60 at 0) a return is the pending form, 05 then 14 with a
+displacement of 0, or 06 with a 32-bit 0; before the end code no 05 or 06
+is left (FIN: rewrote them into 55 14 and 14); a GOTO's second operand is
+counted from its first operand + 8 and lands on an instruction, 78 with a
+first operand of 0, 79 with the number of loops it leaves.
+
 Operand kinds: u8, u16, u32, rel (a signed 32-bit jump displacement counted
 from its own end), name (an 8-byte name reference), typed (the 4B constant),
 two (the sub-operation of opcode 7), table (7, 50: a count, then count + 1
@@ -20,6 +27,15 @@ class Fault(Exception):
 
 # opcode -> (name, operand kinds)
 OPCODES = {
+    0x03: ('store-parameter', ('u16',)),
+    0x04: ('skip-if-passed', ('rel',)),
+    0x05: ('return-value', ('return',)),
+    0x06: ('return', ('return',)),
+    0x55: ('set-result', ()),
+    0x63: ('create-local', ('u16',)), 0x64: ('create-global', ('u16',)),
+    0x67: ('create-array-local', ('u16', 'u8')), 0x68: ('create-array-global', ('u16', 'u8')),
+    0x78: ('goto', ('goto',)),
+    0x79: ('goto-out', ('goto',)),
     0x07: ('op7', ('two',)),
     0x0B: ('empty', ()),
     0x14: ('jump', ('rel',)),
@@ -107,8 +123,9 @@ OPCODES.update({
     0xEF: ('object', ('sel239',)),
 })
 
-# Opcode 27's first byte: 2 an Automation object, 6 the current object, 7 and 8 a store and a read of n indices.
-SELECT_27 = {2: ('automation', ()), 6: ('current', ()), 7: ('indexed-store', ('u8',)), 8: ('indexed', ('u8',))}
+# Opcode 27's first byte: 0 and 1 the creation of a global and a local Automation object, 2 an Automation object, 6 the current object, 7 and 8 a store and a read of n indices.
+SELECT_27 = {0: ('create-automation-global', ('u16',)), 1: ('create-automation-local', ('u16',)),
+             2: ('automation', ()), 6: ('current', ()), 7: ('indexed-store', ('u8',)), 8: ('indexed', ('u8',))}
 # Opcode 239's first byte: 1 a method object by name, 2 the caller, 3 the object itself.
 SELECT_239 = {1: ('method', ('name',)), 2: ('caller', ()), 3: ('self', ())}
 
@@ -136,6 +153,7 @@ TWO_BYTE = {
     22: ('extract-three', ()),
     23: ('extract-two', ()),
     34: ('raise', ('name',)),
+    38: ('create-assoc-local', ('u16',)), 39: ('create-assoc-global', ('u16',)),
     35: ('raise-run-time', ('name',)),
     50: ('choice', ('table',)),
     16: ('procedure-address', ('name',)),
@@ -151,8 +169,9 @@ NUMERIC_TYPE, BYTE_STRING_TYPE, PLAIN_BYTES, NUMERIC_BYTES = 13, 28, 10, 18
 
 
 class Listing:
-    def __init__(self, data, start, end, references):
+    def __init__(self, data, start, end, references, end_code=None):
         self.data, self.start, self.end, self.references = data, start, end, references
+        self.end_code = None if end_code is None else start + end_code
         self.pos = start
         self.lines, self.starts, self.targets, self.names = [], set(), [], []
 
@@ -224,10 +243,35 @@ class Listing:
                 if slot:
                     self.targets.append((self.here, table + slot))
             return '%d [%s]' % (count, ' '.join('-> %d' % (table + s - self.start) if s else '0' for s in slots))
+        if kind == 'return':
+            return self.return_form()
+        if kind == 'goto':
+            first_at = self.pos
+            loops, displacement = self.take('Ii')
+            opcode = self.data[self.here]
+            if (opcode == 0x78) != (loops == 0):
+                raise Fault('GOTO at %d: opcode %02X leaves %d loops' % (self.here, opcode, loops))
+            target = first_at + 8 + displacement
+            self.targets.append((self.here, target))
+            return '%d -> %d' % (loops, target - self.start)
         if kind == 'type225':
             word = self.take('H')
             return 'type %d %s' % (word, self.operand('name'))
         raise Fault('operand kind %s' % kind)
+
+    def return_form(self):
+        opcode = self.data[self.here]
+        if self.end_code is not None:
+            if self.here < self.end_code:
+                raise Fault('return at %d before the end code was not rewritten' % self.here)
+            return 'direct'
+        if opcode == 0x06:
+            if self.take('I') != 0:
+                raise Fault('pending return at %d without its 32-bit 0' % self.here)
+            return 'pending'
+        if self.data[self.pos:self.pos + 5] != b'\x14\0\0\0\0':
+            raise Fault('pending return with value at %d is not followed by 14 and 0' % self.here)
+        return 'pending'
 
     def run(self):
         while self.pos < self.end:
@@ -240,13 +284,16 @@ class Listing:
             parts = [self.operand(k) for k in kinds]
             self.lines.append('%5d %s' % (self.here - self.start, ' '.join([name] + parts)))
         ends = self.starts | {self.end}
+        if self.end_code is not None and self.end_code not in ends:
+            raise Fault('end code at %d is not an instruction' % (self.end_code - self.start))
         for at, target in self.targets:
             if target not in ends:
                 raise Fault('jump at %d lands at %d, off an instruction' % (at, target))
         return self.lines
 
 
-def disassemble(data, start, end, references):
-    """The listing lines and the offsets of the code's name references."""
-    listing = Listing(data, start, end, references)
+def disassemble(data, start, end, references, end_code=None):
+    """The listing lines and the offsets of the code's name references;
+    `end_code` is the end code's offset from the first code byte, if any."""
+    listing = Listing(data, start, end, references, end_code)
     return listing.run(), listing.names
