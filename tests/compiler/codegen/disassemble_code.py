@@ -32,6 +32,11 @@ OPCODES = {
     0x05: ('return-value', ('return',)),
     0x06: ('return', ('return',)),
     0x55: ('set-result', ()),
+    0x59: ('loop', ('u8', 'u8', 'u8', 'rel')),
+    0x70: ('loop-step', ('rel',)),
+    0x9A: ('local-copy', ('u16', 'u16')),
+    0xF0: ('stop', ('stop',)),
+    0xFE: ('target', ('u32', 'rel')),
     0x63: ('create-local', ('u16',)), 0x64: ('create-global', ('u16',)),
     0x67: ('create-array-local', ('u16', 'u8')), 0x68: ('create-array-global', ('u16', 'u8')),
     0x78: ('goto', ('goto',)),
@@ -128,6 +133,9 @@ SELECT_27 = {0: ('create-automation-global', ('u16',)), 1: ('create-automation-l
              2: ('automation', ()), 6: ('current', ()), 7: ('indexed-store', ('u8',)), 8: ('indexed', ('u8',))}
 # Opcode 239's first byte: 1 a method object by name, 2 the caller, 3 the object itself.
 SELECT_239 = {1: ('method', ('name',)), 2: ('caller', ()), 3: ('self', ())}
+
+# Opcode F0's first byte: the stop, the conditional stop with the jump past it, and its end.
+STOP_FORMS = {0: ('always', ()), 1: ('if', ('rel',)), 2: ('if-end', ())}
 
 # Condition-mode compare-and-jump opcodes: each takes the displacement its caller appends.
 CONDITION_JUMPS = {
@@ -243,6 +251,12 @@ class Listing:
                 if slot:
                     self.targets.append((self.here, table + slot))
             return '%d [%s]' % (count, ' '.join('-> %d' % (table + s - self.start) if s else '0' for s in slots))
+        if kind == 'stop':
+            form = self.take('B')
+            if form not in STOP_FORMS:
+                raise Fault('unknown stop form %d at %d' % (form, self.here))
+            name, kinds = STOP_FORMS[form]
+            return ' '.join([name] + [self.operand(k) for k in kinds])
         if kind == 'return':
             return self.return_form()
         if kind == 'goto':
