@@ -21,9 +21,15 @@
 #include "compiler/service/compile_proxy.h"
 #include "compiler/service/watch_compile.h"
 #include "compiler/symbols/property_catalogue.h"
+#include "frame/messages/message_format.h"
+#include "frame/text/xstring.h"
 
 namespace compiler {
 namespace {
+
+constexpr uint32_t kUnusableFunction = cabi::kRecordUnusableA | cabi::kRecordUnusableB;
+constexpr uint32_t kElementMarker = 255;
+constexpr uint32_t kUnknownIdentifier = 362;
 
 const char16_t* MarkerOf(uint32_t mode) {
     switch (CompileMode(mode)) {
@@ -155,9 +161,38 @@ uint32_t CompileObject::CompileTree(AstNode* root, cabi::CompileRequest& request
     return request.result ? 1 : 0;
 }
 
-const char16_t* CompileObject::CurrentElementText() { return nullptr; }
+const char16_t* CompileObject::CurrentElementText() {
+    CompileGuard guard(CompileLock());
+    const ReportRequest* current = owner_ ? owner_->Reporter().request : nullptr;
+    return current ? static_cast<const CurrentRequest*>(current)->elementName : nullptr;
+}
 
-uint32_t CompileObject::ElementInfo(void*) { return 0; }
+uint32_t CompileObject::ElementInfo(void* request) {
+    CompileGuard guard(CompileLock());
+    auto* info = static_cast<cabi::ElementInfoRequest*>(request);
+    if (!info) return 0;
+    info->message = nullptr;
+    auto* registry = owner_ ? static_cast<cabi::VMNameRegistry*>(owner_->VMObject9()) : nullptr;
+    const cabi::RegistryRecord* record =
+        registry && info->identifier ? registry->FindFunction(info->identifier) : nullptr;
+    const void* entry = record ? (record->entries[1] ? record->entries[1] : record->entries[0]) : nullptr;
+    if (entry && !(record->flags & kUnusableFunction)) {
+        const auto* function = static_cast<const cabi::ScriptFunctionRecord*>(entry);
+        const cabi::SyntaxRecord* first = function->syntaxes;
+        info->typeWords[0] = function->id;
+        info->typeWords[1] = first && cabi::SyntaxHasResult(*first) ? cabi::SyntaxResultType(*first) : 0;
+        info->marker = kElementMarker;
+        info->descriptionWord = function->flags;
+        info->flags = (record->flags & cabi::kRecordCallFlag) ? 1 : 0;
+        return 1;
+    }
+    CXString text;
+    frame::bFormatMessageIdV(kUnknownIdentifier, text, info->identifier ? info->identifier : u"");
+    const size_t length = std::char_traits<char16_t>::length(text.GetText());
+    info->message = static_cast<char16_t*>(std::malloc((length + 1) * sizeof(char16_t)));
+    if (info->message) std::memcpy(info->message, text.GetText(), (length + 1) * sizeof(char16_t));
+    return 0;
+}
 
 void CompileObject::FreeText(char16_t* text) { std::free(text); }
 

@@ -3,7 +3,6 @@
 namespace compiler {
 
 const PendingOperation kPendingOperations[] = {
-    {"CompileObject::CurrentElementText, ElementInfo", "the element table that code generation fills"},
     {"ResolveIdentifier: the step resolvers of '..' (properties)", "the property descriptors of the path step resolvers"},
     {"ResolveIdentifier, ':' and '::': lookups in class and structure scopes (members, methods, constants, bases, "
      "the access checks 1008 to 1030) and in external classes (72)",
