@@ -62,6 +62,11 @@ void CodeGenContext::NoteSourceLine(const SourceSpan& span) {
     for (uint32_t& word : statementWords_) word = 0;
 }
 
+void CodeGenContext::NoteLineMarker() {
+    if (!services_.lineInformation || (services_.reporter && services_.reporter->InInclude())) return;
+    lines_.Note(0, CodeOffset());
+}
+
 void CodeGenContext::NoteCodeEnd() {
     if (services_.lineInformation) lines_.End(CodeOffset());
 }

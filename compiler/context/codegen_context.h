@@ -106,6 +106,8 @@ public:
     void NoteCodeStart();
     void NoteSourceLine(const SourceSpan& span);
     void NoteCodeEnd();
+    // A record of line 0: the code that follows belongs to no line until the next statement.
+    void NoteLineMarker();
     const LineTable& Lines() const { return lines_; }
 
     void PushBlock(uint32_t kind, const uint32_t position[2], uint32_t value);

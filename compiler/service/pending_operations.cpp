@@ -34,9 +34,6 @@ const PendingOperation kPendingOperations[] = {
      "the access-path stores (EmitPathStore, EmitPathStoreFrom, EmitMemberAccess)"},
     {"CompileStatement: POUR (327) in its optimised, local-counter and general forms (62, 67 to 69, 19, 20)",
      "the access-path stores (the counter's resolution and store)"},
-    {"CompileStatement: FIN: (318), result assignment (368), RENVOYER (370), RETOUR (371), "
-     "QUAND EXCEPTION (380), EXCEPTION (381), labels (400), GOTO (330), CAS ERREUR: (487) and CAS EXCEPTION: (488)",
-     "the exits"},
     {"CompileStatement: POUR TOUT (415)", "the FOR EACH traversals"},
     {"Procedure parameter lists (mode bits, default values, parameter records)", "the statement compiler"},
     {"CompileVariableList: the initial value of a declaration (an assignment to the declared names)",
