@@ -116,6 +116,8 @@ CandidateList* CodeGenContext::CachedLookup(const std::u16string& key) const {
     return found == lookupCache_.end() ? nullptr : found->second.get();
 }
 
+void CodeGenContext::ForgetLookups() { lookupCache_.clear(); }
+
 void CodeGenContext::CacheLookup(const std::u16string& key, std::unique_ptr<CandidateList> list) {
     lookupCache_[key] = std::move(list);
 }

@@ -140,6 +140,8 @@ public:
     // The lookups a resolution keeps for the element, by key; emptied at reset.
     CandidateList* CachedLookup(const std::u16string& key) const;
     void CacheLookup(const std::u16string& key, std::unique_ptr<CandidateList> list);
+    // A name was declared in the body: earlier lookups may no longer hold.
+    void ForgetLookups();
 
     // The current statement's line (as its span gives it) and target, for local counters.
     uint32_t currentLine = 0;

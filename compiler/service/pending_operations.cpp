@@ -32,8 +32,6 @@ const PendingOperation kPendingOperations[] = {
     {"CompileStatement: call statements (406), the "
      "two-reference statement (466), the release statement (315) and the EXTERNE include (399)",
      "the access-path stores (EmitPathStore, EmitPathStoreFrom, EmitMemberAccess)"},
-    {"CompileStatement: POUR (327) in its optimised, local-counter and general forms (62, 67 to 69, 19, 20)",
-     "the access-path stores (the counter's resolution and store)"},
     {"CompileStatement: POUR TOUT (415)", "the FOR EACH traversals"},
     {"Procedure parameter lists (mode bits, default values, parameter records)", "the statement compiler"},
     {"CompileVariableList: the initial value of a declaration (an assignment to the declared names)",

@@ -7,6 +7,7 @@
 #include "compiler/statements/conditions.h"
 #include "compiler/statements/exception_blocks.h"
 #include "compiler/statements/exits.h"
+#include "compiler/statements/for_loops.h"
 #include "compiler/statements/labels.h"
 #include "compiler/statements/loops.h"
 #include "compiler/statements/section_keywords.h"
@@ -56,7 +57,7 @@ const StatementRow kStatementRows[] = {
     {323, "SI", CompileIfStatement},
     {325, "BOUCLE", CompileLoop},
     {326, "TANTQUE", CompileWhile},
-    {327, "POUR", nullptr},
+    {327, "POUR", CompileFor},
     {328, "SORTIR", CompileBreak},
     {329, "CONTINUER", CompileContinue},
     {330, "GOTO", CompileGoto},
