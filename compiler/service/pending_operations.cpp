@@ -29,13 +29,9 @@ const PendingOperation kPendingOperations[] = {
      "the expression compiler calling CountDimensionExpressions and CompileTypeSpec"},
     {"FoldConstantExpression: operand 298 of a structure, declared under the step's name",
      "the declarations (SymbolScope::Declare)"},
-    {"CompileStatement: call statements (406), the "
-     "two-reference statement (466), the release statement (315) and the EXTERNE include (399)",
-     "the access-path stores (EmitPathStore, EmitPathStoreFrom, EmitMemberAccess)"},
+    {"CompileStatement: call statements (406)", "the call compiler"},
     {"CompileStatement: POUR TOUT (415)", "the FOR EACH traversals"},
     {"Procedure parameter lists (mode bits, default values, parameter records)", "the statement compiler"},
-    {"CompileVariableList: the initial value of a declaration (an assignment to the declared names)",
-     "the statement compiler (assignments)"},
     {"EmitVariableCreation: an object of a class with a constructor record (matching the declaration's "
      "arguments, 1046)",
      "the call compiler (argument matching)"},

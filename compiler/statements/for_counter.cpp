@@ -2,7 +2,6 @@
 
 #include "abi/program_element.h"
 #include "compiler/codegen/error_reporter.h"
-#include "compiler/context/declaration_state.h"
 #include "compiler/context/codegen_context.h"
 #include "compiler/context/symbol_finders.h"
 #include "compiler/fold/constant_folding.h"
@@ -33,17 +32,9 @@ constexpr uint32_t kBoundRefusedAttribute = 0x2;
 
 const AccessPath* OperandPath(const AstNode* operand) { return operand ? AttachedPath(operand->child2) : nullptr; }
 
-// Globals are declared with the variables' kind too; only locals count here.
-bool IsLocalStep(const AccessPath& path) {
-    const PathStep* step = path.Step(path.current);
-    if (!step || step->kind != step::kLocalVariable || path.steps.size() != 1) return false;
-    const auto* variable = dynamic_cast<const DeclaredVariable*>(static_cast<const StepElement*>(step->object));
-    return !variable || !variable->global;
-}
-
 bool IsLocalOperand(const AstNode* operand) {
     const AccessPath* path = OperandPath(operand);
-    return path && IsLocalStep(*path);
+    return path && IsPlainLocal(*path);
 }
 
 bool HasBoundAttribute(const AstNode* operand) {
@@ -145,7 +136,7 @@ uint32_t ChooseForCounter(const AccessPath& counter, ForLoopRecord& record) {
         record = {for_kind::kLocalCounter, 0, 0, type::kInteger, 11, kIntegerStep, -1, step->name};
         return for_refusal::kNone;
     }
-    if (!IsLocalStep(counter)) return for_refusal::kCounter;
+    if (!IsPlainLocal(counter)) return for_refusal::kCounter;
     if (type == type::kInteger) {
         record = {for_kind::kIntegerVariable, 0, 0, type, 11, kIntegerStep, step->argA, {}};
     } else if (type == type::kReal) {

@@ -8,8 +8,10 @@
 #include "compiler/statements/exception_blocks.h"
 #include "compiler/statements/exits.h"
 #include "compiler/statements/for_loops.h"
+#include "compiler/statements/include_statement.h"
 #include "compiler/statements/labels.h"
 #include "compiler/statements/loops.h"
+#include "compiler/statements/reference_statements.h"
 #include "compiler/statements/section_keywords.h"
 #include "compiler/statements/statement_support.h"
 #include "compiler/statements/stops.h"
@@ -51,7 +53,7 @@ const StatementRow kStatementRows[] = {
     {280, "increment", CompileIncrement},
     {281, "decrement", CompileIncrement},
     {305, "assignment", CompileAssignment},
-    {315, "release", nullptr},
+    {315, "release", CompileRelease},
     {318, "FIN:", CompileEndCodeLabel},
     {322, "SINON without SI", ReportStrayElse},
     {323, "SI", CompileIfStatement},
@@ -76,12 +78,12 @@ const StatementRow kStatementRows[] = {
     {380, "QUAND EXCEPTION", CompileWhenException},
     {381, "EXCEPTION", CompileRaise},
     {398, "external declaration", CompileExternalNames},
-    {399, "EXTERNE file", nullptr},
+    {399, "EXTERNE file", CompileInclude},
     {400, "label", CompileLabel},
     {406, "call or expression statement", nullptr},
     {409, "SINON SI without SI", ReportStrayElse},
     {415, "POUR TOUT", nullptr},
-    {466, "two-reference statement (F9)", nullptr},
+    {466, "two-reference statement (F9)", CompileReferencePair},
     {467, "SORTIR_SELON", CompileSwitchExit},
     {478, "target-conditional code", CompileTargetCode},
     {487, "CAS ERREUR:", CompileErrorHandlerLabel},
