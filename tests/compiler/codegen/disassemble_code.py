@@ -107,10 +107,41 @@ OPCODES.update({
     0xEF: ('object', ('sel239',)),
 })
 
+# Statement opcodes: variable creation, procedure exits, handlers, loops, GOTO and the simple statements.
+OPCODES.update({
+    0x05: ('return-value', ()),
+    0x06: ('return', ('early',)),
+    0x28: ('int-add-to', ()), 0x29: ('real-add-to', ()),
+    0x3F: ('release', ()),
+    0x55: ('set-result', ()),
+    0x59: ('loop', ('loop59',)),
+    0x63: ('create-local', ('u16',)), 0x64: ('create-global', ('u16',)),
+    0x65: ('create-object-local', ('u16',)), 0x66: ('create-object-global', ('u16',)),
+    0x67: ('create-array-local', ('u16', 'u8')), 0x68: ('create-array-global', ('u16', 'u8')),
+    0x70: ('step', ('rel',)), 0x76: ('leave-loop', ('rel',)), 0x77: ('real-step', ('rel',)),
+    # The second operand of a GOTO counts from the end of both operands.
+    0x78: ('goto', ('u32', 'rel')), 0x79: ('goto-leaving', ('u32', 'rel')),
+    0x9A: ('local-copy', ('u16', 'u16')),
+    0x1E: ('handler', ('sel30',)),
+    0xF0: ('stop', ('sel240',)),
+    0xF9: ('exchange', ()),
+})
+
+# Opcode 30's first byte: protected blocks and handler code.
+SELECT_30 = {0: ('protect', ('codeoffset',)), 1: ('arm-handler', ('rel',)), 2: ('arm-handler-2', ('rel',)),
+             3: ('end-protect', ()), 4: ('exception-code', ()), 5: ('end-exception-code', ()), 6: ('raise-again', ()),
+             7: ('error-code', ()), 8: ('end-error-code', ())}
+# Opcode 240's first byte: STOP and the conditional stop.
+SELECT_240 = {0: ('now', ()), 1: ('if', ('rel',)), 2: ('if-end', ())}
+# Opcode 89's kind bytes: a local counter by name, a local integer or real by index; end and step kind 2
+# (an enclosing loop's counter) add a depth distance.
+LOOP_COUNTERS = {1: (), 2: ('name',), 3: ('u16',), 4: ('u16',)}
+
 # Opcode 27's first byte: 2 an Automation object, 6 the current object, 7 and 8 a store and a read of n indices.
 SELECT_27 = {2: ('automation', ()), 6: ('current', ()), 7: ('indexed-store', ('u8',)), 8: ('indexed', ('u8',))}
 # Opcode 239's first byte: 1 a method object by name, 2 the caller, 3 the object itself.
 SELECT_239 = {1: ('method', ('name',)), 2: ('caller', ()), 3: ('self', ())}
+SELECT_27.update({0: ('create-automation-global', ('u16',)), 1: ('create-automation-local', ('u16',))})
 
 # Condition-mode compare-and-jump opcodes: each takes the displacement its caller appends.
 CONDITION_JUMPS = {
@@ -145,6 +176,9 @@ TWO_BYTE = {
     46: ('parameters-range', ('u16',)), 47: ('parameters-range-6', ('u16',)), 48: ('parameters-6', ('u16',)),
     49: ('parameter-store', ()),
     51: ('placeholder-51', ('u32',)),
+    20: ('add-to-extra', ()), 28: ('combine-to', ()),
+    31: ('counter-start', ('name',)), 32: ('counter-test', ('rel',)), 33: ('counter-test-step', ('rel',)),
+    38: ('create-assoc-local', ('u16',)), 39: ('create-assoc-global', ('u16',)),
 }
 
 NUMERIC_TYPE, BYTE_STRING_TYPE, PLAIN_BYTES, NUMERIC_BYTES = 13, 28, 10, 18
@@ -204,8 +238,8 @@ class Listing:
                 raise Fault('unknown opcode 7, %d at %d' % (second, self.here))
             name, kinds = TWO_BYTE[second]
             return ' '.join([name] + [self.operand(k) for k in kinds])
-        if kind in ('sel27', 'sel239'):
-            table = SELECT_27 if kind == 'sel27' else SELECT_239
+        if kind in ('sel27', 'sel239', 'sel30', 'sel240'):
+            table = {'sel27': SELECT_27, 'sel239': SELECT_239, 'sel30': SELECT_30, 'sel240': SELECT_240}[kind]
             first = self.take('B')
             if first not in table:
                 raise Fault('unknown form %d at %d' % (first, self.here))
@@ -224,6 +258,23 @@ class Listing:
                 if slot:
                     self.targets.append((self.here, table + slot))
             return '%d [%s]' % (count, ' '.join('-> %d' % (table + s - self.start) if s else '0' for s in slots))
+        if kind == 'early':
+            # A return written before FIN: keeps a zero operand FIN: would have rewritten.
+            if self.pos + 4 <= self.end and self.data[self.pos:self.pos + 4] == bytes(4):
+                self.pos += 4
+                return 'early'
+            return ''
+        if kind == 'codeoffset':
+            offset = self.take('I')
+            self.targets.append((self.here, self.start + offset))
+            return '-> %d' % offset
+        if kind == 'loop59':
+            counter, end, step = self.take('BBB')
+            if counter not in LOOP_COUNTERS or end not in (1, 2, 3) or step not in (1, 2, 3):
+                raise Fault('loop kinds %d %d %d at %d' % (counter, end, step, self.here))
+            parts = ['%d %d %d' % (counter, end, step)] + [self.operand(k) for k in LOOP_COUNTERS[counter]]
+            parts += ['depth %s' % self.operand('u32') for kind_byte in (end, step) if kind_byte == 2]
+            return ' '.join(parts + [self.operand('rel')])
         if kind == 'type225':
             word = self.take('H')
             return 'type %d %s' % (word, self.operand('name'))
@@ -238,7 +289,7 @@ class Listing:
                 raise Fault('unknown opcode %d at %d' % (opcode, self.here))
             name, kinds = OPCODES[opcode]
             parts = [self.operand(k) for k in kinds]
-            self.lines.append('%5d %s' % (self.here - self.start, ' '.join([name] + parts)))
+            self.lines.append('%5d %s' % (self.here - self.start, ' '.join([name] + [p for p in parts if p])))
         ends = self.starts | {self.end}
         for at, target in self.targets:
             if target not in ends:
@@ -250,3 +301,15 @@ def disassemble(data, start, end, references):
     """The listing lines and the offsets of the code's name references."""
     listing = Listing(data, start, end, references)
     return listing.run(), listing.names
+
+
+if __name__ == '__main__':
+    # Bare code on standard input (no block around it, so no reference count): its listing, or the fault.
+    import sys
+    code = sys.stdin.buffer.read()
+    try:
+        lines, _ = disassemble(code, 0, len(code), 1 << 16)
+    except Fault as fault:
+        print('fault: %s' % fault)
+        sys.exit(1)
+    print('\n'.join(lines))
