@@ -64,6 +64,11 @@ void CodeGenContext::NoteSourceLine(const SourceSpan& span) {
     for (uint32_t& word : statementWords_) word = 0;
 }
 
+void CodeGenContext::NoteLineMarker() {
+    if (!services_.lineInformation || (services_.reporter && services_.reporter->InInclude())) return;
+    lines_.Note(0, CodeOffset());
+}
+
 void CodeGenContext::NoteCodeEnd() {
     if (services_.lineInformation) lines_.End(CodeOffset());
 }
@@ -112,6 +117,8 @@ CandidateList* CodeGenContext::CachedLookup(const std::u16string& key) const {
     const auto found = lookupCache_.find(key);
     return found == lookupCache_.end() ? nullptr : found->second.get();
 }
+
+void CodeGenContext::ForgetLookups() { lookupCache_.clear(); }
 
 void CodeGenContext::CacheLookup(const std::u16string& key, std::unique_ptr<CandidateList> list) {
     lookupCache_[key] = std::move(list);

@@ -107,6 +107,8 @@ public:
     void NoteCodeStart();
     void NoteSourceLine(const SourceSpan& span);
     void NoteCodeEnd();
+    // A record of line 0: the code that follows belongs to no line until the next statement.
+    void NoteLineMarker();
     const LineTable& Lines() const { return lines_; }
 
     void PushBlock(uint32_t kind, const uint32_t position[2], uint32_t value);
@@ -139,6 +141,8 @@ public:
     // The lookups a resolution keeps for the element, by key; emptied at reset.
     CandidateList* CachedLookup(const std::u16string& key) const;
     void CacheLookup(const std::u16string& key, std::unique_ptr<CandidateList> list);
+    // A name was declared in the body: earlier lookups may no longer hold.
+    void ForgetLookups();
 
     // The current statement's line (as its span gives it) and target, for local counters.
     uint32_t currentLine = 0;

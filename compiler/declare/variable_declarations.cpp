@@ -1,6 +1,7 @@
 #include "compiler/declare/variable_declarations.h"
 
 #include <string>
+#include <vector>
 
 #include "compiler/codegen/error_reporter.h"
 #include "compiler/context/codegen_context.h"
@@ -10,6 +11,7 @@
 #include "compiler/declare/type_spec.h"
 #include "compiler/declare/variable_creation.h"
 #include "compiler/front/ast_node.h"
+#include "compiler/statements/assignments.h"
 #include "compiler/symbols/identifier_kind_names.h"
 #include "compiler/types/type_codes.h"
 #include "frame/text/xstring.h"
@@ -183,8 +185,14 @@ DeclaredVariable* DeclareParameterVariable(CodeGenContext& context, const AstNod
 }
 
 void CompileVariableList(CodeGenContext& context, AstNode* names, AstNode* declaration) {
+    std::vector<DeclaredVariable*> declared;
     for (const AstNode* item = Present(names); item; item = Present(item->child3))
-        CompileDeclarationItem(context, item, declaration);
+        if (DeclaredVariable* variable = CompileDeclarationItem(context, item, declaration))
+            declared.push_back(variable);
+    AstNode* value = declaration ? Present(declaration->child2) : nullptr;
+    if (!value) return;
+    for (DeclaredVariable* variable : declared)
+        AssignInitialValue(context, *variable, variable->entry.name.c_str(), value);
 }
 
 void CompileDeclarationNames(CodeGenContext& context, const AstNode* list) {

@@ -212,7 +212,7 @@ def main(*args):
     out.append('size %d' % len(data))
     code_names = None
     if listing:
-        lines, code_names = disassemble(data, code_start, code_end - 1, element_count, h[60] or None)
+        lines, code_names = disassemble(data, code_start, code_end - 1, element_count, h[60] or None, True)
         out.extend('code %s' % line for line in lines)
     framed = set(refs) | set(code_names or ())
     walked = set()
