@@ -16,7 +16,7 @@
 #include "compiler/statements/statement_compiler.h"
 #include "tests/compiler/declare/declaration_fixture.h"
 #include "tests/support/python_judge.h"
-#include "tests/support/tree_paths.h"
+#include "tests/compiler/codegen/golden_file.h"
 
 using namespace compiler;
 using compiler::doubles::DeclarationFixture;
@@ -71,16 +71,7 @@ std::string Regenerate(const std::string& original) {
 }
 
 TEST(StatementListingGolden, ListingsMatch) {
-    const std::filesystem::path file =
-        std::filesystem::path(tree::Source()) / "tests/compiler/statements/golden/statements.listing";
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream all;
-    all << in.rdbuf();
-    const std::string expected = all.str();
-    ASSERT_FALSE(expected.empty());
-    const std::string actual = Regenerate(expected);
-    if (std::getenv("RAZORA_UPDATE_GOLDEN") && actual != expected) std::ofstream(file, std::ios::binary) << actual;
-    else EXPECT_EQ(actual, expected);
+    compiler::doubles::CheckGoldenFile("tests/compiler/statements/golden/statements.listing", Regenerate);
 }
 
 }  // namespace
