@@ -34,6 +34,8 @@ void CodeGenContext::Reset() {
     type_.Reset();
     declared_.Clear();
     statements = StatementState();
+    parameters = ParameterState();
+    procedureOptions = 0;
     lookupCache_.clear();
     references_.Clear();
     usesParameters = false;

@@ -15,6 +15,7 @@
 #include "compiler/context/declaration_state.h"
 #include "compiler/context/declared_names.h"
 #include "compiler/context/line_table.h"
+#include "compiler/context/parameter_state.h"
 #include "compiler/context/statement_state.h"
 #include "compiler/paths/reference_table.h"
 #include "compiler/types/type_desc.h"
@@ -154,6 +155,9 @@ public:
     DeclarationState declarations;
     // What the statement compiler keeps for the procedure being compiled.
     StatementState statements;
+    // The procedure header's parameters and option bits.
+    ParameterState parameters;
+    uint8_t procedureOptions = 0;
 
     // Set when an option constant is folded; call matching reads it.
     bool optionConstant = false;

@@ -24,6 +24,8 @@ constexpr uint32_t kAlreadyDeclared = 126;
 constexpr uint32_t kAlreadyExternal = 129;
 constexpr uint32_t kGlobalInConditionalZone = 136;
 constexpr uint32_t kLocalVariableKind = 8;
+// A variable of the procedure: the code reaches it by its index among the globals.
+constexpr uint32_t kProcedureVariableKind = 9;
 constexpr uint32_t kMemberScopeClass = 1;
 constexpr uint32_t kClassScopeClass = 2;
 constexpr uint32_t kMemberVariableKind = 9;
@@ -79,7 +81,7 @@ DeclaredVariable* Keep(CodeGenContext& context, VariableEntry& entry, bool globa
     entry.value.index = uint32_t(list.size());
     list.push_back(std::make_unique<DeclaredVariable>(entry, global));
     DeclaredName declared;
-    declared.kind = int32_t(kLocalVariableKind);
+    declared.kind = int32_t(global ? kProcedureVariableKind : kLocalVariableKind);
     declared.object = list.back().get();
     declared.slot = entry.value.index;
     context.Declared().Declare(entry.name.c_str(), declared);
@@ -173,6 +175,13 @@ DeclaredVariable* CompileDeclarationItem(CodeGenContext& context, const AstNode*
     value.flags = 0;
     EmitVariableCreation(context, *variable, declaration, at);
     return variable;
+}
+
+DeclaredVariable* DeclareParameterVariable(CodeGenContext& context, const AstNode* name, const TypeDesc& type,
+                                           bool asLocal) {
+    const DeclaredIdentifier declared = ParseDeclaredName(name->GetText(), context.declarations.identifierSwitch);
+    return asLocal ? CompileLocalDeclaration(context, declared, type, name)
+                   : CompileGlobalDeclaration(context, declared, type, name);
 }
 
 void CompileVariableList(CodeGenContext& context, AstNode* names, AstNode* declaration) {

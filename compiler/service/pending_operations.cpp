@@ -3,9 +3,6 @@
 namespace compiler {
 
 const PendingOperation kPendingOperations[] = {
-    {"CompileObject::Compile after a clean parse in modes 0 and 2 (dynamic and external-language code)",
-     "the statement compiler"},
-    {"CompileObject::CurrentElementText, ElementInfo", "the element table that code generation fills"},
     {"ResolveIdentifier: the step resolvers of '..' (properties)", "the property descriptors of the path step resolvers"},
     {"ResolveIdentifier, ':' and '::': lookups in class and structure scopes (members, methods, constants, bases, "
      "the access checks 1008 to 1030) and in external classes (72)",
@@ -31,7 +28,6 @@ const PendingOperation kPendingOperations[] = {
      "the declarations (SymbolScope::Declare)"},
     {"CompileStatement: call statements (406)", "the call compiler"},
     {"CompileStatement: POUR TOUT (415)", "the FOR EACH traversals"},
-    {"Procedure parameter lists (mode bits, default values, parameter records)", "the statement compiler"},
     {"EmitVariableCreation: an object of a class with a constructor record (matching the declaration's "
      "arguments, 1046)",
      "the call compiler (argument matching)"},

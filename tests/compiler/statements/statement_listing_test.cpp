@@ -37,7 +37,11 @@ std::vector<std::string> Run(const std::string& text) {
     for (const uint32_t code : fixture.Reports()) lines.push_back("report " + std::to_string(code));
     const std::string code(reinterpret_cast<const char*>(fixture.code->Data()), fixture.code->Used());
     if (code.empty()) return lines;
-    std::istringstream listing(judge::RunPythonFile("tests/compiler/codegen/disassemble_code.py", {}, code).out);
+    // With FIN: the disassembler checks that no return before the end code is left in its pending form.
+    const ExitState& exits = fixture.context->statements.exits;
+    std::vector<std::string> arguments;
+    if (exits.endCodeSeen) arguments.push_back(std::to_string(exits.sections.endCode));
+    std::istringstream listing(judge::RunPythonFile("tests/compiler/codegen/disassemble_code.py", arguments, code).out);
     for (std::string line; std::getline(listing, line);) lines.push_back(line);
     return lines;
 }
