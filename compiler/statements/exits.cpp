@@ -39,25 +39,32 @@ void EmitPrefixed(CodeBuffer& code, uint8_t operation) {
 
 uint32_t FromCodeStart(CodeGenContext& context) { return CodeOf(context).Used() - context.CodeBase(); }
 
-// The value's code and type; type 18 counts as 19. A value without type gets 843.
-void CompileResultValue(CodeGenContext& context, AstNode* value, TypeDesc& type) {
+// The value of a RENVOYER or a result assignment (`assignment`) and the
+// return mode it leaves; false without a value (808), which compiles nothing.
+// Type 18 counts as 19; a value without type gets 843.
+bool CompileResult(CodeGenContext& context, AstNode* statement, bool assignment) {
+    AstNode* value = statement->child2;
+    const AstNode* head = HeadOf(statement);
+    if (!HasValue(value)) {
+        ReportAt(context, kNoReturnValue, head);
+        return false;
+    }
+    TypeDesc type;
     CompileExpression(context, value, &type);
     if ((type.code & 0xFF) == 0) ReportAt(context, kNoResult, value);
     if (type.code == type::kText) type.code = type::kString;
-}
-
-// The return mode after a value return (or, with `assignment`, a result assignment).
-void NoteValueReturn(CodeGenContext& context, const AstNode* head, const TypeDesc& type, bool assignment) {
     ExitState& exits = ExitsOf(context);
     switch (exits.returnMode) {
         case return_mode::kNone:
             exits.returnMode = assignment ? return_mode::kResultAssignment : return_mode::kValue;
             exits.resultType->Assign(type);
-            return;
-        case return_mode::kPlain: ReportAt(context, kReturnsMixed, head); return;
+            break;
+        case return_mode::kPlain: ReportAt(context, kReturnsMixed, head); break;
         default:
             if (!TypeDesc::IsEqual(*exits.resultType, type)) exits.resultType->SetPlain(type::kDynamic, 0);
     }
+    context.statements.valueSet = true;
+    return true;
 }
 
 // The first handler label of its kind: the code before it returns, its own code starts here.
@@ -127,16 +134,8 @@ void ResolvePendingReturns(CodeGenContext& context) {
 
 AstNode* CompileReturnValue(CodeGenContext& context, AstNode* statement, AstNode* next) {
     ++context.statements.returnCount;
-    AstNode* value = statement->child2;
-    if (!HasValue(value)) {
-        ReportAt(context, kNoReturnValue, HeadOf(statement));
-        return next;
-    }
-    TypeDesc type;
-    CompileResultValue(context, value, type);
-    NoteValueReturn(context, HeadOf(statement), type, false);
+    if (!CompileResult(context, statement, false)) return next;
     EmitReturn(context, true);
-    context.statements.valueSet = true;
     context.statements.terminated = true;
     return next;
 }
@@ -165,16 +164,7 @@ AstNode* CompileReturn(CodeGenContext& context, AstNode* statement, AstNode* nex
 }
 
 AstNode* CompileResultAssignment(CodeGenContext& context, AstNode* statement, AstNode* next) {
-    AstNode* value = statement->child2;
-    if (!HasValue(value)) {
-        ReportAt(context, kNoReturnValue, HeadOf(statement));
-        return next;
-    }
-    TypeDesc type;
-    CompileResultValue(context, value, type);
-    NoteValueReturn(context, HeadOf(statement), type, true);
-    EmitU8(CodeOf(context), kSetResult);
-    context.statements.valueSet = true;
+    if (CompileResult(context, statement, true)) EmitU8(CodeOf(context), kSetResult);
     return next;
 }
 

@@ -358,7 +358,8 @@ TEST(Host, CompileCorpusPrintsItsExpectedLines) {
                                                  "/bin/razora-vm " + Lib() + "--compile --mode " +
                                                  std::to_string(mode) + " " + name + " 2>&1");
         EXPECT_EQ(run.out, expected) << name;
-        EXPECT_EQ(run.status, expected.empty() ? 0 : 5) << name;
+        // Warnings and notes alone leave the compile a success.
+        EXPECT_EQ(run.status, expected.find(": error ") == std::string::npos ? 0 : 5) << name;
     };
     while (std::getline(in, line)) {
         if (line.rfind("=== ", 0) == 0) {

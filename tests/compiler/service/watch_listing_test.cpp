@@ -15,7 +15,7 @@
 #include "compiler/service/compile_services.h"
 #include "frame/memory/allocator_settings.h"
 #include "frame/memory/component_allocator.h"
-#include "tests/support/golden_file.h"
+#include "tests/compiler/codegen/golden_file.h"
 #include "tests/support/python_judge.h"
 #include "tests/support/tree_paths.h"
 #include "values/vm_binding.h"
@@ -122,7 +122,7 @@ std::string Regenerate(const std::string& original) {
 }
 
 void ExpectGolden(const char* name) {
-    golden::ExpectFile(std::filesystem::path(tree::Source()) / "tests/compiler/service/golden" / name, Regenerate);
+    compiler::doubles::CheckGoldenFile(std::string("tests/compiler/service/golden/") + name, Regenerate);
 }
 
 TEST(WatchListingGolden, ListingsMatch) { ExpectGolden("watches.listing"); }

@@ -10,6 +10,7 @@
 #include "compiler/statements/statement_compiler.h"
 #include "tests/compiler/codegen/code_hex.h"
 #include "tests/compiler/declare/declaration_fixture.h"
+#include "tests/compiler/statements/statement_rows.h"
 
 using namespace compiler;
 using compiler::doubles::DeclarationFixture;
@@ -74,12 +75,7 @@ TEST(AssignmentsTest, StoresAndCompoundForms) {
 }
 
 TEST(AssignmentsTest, InitialValuesExchangeAndRelease) {
-    struct Whole {
-        const char* text;
-        const char* code;
-        std::vector<uint32_t> errors;
-    };
-    const Whole rows[] = {
+    compiler::doubles::CheckCodeRows({
         // A declaration's value is assigned to each declared name once it exists.
         {"x est entier = 5", "63 00 00 A3 05 00 00 00 9E 00 00", {}},
         {"x est entier\ny est entier = x", "63 00 00 63 01 00 9A 00 00 01 00", {}},
@@ -89,15 +85,7 @@ TEST(AssignmentsTest, InitialValuesExchangeAndRelease) {
         // The element by reference, then 3F; a plain integer is not dynamic.
         {"x est tableau dynamique de 5 entiers\nlib\xe9rer x", "A3 05 00 00 00 67 00 00 01 19 00 00 3F", {}},
         {"x est entier\nlib\xe9rer x", "63 00 00", {130}},
-    };
-    for (const Whole& row : rows) {
-        SCOPED_TRACE(row.text);
-        DeclarationFixture fixture(row.text);
-        ASSERT_EQ(fixture.syntaxErrors, 0u);
-        CompileStatementList(*fixture.context, fixture.root->child3, block_kind::kBody);
-        EXPECT_EQ(fixture.Reports(), row.errors);
-        EXPECT_EQ(Hex(*fixture.code), row.code);
-    }
+    });
 }
 
 }  // namespace

@@ -6,49 +6,22 @@
 #include <vector>
 
 #include "compiler/codegen/code_buffer.h"
-#include "compiler/statements/block_kinds.h"
 #include "compiler/statements/labels.h"
-#include "compiler/statements/statement_compiler.h"
 #include "compiler/types/type_codes.h"
-#include "tests/compiler/codegen/code_hex.h"
 #include "tests/compiler/declare/declaration_fixture.h"
+#include "tests/compiler/statements/statement_rows.h"
 
 using namespace compiler;
 using compiler::doubles::DeclarationFixture;
-using compiler::doubles::Hex;
 
 namespace {
 
-struct Row {
-    const char* text;
-    const char* code;  // hex; empty: not compared
-    std::vector<uint32_t> errors;
-    uint32_t codeKind = 0;
-};
-
-// The body, then the GOTOs, as the procedure writer runs them.
-void CompileBody(DeclarationFixture& fixture, uint32_t codeKind = 0) {
-    ASSERT_EQ(fixture.syntaxErrors, 0u);
-    fixture.context->declarations.codeKind = codeKind;
-    CompileStatementList(*fixture.context, fixture.root->child3, block_kind::kBody);
-    ResolveGotos(*fixture.context);
-}
-
-void CheckRows(const std::vector<Row>& rows) {
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.text);
-        DeclarationFixture fixture(row.text);
-        CompileBody(fixture, row.codeKind);
-        EXPECT_EQ(fixture.Reports(), row.errors);
-        if (*row.code) {
-            EXPECT_EQ(Hex(*fixture.code), row.code);
-        }
-        EXPECT_TRUE(fixture.context->statements.branchEnds.empty());
-    }
-}
+using Row = compiler::doubles::CodeRow;
+using compiler::doubles::CheckCodeRows;
+using compiler::doubles::CompileBody;
 
 TEST(ExitsTest, ReturnsBeforeAndAfterTheEndCode) {
-    CheckRows({
+    CheckCodeRows({
         // Before FIN: a return FIN: turns into a jump to it; after it, direct.
         {"RETOUR\nFIN:\nRETOUR", "14 00 00 00 00 06", {}},
         {"RENVOYER 1", "A3 01 00 00 00 05 14 00 00 00 00", {}},
@@ -70,7 +43,7 @@ TEST(ExitsTest, ReturnsBeforeAndAfterTheEndCode) {
 
 TEST(ExitsTest, TheEndCodeOffsetAndTheResultType) {
     DeclarationFixture fixture("SI 1 = 1 ALORS\n RENVOYER 1\nFIN\nRENVOYER \"a\"\nFIN:\nRETOUR = 2");
-    CompileBody(fixture);
+    CompileBody(fixture, 0);
     const ExitState& exits = fixture.context->statements.exits;
     EXPECT_EQ(exits.returnMode, return_mode::kValue);
     EXPECT_EQ(exits.resultType->code, type::kDynamic);
@@ -81,20 +54,20 @@ TEST(ExitsTest, TheEndCodeOffsetAndTheResultType) {
     EXPECT_TRUE(end.valueOnEveryPath);
 
     DeclarationFixture same("SI 1 = 1 ALORS\n RENVOYER 1\nFIN\nRENVOYER 2");
-    CompileBody(same);
+    CompileBody(same, 0);
     EXPECT_EQ(same.context->statements.exits.resultType->code, type::kInteger);
     // The IF without SINON does not set the result on every path, the last statement does.
     EXPECT_TRUE(EndOfProcedure(*same.context).valueOnEveryPath);
 
     DeclarationFixture partial("SI 1 = 1 ALORS\n RETOUR = 1\nFIN");
-    CompileBody(partial);
+    CompileBody(partial, 0);
     const ProcedureEnd open = EndOfProcedure(*partial.context);
     EXPECT_TRUE(open.returnsValue);
     EXPECT_FALSE(open.valueOnEveryPath);
 }
 
 TEST(ExitsTest, HandlerLabels) {
-    CheckRows({
+    CheckCodeRows({
         // The code before returns; the handler runs until the next return, which closes it.
         {"x est entier\nCAS ERREUR:\nx = 1\nRETOUR",
          "63 00 00 06 00 00 00 00 1E 07 A3 01 00 00 00 9E 00 00 1E 08 06 00 00 00 00", {}},
@@ -106,7 +79,7 @@ TEST(ExitsTest, HandlerLabels) {
         {"CAS ERREUR:\nRETOUR\nFIN:", "14 09 00 00 00 1E 07 1E 08 14 00 00 00 00", {}},
     });
     DeclarationFixture fixture("STOP\nCAS ERREUR:\nSTOP\nCAS EXCEPTION:\nSTOP");
-    CompileBody(fixture);
+    CompileBody(fixture, 0);
     const SectionOffsets& sections = fixture.context->statements.exits.sections;
     EXPECT_EQ(sections.errorHandler, 7u);
     EXPECT_EQ(sections.exceptionHandler, 18u);
@@ -114,7 +87,7 @@ TEST(ExitsTest, HandlerLabels) {
 }
 
 TEST(ExitsTest, WhenExceptionInItsThreeForms) {
-    CheckRows({
+    CheckCodeRows({
         {"QUAND EXCEPTION\n STOP\nFIN", "1E 01 06 00 00 00 1E 04 F0 00 1E 05", {}},
         {"QUAND EXCEPTION\n STOP\nFIN", "1E 02 06 00 00 00 1E 04 F0 00 1E 05", {}, 0x08},
         {"QUAND EXCEPTION DANS\n STOP\nFAIRE\n STOP\nFIN",
@@ -133,12 +106,12 @@ TEST(ExitsTest, WhenExceptionInItsThreeForms) {
 
 TEST(ExitsTest, ProtectedCodeThatReturnsMakesTheFollowingCodeUnreachable) {
     DeclarationFixture fixture("QUAND EXCEPTION DANS\n RETOUR\nFAIRE\n STOP\nSINON\n STOP\nFIN");
-    CompileBody(fixture);
+    CompileBody(fixture, 0);
     EXPECT_EQ(fixture.Reports(), std::vector<uint32_t>{837});
 }
 
 TEST(LabelsTest, GotoAndLabels) {
-    CheckRows({
+    CheckCodeRows({
         // The displacement counts from the end of both operands.
         {"lab:\nGOTO lab", "78 00 00 00 00 F7 FF FF FF", {}},
         {"GOTO lab\nlab:", "78 00 00 00 00 00 00 00 00", {}},

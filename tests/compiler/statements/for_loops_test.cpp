@@ -10,39 +10,22 @@
 #include "compiler/statements/statement_compiler.h"
 #include "tests/compiler/codegen/code_hex.h"
 #include "tests/compiler/declare/declaration_fixture.h"
+#include "tests/compiler/statements/statement_rows.h"
 
 using namespace compiler;
 using compiler::doubles::DeclarationFixture;
+using compiler::doubles::CheckCodeRows;
+using compiler::doubles::CodeRow;
 using compiler::doubles::Hex;
 
 namespace {
 
-struct Row {
-    const char* text;
-    const char* code;  // hex of the whole body; empty: not compared
-    std::vector<uint32_t> errors;
-};
-
 // Globals are allowed (bit 0 of the code kind).
 constexpr uint32_t kGlobalsAllowed = 1;
 
-void CheckRows(const std::vector<Row>& rows) {
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.text);
-        DeclarationFixture fixture(row.text);
-        ASSERT_EQ(fixture.syntaxErrors, 0u);
-        fixture.context->declarations.codeKind = kGlobalsAllowed;
-        CompileStatementList(*fixture.context, fixture.root->child3, block_kind::kBody);
-        EXPECT_EQ(fixture.Reports(), row.errors);
-        if (*row.code) {
-            EXPECT_EQ(Hex(*fixture.code), row.code);
-        }
-        const StatementState& state = fixture.context->statements;
-        EXPECT_TRUE(state.loopExits.empty());
-        EXPECT_TRUE(state.loopStarts.empty());
-        EXPECT_EQ(state.loopDepth, -1);
-        EXPECT_EQ(state.openLoopCount, 0u);
-    }
+void CheckRows(std::vector<CodeRow> rows) {
+    for (CodeRow& row : rows) row.codeKind = kGlobalsAllowed;
+    CheckCodeRows(rows);
 }
 
 TEST(ForLoopsTest, OptimisedForm) {

@@ -16,7 +16,7 @@
 #include "compiler/statements/statement_compiler.h"
 #include "tests/compiler/declare/declaration_fixture.h"
 #include "tests/support/python_judge.h"
-#include "tests/support/tree_paths.h"
+#include "tests/compiler/codegen/golden_file.h"
 
 using namespace compiler;
 using compiler::doubles::DeclarationFixture;
@@ -37,7 +37,11 @@ std::vector<std::string> Run(const std::string& text) {
     for (const uint32_t code : fixture.Reports()) lines.push_back("report " + std::to_string(code));
     const std::string code(reinterpret_cast<const char*>(fixture.code->Data()), fixture.code->Used());
     if (code.empty()) return lines;
-    std::istringstream listing(judge::RunPythonFile("tests/compiler/codegen/disassemble_code.py", {}, code).out);
+    // With FIN: the disassembler checks that no return before the end code is left in its pending form.
+    const ExitState& exits = fixture.context->statements.exits;
+    std::vector<std::string> arguments;
+    if (exits.endCodeSeen) arguments.push_back(std::to_string(exits.sections.endCode));
+    std::istringstream listing(judge::RunPythonFile("tests/compiler/codegen/disassemble_code.py", arguments, code).out);
     for (std::string line; std::getline(listing, line);) lines.push_back(line);
     return lines;
 }
@@ -71,16 +75,7 @@ std::string Regenerate(const std::string& original) {
 }
 
 TEST(StatementListingGolden, ListingsMatch) {
-    const std::filesystem::path file =
-        std::filesystem::path(tree::Source()) / "tests/compiler/statements/golden/statements.listing";
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream all;
-    all << in.rdbuf();
-    const std::string expected = all.str();
-    ASSERT_FALSE(expected.empty());
-    const std::string actual = Regenerate(expected);
-    if (std::getenv("RAZORA_UPDATE_GOLDEN") && actual != expected) std::ofstream(file, std::ios::binary) << actual;
-    else EXPECT_EQ(actual, expected);
+    compiler::doubles::CheckGoldenFile("tests/compiler/statements/golden/statements.listing", Regenerate);
 }
 
 }  // namespace

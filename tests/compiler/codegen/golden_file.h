@@ -1,6 +1,6 @@
-// A golden file compared with what a test makes of it again: the test
-// regenerates the whole file from its cases, and RAZORA_UPDATE_GOLDEN=1
-// rewrites a file that differs instead of failing.
+// A golden file of the source tree against what the compiler writes now:
+// `regenerate` rewrites the file's text from its cases. With
+// RAZORA_UPDATE_GOLDEN=1 a differing file is rewritten instead of failing.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -11,10 +11,12 @@
 #include <sstream>
 #include <string>
 
-namespace golden {
+#include "tests/support/tree_paths.h"
 
-inline void ExpectFile(const std::filesystem::path& file,
-                       const std::function<std::string(const std::string&)>& regenerate) {
+namespace compiler::doubles {
+
+inline void CheckGoldenFile(const std::string& relative, const std::function<std::string(const std::string&)>& regenerate) {
+    const std::filesystem::path file = std::filesystem::path(tree::Source()) / relative;
     std::ifstream in(file, std::ios::binary);
     std::stringstream all;
     all << in.rdbuf();
@@ -25,4 +27,4 @@ inline void ExpectFile(const std::filesystem::path& file,
     else EXPECT_EQ(actual, expected);
 }
 
-}  // namespace golden
+}  // namespace compiler::doubles
