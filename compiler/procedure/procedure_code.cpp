@@ -5,6 +5,8 @@
 #include "compiler/front/ast_node.h"
 #include "compiler/procedure/parameter_list.h"
 #include "compiler/statements/block_kinds.h"
+#include "compiler/statements/exits.h"
+#include "compiler/statements/labels.h"
 #include "compiler/statements/statement_compiler.h"
 #include "frame/streams/memory_stream.h"
 
@@ -30,7 +32,7 @@ void CollectVariables(const std::vector<std::unique_ptr<DeclaredVariable>>& from
 
 }  // namespace
 
-void CompileProcedureCode(CodeGenContext& context, AstNode* unit, uint32_t firstCode) {
+void CompileProcedureCode(CodeGenContext& context, AstNode* unit, uint32_t firstCode, CodeBlockContent& content) {
     context.SetCodeBase(firstCode);
     context.procedureOptions = procedure_option::kDynamicCode;
     context.NoteCodeStart();
@@ -38,6 +40,10 @@ void CompileProcedureCode(CodeGenContext& context, AstNode* unit, uint32_t first
     // The unit's constructor calls (child 2) are not compiled: no code form is given for them.
     CompileParameters(context, unit->child1);
     CompileStatementList(context, unit->child3, block_kind::kBody);
+    const ProcedureEnd end = EndOfProcedure(context);
+    content.returnsValue = end.returnsValue;
+    content.valueOnEveryPath = end.valueOnEveryPath;
+    ResolveGotos(context);
 }
 
 void CompileSingleStatementCode(CodeGenContext& context, AstNode* unit, uint32_t firstCode) {
@@ -55,6 +61,10 @@ void CollectBlockTables(CodeGenContext& context, CodeBlockContent& content) {
     content.parameterCount = parameters.count;
     content.optionalCount = parameters.withDefault;
     content.optionBits = context.procedureOptions;
+    const SectionOffsets& sections = context.statements.exits.sections;
+    content.endCodeLabel = sections.endCode;
+    content.errorHandler = sections.errorHandler;
+    content.exceptionHandler = sections.exceptionHandler;
     content.lines = context.Lines().Records();
     content.elements = context.References().Records();
 }

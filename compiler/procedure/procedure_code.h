@@ -10,8 +10,9 @@ class AstNode;
 class CodeGenContext;
 struct CodeBlockContent;
 
-// The tree of a dynamic compile: {header, constructor calls, statements, leading lines}.
-void CompileProcedureCode(CodeGenContext& context, AstNode* unit, uint32_t firstCode);
+// The tree of a dynamic compile: {header, constructor calls, statements,
+// leading lines}; the content receives the procedure-end flags.
+void CompileProcedureCode(CodeGenContext& context, AstNode* unit, uint32_t firstCode, CodeBlockContent& content);
 // The tree of an external-language compile: a list of one statement.
 void CompileSingleStatementCode(CodeGenContext& context, AstNode* unit, uint32_t firstCode);
 

@@ -15,7 +15,7 @@ int32_t CompileCode(DynamicCompileContext& context, CompileBuffers& buffers, Ast
     content.mode = procedure ? CompileMode::DynamicCode : CompileMode::ExternalLanguage;
     content.request = request;
     const CodeEmitter emit = [&](CompileBuffers&, CodeBlockContent& out, uint32_t firstCode) {
-        if (procedure) CompileProcedureCode(context, root, firstCode);
+        if (procedure) CompileProcedureCode(context, root, firstCode, out);
         else CompileSingleStatementCode(context, root, firstCode);
         CollectBlockTables(context, out);
         return 1;

@@ -150,19 +150,19 @@ TEST_F(CodeBlockTest, DecoderChecksReturnsAndGotos) {
     };
     const Case cases[] = {
         // Without FIN: the pending forms.
-        {{0x06, 0, 0, 0, 0}, 0, "return pending"},
-        {{0x05, 0x14, 0, 0, 0, 0}, 0, "return-value pending"},
+        {{0x06, 0, 0, 0, 0}, 0, "return early"},
+        {{0x05, 0x14, 0, 0, 0, 0}, 0, "0 return-value\n"},
         {{0x06, 1, 0, 0, 0}, 0, "fault: pending return at"},
         {{0x05, 0x46}, 0, "fault: pending return with value"},
         // With FIN: at 6, rewritten before it and direct after it.
-        {{0x55, 0x14, 0, 0, 0, 0, 0x05}, 6, "return-value direct"},
-        {{0x14, 1, 0, 0, 0, 0x46, 0x06}, 6, "return direct"},
+        {{0x55, 0x14, 0, 0, 0, 0, 0x05}, 6, "6 return-value\n"},
+        {{0x14, 1, 0, 0, 0, 0x46, 0x06}, 6, "6 return\n"},
         {{0x06, 0, 0, 0, 0, 0x06}, 5, "fault: return at"},
         {{0x46, 0x46, 0x46}, 2, "drop"},
         {{0x14, 0, 0, 0, 0, 0x46}, 3, "fault: end code at 3"},
         // GOTO: counted from its first operand + 8.
         {{0x78, 0, 0, 0, 0, 0, 0, 0, 0}, 0, "goto 0 -> 9"},
-        {{0x46, 0x79, 2, 0, 0, 0, 0xF6, 0xFF, 0xFF, 0xFF}, 0, "goto-out 2 -> 0"},
+        {{0x46, 0x79, 2, 0, 0, 0, 0xF6, 0xFF, 0xFF, 0xFF}, 0, "goto-leaving 2 -> 0"},
         {{0x78, 0, 0, 0, 0, 1, 0, 0, 0, 0xA3, 1, 0, 0, 0}, 0, "fault: jump at"},
         {{0x79, 0, 0, 0, 0, 0, 0, 0, 0}, 0, "fault: GOTO at"},
         {{0x78, 1, 0, 0, 0, 0, 0, 0, 0}, 0, "fault: GOTO at"},
@@ -180,7 +180,9 @@ TEST_F(CodeBlockTest, DecoderChecksReturnsAndGotos) {
                                  std::string(reinterpret_cast<const char*>(buffers_.code->Data()), buffers_.code->Used()))
                 .out;
         EXPECT_THAT(out, HasSubstr(c.listed)) << c.listed;
-        if (std::string(c.listed).rfind("fault", 0) != 0) EXPECT_THAT(out, Not(HasSubstr("fault"))) << out;
+        if (std::string(c.listed).rfind("fault", 0) != 0) {
+            EXPECT_THAT(out, Not(HasSubstr("fault"))) << out;
+        }
     }
 }
 

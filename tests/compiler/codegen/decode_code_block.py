@@ -72,6 +72,11 @@ def main(*args):
     args = [a for a in args if a != '--list']
     path = args[0] if args else None
     data = open(path, 'rb').read() if path else sys.stdin.buffer.read()
+    print('\n'.join(decode(data, listing)))
+
+
+def decode(data, listing=False):
+    """The report lines of one block; Fault on the first fault."""
     r = Reader(data)
     out = []
     refs = []  # offsets of name references read from the frame
@@ -212,7 +217,7 @@ def main(*args):
     out.append('size %d' % len(data))
     code_names = None
     if listing:
-        lines, code_names = disassemble(data, code_start, code_end - 1, element_count, h[60] or None)
+        lines, code_names = disassemble(data, code_start, code_end - 1, element_count, h[60] or None, True)
         out.extend('code %s' % line for line in lines)
     framed = set(refs) | set(code_names or ())
     walked = set()
@@ -243,7 +248,7 @@ def main(*args):
     for kind, at, parameter, (index, mode, text, _) in variables:
         entry = '' if parameter is None else ' parameter %d' % parameter
         out.append('%s %s%s index %d mode %d type %s' % (kind, names_at.get(at, '?'), entry, index, mode, text))
-    print('\n'.join(out))
+    return out
 
 
 if __name__ == '__main__':

@@ -87,7 +87,7 @@ public:
             if (line.rfind("code ", 0) == 0 && line.size() > 5 && line[5] == ' ') lines.push_back(line.substr(5));
             if (line.rfind("fault", 0) == 0) lines.push_back(line);
             const bool withTrailer = mode == 0 || mode == 2;
-            for (const char* head : {"trailer ", "global ", "local "})
+            for (const char* head : {"header ", "trailer ", "global ", "local "})
                 if (withTrailer && line.rfind(head, 0) == 0) lines.push_back(line);
         }
         return lines;
