@@ -10,6 +10,7 @@
 #include "compiler/codegen/code_buffer.h"
 #include "compiler/service/include_files.h"
 #include "compiler/statements/block_kinds.h"
+#include "compiler/statements/labels.h"
 #include "compiler/statements/statement_compiler.h"
 #include "tests/compiler/codegen/code_hex.h"
 #include "tests/compiler/declare/declaration_fixture.h"
@@ -65,6 +66,19 @@ TEST_F(IncludeStatementTest, ReportsOfIncludedCodeCarryTheFileAndItsLines) {
     ASSERT_EQ(fixture->Reports(), std::vector<uint32_t>{34});
     cabi::IProgramElement* error = fixture->errors.Made().front();
     EXPECT_EQ(std::u16string(error->GetName()).rfind(u"Fichier externe '\\inc.wl', ligne 2 :", 0), 0u);
+}
+
+// GOTOs are resolved after the body, when the included file's tree is gone.
+TEST_F(IncludeStatementTest, GotosOfIncludedCodeResolveAfterTheFile) {
+    PutHostFile("lib/jumps.wl", "STOP\r\nGOTO ici\r\nGOTO nulle_part\r\n");
+    Compile("ici:\nEXTERNE \"jumps.wl\"");
+    ResolveGotos(*fixture->context);
+    ASSERT_EQ(fixture->Reports(), std::vector<uint32_t>{11});
+    cabi::ElementPosition at{};
+    fixture->errors.Made().front()->GetPosition(&at);
+    EXPECT_EQ(at.startLine, 2);
+    EXPECT_EQ(at.startColumn, 5);
+    EXPECT_EQ(Hex(*fixture->code), "F0 00 78 00 00 00 00 F5 FF FF FF 78 00 00 00 00 00 00 00 00");
 }
 
 TEST_F(IncludeStatementTest, SyntaxErrorsAndMissingFiles) {
