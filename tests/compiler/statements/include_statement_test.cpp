@@ -89,6 +89,11 @@ TEST_F(IncludeStatementTest, SyntaxErrorsAndMissingFiles) {
     // Compilation goes on after the statement.
     EXPECT_EQ(Hex(*fixture->code).substr(Hex(*fixture->code).size() - 5), "F0 00");
 
+    // A file that includes itself ends at the nesting limit, as a file not found.
+    PutHostFile("lib/self.wl", "EXTERNE \"self.wl\"\r\n");
+    Compile("EXTERNE \"self.wl\"");
+    EXPECT_EQ(fixture->Reports(), std::vector<uint32_t>{31});
+
     const char* missing[] = {"EXTERNE \"absent.wl\"", "EXTERNE \"..\\..\\..\\etc\\passwd\""};
     for (const char* text : missing) {
         SCOPED_TRACE(text);
