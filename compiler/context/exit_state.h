@@ -35,11 +35,15 @@ struct LabelRecord {
     uint32_t offset = 0;
 };
 
-class AstNode;
+// A position kept past the tree it came from (an included file's goes first).
+struct SpanCopy {
+    uint16_t line = 0, column = 0, endLine = 0, endColumn = 0;
+    bool present = false;
+};
 
 struct PendingGoto {
     std::u16string name;
-    const AstNode* at = nullptr;  // the label's name node, for the reports
+    SpanCopy span;  // the label's name in the GOTO, for the reports
     uint32_t operand = 0;  // the offset of the first operand
     LoopPlace place;
 };

@@ -19,6 +19,7 @@
 #include "compiler/service/code_compile.h"
 #include "compiler/service/compile_lock.h"
 #include "compiler/service/compile_proxy.h"
+#include "compiler/service/include_files.h"
 #include "compiler/service/watch_compile.h"
 #include "compiler/symbols/property_catalogue.h"
 #include "frame/messages/message_format.h"
@@ -141,6 +142,9 @@ uint32_t CompileObject::CompileTree(AstNode* root, cabi::CompileRequest& request
     services.reserved = owner_->Reserved();
     services.catalogue = owner_->Catalogue();
     services.language = owner_->Language();
+    // EXTERNE names are taken as given, a relative one from the program's folder.
+    IncludeFiles includes(owner_->Keywords(), u"", u"");
+    services.includes = &includes;
     TargetRecord target;
     target.reporter = &reporter;
     target.targetFlags = owner_->TargetFlagsWord();

@@ -64,8 +64,8 @@ bool Unknown(CodeGenContext& context, const AccessPath* path, const std::u16stri
 bool DeclareCounter(CodeGenContext& context, const std::u16string& name, uint32_t forLine, uint32_t closingLine) {
     DeclaredName entry;
     entry.kind = symbol_kind::kLocalCounter;
-    // The depth of the loop the counter counts.
-    entry.slot = uint32_t(context.statements.loopDepth + 1);
+    // The loop depth at its FOR: reads and bounds count their distance from it.
+    entry.slot = uint32_t(context.statements.loopDepth);
     entry.firstLine = forLine;
     entry.lastLine = closingLine;
     entry.target = context.currentTarget;
@@ -183,7 +183,7 @@ void ReportForSyntaxConflict(CodeGenContext& context, AstNode* counterPart, cons
 int32_t CounterDepth(const AstNode* operand) {
     const AccessPath* path = OperandPath(operand);
     const PathStep* step = path ? path->Step(path->current) : nullptr;
-    return step && step->kind == symbol_kind::kLocalCounter ? step->argA - 1 : -1;
+    return step && step->kind == symbol_kind::kLocalCounter ? step->argA : -1;
 }
 
 

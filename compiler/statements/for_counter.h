@@ -64,7 +64,7 @@ uint32_t ChooseForBoundKinds(ForLoopRecord& record, const ForBounds& bounds, con
 void ReportForSyntaxConflict(CodeGenContext& context, AstNode* counterPart, const ForBounds& bounds,
                              uint32_t reason);
 
-// The loop depth a local counter was declared at (its enclosing FOR's depth), from an operand naming it.
+// The loop depth at the FOR of the local counter an operand names.
 int32_t CounterDepth(const AstNode* operand);
 
 }  // namespace compiler

@@ -125,7 +125,7 @@ void CompileForLocalCounter(CodeGenContext& context, const ForStatement& loop, c
     EmitNameReference(context, name.c_str());
     const JumpLabel& start = PushStart(context);
     // Kind 24 does not raise the depth when pushed; its pop lowers it.
-    ++context.statements.loopDepth;
+    SetLoopDepth(context, context.statements.loopDepth + 1);
     EmitExpression(context, loop.bounds.end, 0);
     if (loop.bounds.step) EmitExpression(context, loop.bounds.step, 0);
     EmitU8(code, kCounterPrefix);

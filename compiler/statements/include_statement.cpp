@@ -21,6 +21,8 @@ namespace {
 constexpr uint32_t kFileNotFound = 31;
 constexpr uint32_t kIncludeSyntax = 32;
 constexpr uint16_t kTextType = 18;
+// Included files nest at most this deep, so a file that includes itself ends.
+constexpr size_t kIncludeDepth = 16;
 
 // The literal's value as text; false when it has none.
 bool LiteralText(const AstNode* literal, std::u16string& out) {
@@ -75,7 +77,7 @@ AstNode* CompileInclude(CodeGenContext& context, AstNode* statement, AstNode* ne
         ReportIncludeSyntax(*reporter, statement->child1, literal);
         return next;
     }
-    IncludeParser* parser = context.Services().includes;
+    IncludeParser* parser = reporter->IncludeDepth() < kIncludeDepth ? context.Services().includes : nullptr;
     bool found = false;
     cabi::IProgramElement* syntaxError = nullptr;
     reporter->PushIncludeContext(IncludeContext{name, PositionOf(statement)});

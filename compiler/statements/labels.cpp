@@ -4,6 +4,7 @@
 #include <string>
 
 #include "compiler/codegen/code_buffer.h"
+#include "compiler/codegen/error_reporter.h"
 #include "compiler/context/codegen_context.h"
 #include "compiler/context/symbol_finders.h"
 #include "compiler/front/ast_node.h"
@@ -44,6 +45,15 @@ int32_t LabelNumber(const std::u16string& name, bool included) {
 }
 
 std::u16string NameOf(const AstNode* name) { return name ? std::u16string(name->GetText()) : std::u16string(); }
+
+void ReportGoto(CodeGenContext& context, uint32_t code, const PendingGoto& jump) {
+    ErrorReporter* reporter = context.Services().reporter;
+    if (!reporter) return;
+    SourceSpan span;
+    span.Set(jump.span.line, jump.span.column, jump.span.endLine, jump.span.endColumn);
+    reporter->ReportCompileError(code, kLinesAndColumns, jump.span.present ? &span : nullptr,
+                                 frame::MessageInserts(jump.name.c_str()));
+}
 
 }  // namespace
 
@@ -86,7 +96,8 @@ AstNode* CompileGoto(CodeGenContext& context, AstNode* statement, AstNode* next)
     EmitU8(code, kGoto);
     PendingGoto pending;
     pending.name = NameOf(statement->child2);
-    pending.at = statement->child2;
+    if (const AstLeaf* leaf = statement->child2 ? statement->child2->GetLeafRaw() : nullptr)
+        pending.span = {leaf->span.line, leaf->span.column, leaf->span.endLine, leaf->span.endColumn, true};
     pending.operand = code.Used();
     pending.place = CurrentPlace(context);
     EmitU32(code, 0);
@@ -101,12 +112,12 @@ void ResolveGotos(CodeGenContext& context) {
         const DeclaredName* entry = FindLabel(context, jump.name.c_str());
         auto* label = entry ? static_cast<LabelRecord*>(entry->object) : nullptr;
         if (!label) {
-            ReportAt(context, kUnknownLabel, jump.at, frame::MessageInserts(jump.name.c_str()));
+            ReportGoto(context, kUnknownLabel, jump);
             continue;
         }
         label->used = true;
         if (!LoopPathCovers(label->place, jump.place)) {
-            ReportAt(context, kLabelOutOfReach, jump.at, frame::MessageInserts(jump.name.c_str()));
+            ReportGoto(context, kLabelOutOfReach, jump);
             continue;
         }
         if (label->place.openLoopCount != jump.place.openLoopCount && jump.operand >= 1 &&

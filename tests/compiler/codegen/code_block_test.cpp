@@ -180,7 +180,9 @@ TEST_F(CodeBlockTest, DecoderChecksReturnsAndGotos) {
                                  std::string(reinterpret_cast<const char*>(buffers_.code->Data()), buffers_.code->Used()))
                 .out;
         EXPECT_THAT(out, HasSubstr(c.listed)) << c.listed;
-        if (std::string(c.listed).rfind("fault", 0) != 0) EXPECT_THAT(out, Not(HasSubstr("fault"))) << out;
+        if (std::string(c.listed).rfind("fault", 0) != 0) {
+            EXPECT_THAT(out, Not(HasSubstr("fault"))) << out;
+        }
     }
 }
 

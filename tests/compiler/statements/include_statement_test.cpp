@@ -10,6 +10,7 @@
 #include "compiler/codegen/code_buffer.h"
 #include "compiler/service/include_files.h"
 #include "compiler/statements/block_kinds.h"
+#include "compiler/statements/labels.h"
 #include "compiler/statements/statement_compiler.h"
 #include "tests/compiler/codegen/code_hex.h"
 #include "tests/compiler/declare/declaration_fixture.h"
@@ -67,6 +68,19 @@ TEST_F(IncludeStatementTest, ReportsOfIncludedCodeCarryTheFileAndItsLines) {
     EXPECT_EQ(std::u16string(error->GetName()).rfind(u"Fichier externe '\\inc.wl', ligne 2 :", 0), 0u);
 }
 
+// GOTOs are resolved after the body, when the included file's tree is gone.
+TEST_F(IncludeStatementTest, GotosOfIncludedCodeResolveAfterTheFile) {
+    PutHostFile("lib/jumps.wl", "STOP\r\nGOTO ici\r\nGOTO nulle_part\r\n");
+    Compile("ici:\nEXTERNE \"jumps.wl\"");
+    ResolveGotos(*fixture->context);
+    ASSERT_EQ(fixture->Reports(), std::vector<uint32_t>{11});
+    cabi::ElementPosition at{};
+    fixture->errors.Made().front()->GetPosition(&at);
+    EXPECT_EQ(at.startLine, 2);
+    EXPECT_EQ(at.startColumn, 5);
+    EXPECT_EQ(Hex(*fixture->code), "F0 00 78 00 00 00 00 F5 FF FF FF 78 00 00 00 00 00 00 00 00");
+}
+
 TEST_F(IncludeStatementTest, SyntaxErrorsAndMissingFiles) {
     PutHostFile("lib/bad.wl", "SI SI\r\n");
     Compile("EXTERNE \"bad.wl\"\nSTOP");
@@ -74,6 +88,11 @@ TEST_F(IncludeStatementTest, SyntaxErrorsAndMissingFiles) {
     EXPECT_EQ(std::u16string(fixture->errors.Made().front()->GetName()).rfind(u"Fichier externe 'bad.wl', ligne 1 :", 0), 0u);
     // Compilation goes on after the statement.
     EXPECT_EQ(Hex(*fixture->code).substr(Hex(*fixture->code).size() - 5), "F0 00");
+
+    // A file that includes itself ends at the nesting limit, as a file not found.
+    PutHostFile("lib/self.wl", "EXTERNE \"self.wl\"\r\n");
+    Compile("EXTERNE \"self.wl\"");
+    EXPECT_EQ(fixture->Reports(), std::vector<uint32_t>{31});
 
     const char* missing[] = {"EXTERNE \"absent.wl\"", "EXTERNE \"..\\..\\..\\etc\\passwd\""};
     for (const char* text : missing) {
