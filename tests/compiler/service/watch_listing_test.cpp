@@ -4,9 +4,7 @@
 // sequences) and "\n" stands for a line end.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,6 +15,7 @@
 #include "compiler/service/compile_services.h"
 #include "frame/memory/allocator_settings.h"
 #include "frame/memory/component_allocator.h"
+#include "tests/compiler/codegen/golden_file.h"
 #include "tests/support/python_judge.h"
 #include "tests/support/tree_paths.h"
 #include "values/vm_binding.h"
@@ -123,15 +122,7 @@ std::string Regenerate(const std::string& original) {
 }
 
 void ExpectGolden(const char* name) {
-    const std::filesystem::path file = std::filesystem::path(tree::Source()) / "tests/compiler/service/golden" / name;
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream all;
-    all << in.rdbuf();
-    const std::string expected = all.str();
-    ASSERT_FALSE(expected.empty());
-    const std::string actual = Regenerate(expected);
-    if (std::getenv("RAZORA_UPDATE_GOLDEN") && actual != expected) std::ofstream(file, std::ios::binary) << actual;
-    else EXPECT_EQ(actual, expected);
+    compiler::doubles::CheckGoldenFile(std::string("tests/compiler/service/golden/") + name, Regenerate);
 }
 
 TEST(WatchListingGolden, ListingsMatch) { ExpectGolden("watches.listing"); }
