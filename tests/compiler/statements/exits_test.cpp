@@ -41,24 +41,27 @@ TEST(ExitsTest, ReturnsBeforeAndAfterTheEndCode) {
     });
 }
 
+// One fixture at a time: each sets up and frees the default allocator.
 TEST(ExitsTest, TheEndCodeOffsetAndTheResultType) {
-    DeclarationFixture fixture("SI 1 = 1 ALORS\n RENVOYER 1\nFIN\nRENVOYER \"a\"\nFIN:\nRETOUR = 2");
-    CompileBody(fixture, 0);
-    const ExitState& exits = fixture.context->statements.exits;
-    EXPECT_EQ(exits.returnMode, return_mode::kValue);
-    EXPECT_EQ(exits.resultType->code, type::kDynamic);
-    EXPECT_NE(exits.sections.endCode, 0u);
-    EXPECT_EQ(fixture.code->Data()[exits.sections.endCode], 0xA3);
-    const ProcedureEnd end = EndOfProcedure(*fixture.context);
-    EXPECT_TRUE(end.returnsValue);
-    EXPECT_TRUE(end.valueOnEveryPath);
-
-    DeclarationFixture same("SI 1 = 1 ALORS\n RENVOYER 1\nFIN\nRENVOYER 2");
-    CompileBody(same, 0);
-    EXPECT_EQ(same.context->statements.exits.resultType->code, type::kInteger);
-    // The IF without SINON does not set the result on every path, the last statement does.
-    EXPECT_TRUE(EndOfProcedure(*same.context).valueOnEveryPath);
-
+    {
+        DeclarationFixture fixture("SI 1 = 1 ALORS\n RENVOYER 1\nFIN\nRENVOYER \"a\"\nFIN:\nRETOUR = 2");
+        CompileBody(fixture, 0);
+        const ExitState& exits = fixture.context->statements.exits;
+        EXPECT_EQ(exits.returnMode, return_mode::kValue);
+        EXPECT_EQ(exits.resultType->code, type::kDynamic);
+        EXPECT_NE(exits.sections.endCode, 0u);
+        EXPECT_EQ(fixture.code->Data()[exits.sections.endCode], 0xA3);
+        const ProcedureEnd end = EndOfProcedure(*fixture.context);
+        EXPECT_TRUE(end.returnsValue);
+        EXPECT_TRUE(end.valueOnEveryPath);
+    }
+    {
+        DeclarationFixture same("SI 1 = 1 ALORS\n RENVOYER 1\nFIN\nRENVOYER 2");
+        CompileBody(same, 0);
+        EXPECT_EQ(same.context->statements.exits.resultType->code, type::kInteger);
+        // The IF without SINON does not set the result on every path, the last statement does.
+        EXPECT_TRUE(EndOfProcedure(*same.context).valueOnEveryPath);
+    }
     DeclarationFixture partial("SI 1 = 1 ALORS\n RETOUR = 1\nFIN");
     CompileBody(partial, 0);
     const ProcedureEnd open = EndOfProcedure(*partial.context);

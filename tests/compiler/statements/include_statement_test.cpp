@@ -27,6 +27,8 @@ class IncludeStatementTest : public FileRootTest {
 protected:
     // Compiles the text with EXTERNE files searched as given, then under \lib.
     void Compile(const std::string& text) {
+        // One fixture at a time: each sets up and frees the default allocator.
+        fixture.reset();
         fixture = std::make_unique<DeclarationFixture>(text);
         ASSERT_EQ(fixture->syntaxErrors, 0u);
         fixture->services.includes = &files;
