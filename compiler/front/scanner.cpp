@@ -8,10 +8,10 @@
 
 #include "compiler/front/ast_node.h"
 #include "compiler/front/counted_value.h"
+#include "compiler/front/keyword_table.h"
 #include "compiler/front/scanner_session.h"
 #include "compiler/front/token_codes.h"
 #include "compiler/symbols/name_folding.h"
-#include "compiler/symbols/name_hash_table.h"
 #include "platform/text/code_page_1252.h"
 
 namespace compiler {
@@ -358,7 +358,7 @@ int32_t ScannerSession::ScanName() {
         word[i] = byte < 0x80 || byte >= 0xA0 ? byte : Cp1252ToUnicode(byte);
     }
     if (keywordsOn_ && keywords_) {
-        const auto code = static_cast<int32_t>(keywords_->FindValue(word.c_str()));
+        const int32_t code = KeywordToken(word);
         if (code > 0) {
             afterFor_ = code == token::kFor;
             return code;
