@@ -136,7 +136,8 @@ int ScannerSession::Fill(size_t offset) {
     return static_cast<unsigned char>(input_[read_ + offset]);
 }
 
-size_t ScannerSession::Run(size_t from, bool (*keep)(int c)) {
+template <class Keep>
+size_t ScannerSession::Run(size_t from, Keep keep) {
     size_t k = from;
     while (keep(Peek(k))) ++k;
     return k;

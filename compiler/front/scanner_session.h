@@ -179,7 +179,9 @@ private:
     void StartMultiLine(int32_t lines);
     void LeaveInnerState();
     int32_t MarkerEnd();
-    size_t Run(size_t from, bool (*keep)(int c));
+    // The offset of the first byte from `from` on that `keep` refuses.
+    template <class Keep>
+    size_t Run(size_t from, Keep keep);
 
     CountedValue* IntegerOrLong(int64_t value, bool small);
     void ReportLiteralError();
