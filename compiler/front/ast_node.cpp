@@ -130,7 +130,7 @@ public:
     PendingNodes() = default;
     PendingNodes(const PendingNodes&) = delete;
     PendingNodes& operator=(const PendingNodes&) = delete;
-    ~PendingNodes() { delete[] heap_; }
+    ~PendingNodes() { frame::HeapFree(heap_); }
 
     // The node gives up its children, child1 on top.
     void TakeChildren(AstNode* node) {
@@ -154,10 +154,10 @@ private:
         items_[size_++] = node;
     }
     bool Grow() {
-        auto* grown = new (std::nothrow) AstNode*[capacity_ * 2];
+        auto* grown = static_cast<AstNode**>(frame::HeapAllocate(capacity_ * 2 * sizeof(AstNode*)));
         if (!grown) return false;
         std::memcpy(grown, items_, size_ * sizeof(AstNode*));
-        delete[] heap_;
+        frame::HeapFree(heap_);
         heap_ = items_ = grown;
         capacity_ *= 2;
         return true;
