@@ -262,6 +262,7 @@ int32_t ScannerSession::ScanNormal() {
         return token::kEnd;
     }
     if (Is(c, kBlank)) {
+        if (!(afterMultiLine_ || keepText_ || prefixPending_ || newLine_)) return SkipBlanks();
         // A run of blanks is one match, as long as each blank would only move
         // the span's end (not the first after a multi-line string).
         const size_t run = afterMultiLine_ || keepText_ ? 1 : Run(1, [](int b) { return Is(b, kBlank); });
@@ -318,6 +319,24 @@ int32_t ScannerSession::ScanNormal() {
     Match(1);
     prefixPending_ = true;
     SyntaxError("CARACTERE INCONNU");
+    return kContinue;
+}
+
+// Blanks between the tokens of a line, the usual case, take one match
+// without the general step: the text holds the run, the span's end moves
+// over it, and the counters lose what one match takes from them.
+int32_t ScannerSession::SkipBlanks() {
+    const size_t run = Run(1, [](int b) { return Is(b, kBlank); });
+    text_.assign(input_, read_, run);
+    freshText_ = false;
+    read_ += run;
+    span_.line = span_.endLine;
+    span_.endColumn = static_cast<uint16_t>(span_.endColumn + run);
+    span_.column = static_cast<uint16_t>(span_.endColumn + 1 - run);
+    span_.code = 0;
+    afterReal_ = std::max(afterReal_ - static_cast<int32_t>(run), 0);
+    if (afterString_ == 1) afterString_ = 0;
+    if (afterPlus_ == 1) afterPlus_ = 0;
     return kContinue;
 }
 
