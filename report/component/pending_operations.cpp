@@ -17,10 +17,9 @@ const PendingOperation kPendingOperations[] = {
      "TakePageHeader and TakePageFooter building a layout through the engine (footer-sticks, SetPageFlowTop), "
      "the stops telling each engine (report/run/print_job.h)", "report print job"},
     {"RunEngine: the factory, every slot and operation (report/run/run_engine.h)", "run engine"},
-    {"DataSource kinds 1 to 4 and 9: CreateDataSource makes none (SourceKindPending), and the "
-     "selection wait window they show (report/run/data_source_kinds.cpp)", "source kinds"},
-    {"RecordSetSource: linked sort items through link descriptions, record-number loading of object "
-     "type 56, compiled sorting code of descriptions from version 58, the engine's read counter "
+    {"DataSource kinds 2 and 3: CreateDataSource makes none (SourceKindPending), and the selection wait "
+     "window the record-set, memory-zone and query sources show (report/run/data_source_kinds.cpp)", "source kinds"},
+    {"RecordSetSource: compiled sorting code of descriptions from version 58, the engine's read counter "
      "(report/run/record_set_source.cpp)", "source kinds"},
     {"elements on a print job: a failed event stopping the job, a kind-11 Visible reserving its height, "
      "font setters registering table fonts again, RefreshDrawingControls finding its child layout, "
@@ -28,7 +27,7 @@ const PendingOperation kPendingOperations[] = {
      "(report/elements/job_requests.cpp, ReportObject::GetJobFont and RegisterFont)", "report print job"},
     {"Valeur handed to a control's running calculation", "groups and totals"},
     {"report properties read or written through the run engine or its data source: NbEnrTotal, NbEnrImprim\xE9 "
-     "and NbEnrLu reads, BorneMin and BorneMax of a file report, NomZoneMem, NomVue, NomSource and "
+     "and NbEnrLu reads, NomZoneMem, NomSource and "
      "RubriqueParcourue on a running report, S\xE9lectionSeule changing a running report's source, the margins "
      "and HTML of a report on a print job (report/elements/report_properties.cpp)", "report print job"},
     {"item layouts' control fields (value stream, caption and texts, control words and shared objects, SetControlAttributes, "

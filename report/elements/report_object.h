@@ -137,6 +137,9 @@ public:
     uint32_t sourceWord = 0;
     uint32_t wordH2 = 0;
     uint32_t queryParameterCount = 0;
+    // The number an embedded query is executed under, after the report's
+    // name; 0 until its first execution.
+    uint32_t embeddedQueryNumber = 0;
     uint16_t descriptionCode = 0;
     cabi::ReportVMObject* executionObject = nullptr;
     void* databaseContext = nullptr;
