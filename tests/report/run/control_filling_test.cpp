@@ -448,13 +448,13 @@ TEST_F(ControlFillingTest, CurrencyAmountsAgreeWithPythonDecimal) {
         "    v = (Decimal(a) * Decimal('6.55957')).quantize(Decimal('0.01'), ROUND_HALF_UP)\n"
         "    print(f'{v:,.2f}'.replace(',', ' ').replace('.', ',').strip() + ' FRF')\n",
         {arguments});
-    ASSERT_EQ(run.status, 0);
-    EXPECT_EQ(shown, run.out);
-    EXPECT_NE(shown.find("655 956,93 FRF"), std::string::npos) << shown;
     report->executionObject->Release();
     report->executionObject = nullptr;
     report->exchangeRates = nullptr;
     CXCurrencyTable::Free(&table);
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(shown, run.out);
+    EXPECT_NE(shown.find("655 956,93 FRF"), std::string::npos) << shown;
 }
 
 // Bound controls keep the item handle the source finds once per run and
