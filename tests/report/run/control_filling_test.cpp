@@ -420,11 +420,7 @@ TEST_F(ControlFillingTest, ABlockLayoutShowsTheRecordsTexts) {
 // with the table's name of the display currency.
 TEST_F(ControlFillingTest, CurrencyAmountsAgreeWithPythonDecimal) {
     cabi::CurrencyTableRecord table{};
-    CXCurrencyTable::Init(&table);
-    ASSERT_TRUE(CXCurrencyTable::Allocate(&table, 2));
-    CXCurrencyTable::SetEntry(&table, 0, 1000000, u"EUR");
-    CXCurrencyTable::SetEntry(&table, 1, 6559570, u"FRF");
-    report->exchangeRates = &table;
+    ASSERT_TRUE(UseEuroFrancRates(table));
     report->executionObject = vm::NewExecutionObject(0);
     report::ControlObject* amount = Bound(u"MONTANT", 15, u"Montant");
     amount->valueKind = report::kNumericMaskKind;
