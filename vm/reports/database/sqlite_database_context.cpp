@@ -55,6 +55,8 @@ std::u16string TextOf(const char16_t* text) { return text ? text : u""; }
 
 std::atomic<int32_t> gLiveContexts{0};
 
+std::string ItemKey(const char16_t* file, const char16_t* item) { return FoldedName(file) + '\0' + FoldedName(item); }
+
 }  // namespace
 
 SqliteDatabaseContext::SqliteDatabaseContext(std::u16string devicePath) : devicePath_(std::move(devicePath)) {
@@ -113,8 +115,13 @@ const QueryResult* SqliteDatabaseContext::Result(const char16_t* name) const {
 std::optional<std::string> SqliteDatabaseContext::File(const char16_t* name) {
     if (!Ready()) return std::nullopt;
     if (const QueryResult* result = Result(name)) return result->table;
+    const std::string folded = name ? FoldedName(name) : std::string();
+    if (auto known = files_.find(folded); name && known != files_.end()) return known->second;
     std::optional<std::string> file = FindFile(connection_, name);
-    if (!file) LookupFault(DatabaseFault::UnknownFile);
+    if (file)
+        files_.emplace(folded, *file);
+    else
+        LookupFault(DatabaseFault::UnknownFile);
     return file;
 }
 
@@ -125,8 +132,17 @@ std::optional<ItemDescription> SqliteDatabaseContext::Describe(const char16_t* f
         Fault(DatabaseFault::UnknownItem);
         return std::nullopt;
     }
-    std::optional<ItemDescription> found = FindItem(connection_, file, item);
+    std::optional<ItemDescription> found = DescribedItem(file, item);
     if (!found) LookupFault(DatabaseFault::UnknownItem);
+    return found;
+}
+
+std::optional<ItemDescription> SqliteDatabaseContext::DescribedItem(const char16_t* file, const char16_t* item) {
+    if (!file || !item) return std::nullopt;
+    const std::string key = ItemKey(file, item);
+    if (auto known = items_.find(key); known != items_.end()) return known->second;
+    std::optional<ItemDescription> found = FindItem(connection_, file, item);
+    if (found) items_.emplace(key, *found);
     return found;
 }
 
@@ -285,7 +301,7 @@ void SqliteDatabaseContext::FreePosition(uintptr_t handle) { positions_.erase(ha
 uint32_t SqliteDatabaseContext::ItemExists(const char16_t* file, const char16_t* item) {
     if (!Ready()) return 0;
     if (const QueryResult* result = Result(file)) return FindResultItem(*result, item) ? 1 : 0;
-    return FindItem(connection_, file, item) ? 1 : 0;
+    return DescribedItem(file, item) ? 1 : 0;
 }
 
 cabi::DatabaseItem* SqliteDatabaseContext::ItemObject(const char16_t* file, const char16_t* item) {

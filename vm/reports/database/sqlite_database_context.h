@@ -99,6 +99,8 @@ private:
     // Runs a query answering (row id, key value) and places the cursor on
     // its first row, or out of the file when there is none.
     uint32_t PlaceFromQuery(Statement& statement, FileCursor& cursor, const std::string& key);
+    // The description table's row of the item, kept once found.
+    std::optional<ItemDescription> DescribedItem(const char16_t* file, const char16_t* item);
     // The statement over the current record's column; empty on failure.
     Statement CurrentColumn(const ItemDescription& item, int32_t index);
     // The executed query or view of that name, or null.
@@ -130,6 +132,10 @@ private:
     std::map<std::string, Bounds> filters_;
     // Executed queries and views by folded name.
     std::map<std::string, QueryResult> results_;
+    // What the description table answered, by folded file name and by
+    // folded file and item names: each name is looked up once.
+    std::map<std::string, std::string> files_;
+    std::map<std::string, ItemDescription> items_;
     std::u16string information_;
     std::u16string links_;
     uintptr_t nextPosition_ = 1;
