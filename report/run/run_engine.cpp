@@ -84,8 +84,10 @@ uint32_t RunEngine::ToggleParity() {
 
 void RunEngine::ExtendToPageWidth(cabi::LayoutRect* rect) { rect->right = rect->left + job->pageWidth; }
 
+// The engine running before this one (none at the outermost run) runs
+// again when this run ends, on every path.
 uint32_t RunEngine::Run(uint32_t nested) {
-    RunEngine* previous = job->CurrentEngine();
+    RunEngine* previous = job->runningEngine;
     job->runningEngine = this;
     const auto restore = [&](uint32_t result) {
         job->runningEngine = previous;
