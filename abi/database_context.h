@@ -20,6 +20,14 @@ constexpr uint32_t kItemNullState = 92;
 constexpr uint32_t kFileByRecordNumber = 57;
 // Position operations.
 constexpr uint32_t kPositionRestore = 2, kPositionFree = 4, kPositionBounds = 8, kPositionRestoreKeep = 11;
+// Query modes: records in the query's order, or in no defined order.
+constexpr uint32_t kQueryOrdered = 0, kQueryUnordered = 4;
+
+// The description of a query embedded in a report: its SQL text, UTF-8.
+struct QueryDescription {
+    const uint8_t* bytes;
+    uint32_t length;
+};
 
 class DatabaseItem {
 public:

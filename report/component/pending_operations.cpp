@@ -13,21 +13,17 @@ const PendingOperation kPendingOperations[] = {
     {"RunEngine: table, label and cross-table engines (report kinds 2, 4 and 6 get none); groups, running "
      "calculations and nested report controls (Run refuses such a report) (report/run/group_steps.cpp)",
      "run engine"},
-    {"DataSource kinds 1 to 4 and 9: CreateDataSource makes none (SourceKindPending), and the "
-     "selection wait window they show (report/run/data_source_kinds.cpp)", "source kinds"},
-    {"RecordSetSource: linked sort items through link descriptions, record-number loading of object "
-     "type 56, compiled sorting code of descriptions from version 58, the engine's read counter "
+    {"DataSource kinds 2 and 3: CreateDataSource makes none (SourceKindPending), and the selection wait "
+     "window the record-set, memory-zone and query sources show (report/run/data_source_kinds.cpp)", "source kinds"},
+    {"RecordSetSource: compiled sorting code of descriptions from version 58, the engine's read counter "
      "(report/run/record_set_source.cpp)", "source kinds"},
-    {"elements on a print job: a failed event stopping the job, a kind-11 Visible reserving its height, "
-     "font setters registering table fonts again, RefreshDrawingControls finding its child layout, "
-     "a refused rich-text object stopping the job "
-     "(report/elements/job_requests.cpp, ReportObject::GetJobFont and RegisterFont)", "report print job"},
     {"Valeur handed to a control's running calculation", "groups and totals"},
     {"RunEngine: FeedControlOperands, AccumulateAll, SaveAllResults and RestoreCalculations, "
      "AfterBlockPrinted resetting a reset-after-print control's calculation, RefreshPageNumbers of an end "
      "block's page-number calculations (report/run/group_steps.cpp, block_printing.cpp)", "groups and totals"},
-    {"report properties read or written through the run engine or its data source: NbEnrTotal, NbEnrImprim\xE9 "
-     "and NbEnrLu reads, BorneMin and BorneMax of a file report, NomZoneMem, NomVue, NomSource and "
+    {"RunEngine::BuildBodyComplement: the \"CC\" complement made from a table report's body controls "
+     "(report/run/page_ends.cpp)", "table engine"},
+    {"report properties read or written through the run engine or its data source: NomZoneMem, NomSource and "
      "RubriqueParcourue on a running report, S\xE9lectionSeule changing a running report's source, the margins "
      "and HTML of a report on a print job (report/elements/report_properties.cpp)", "report print job"},
 };

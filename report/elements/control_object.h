@@ -165,6 +165,8 @@ private:
     void RunningCalculationCheck();
     LOGFONTW EffectiveFont(bool ownOrTable) const;
     void ApplyFont(const LOGFONTW& changed, bool ownOrTable);
+    // A number the job answered (0 keeps the current one).
+    void TakeJobFont(int32_t number);
     uint32_t FailWith(uint32_t id, CXError* error);
     void DeleteMadeFiles();
     void ReleaseRichTextObject();

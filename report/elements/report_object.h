@@ -116,7 +116,9 @@ public:
     void ResolveImagePaths();
     void FinishBlocks();
     void ApplyResolution(uint32_t resolution);
-    const LOGFONTW* GetJobFont(int32_t number) const;
+    // The print job's font of a number, with its colour and style word.
+    const LOGFONTW* GetJobFont(int32_t number, uint32_t* colour = nullptr, uint32_t* extraStyle = nullptr) const;
+    // The job's number for the font (0 on no job).
     int32_t RegisterFont(const LOGFONTW* font, uint32_t colour, uint32_t extraStyle);
 
     double pageHeight = 0, pageWidth = 0;
@@ -137,6 +139,9 @@ public:
     uint32_t sourceWord = 0;
     uint32_t wordH2 = 0;
     uint32_t queryParameterCount = 0;
+    // The number an embedded query is executed under, after the report's
+    // name; 0 until its first execution.
+    uint32_t embeddedQueryNumber = 0;
     uint16_t descriptionCode = 0;
     cabi::ReportVMObject* executionObject = nullptr;
     void* databaseContext = nullptr;

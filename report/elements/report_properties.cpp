@@ -5,7 +5,9 @@
 #include "report/elements/block_object.h"
 #include "report/elements/report_object.h"
 #include "report/elements/script_values.h"
+#include "report/run/query_source.h"
 #include "report/run/run_engine.h"
+#include "report/run/view_source.h"
 
 namespace report {
 namespace {
@@ -37,6 +39,15 @@ uint32_t ThroughEngine(CXError* error) {
     return 0;
 }
 
+// A query report's bounds are its running source's first two parameters.
+uint32_t QueryBound(RunEngine* engine, bool lower, CXValue* value, CXError* error) {
+    auto* query = engine ? dynamic_cast<QuerySource*>(engine->source) : nullptr;
+    if (!query) return ThroughEngine(error);
+    CopyValue(lower ? &query->FirstParameter() : &query->SecondParameter(), value);
+    return 1;
+}
+
+ViewSource* RunningView(RunEngine* engine) { return engine ? dynamic_cast<ViewSource*>(engine->source) : nullptr; }
 
 }  // namespace
 
@@ -48,7 +59,7 @@ uint32_t ReportObject::SetPropMinValue(CXValue* value, CXError* error) {
 
 uint32_t ReportObject::GetPropMinValue(CXValue* value, CXError* error) {
     if (sourceKind == kBoundsSource) return CopyValue(&lowerBound, value), 1;
-    if (sourceKind == kFileSource) return ThroughEngine(error);
+    if (sourceKind == kFileSource) return QueryBound(runEngine, true, value, error);
     return Refuse(error, kBoundsOutsideKinds);
 }
 
@@ -60,7 +71,7 @@ uint32_t ReportObject::SetPropMaxValue(CXValue* value, CXError* error) {
 
 uint32_t ReportObject::GetPropMaxValue(CXValue* value, CXError* error) {
     if (sourceKind == kBoundsSource) return CopyValue(&upperBound, value), 1;
-    if (sourceKind == kFileSource) return ThroughEngine(error);
+    if (sourceKind == kFileSource) return QueryBound(runEngine, false, value, error);
     return Refuse(error, kBoundsOutsideKinds);
 }
 
@@ -79,8 +90,29 @@ uint32_t ReportObject::GetPropMaxValue(CXValue* value, CXError* error) {
         return ThroughEngine(error);                                                \
     }
 REPORT_SOURCE_NAME_SETTER(MemZoneName, kZoneSource, kZoneOutsideKind)
-REPORT_SOURCE_NAME_SETTER(ViewName, kViewSource, kViewOutsideKind)
 #undef REPORT_SOURCE_NAME_SETTER
+
+// A running report's view source takes the name while its query is pending.
+uint32_t ReportObject::SetPropViewName(CXValue* value, CXError* error) {
+    if (sourceKind != kViewSource) return Refuse(error, kViewOutsideKind);
+    if (value->Type() == 0) return 0;
+    CXString text;
+    ReadTextValue(value, text);
+    if (text.IsEmpty()) return Refuse(error, kEmptySourceName);
+    if (!runEngine) return 1;
+    ViewSource* view = RunningView(runEngine);
+    if (!view) return ThroughEngine(error);
+    if (runEngine->sourceNeedsOpen) view->SetViewName(text.GetText());
+    return 1;
+}
+
+uint32_t ReportObject::GetPropViewName(CXValue* value, CXError* error) {
+    if (sourceKind != kViewSource) return Refuse(error, kViewOutsideKind);
+    ViewSource* view = RunningView(runEngine);
+    if (!view) return ThroughEngine(error);
+    CXValue::SetType18(value, view->ViewName().c_str());
+    return 1;
+}
 
 // The record counts are the run engine's; a report on no job has none.
 uint32_t ReportObject::SetPropTotalNbRec(CXValue* value, CXError* error) {

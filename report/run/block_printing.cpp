@@ -2,6 +2,7 @@
 // (or its substitute's), placed on the page or moved to the next one, the
 // calculations fed and its after-print event run; page headers and the
 // body copies that fill the rest of a page.
+#include <cmath>
 #include <new>
 
 #include "abi/layout_object.h"
@@ -24,17 +25,24 @@ namespace {
 constexpr uint32_t kPageHeaderTooHigh = 210044;
 constexpr double kPageTolerance = 0.1;
 constexpr double kAlmostFull = 1.0;  // less left than this: the whole page body counts
-constexpr uint32_t kOptionFitsStartBetweenEnds = 2;
+constexpr uint32_t kStartFitsBetweenHeaderAndFooter = 2;  // bit 1 of the report's flag word
 
 bool MovesWithRecords(uint32_t kind) { return kind == kBodyBlock || kind == kGroupFooterBlock; }
 
-cabi::LayoutRect RectOf(cabi::LayoutObject* layout) {
-    cabi::LayoutRect rect{};
-    layout->GetRect(&rect);
-    return rect;
-}
-
 double VisibleHeight(const BlockObject* block) { return block && block->visible ? block->Height() : 0; }
+
+// The controls that show a record's values show nothing in a line that
+// only fills the page.
+void EmptyRecordTexts(cabi::LayoutObject* layout) {
+    constexpr uint16_t kRecordKinds[] = {15, 16, 24, 26, 27};
+    SortedElementList* children = ChildrenOf(layout);
+    for (int32_t i = 0; children && i < children->Count(); ++i) {
+        cabi::LayoutObject* child = children->At(i);
+        CXString* text = child->GetControlText();
+        for (uint16_t kind : kRecordKinds)
+            if (text && child->GetTypeCode() == kind) text->Empty();
+    }
+}
 
 }  // namespace
 
@@ -204,6 +212,7 @@ uint32_t RunEngine::PlaceLayout(cabi::LayoutObject* layout, BlockObject* block, 
     if (!layout || job->stopping) return 0;
     if (CheckDeviceCancel()) return 0;
     if (job->endRequested) {
+        EndReportPage(0, 1);
         job->StopAfterEnd();
         return 0;
     }
@@ -214,30 +223,26 @@ uint32_t RunEngine::PlaceLayout(cabi::LayoutObject* layout, BlockObject* block, 
     const double pageBody = job->PageSpace(nullptr);
     double& space = job->spaceLeft;
     const bool fits = job->BlockFits(height) != 0;
-    if (!fits && layout->GetLayoutWordA() && height <= pageBody + kPageTolerance) {
+    const bool breakable = layout->GetLayoutWordA() != 0;
+    // A breakable layout that does not fit moves whole to the next page,
+    // unless no page can hold it: then it is split over pages.
+    const bool moves = !fits && breakable && height <= pageBody + kPageTolerance;
+    if (moves) {
         PageBreak();
-        if (height > space) PageBreak();
-        layout->AddRef();
-        job->AddPlacedBlock(layout);
-        FeedControlOperands(block, layout);
-        space -= height;
-        while (space < 0 && pageBody > 0) space += pageBody;
+        if (!job->BlockFits(height)) PageBreak();
+    } else if (!fits && breakable) {
+        if (auto* blockLayout = dynamic_cast<BlockLayout*>(layout)) blockLayout->ClearBreakable();
+        else layout->SetLayoutWordA(0);
+    }
+    layout->AddRef();
+    job->AddPlacedBlock(layout);
+    FeedControlOperands(block, layout);
+    if (fits && !pageStarted && (kind == kEndBlock || kind == kNestedEndBlock)) RefreshPageNumbers(layout, block);
+    space -= height;
+    if (moves && space < 0 && pageBody > 0) space += pageBody * std::ceil(-space / pageBody);
+    if (fits || moves) {
         device->SetReportVerticalPosition(pageBody - space);
         if (breakAfter) PageBreak();
-    } else {
-        if (!fits && layout->GetLayoutWordA()) {
-            if (auto* blockLayout = dynamic_cast<BlockLayout*>(layout)) blockLayout->ClearBreakable();
-            else layout->SetLayoutWordA(0);
-        }
-        layout->AddRef();
-        job->AddPlacedBlock(layout);
-        FeedControlOperands(block, layout);
-        if (fits && !pageStarted && (kind == kEndBlock || kind == kNestedEndBlock)) RefreshPageNumbers(layout, block);
-        space -= height;
-        if (fits) {
-            device->SetReportVerticalPosition(pageBody - space);
-            if (breakAfter) PageBreak();
-        }
     }
     if (space > -kPageTolerance && space < 0) space = 0;
     return 1;
@@ -248,7 +253,7 @@ uint32_t RunEngine::FitLayoutHeight(cabi::LayoutObject* layout) {
     double space = job->spaceLeft < kAlmostFull ? job->PageSpace(nullptr) : job->spaceLeft;
     const double header = VisibleHeight(report->FindBlockOfKind(kPageHeaderBlock));
     const double footer = job->PageFooterHeight(nullptr);
-    if (layout->GetTypeCode() == kStartBlock && (report->wordH1 & kOptionFitsStartBetweenEnds))
+    if (layout->GetTypeCode() == kStartBlock && (report->wordH1 & kStartFitsBetweenHeaderAndFooter))
         space -= header + footer;
     cabi::LayoutRect rect = RectOf(layout);
     const double height = rect.bottom - rect.top;
@@ -262,20 +267,22 @@ uint32_t RunEngine::FitLayoutHeight(cabi::LayoutObject* layout) {
     return 1;
 }
 
-// While a body line fits, another is placed; the first that is not placed
-// ends the filling. Only after the last record: between records the page
-// fills with records.
+// While a body line fits, an empty one is placed; the first that is not
+// placed ends the filling. Only after the last record: between records the
+// page fills with records.
 uint32_t RunEngine::FillPageWithBody(bool jobFitTest) {
     BlockObject* body = report->FindBlockOfKind(kBodyBlock);
     if (!body || job->pageDescriptionDestination) return 0;
     BlockObject* printed = body->Substitute() ? body->Substitute() : body;
-    if (!FillThePage(*printed) || HasNextRecord()) return 0;
+    // A line without height would never fill the page.
+    if (!FillThePage(*printed) || !(printed->Height() > 0) || HasNextRecord()) return 0;
     auto fits = [&](double height) { return jobFitTest ? job->BlockFits(height) != 0 : height <= job->spaceLeft; };
     uint32_t placed = 0;
     while (!job->stopping && fits(printed->Height())) {
         BlockObject* block = nullptr;
         cabi::LayoutObject* layout = CreateLayoutByKind(kBodyBlock, &block, -1);
         if (!layout) break;
+        EmptyRecordTexts(layout);
         bool done = CheckDeviceCancel() || !fits(layout->GetHeight());
         if (!done) {
             done = !PlaceLayout(layout, block, 1);

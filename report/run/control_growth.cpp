@@ -2,14 +2,13 @@
 // controls make the controls and their block grow, numbers wider than
 // their controls show "+++++", and the future height of a control. Every
 // text is measured on the device with the control's font, inside the
-// report's text margins. A control layout's text is its slot-74 text.
+// report's text margins.
 #include <vector>
 
 #include "abi/layout_object.h"
 #include "abi/print_service.h"
 #include "report/elements/control_object.h"
 #include "report/elements/report_object.h"
-#include "report/elements/script_values.h"
 #include "report/run/block_kinds.h"
 #include "report/run/element_layouts.h"
 #include "report/run/run_engine.h"
@@ -18,8 +17,8 @@
 namespace report {
 namespace {
 
-constexpr uint16_t kCaptionControl = 14, kDataControl = 15, kCalculatedControl = 16, kImageControl = 18,
-                   kRtfControl = 19, kDrawingControl = 23, kPlainTextControl = 24;
+constexpr uint16_t kDataControl = 15, kCalculatedControl = 16, kImageControl = 18, kRtfControl = 19,
+                   kPresetControl = 20, kDrawingControl = 23, kPlainTextControl = 24;
 constexpr uint16_t kSecondFooterKind = 10;  // with the page footer, never grows
 constexpr uint32_t kFollowsGrowthMode = 2;  // a control that cannot grow still joins the growth, by 0
 constexpr double kSameRowTolerance = 0.3;
@@ -32,34 +31,9 @@ struct GrowingControl {
 
 bool NeverGrows(uint16_t kind) { return kind == kImageControl || kind == kDrawingControl || kind == kPlainTextControl; }
 
-cabi::LayoutRect RectOf(cabi::LayoutObject* layout) {
-    cabi::LayoutRect rect{};
-    layout->GetRect(&rect);
-    return rect;
-}
-
-void AddToBottom(cabi::LayoutObject* layout, double dy) {
-    cabi::LayoutRect rect = RectOf(layout);
-    rect.bottom += dy;
-    layout->SetRect(&rect);
-}
-
-SortedElementList* ChildrenOf(cabi::LayoutObject* layout) {
-    auto* base = dynamic_cast<LayoutObjectBase*>(layout);
-    return base ? base->Content() : nullptr;
-}
-
 const ItemAttributes* AttributesOf(cabi::LayoutObject* layout) {
     auto* base = dynamic_cast<LayoutObjectBase*>(layout);
     return base ? dynamic_cast<const ItemAttributes*>(base->Content()) : nullptr;
-}
-
-CXString* TextOf(cabi::LayoutObject* layout) { return layout->GetControlText(); }
-
-uint32_t ModeWordOf(cabi::LayoutObject* layout) {
-    auto* element = static_cast<PositionedElement*>(layout->GetSourceElement());
-    ControlObject* control = element ? element->AsControl() : nullptr;
-    return control ? control->layoutWordQ : 0;
 }
 
 }  // namespace
@@ -86,13 +60,13 @@ uint32_t CollectGrowingControls(RunEngine& engine, cabi::LayoutObject* block, st
         const uint16_t kind = child->GetTypeCode();
         if (attributes && attributes->canGrow && !NeverGrows(kind)) {
             if (child->GetWidth() - 2 * engine.report->furtherLengthX <= 0) continue;
-            const CXString* text = TextOf(child);
+            const CXString* text = child->GetControlText();
             const double need = engine.TextNeed(int32_t(child->GetLayoutWordC()), text ? text->GetText() : u"",
                                                 child->GetWidth(), child->GetMultiline(), kind == kRtfControl);
             const double growth = need > child->GetHeight() ? need - child->GetHeight() : 0;
             if (growth > 0) mustGrow = 1;
             growing.push_back({child, growth});
-        } else if (ModeWordOf(child) == kFollowsGrowthMode) {
+        } else if (child->GetModeWord() == kFollowsGrowthMode) {
             growing.push_back({child, 0});
         } else {
             child->AddRef();
@@ -149,7 +123,7 @@ void GrowCluster(std::vector<GrowingControl> cluster, cabi::LayoutObject* block)
         const double ownGrowth = cluster[0].growth;
         const uint32_t shared = SameRow(0, cluster, row, rowGrowth);
         for (const GrowingControl& member : row)
-            if (member.layout != pivot.layout) AddToBottom(member.layout, shared ? rowGrowth : ownGrowth);
+            if (member.layout != pivot.layout) GrowBottom(member.layout, shared ? rowGrowth : ownGrowth);
     }
     if (pivot.layout && pivot.growth > 0) GrowControl(pivot.layout, pivot.growth, block);
 }
@@ -177,8 +151,8 @@ void RunEngine::MarkNumberOverflow(cabi::LayoutObject* blockLayout) {
         cabi::LayoutObject* child = children->At(i);
         const uint16_t kind = child->GetTypeCode();
         const ItemAttributes* attributes = AttributesOf(child);
-        CXString* text = TextOf(child);
-        if ((kind != kDataControl && kind != kCalculatedControl) || child->IsPageNumberControl() || !attributes ||
+        CXString* text = child->GetControlText();
+        if ((kind != kDataControl && kind != kCalculatedControl) || child->GetLateValue() || !attributes ||
             attributes->valueType != kNumericMaskKind || !text)
             continue;
         const double width = device->GetTextWidthForFont(int32_t(child->GetLayoutWordC()), text->GetText());
@@ -186,23 +160,16 @@ void RunEngine::MarkNumberOverflow(cabi::LayoutObject* blockLayout) {
     }
 }
 
-// The text is the caption for a caption control, else the control's value
-// as text.
 double RunEngine::FutureHeight(void* element) {
     auto* control = static_cast<ControlObject*>(element);
     if (!control) return 0;
     const double height = control->Height();
     if (NeverGrows(control->typeCode)) return height;
-    CXString text;
-    if (control->typeCode == kCaptionControl) {
-        text = control->caption;
-    } else if (control->typeCode != kRtfControl) {
-        CXValue value;
-        control->GetFormattedValue(&value);
-        if (value.Type() != 0) ReadTextValue(&value, text);
-    }
-    const double need =
-        TextNeed(control->fontNumber, text.GetText(), control->Width(), control->multiline, control->typeCode == kRtfControl);
+    if (control->typeCode == kDataControl || control->typeCode == kCalculatedControl ||
+        control->typeCode == kPresetControl)
+        FormatControlValue(control);
+    const double need = TextNeed(control->fontNumber, control->caption.GetText(), control->Width(), control->multiline,
+                                 control->typeCode == kRtfControl);
     return need > height ? need : height;
 }
 

@@ -176,7 +176,10 @@ uint32_t DataSource::ReadItemValue(const char16_t* file, const char16_t* item, C
     if (object->Property(cabi::kItemNullState, uint32_t(index))) {
         CXValue::Clear(out);
     } else if (!object->ReadValue(uint32_t(index), out)) {
+        // A value that is not of the item's type: the item is empty, its
+        // error merged.
         CXValue::Clear(out);
+        MergeContextError();
         found = 0;
     }
     object->Release();
@@ -203,6 +206,18 @@ uint32_t DataSource::ReadLinkedItem(const char16_t* itemName, const char16_t* de
         if (!ReadItemValue(step.file.c_str(), indexed(read, step.index).c_str(), out)) return 0;
     }
     return 1;
+}
+
+uint32_t DataSource::ReadNextOf(const char16_t* file) {
+    cabi::DatabaseContext* context = Context();
+    if (!context) return 0;
+    context->ReadNext(file, nullptr, cabi::kReadNoLock);
+    return context->IsOut(file) ? 0 : 1;
+}
+
+uint32_t DataSource::ReadPreviousOf(const char16_t* file) {
+    cabi::DatabaseContext* context = Context();
+    return context && context->ReadPrevious(file, nullptr, cabi::kReadNoLock) ? 1 : 0;
 }
 
 // Positions of the database-backed kinds: the context's saved position of

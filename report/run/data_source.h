@@ -97,6 +97,10 @@ protected:
     // The linked items of a name (up to three seek steps), the first step
     // read from `defaultFile` when it names no file.
     uint32_t ReadLinkedItem(const char16_t* itemName, const char16_t* defaultFile, CXValue* out);
+    // Next and previous record of a query or view read without key: 1 on a
+    // record.
+    uint32_t ReadNextOf(const char16_t* file);
+    uint32_t ReadPreviousOf(const char16_t* file);
 
     void* databaseContext = nullptr;
     ReportProxy* service = nullptr;

@@ -4,35 +4,30 @@
 #include "report/elements/job_requests.h"
 #include "report/elements/report_object.h"
 #include "report/run/data_source.h"
+#include "report/run/query_source.h"
 #include "report/run/record_set_source.h"
 #include "report/run/text_file_source.h"
+#include "report/run/view_source.h"
 
 namespace report {
 namespace {
 
-constexpr uint32_t kRecordSetKind = 5;
-constexpr uint32_t kProgramFedKind = 6;
+constexpr uint32_t kQueryKind = 1, kViewKind = 4, kRecordSetKind = 5, kProgramFedKind = 6, kNamedQueryKind = 9;
 
-// Kinds whose sources come with their own issue: queries (1, 9), element
-// rows (2), memory zones (3) and views (4).
-bool IsPendingKind(const ReportObject& report) {
-    switch (report.sourceKind) {
-        case 1:
-        case 2:
-        case 3:
-        case 4:
-        case 9: return true;
-        default: return false;
-    }
-}
+// Kinds whose sources come with their own issue: element rows (2) and
+// memory zones (3).
+bool IsPendingKind(const ReportObject& report) { return report.sourceKind == 2 || report.sourceKind == 3; }
 
 }  // namespace
 
 bool SourceKindPending(const ReportObject& report) { return IsPendingKind(report); }
 
 DataSource* CreateDataSource(uint32_t kind, ReportObject* report, ReportProxy* service, void* databaseContext,
-                             CXValue*) {
+                             CXValue* parameters) {
     if (!report || IsPendingKind(*report)) return nullptr;
+    if (kind == kQueryKind) return new (std::nothrow) QuerySource(report, service, databaseContext, parameters);
+    if (kind == kNamedQueryKind) return new (std::nothrow) NamedQuerySource(report, service, databaseContext, parameters);
+    if (kind == kViewKind) return new (std::nothrow) ViewSource(report, service, databaseContext);
     if (kind == kRecordSetKind) return new (std::nothrow) RecordSetSource(report, service, databaseContext);
     if (kind == kProgramFedKind && !report->textFileName.IsEmpty()) {
         return new (std::nothrow) TextFileSource(report, service, databaseContext);

@@ -5,6 +5,7 @@
 #include "report/elements/block_object.h"
 #include "report/elements/control_adapter_base.h"
 #include "report/elements/control_object.h"
+#include "report/run/block_flags.h"
 #include "report/run/running_calculation.h"
 
 namespace report {
@@ -22,12 +23,6 @@ bool ShowsPageNumber(const ControlObject& control) {
     for (uint32_t kind : kPageNumberKinds)
         if (control.runningCalculation->kind == kind) return true;
     return false;
-}
-
-cabi::LayoutRect RectOf(cabi::LayoutObject* layout) {
-    cabi::LayoutRect rect{};
-    layout->GetRect(&rect);
-    return rect;
 }
 
 void MoveDown(cabi::LayoutObject* layout, double dy) {
@@ -69,6 +64,17 @@ void CopyElementAttributes(const PositionedElement& element, LayoutObjectBase& l
     layout.SetHalfWordH(element.halfWordH);
     layout.SetRecordJ(&element.recordJ);
     layout.SetRecordK(&element.recordK);
+}
+
+cabi::LayoutRect RectOf(cabi::LayoutObject* layout) {
+    cabi::LayoutRect rect{};
+    layout->GetRect(&rect);
+    return rect;
+}
+
+SortedElementList* ChildrenOf(cabi::LayoutObject* layout) {
+    auto* base = dynamic_cast<LayoutObjectBase*>(layout);
+    return base ? base->Content() : nullptr;
 }
 
 void GrowBottom(cabi::LayoutObject* block, double dy) {
@@ -144,9 +150,9 @@ BlockLayout::BlockLayout(BlockObject& block, uint32_t alternateLine, int32_t lin
     content = attributes;
     if (attributes) {
         attributes->name = block.GetName() ? block.GetName() : u"";
-        attributes->pageBreakAfter = block.wordC;
-        attributes->adjustHeight = block.wordD;
-        attributes->canGrow = block.wordG;
+        attributes->pageBreakAfter = PageBreakAfter(block);
+        attributes->adjustHeight = AdjustHeight(block);
+        attributes->canGrow = CanGrow(block);
         attributes->fourthWord = block.wordA;
         attributes->breakExpression = block.breakKey;
     }

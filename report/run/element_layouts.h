@@ -71,6 +71,9 @@ public:
 
 // The element's base attributes copied into a layout.
 void CopyElementAttributes(const PositionedElement& element, LayoutObjectBase& layout);
+cabi::LayoutRect RectOf(cabi::LayoutObject* layout);
+// The child layouts of one of the run's layouts; null for another's.
+SortedElementList* ChildrenOf(cabi::LayoutObject* layout);
 void GrowBottom(cabi::LayoutObject* block, double dy);
 // The child lies below the item (its top at or past the item's bottom,
 // within the tolerance).

@@ -2,16 +2,13 @@
 // closed with its footer and the next opened with its header, a repeated
 // group header carrying the rest of the page over; the body complement;
 // blocks printed by name.
-#include <cstdio>
-#include <new>
-
 #include "abi/layout_object.h"
 #include "abi/print_service.h"
 #include "report/elements/block_object.h"
 #include "report/elements/report_object.h"
 #include "report/run/block_kinds.h"
 #include "report/run/body_complement_engine.h"
-#include "report/run/layout_object_base.h"
+#include "report/run/element_layouts.h"
 #include "report/run/print_job.h"
 #include "report/run/run_engine.h"
 #include "report/run/sorted_element_list.h"
@@ -36,11 +33,6 @@ cabi::LayoutObject* LayoutAt(const CXArray& list, int32_t index) {
 
 void ReleaseRange(CXArray& list, int32_t from, int32_t to) {
     for (int32_t i = from; i < to; ++i) LayoutAt(list, i)->Release();
-}
-
-SortedElementList* ChildrenOf(cabi::LayoutObject* layout) {
-    auto* base = dynamic_cast<LayoutObjectBase*>(layout);
-    return base ? base->Content() : nullptr;
 }
 
 }  // namespace
@@ -148,15 +140,9 @@ void RunEngine::BreakBeforeIndex(CXArray& list, int32_t index) {
 void RunEngine::RefreshMovedPageNumbers(cabi::LayoutObject* layout) {
     SortedElementList* children = ChildrenOf(layout);
     if (!children) return;
-    char16_t number[16];
-    char digits[16];
-    const int length = std::snprintf(digits, sizeof digits, "%d", job->pageNumber);
-    for (int i = 0; i <= length; ++i) number[i] = char16_t(digits[i]);
-    for (int32_t i = 0; i < children->Count(); ++i) {
-        cabi::LayoutObject* child = children->At(i);
-        auto* text = child->IsPageNumberControl() ? child->GetControlText() : nullptr;
-        if (text) *text = number;
-    }
+    const CXString number = CXString::FromFormat(u"%d", job->pageNumber);
+    for (int32_t i = 0; i < children->Count(); ++i)
+        if (children->At(i)->IsPageNumberControl()) children->At(i)->SetControlText(&number);
 }
 
 int32_t RunEngine::LastPlacedBodyIndex() {

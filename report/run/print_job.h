@@ -53,6 +53,9 @@ public:
     void SetupReportFonts(ReportObject* report, uint32_t starting);
     void RegisterControlFonts(ReportObject* report);
     int32_t RegisterFont(const LOGFONTW* font, uint32_t colour, uint32_t extraStyle);
+    // The font of a number with its colour and style word; null for a number
+    // the job did not give.
+    const LOGFONTW* FontEntry(int32_t id, uint32_t* colour, uint32_t* extraStyle) const;  // FontTableEntry
     void ReleaseFonts();
 
     // Page geometry, millimetres.

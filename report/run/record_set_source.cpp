@@ -18,9 +18,12 @@ namespace {
 
 constexpr uint32_t kNoError = 1;
 constexpr uint32_t kReadErrorStatus = 3;
-constexpr uint32_t kObjectType = 12, kLogicalName = 20;
+constexpr uint32_t kIdentity = 0, kObjectType = 12, kLogicalName = 20;
 constexpr uint32_t kCountOption = 1;
 constexpr uint16_t kAscendingOptions = 0x08A0, kDescendingOptions = 0x04A0;
+
+// The object type of files browsed by record number.
+constexpr int32_t kBrowsedByNumber = 56;
 
 // Object types of files whose records are addressed by number.
 bool AddressedByNumber(int32_t type) { return type == 51 || type == 55 || type == 56; }
@@ -136,6 +139,7 @@ uint32_t RecordSetSource::OpenWithAccess() {
         return 0;
     }
     recordNumberAddressing = AddressedByNumber(ObjectType(type)) ? 1 : 0;
+    byNumber_ = ObjectType(type) == kBrowsedByNumber;
     const char16_t* logical = context->ObjectInformation(name.GetText(), kLogicalName);
     logicalName_ = logical ? logical : u"";
     if (report->sortList.empty()) return OpenUnsorted();
@@ -144,6 +148,7 @@ uint32_t RecordSetSource::OpenWithAccess() {
 
 uint32_t RecordSetSource::OpenUnsorted() {
     cabi::DatabaseContext* context = Context();
+    if (keyItem_.empty() && byNumber_) return LoadByNumber();
     if (!keyItem_.empty() && !ApplyBounds()) return 0;
     const bool filter = HasFilterEvent();
     if (!boundsActive_ && !filter) {
@@ -167,8 +172,37 @@ uint32_t RecordSetSource::OpenUnsorted() {
     return ReadFailed() ? 0 : 1;
 }
 
+uint32_t RecordSetSource::LoadCurrent(bool filter) {
+    const uint32_t answer = filter ? DataSource::RunFilterEvent(report) : 1;
+    if (answer == 2) return 2;
+    if (answer != 1) return 1;
+    if (!StoreRecord(true)) return 0;
+    ++recordCount;
+    return 1;
+}
+
+uint32_t RecordSetSource::LoadByNumber() {
+    cabi::DatabaseContext* context = Context();
+    if (!BuildCriteria()) return 0;
+    loaded_ = true;
+    recordCount = 0;
+    const bool filter = HasFilterEvent();
+    for (uint64_t number = 1;; ++number) {
+        if (!context->ReadByNumber(name.GetText(), number) && ReadFailed()) return 0;
+        if (context->IsOut(name.GetText())) break;
+        if (!context->RecordState(name.GetText())) continue;
+        const uint32_t loaded = LoadCurrent(filter);
+        if (loaded == 0) return 0;
+        if (loaded == 2) break;
+    }
+    SortLoaded();
+    return 1;
+}
+
 uint32_t RecordSetSource::LoadSorted() {
     cabi::DatabaseContext* context = Context();
+    ResolveLinkedSortItems();
+    if (keyItem_.empty() && byNumber_) return LoadByNumber();
     if (!keyItem_.empty() && !ApplyBounds()) return 0;
     if (!BuildCriteria()) return 0;
     const char16_t* key = keyItem_.c_str();
@@ -178,13 +212,16 @@ uint32_t RecordSetSource::LoadSorted() {
     recordCount = 0;
     const bool filter = HasFilterEvent();
     for (; found && !context->IsOut(name.GetText()); found = context->ReadNext(name.GetText(), key, cabi::kReadNoLock)) {
-        const uint32_t answer = filter ? DataSource::RunFilterEvent(report) : 1;
-        if (answer == 2) break;
-        if (answer != 1) continue;
-        if (!StoreRecord(true)) return 0;
-        ++recordCount;
+        const uint32_t loaded = LoadCurrent(filter);
+        if (loaded == 0) return 0;
+        if (loaded == 2) break;
     }
     if (!found && ReadFailed()) return 0;
+    SortLoaded();
+    return 1;
+}
+
+void RecordSetSource::SortLoaded() {
     // Equal keys keep their load order.
     std::stable_sort(entries_.begin(), entries_.end(), [this](const Entry& a, const Entry& b) {
         for (size_t n = 0; n < criteria_.size(); ++n) {
@@ -194,7 +231,6 @@ uint32_t RecordSetSource::LoadSorted() {
         return false;
     });
     for (Entry& entry : entries_) entry.keys.clear();
-    return 1;
 }
 
 uint32_t RecordSetSource::ApplyBounds() {
@@ -220,6 +256,51 @@ uint32_t RecordSetSource::ApplyBounds() {
     if (context->SetBoundsFilter(name.GetText(), keyItem_.c_str(), &low, &high)) return 1;
     MergeContextError();
     return 0;
+}
+
+std::u16string RecordSetSource::Identity(const char16_t* file) {
+    const char16_t* identity = Context()->ObjectInformation(file, kIdentity);
+    return identity ? identity : u"";
+}
+
+// A link description line: fields 1 and 2 a file and its key, 4 and 5 the
+// linked file and its item.
+void RecordSetSource::ResolveLinkedSortItems() {
+    cabi::DatabaseContext* context = Context();
+    const std::u16string own = Identity(name.GetText());
+    for (ReportObject::SortEntry& entry : report->sortList) {
+        std::u16string file, itemName;
+        if (!entry.linkPath.empty() || !SplitFileItem(entry.text, file, itemName)) continue;
+        if (!context->ItemExists(file.c_str(), itemName.c_str())) continue;
+        const std::u16string identity = Identity(file.c_str());
+        if (identity.empty()) continue;
+        if (identity == own) {
+            entry.linkPath = entry.text;
+            continue;
+        }
+        const char16_t* description = context->LinkDescription(name.GetText());
+        if (!description) continue;
+        const std::u16string links = description;
+        context->FreeText(description);
+        for (size_t start = 0; start < links.size();) {
+            const size_t end = std::min(links.find(u'\n', start), links.size());
+            std::vector<std::u16string> fields;
+            for (size_t field = start; field <= end;) {
+                const size_t tab = std::min(links.find(u'\t', field), end);
+                fields.push_back(links.substr(field, tab - field));
+                field = tab + 1;
+            }
+            start = end + 1;
+            if (fields.size() < 6) continue;
+            const bool first = SameNoCase(fields[1], identity), second = SameNoCase(fields[4], identity);
+            if (!first && !second) continue;
+            const std::u16string& linkItem = first ? fields[5] : fields[2];
+            const std::u16string& key = first ? fields[2] : fields[5];
+            entry.linkPath = std::u16string(name.GetText()) + u"." + linkItem + u"\t" + identity + u"." + key;
+            if (!SameNoCase(itemName, key)) entry.linkPath += u"." + itemName;
+            break;
+        }
+    }
 }
 
 uint32_t RecordSetSource::BuildCriteria() {
@@ -274,7 +355,11 @@ uint32_t RecordSetSource::CriterionKey(const Criterion& criterion, std::vector<u
     CXValue value;
     if (criterion.item) {
         const std::u16string& read = entry.linkPath.empty() ? entry.text : entry.linkPath;
-        if (!GetItemValue(read.c_str(), &value)) return 0;
+        // A linked record that is not there sorts as an empty value.
+        if (!GetItemValue(read.c_str(), &value)) {
+            if (ReadFailed()) return 0;
+            CXValue::Clear(&value);
+        }
         key = SortKey(value, criterion.type, criterion.options);
         return 1;
     }

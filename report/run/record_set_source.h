@@ -59,7 +59,18 @@ private:
     uint32_t OpenWithAccess();
     uint32_t OpenUnsorted();
     uint32_t LoadSorted();
+    // Loads the active records by record number, 1 upwards (object type 56).
+    uint32_t LoadByNumber();
+    // Loads the current record when the filter keeps it: 1 go on, 2 the
+    // filter ended loading, 0 failed.
+    uint32_t LoadCurrent(bool filter);
+    void SortLoaded();
     uint32_t ApplyBounds();
+    // Gives each sort entry on another file's item the path that reaches
+    // it through the links of the source's file.
+    void ResolveLinkedSortItems();
+    // The object information 0 (identity) of a file; empty when none.
+    std::u16string Identity(const char16_t* file);
     uint32_t BuildCriteria();
     // The key of one criterion for the current record.
     uint32_t CriterionKey(const Criterion& criterion, std::vector<uint8_t>& key);
@@ -79,6 +90,7 @@ private:
     uintptr_t boundsPosition_ = 0;
     bool boundsActive_ = false;
     bool loaded_ = false;
+    bool byNumber_ = false;
 };
 
 }  // namespace report

@@ -1,8 +1,8 @@
 // A print service that records the settings lines it is sent, its page
 // flow starts and ends, flushes, fonts and report restarts, and answers
 // every other operation with 0. `refuse` lists lines (or report names) it
-// answers 0 to; the page size is what its margins give, both minimum margins
-// `minimumMargin`; the cancel poll
+// answers 0 to; `flowTops` the page-flow tops set; the page size is what
+// its margins give, both minimum margins `minimumMargin`; the cancel poll
 // answers true, with `stopCode`, once `pollsBeforeStop` polls have passed.
 #pragma once
 #include <set>
@@ -19,6 +19,7 @@ public:
     };
     std::vector<Line> lines;
     std::set<std::u16string> refuse;
+    std::vector<double> flowTops;
     double pageWidth = 190, pageHeight = 277;
     double minimumMargin = 0;
     int32_t pollsBeforeStop = -1;
@@ -96,7 +97,7 @@ public:
     double GetPrinterValue3() override { return double{}; }
     double GetPrinterValue4() override { return double{}; }
     void BindCaller(void*, void*) override {}
-    void SetPageFlowTop(double) override {}
+    void SetPageFlowTop(double height) override { flowTops.push_back(height); }
     uint32_t GetPrinterInfo(char16_t*, uint32_t, uint32_t, uint32_t, uint32_t) override { return uint32_t{}; }
     void Flush() override { Record(u"Flush", nullptr); }
     uint32_t SetLink(const char16_t*, const char16_t*, uint32_t, const char16_t*) override { return uint32_t{}; }

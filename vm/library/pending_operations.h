@@ -23,7 +23,7 @@ inline constexpr PendingOperation kPendingOperations[] = {
     {"compile interface: identifier resolution (45)", "-1, nothing resolved"},
     {"compile object 6: element request (14)", "null, no element"},
     {kPendingCompileAnswer, "left out, the file counts as clean, while the compiler lists operations as pending"},
-    {"NXManager database context: object information other than 0, 12 and 20, link descriptions and queries",
+    {"NXManager database context: object information other than 0, 12 and 20",
      "0 or null, the last error \"Operation not available on this platform\""},
 };
 

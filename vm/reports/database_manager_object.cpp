@@ -30,6 +30,12 @@ cabi::DatabaseManager* NewDatabaseManager() { return new Manager; }
 cabi::DatabaseContext* NewDatabaseContext() { return new database::SqliteDatabaseContext(DataFilePath()); }
 int32_t LiveDatabaseContexts() { return database::SqliteDatabaseContext::Live(); }
 
+uint32_t BuildView(cabi::DatabaseContext* context, const char16_t* view, const char16_t* file, const char16_t* key,
+                   const cabi::ValueCell* minimum, const cabi::ValueCell* maximum) {
+    auto* own = dynamic_cast<database::SqliteDatabaseContext*>(context);
+    return own ? own->BuildView(view, file, key, minimum, maximum) : 0;
+}
+
 void SetDataFilePath(const std::u16string& devicePath) {
     std::lock_guard<std::mutex> hold(gPathLock);
     gDataFile = devicePath;

@@ -8,6 +8,7 @@
 namespace cabi {
 class DatabaseContext;
 class DatabaseManager;
+struct ValueCell;
 }  // namespace cabi
 
 namespace vm {
@@ -17,6 +18,10 @@ cabi::DatabaseManager* NewDatabaseManager();
 cabi::DatabaseContext* NewDatabaseContext();
 // Contexts alive now.
 int32_t LiveDatabaseContexts();
+// Builds on a context of this manager the view of a data file's records
+// whose key lies between two values (SqliteDatabaseContext::BuildView).
+uint32_t BuildView(cabi::DatabaseContext* context, const char16_t* view, const char16_t* file, const char16_t* key,
+                   const cabi::ValueCell* minimum, const cabi::ValueCell* maximum);
 
 // The device path of the SQLite file holding the data files; contexts made
 // afterwards read it. The default is kDefaultDataFile.

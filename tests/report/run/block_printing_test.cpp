@@ -4,6 +4,8 @@
 // fit, body copies filling the page and reset-after-print controls.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "report/elements/script_values.h"
 #include "report/run/block_kinds.h"
 #include "report/run/body_complement_engine.h"
@@ -106,9 +108,8 @@ TEST_F(EngineTest, ACancelStopsTheJobBeforeTheLayoutIsPlaced) {
         job->stopping = 0;
         job->restartRequested = 0;
         device.lines.clear();
-        device.polls = 0;
-        device.cancelAt = 0;
-        device.cancelCode = code;
+        device.pollsBeforeStop = 0;
+        device.stopCode = code;
         cabi::LayoutObject* layout = engine->CreateLayoutOfBlock(body, -1);
         Held held(layout);
         EXPECT_EQ(engine->PlaceLayout(layout, body, 1), 0u);
@@ -120,6 +121,20 @@ TEST_F(EngineTest, ACancelStopsTheJobBeforeTheLayoutIsPlaced) {
         EXPECT_EQ(job->restartRequested, code ? 1u : 0u);
         EXPECT_EQ(!device.lines.empty() && device.lines[0].operation == u"Flush", code != 0);
     }
+}
+
+TEST_F(EngineTest, AnEndRequestSendsThePageAndStopsBeforeTheNextLayout) {
+    BlockObject* body = Block(u"CORPS", report::kBodyBlock, 10);
+    EXPECT_EQ(engine->PrintBlockOfKind(report::kBodyBlock), 1u);
+    job->endRequested = 1;
+    cabi::LayoutObject* layout = engine->CreateLayoutOfBlock(body, -1);
+    Held held(layout);
+    EXPECT_EQ(engine->PlaceLayout(layout, body, 1), 0u);
+    layout->Release();
+    EXPECT_EQ(device.placed.size(), 1u) << "the page placed so far reaches the device";
+    EXPECT_EQ(held.Count(), 1);
+    EXPECT_EQ(Placed(), 0);
+    EXPECT_EQ(job->stopping, 1u);
 }
 
 TEST_F(EngineTest, AnInvisibleBlockBreaksThePageOnlyBeforeAnotherRecord) {
@@ -187,9 +202,37 @@ TEST_F(EngineTest, BodyCopiesFillThePageAfterTheLastRecord) {
         EXPECT_EQ(device.pageEnds, 0);
         job->ReleasePlacedBlocks();
     }
-    body->wordE = 0;
     job->spaceLeft = 50;
+    body->rect.bottom = 0;
+    EXPECT_EQ(engine->PrintFooterBlocks(), 0u) << "a line without height fills nothing";
+    body->rect.bottom = 20;
+    body->wordE = 0;
     EXPECT_EQ(engine->PrintFooterBlocks(), 0u);
+}
+
+TEST_F(EngineTest, BodyCopiesThatFillThePageShowNoRecordValues) {
+    BlockObject* body = Block(u"CORPS", report::kBodyBlock, 20);
+    body->wordE = 1;  // fill the page
+    report::ControlObject* item = AddControl(body, u"NOM", 15);
+    report::ControlObject* caption = AddControl(body, u"TITRE", 14);
+    CXValue value;
+    report::SetStringValue(&value, u"Dupont");
+    item->SetValue(&value);
+    report::SetStringValue(&value, u"Nom :");
+    caption->SetValue(&value);
+    BlockObject* used = nullptr;
+    cabi::LayoutObject* line = engine->CreateLayoutByKind(report::kBodyBlock, &used, -1);
+    ASSERT_EQ(std::u16string(static_cast<report::BlockLayout*>(line)->FindChild(u"NOM")->GetControlText()->GetText()),
+              u"Dupont");
+    line->Release();
+    job->spaceLeft = 50;
+    ASSERT_EQ(engine->PrintFooterBlocks(), 2u);
+    for (int32_t i = 0; i < Placed(); ++i) {
+        auto* copy = static_cast<report::BlockLayout*>(PlacedAt(i));
+        EXPECT_TRUE(copy->FindChild(u"NOM")->GetControlText()->IsEmpty());
+        EXPECT_EQ(std::u16string(copy->FindChild(u"TITRE")->GetControlText()->GetText()), u"Nom :");
+    }
+    job->ReleasePlacedBlocks();
 }
 
 TEST_F(EngineTest, AResetAfterPrintControlShowsZeroOnceItsBlockIsPrinted) {

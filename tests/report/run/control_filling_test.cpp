@@ -7,14 +7,20 @@
 #include <map>
 #include <string>
 
+#include "abi/report_vm_object.h"
+#include "frame/errors/xerror.h"
 #include "report/elements/script_values.h"
 #include "report/run/data_source.h"
 #include "report/run/element_layouts.h"
 #include "report/run/print_job.h"
 #include "report/run/run_engine.h"
 #include "report/run/running_calculation.h"
+#include "report/run/value_formatting.h"
 #include "tests/report/elements/report_fixture.h"
+#include "tests/support/python_judge.h"
 #include "tests/support/recording_print_service.h"
+#include "values/decimal/currency_table.h"
+#include "vm/reports/execution_object.h"
 
 namespace {
 
@@ -61,6 +67,7 @@ protected:
         job = new report::PrintJob(nullptr, &device);
         source = new RecordSource(report, nullptr, nullptr);
         engine = new report::RunEngine(job, nullptr, report, &device, nullptr, nullptr);
+        if (engine->source) engine->source->DeleteThis(1);
         engine->source = source;
         body = AddBlock(u"CORPS", 4);
     }
@@ -351,6 +358,75 @@ TEST_F(ControlFillingTest, LateTextsOfABlockLayout) {
     EXPECT_EQ(engine->lateControls.Count(), 0);
     EXPECT_EQ(caption->AddRef(), 1);
     caption->Release();
+}
+
+// A block's layout built by the engine shows the record: formatted values,
+// expanded captions, plain text from an RTF item.
+TEST_F(ControlFillingTest, ABlockLayoutShowsTheRecordsTexts) {
+    source->items.emplace(u"Nom", TextValue(u"Petit"));
+    source->items.emplace(u"Note", TextValue(u"texte simple"));
+    body->extensible = 0;
+    Bound(u"NOM", 15, u"Nom")->extensible = 0;
+    Bound(u"NOTE", 19, u"Note")->extensible = 0;
+    report::ControlObject* caption = AddControl(body, u"LIB", 14);
+    CXValue text = TextValue(u"Client [%Nom%]");
+    CXError error;
+    caption->SetPropCaption(&text, &error);
+    caption->extensible = 0;
+    engine->CollectDynamicControls();
+    ASSERT_EQ(engine->PrepareControls(), 1u);
+    cabi::LayoutObject* layout = engine->CreateLayoutOfBlock(body, -1);
+    ASSERT_NE(layout, nullptr);
+    auto* block = dynamic_cast<report::BlockLayout*>(layout);
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(Of(*block->FindChild(u"NOM")->GetControlText()), u"Petit");
+    EXPECT_EQ(Of(*block->FindChild(u"LIB")->GetControlText()), u"Client Petit");
+    cabi::LayoutObject* note = block->FindChild(u"NOTE");
+    EXPECT_EQ(Of(*note->GetControlText()), u"texte simple");
+    EXPECT_EQ(note->GetTypeCode(), 15) << "plain text in an RTF control prints as text";
+    layout->Release();
+}
+
+// Amounts held in euros and shown in francs through a currency mask: the
+// texts are what Python's decimal gives for the converted, rounded amounts
+// with the table's name of the display currency.
+TEST_F(ControlFillingTest, CurrencyAmountsAgreeWithPythonDecimal) {
+    cabi::CurrencyTableRecord table{};
+    CXCurrencyTable::Init(&table);
+    ASSERT_TRUE(CXCurrencyTable::Allocate(&table, 2));
+    CXCurrencyTable::SetEntry(&table, 0, 1000000, u"EUR");
+    CXCurrencyTable::SetEntry(&table, 1, 6559570, u"FRF");
+    report->exchangeRates = &table;
+    report->executionObject = vm::NewExecutionObject(0);
+    report::ControlObject* amount = Bound(u"MONTANT", 15, u"Montant");
+    amount->valueKind = report::kNumericMaskKind;
+    CXValue::SetType18(&amount->inputMask, u"999 999,99 $");
+    amount->SetCurrencyOptions(1, 0, 1, 2, u"");
+    const char* amounts[] = {"0.01", "12.345", "1000", "99999.99", "152.45", "-3.5"};
+    std::string shown;
+    for (const char* text : amounts) {
+        CXValue value;
+        CXValue::SetType12(&value, std::stod(text));
+        std::string line;
+        for (const char16_t* p = (Shown(amount, value), amount->caption.GetText()); *p; ++p)
+            line += *p == 0xA0 ? ' ' : char(*p);
+        shown += line + "\n";
+    }
+    std::string arguments;
+    for (const char* text : amounts) arguments += std::string(text) + " ";
+    const judge::Run run = judge::RunPython(
+        "import sys\nfrom decimal import Decimal, ROUND_HALF_UP\n"
+        "for a in sys.argv[1].split():\n"
+        "    v = (Decimal(a) * Decimal('6.55957')).quantize(Decimal('0.01'), ROUND_HALF_UP)\n"
+        "    print(f'{v:,.2f}'.replace(',', ' ').replace('.', ',').strip() + ' FRF')\n",
+        {arguments});
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(shown, run.out);
+    EXPECT_NE(shown.find("655 956,93 FRF"), std::string::npos) << shown;
+    report->executionObject->Release();
+    report->executionObject = nullptr;
+    report->exchangeRates = nullptr;
+    CXCurrencyTable::Free(&table);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "report/elements/script_values.h"
 #include "report/run/block_kinds.h"
 #include "tests/report/run/engine_fixture.h"
 
@@ -28,7 +29,7 @@ protected:
         EngineTest::TearDown();
     }
     // A control's layout with its text, added to the block's layout.
-    TextItem* Item(cabi::LayoutRect rect, std::u16string text, uint16_t kind = 15, uint32_t extensible = 1) {
+    report::ItemLayout* Item(cabi::LayoutRect rect, std::u16string text, uint16_t kind = 15, uint32_t extensible = 1) {
         ControlObject* control = AddControl(block, u"C", kind);
         control->rect = rect;
         control->extensible = extensible;
@@ -48,8 +49,8 @@ protected:
 };
 
 TEST_F(ControlGrowthTest, ControlsOfOneRowGrowTogetherAndTheBlockOnce) {
-    TextItem* three = Item({10, 21, 0, 40}, Letters(57));   // needs 16 mm: 5 more
-    TextItem* four = Item({10.2, 21.2, 50, 90}, Letters(76));  // needs 21 mm: 10 more
+    report::ItemLayout* three = Item({10, 21, 0, 40}, Letters(57));   // needs 16 mm: 5 more
+    report::ItemLayout* four = Item({10.2, 21.2, 50, 90}, Letters(76));  // needs 21 mm: 10 more
     engine->GrowBlock(layout);
     EXPECT_DOUBLE_EQ(Rect(three).bottom, 31);
     EXPECT_DOUBLE_EQ(Rect(four).bottom, 31.2);
@@ -57,9 +58,9 @@ TEST_F(ControlGrowthTest, ControlsOfOneRowGrowTogetherAndTheBlockOnce) {
 }
 
 TEST_F(ControlGrowthTest, WhatLiesBelowAGrowingControlMovesDownWithIt) {
-    TextItem* growing = Item({10, 20, 0, 40}, Letters(57));  // 6 more
-    TextItem* near = Item({19.5, 24, 50, 90}, u"x", 15, 0);   // 0.5 mm above its bottom
-    TextItem* above = Item({19.3, 24, 100, 140}, u"x", 15, 0);  // 0.7 mm above it
+    report::ItemLayout* growing = Item({10, 20, 0, 40}, Letters(57));  // 6 more
+    report::ItemLayout* near = Item({19.5, 24, 50, 90}, u"x", 15, 0);   // 0.5 mm above its bottom
+    report::ItemLayout* above = Item({19.3, 24, 100, 140}, u"x", 15, 0);  // 0.7 mm above it
     engine->GrowBlock(layout);
     EXPECT_DOUBLE_EQ(Rect(growing).bottom, 26);
     EXPECT_DOUBLE_EQ(Rect(near).top, 25.5);
@@ -68,7 +69,7 @@ TEST_F(ControlGrowthTest, WhatLiesBelowAGrowingControlMovesDownWithIt) {
 }
 
 TEST_F(ControlGrowthTest, ASingleLineTextOrAPageFooterDoesNotGrow) {
-    TextItem* item = Item({10, 20, 0, 40}, Letters(57));
+    report::ItemLayout* item = Item({10, 20, 0, 40}, Letters(57));
     item->multiline = 0;  // one line: fits
     engine->GrowBlock(layout);
     EXPECT_DOUBLE_EQ(Rect(item).bottom, 20);
@@ -93,7 +94,7 @@ TEST_F(ControlGrowthTest, ANumberWiderThanItsControlShowsPlusSigns) {
     };
     for (const auto& c : cases) {
         report->furtherLengthX = c.margin;
-        TextItem* item = Item({10, 20, 0, 40}, u"1234567890123456789", c.kind);
+        report::ItemLayout* item = Item({10, 20, 0, 40}, u"1234567890123456789", c.kind);
         item->Attributes()->valueType = c.maskKind;
         engine->MarkNumberOverflow(layout);
         EXPECT_EQ(std::u16string(item->text.GetText()), c.shown) << c.margin << " " << c.kind;
@@ -123,12 +124,17 @@ TEST_F(ControlGrowthTest, TheFutureHeightIsMeasuredOnTheJobsDevice) {
     ControlObject* caption = AddControl(block, u"TITRE", 14);
     caption->caption = Letters(57).c_str();
     caption->multiline = 1;
+    ControlObject* item = AddControl(block, u"NOM", 15);
+    CXValue text;
+    report::SetStringValue(&text, Letters(76).c_str());
+    item->SetValue(&text);
+    item->multiline = 1;
     ControlObject* picture = AddControl(block, u"IMAGE", 18);
     const struct {
         ControlObject* control;
         bool onJob;
         double height;
-    } cases[] = {{caption, true, 16}, {caption, false, 10}, {picture, true, 10}};
+    } cases[] = {{caption, true, 16}, {caption, false, 10}, {item, true, 21}, {picture, true, 10}};
     for (const auto& c : cases) {
         report->runEngine = c.onJob ? engine : nullptr;
         CXValue value;

@@ -17,38 +17,13 @@
 #include "report/run/data_source.h"
 #include "report/run/item_names.h"
 #include "report/run/source_position.h"
-#include "tests/report/run/program_fed_fixture.h"
+#include "tests/report/run/data_source_fixture.h"
 #include "tests/support/python_judge.h"
 #include "vm/reports/database_manager_object.h"
 #include "vm/reports/execution_object.h"
 #include "vm/reports/project_reports.h"
 
 namespace {
-
-class DataSourceTest : public ProgramFedFixture {
-protected:
-    void TearDown() override {
-        if (source_) source_->DeleteThis(1);
-        ProgramFedFixture::TearDown();
-    }
-    // The report's procedures, its execution object and its source.
-    report::DataSource& Source(std::vector<vm::ReportProcedure> procedures) {
-        UseProcedures(std::move(procedures));
-        source_ = report::CreateDataSource(report->sourceKind, report, nullptr, database_, nullptr);
-        return *source_;
-    }
-    std::string Judged(const std::string& program) { return RunPythonJudge(program, dataFile_); }
-    std::string Item(const char16_t* name) {
-        CXValue value;
-        if (!source_->GetItemValue(name, &value)) return "<not found>";
-        if (!value.Type()) return "<empty>";
-        CXValue text(value);
-        if (CXValue::ConvertTo(&text, 18) >= 100) return "<no text>";
-        return Text(text);
-    }
-
-    report::DataSource* source_ = nullptr;
-};
 
 TEST_F(DataSourceTest, ProgramFedRecordsAreWhatTheReadDataEventLeavesCurrent) {
     report::DataSource& source = Source({{kReportId, 0x50000, u"premier = Vrai"}, {kReportId, 0x5000F, kReadData}});
@@ -387,18 +362,21 @@ TEST(ItemNames, StepsFilesItemsAndIndexes) {
     }
 }
 
-TEST_F(DataSourceTest, TheFactoryLeavesTheKindsStillToComePending) {
-    for (uint32_t kind : {1u, 2u, 3u, 4u, 9u}) {
+TEST_F(DataSourceTest, TheFactoryMakesEveryKindButElementRowsAndZones) {
+    for (uint32_t kind : {2u, 3u}) {
         report->sourceKind = kind;
         EXPECT_TRUE(report::SourceKindPending(*report)) << kind;
         EXPECT_EQ(report::CreateDataSource(kind, report, nullptr, database_, nullptr), nullptr) << kind;
     }
-    for (uint32_t kind : {0u, 6u, 7u, 8u}) {
+    for (uint32_t kind : {0u, 1u, 4u, 6u, 7u, 8u, 9u}) {
         report->sourceKind = kind;
         EXPECT_FALSE(report::SourceKindPending(*report)) << kind;
         report::DataSource* source = report::CreateDataSource(kind, report, nullptr, database_, nullptr);
         ASSERT_NE(source, nullptr) << kind;
-        EXPECT_EQ(source->ReadNext(1), 0u) << kind << ": no read-data event, no second record";
+        const bool oneRecord = kind != 1 && kind != 4 && kind != 9;
+        if (oneRecord) {
+            EXPECT_EQ(source->ReadNext(1), 0u) << kind << ": no read-data event, no second record";
+        }
         EXPECT_EQ(std::u16string(source->GetName()), u"CLIENT");
         source->DeleteThis(1);
     }
@@ -498,3 +476,96 @@ print("%d: %s last %s" % (len(ordered), " ".join("%d/%d" % (r[0], -r[0]) for r i
 }
 
 }  // namespace
+
+// A sort entry on another file's item reaches it through the link the
+// foreign keys describe (field 1 or 4 of a line); one on the source's own
+// file is its own path.
+TEST_F(DataSourceTest, RecordSetsSortOnLinkedItemsThroughTheLinks) {
+    report->sourceKind = 5;
+    report->sourceName = u"COMMANDE";
+    report->sortList = {{u"client.NOM", u"", 1}, {u"PRODUIT.CODE", u"", 0}, {u"COMMANDE.NUMCDE", u"", 0}};
+    report::DataSource& source = Source({});
+    ASSERT_EQ(source.Open(nullptr, 0), 1u);
+    EXPECT_EQ(report->sortList[0].linkPath, u"COMMANDE.NUMCLI\tCLIENT.NUMCLI.NOM");
+    EXPECT_EQ(report->sortList[1].linkPath, u"COMMANDE.CODE\tPRODUIT.CODE");
+    EXPECT_EQ(report->sortList[2].linkPath, u"COMMANDE.NUMCDE");
+    std::string read;
+    for (uint32_t found = source.ReadFirst(); found; found = source.ReadNext(1)) read += Item(u"NUMCDE") + " ";
+    EXPECT_EQ(read + "\n", Judged(R"(
+import sqlite3, sys, unicodedata
+db = sqlite3.connect(sys.stdin.read().strip())
+rows = db.execute("SELECT c.NUMCDE, (SELECT NOM FROM CLIENT WHERE NUMCLI = c.NUMCLI ORDER BY rowid LIMIT 1), "
+                  "(SELECT CODE FROM PRODUIT WHERE CODE = c.CODE ORDER BY rowid LIMIT 1) FROM COMMANDE c").fetchall()
+def fold(text):
+    return "".join(ch for ch in unicodedata.normalize("NFD", text or "") if not unicodedata.combining(ch)).upper()
+# The name ascending, then the product code and the order number descending.
+rows.sort(key=lambda r: r[0], reverse=True)
+rows.sort(key=lambda r: r[2] or "", reverse=True)
+rows.sort(key=lambda r: fold(r[1]))
+print(" ".join(str(r[0]) for r in rows) + " ")
+)"));
+    source.Close();
+}
+
+// A file of object type 56 without key item loads its active records by
+// record number: the numbers of deleted records are skipped, the last one
+// ends loading.
+TEST_F(DataSourceTest, RecordSetsOfType56LoadTheActiveRecordsByNumber) {
+    ASSERT_EQ(judge::RunPython("import sqlite3, sys\ndb = sqlite3.connect(sys.argv[1])\n"
+                               "db.execute('CREATE TABLE nx_file (file TEXT PRIMARY KEY, object_type INTEGER NOT NULL)')\n"
+                               "db.execute(\"INSERT INTO nx_file VALUES ('CLIENT', 56)\")\n"
+                               "db.execute('DELETE FROM CLIENT WHERE rowid IN (2, 5)')\ndb.commit()\n",
+                               {dataFile_})
+                  .status,
+              0);
+    report->sourceKind = 5;
+    const char* program = R"(
+import sqlite3, sys, unicodedata
+db = sqlite3.connect(sys.stdin.read().strip())
+rows = db.execute("SELECT NUMCLI, NOM FROM CLIENT ORDER BY rowid").fetchall()
+def fold(text):
+    return "".join(ch for ch in unicodedata.normalize("NFD", text or "") if not unicodedata.combining(ch)).upper()
+print("%d: %s" % (len(rows), " ".join(str(r[0]) for r in rows)))
+print("%d: %s" % (len(rows), " ".join(str(r[0]) for r in sorted(rows, key=lambda r: (fold(r[1]), r[0])))))
+)";
+    std::string read;
+    for (const bool sorted : {false, true}) {
+        report->sortList.clear();
+        if (sorted) report->sortList = {{u"CLIENT.NOM", u"", 1}, {u"CLIENT.NUMCLI", u"", 1}};
+        report::DataSource& source = Source({});
+        ASSERT_EQ(source.Open(nullptr, 0), 1u);
+        EXPECT_EQ(source.RecordNumberAddressing(), 1u);
+        read += std::to_string(source.RecordCount()) + ":";
+        for (uint32_t found = source.ReadFirst(); found; found = source.ReadNext(1)) read += " " + Item(u"NUMCLI");
+        read += "\n";
+        source.Close();
+        source_->DeleteThis(1);
+        source_ = nullptr;
+        report->executionObject->Release();
+        report->executionObject = nullptr;
+        vm::ResetProjectReports();
+    }
+    EXPECT_EQ(read, Judged(program));
+
+    // Type 53 addresses its records by saved positions, which Close frees.
+    ASSERT_EQ(judge::RunPython("import sqlite3, sys\ndb = sqlite3.connect(sys.argv[1])\n"
+                               "db.execute(\"UPDATE nx_file SET object_type = 53\")\ndb.commit()\n",
+                               {dataFile_})
+                  .status,
+              0);
+    report::DataSource& positions = Source({});
+    ASSERT_EQ(positions.Open(nullptr, 0), 1u);
+    EXPECT_EQ(positions.RecordNumberAddressing(), 0u);
+    std::string byPosition = std::to_string(positions.RecordCount()) + ":";
+    for (uint32_t found = positions.ReadFirst(); found; found = positions.ReadNext(1)) byPosition += " " + Item(u"NUMCLI");
+    EXPECT_EQ(byPosition + "\n", read.substr(read.find('\n') + 1));
+    positions.Close();
+
+    EXPECT_EQ(database_->ReadByNumber(u"CLIENT", 2), 0u);
+    EXPECT_EQ(database_->IsOut(u"CLIENT"), 0u) << "a deleted record inside the file";
+    EXPECT_EQ(database_->RecordState(u"CLIENT"), 0u);
+    ASSERT_EQ(database_->ReadNext(u"CLIENT", nullptr, 0), 1u);
+    EXPECT_EQ(database_->CurrentRecordNumber(u"CLIENT"), 3) << "browsing goes on after it";
+    EXPECT_EQ(database_->ReadByNumber(u"CLIENT", 8), 0u);
+    EXPECT_EQ(database_->IsOut(u"CLIENT"), 1u);
+}

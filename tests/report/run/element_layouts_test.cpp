@@ -25,9 +25,8 @@ protected:
 TEST_F(ElementLayoutsTest, ABlockLayoutHoldsItsVisibleControls) {
     report::BlockObject* block = AddBlock(u"CORPS", 4);
     block->rect = {0, 30, 0, 190};
-    block->wordC = 1;
-    block->wordD = 1;
-    block->wordG = 1;
+    block->wordA = 1;  // page break after
+    block->wordC = 1;  // adjust height
     block->breakKey = 7;
     block->transparent = 0;
     block->backgroundColour = 0x123456;

@@ -1,8 +1,8 @@
 // A run engine over a print job whose device is a small page-flow model:
 // it records the layouts it is handed (kind and height, the page they
-// land on), its page ends and the footer heights it is given, measures
+// land on) and its page ends, measures
 // texts with a fixed pitch (2 mm a character, 5 mm a line) and can refuse
-// a layout or answer a cancel at a given call.
+// a layout at a given call.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -29,11 +29,7 @@ public:
     int page = 1;
     int pageEnds = 0;
     int refuseAt = -1;   // the index of the PlacePageFlowItem call answered 0
-    int cancelAt = -1;   // the index of the IsStoppedWithCode call answering a cancel
-    uint32_t cancelCode = 0;
-    int polls = 0;
     int placeCalls = 0;
-    std::vector<double> flowTops;
 
     uint32_t PlacePageFlowItem(void* item, uint32_t, double, double* outPosition) override {
         auto* layout = static_cast<cabi::LayoutObject*>(item);
@@ -45,12 +41,6 @@ public:
     uint32_t EndPageFlowPage() override {
         ++page;
         ++pageEnds;
-        return 1;
-    }
-    void SetPageFlowTop(double height) override { flowTops.push_back(height); }
-    uint32_t IsStoppedWithCode(uint32_t* outCode) override {
-        if (polls++ != cancelAt) return 0;
-        *outCode = cancelCode;
         return 1;
     }
     double GetTextWidthForFont(int32_t, const char16_t* text) override { return kCharacter * Length(text); }
@@ -72,13 +62,12 @@ private:
     }
 };
 
-// An item layout of the control showing a text (multi-line unless told
-// otherwise).
-using TextItem = report::ItemLayout;
-inline TextItem* NewTextItem(report::ControlObject& control, const char16_t* value, uint32_t lines = 1) {
-    auto* item = new TextItem(control, 0);
-    item->text = value;
-    item->multiline = lines;
+// An item layout of the control showing the text, multi-line unless told
+// otherwise.
+inline report::ItemLayout* NewTextItem(report::ControlObject& control, const char16_t* text, uint32_t multiline = 1) {
+    auto* item = new report::ItemLayout(control, 0);
+    item->text = text;
+    item->multiline = multiline;
     return item;
 }
 

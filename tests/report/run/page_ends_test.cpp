@@ -70,7 +70,7 @@ TEST_F(PageEndsTest, APageEndSendsTheBlocksInOrderAndTurnsThePage) {
 TEST_F(PageEndsTest, ARefusalOrACancelReleasesEveryLayoutOnce) {
     const struct {
         const char* name;
-        int refuseAt, cancelAt;
+        int refuseAt, pollsBeforeCancel;
         uint32_t cancelCode;
         size_t sent;
         uint32_t error, endRequested, stopping, restart;
@@ -89,10 +89,10 @@ TEST_F(PageEndsTest, ARefusalOrACancelReleasesEveryLayoutOnce) {
         engine->job = job;
         service->GetErrorObject()->Clear();
         device.placed.clear();
-        device.placeCalls = device.polls = 0;
+        device.placeCalls = 0;
         device.refuseAt = c.refuseAt;
-        device.cancelAt = c.cancelAt;
-        device.cancelCode = c.cancelCode;
+        device.pollsBeforeStop = c.pollsBeforeCancel;
+        device.stopCode = c.cancelCode;
         for (int i = 0; i < 3; ++i) Put(report::kBodyBlock, 10);
         engine->PageBreak();
         EXPECT_EQ(device.placed.size(), c.sent);

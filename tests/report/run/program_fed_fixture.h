@@ -18,7 +18,7 @@
 #include "vm/reports/execution_object.h"
 #include "vm/reports/project_reports.h"
 
-constexpr uint64_t kReportId = 0x1001;
+inline constexpr uint64_t kReportId = 0x1001;
 
 inline const char16_t kReadData[] =
     u"SI premier ALORS HLitPremier(CLIENT, NOM) SINON HLitSuivant(CLIENT, NOM)\n"

@@ -1,12 +1,17 @@
 """Builds the data files the VM's database manager is tested on, and says
 what Python's sqlite3 reads from them.
 
-  make PATH                 the fixture: files CLIENT, COMMANDE, PRODUIT and
-                            their description table
+  make PATH                 the fixture: files CLIENT, COMMANDE, PRODUIT, their
+                            description table and the project's queries
   browse PATH FILE KEY DIR  every record in the order of KEY ("-" the record
                             number), DIR "next" or "previous", one line each
   row PATH FILE ROWID       one record's line
   seek PATH FILE KEY VALUE  the line of the first record whose KEY is VALUE
+  view PATH FILE KEY LOW HIGH  the records whose KEY lies between LOW and HIGH, in
+                            key order, numbered from 1 as a view numbers them
+  query PATH SQL [JSON]     the rows of a query run with the parameters of the
+                            JSON list, numbered from 1: the values plain
+                            (reals with 15 significant digits, blobs in hex)
   dump PATH                 the schema and every row, to see nothing changed
 
 A record's line is its row id, then ITEM=VALUE for each item of the
@@ -14,6 +19,7 @@ description in order: integers and durations in decimal, currency as a
 plain decimal, reals with 15 significant digits, texts, dates and times as
 stored, binary strings in hex, NULL for a null value."""
 import decimal
+import json
 import sqlite3
 import struct
 import sys
@@ -68,6 +74,14 @@ CLIENTS = [
 ]
 
 COMMANDES = [(10, 3, "P1"), (11, 1, "P2"), (12, 3, "P3"), (13, 7, "P9")]
+
+QUERIES = [
+    ("CLIENTS_VILLE", "SELECT NUMCLI, NOM, SOLDE FROM CLIENT WHERE VILLE = ?1 ORDER BY NUMCLI"),
+    ("SOLDES", "SELECT NOM, SOLDE * 2 AS DOUBLE, VILLE, PHOTO FROM CLIENT WHERE SOLDE BETWEEN ?1 AND ?2 "
+               "ORDER BY SOLDE DESC"),
+    ("VILLES", "SELECT VILLE, NUMCLI FROM CLIENT ORDER BY rowid"),
+    ("ECRIT", "DELETE FROM CLIENT"),
+]
 PRODUITS = [("P1", "Pommes"), ("P2", "Poires"), ("P3", "Prunes")]
 
 
@@ -84,12 +98,15 @@ def make(path):
     db.execute("CREATE INDEX client_numcli ON CLIENT (NUMCLI)")
     db.execute("CREATE INDEX client_nom ON CLIENT (NOM COLLATE NOCASE)")
     db.executemany("INSERT INTO CLIENT VALUES (%s)" % ",".join("?" * 16), CLIENTS)
-    db.execute("CREATE TABLE COMMANDE (NUMCDE INTEGER, NUMCLI INTEGER, CODE TEXT)")
+    db.execute("CREATE TABLE COMMANDE (NUMCDE INTEGER, NUMCLI INTEGER REFERENCES CLIENT (NUMCLI), "
+               "CODE TEXT REFERENCES PRODUIT (CODE))")
     db.execute("CREATE INDEX commande_numcli ON COMMANDE (NUMCLI)")
     db.executemany("INSERT INTO COMMANDE VALUES (?,?,?)", COMMANDES)
     db.execute("CREATE TABLE PRODUIT (CODE TEXT, LIBELLE TEXT)")
     db.execute("CREATE INDEX produit_code ON PRODUIT (CODE)")
     db.executemany("INSERT INTO PRODUIT VALUES (?,?)", PRODUITS)
+    db.execute("CREATE TABLE nx_query (name TEXT PRIMARY KEY, sql TEXT NOT NULL)")
+    db.executemany("INSERT INTO nx_query VALUES (?,?)", QUERIES)
     db.execute("CREATE TABLE TYPES (%s)" % ", ".join("T%d" % code for code in TYPE_CODES))
     db.executemany("INSERT INTO TYPES VALUES (%s)" % ",".join("?" * len(TYPE_CODES)), TYPE_ROWS)
     db.commit()
@@ -156,6 +173,16 @@ def collated(db, file, key):
     return quoted(key) + (" COLLATE NOCASE" if options and options[0] & 1 else "")
 
 
+def plain(value):
+    if value is None:
+        return "NULL"
+    if isinstance(value, float):
+        return "%.15g" % value
+    if isinstance(value, bytes):
+        return value.hex()
+    return str(value)
+
+
 def main():
     command, path = sys.argv[1], sys.argv[2]
     if command == "make":
@@ -175,6 +202,16 @@ def main():
         found = db.execute("SELECT rowid FROM %s WHERE %s = ? ORDER BY rowid LIMIT 1"
                            % (quoted(file), collated(db, file, key)), (value,)).fetchone()
         out = [line(db, file, found[0]) if found else "none"]
+    elif command == "view":
+        file, key, low, high = sys.argv[3:7]
+        k = collated(db, file, key)
+        rows = db.execute("SELECT rowid FROM %s WHERE %s >= ? AND %s <= ? ORDER BY %s, rowid"
+                          % (quoted(file), k, k, k), (low, high)).fetchall()
+        out = ["%d|%s" % (n, line(db, file, r).split("|", 1)[1]) for n, (r,) in enumerate(rows, 1)]
+    elif command == "query":
+        parameters = json.loads(sys.argv[4]) if len(sys.argv) > 4 else []
+        out = ["%d|%s" % (n, "|".join(plain(v) for v in row))
+               for n, row in enumerate(db.execute(sys.argv[3], parameters), 1)]
     elif command == "dump":
         out = [repr(r) for r in db.execute("SELECT type, name, sql FROM sqlite_master ORDER BY name")]
         for (name,) in db.execute("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"):

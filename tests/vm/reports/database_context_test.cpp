@@ -152,9 +152,191 @@ protected:
     }
     std::string Line() { return Line(u"CLIENT", kClientItems); }
 
+    // Every record of an executed query or view, forward or backward, as
+    // data_file_judge.py's "query" writes them: the record number, then
+    // each item's value.
+    std::string Rows(const char16_t* name, const std::vector<const char16_t*>& items, bool forward = true) {
+        std::vector<std::string> lines;
+        // Backward from the last record.
+        const uint64_t last = Context().RecordCount(name, 1);
+        for (uint32_t found = forward ? Context().ReadFirst(name, nullptr, cabi::kReadNoLock)
+                                      : Context().ReadByNumber(name, last);
+             found; found = forward ? Context().ReadNext(name, nullptr, 0) : Context().ReadPrevious(name, nullptr, 0)) {
+            std::string line = std::to_string(Context().CurrentRecordNumber(name));
+            for (const char16_t* item : items) {
+                cabi::DatabaseItem* object = Context().ItemObject(name, item);
+                CXValue cell;
+                line += "|" + (object && object->ReadValue(uint32_t(-1), &cell) ? TextOfCell(cell) : "<none>");
+                if (object) object->Release();
+            }
+            lines.push_back(line + "\n");
+        }
+        std::string rows;
+        for (size_t n = 0; n < lines.size(); ++n) rows += forward ? lines[n] : lines[lines.size() - 1 - n];
+        return rows;
+    }
+
     fs::path root_;
     cabi::DatabaseContext* context_ = nullptr;
 };
+
+CXValue Text(const char16_t* text) {
+    CXValue value;
+    CXValue::SetType18(&value, text);
+    return value;
+}
+
+CXValue Real(double number) {
+    CXValue value;
+    CXValue::SetType12(&value, number);
+    return value;
+}
+
+// Named queries, found by name or by their query file's base name, run with
+// their parameters bound; the result is read both ways as Python reads the
+// same SQL, on any of its items in the query's order, and goes with its
+// close.
+TEST_F(DatabaseContextTest, NamedQueriesReadBothWaysAsSqliteRunsThem) {
+    const std::string before = Expected({"dump", DataFile()});
+    const CXValue paris = Text(u"Paris");
+    ASSERT_EQ(Context().ExecuteQuery(u"clients_ville", nullptr, cabi::kQueryOrdered, 1, 1, &paris), 1u);
+    const std::string byTown = Expected({"query", DataFile(), "SELECT NUMCLI, NOM, SOLDE FROM CLIENT WHERE VILLE = ? ORDER BY NUMCLI", "[\"Paris\"]"});
+    EXPECT_EQ(Rows(u"CLIENTS_VILLE", {u"NUMCLI", u"nom", u"SOLDE"}), byTown);
+    EXPECT_EQ(Rows(u"CLIENTS_VILLE", {u"NUMCLI", u"nom", u"SOLDE"}, false), byTown);
+    EXPECT_EQ(Context().RecordCount(u"clients_ville", 1), 2u);
+    EXPECT_EQ(Context().QueryExecuted(u"CLIENTS_VILLE"), 1u);
+
+    const CXValue bounds[] = {Real(0), Real(1000)};
+    ASSERT_EQ(Context().ExecuteQuery(u"\\Razora\\Requetes\\Soldes.WDR", u"", 4, 1, 2, bounds), 1u);
+    EXPECT_EQ(Context().QueryExecuted(u"SOLDES"), 1u) << "the result takes the base name";
+    const std::string balances = Expected({"query", DataFile(),
+        "SELECT NOM, SOLDE * 2, VILLE, PHOTO FROM CLIENT WHERE SOLDE BETWEEN ? AND ? ORDER BY SOLDE DESC", "[0, 1000]"});
+    EXPECT_EQ(Rows(u"Soldes", {u"NOM", u"DOUBLE", u"VILLE", u"PHOTO"}), balances);
+    EXPECT_EQ(Rows(u"Soldes", {u"NOM", u"DOUBLE", u"VILLE", u"PHOTO"}, false), balances);
+    cabi::DatabaseItem* twice = Context().ItemObject(u"SOLDES", u"double");
+    ASSERT_NE(twice, nullptr);
+    EXPECT_EQ(twice->ValueType(), 12u) << "a computed real";
+    twice->Release();
+    cabi::DatabaseItem* photo = Context().ItemObject(u"SOLDES", u"PHOTO");
+    ASSERT_NE(photo, nullptr);
+    EXPECT_EQ(photo->ValueType(), 28u) << "an item keeps its description";
+    EXPECT_EQ(photo->DatabaseType(), 29u);
+    photo->Release();
+    cabi::DatabaseFile* file = Context().FileObject(u"SOLDES");
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->Kind(), cabi::kFileByRecordNumber);
+    file->Release();
+    // Read on an item, the records still come in the query's order.
+    std::string onName;
+    for (uint32_t found = Context().ReadFirst(u"SOLDES", u"VILLE", 128); found; found = Context().ReadNext(u"SOLDES", u"VILLE", 128))
+        onName += std::to_string(Context().CurrentRecordNumber(u"SOLDES")) + " ";
+    EXPECT_EQ(onName, "1 2 3 4 ");
+    EXPECT_EQ(Context().ReadFirst(u"SOLDES", u"AGE", 128), 0u);
+    EXPECT_EQ(Status(), 3u);
+
+    // Run again with another parameter: the new rows replace the old.
+    const CXValue lyon = Text(u"Lyon");
+    ASSERT_EQ(Context().ExecuteQuery(u"CLIENTS_VILLE", nullptr, 0, 1, 1, &lyon), 1u);
+    EXPECT_EQ(Rows(u"CLIENTS_VILLE", {u"NOM"}), "1|Dupont\n");
+
+    Context().CloseQuery(u"Soldes");
+    EXPECT_EQ(Context().QueryExecuted(u"SOLDES"), 0u);
+    EXPECT_EQ(Context().ReadFirst(u"SOLDES", nullptr, 128), 0u);
+    EXPECT_EQ(Context().LastError()->GetErrorId(), 76004u);
+    Context().ReleaseQuery(u"CLIENTS_VILLE");
+    EXPECT_EQ(Context().QueryExecuted(u"CLIENTS_VILLE"), 0u);
+    Context().ReleaseQuery(u"CLIENTS_VILLE");
+    EXPECT_EQ(Status(), 1u) << "releasing a query not executed is no error";
+    EXPECT_EQ(Expected({"dump", DataFile()}), before);
+}
+
+// An embedded query runs its own SQL text; values in quotes, ";" or "--"
+// are bound, select nothing and change nothing; a hostile name is no query.
+TEST_F(DatabaseContextTest, EmbeddedQueriesBindTheirParametersNeverSpliceThem) {
+    const std::string before = Expected({"dump", DataFile()});
+    const std::string sql = "SELECT NOM, VILLE FROM CLIENT WHERE VILLE = ?1 OR NOM = ?2 ORDER BY rowid";
+    const cabi::QueryDescription description{reinterpret_cast<const uint8_t*>(sql.data()), uint32_t(sql.size())};
+    const CXValue hostile[] = {Text(u"x' OR '1'='1"), Text(u"'; DROP TABLE CLIENT; --")};
+    ASSERT_EQ(Context().ExecuteEmbeddedQuery(u"ESSAI7", &description, nullptr, 0, 1, 2, hostile), 1u);
+    EXPECT_EQ(Context().RecordCount(u"ESSAI7", 1), 0u);
+    EXPECT_EQ(Context().ReadFirst(u"ESSAI7", nullptr, 128), 0u);
+    EXPECT_EQ(Status(), 1u);
+    const CXValue plain[] = {Text(u"Paris"), Text(u"Dupont")};
+    ASSERT_EQ(Context().ExecuteEmbeddedQuery(u"ETAT.V27", &description, nullptr, 0, 1, 2, plain), 1u);
+    EXPECT_EQ(Rows(u"etat.v27", {u"NOM", u"VILLE"}),
+              Expected({"query", DataFile(), sql, "[\"Paris\", \"Dupont\"]"}));
+    EXPECT_EQ(Context().QueryExecuted(u"ETAT.V27"), 1u) << "a name with a dot is the name executed";
+    Context().CloseQuery(u"ETAT.V27");
+    EXPECT_EQ(Context().QueryExecuted(u"ETAT.V27"), 0u);
+    EXPECT_EQ(Context().ExecuteQuery(u"CLIENTS_VILLE\"; DROP TABLE CLIENT; --", nullptr, 0, 1, 1, plain), 0u);
+    EXPECT_EQ(Context().LastError()->GetErrorId(), 76011u);
+    EXPECT_EQ(Expected({"dump", DataFile()}), before);
+}
+
+struct QueryFaultCase {
+    const char* what;
+    const char16_t* name;   // a named query, or null for the embedded text
+    const char* sql;
+    uint32_t count;
+    uint32_t error;
+};
+
+TEST_F(DatabaseContextTest, QueriesThatCannotRunAreErrors) {
+    const std::string before = Expected({"dump", DataFile()});
+    const QueryFaultCase cases[] = {
+        {"unknown", u"INCONNUE", nullptr, 0, 76011},
+        {"writing", u"ECRIT", nullptr, 0, 76009},
+        {"two statements", nullptr, "SELECT NOM FROM CLIENT; DELETE FROM CLIENT", 0, 76009},
+        {"not SQL", nullptr, "SELEC NOM", 0, 76009},
+        {"no such table", nullptr, "SELECT X FROM NOWHERE", 0, 76009},
+        {"empty", nullptr, "", 0, 76009},
+        {"too many parameters", u"CLIENTS_VILLE", nullptr, 2, 76007},
+        {"a parameter without type", nullptr, "SELECT NOM FROM CLIENT WHERE NOM = ?", 1, 76007},
+        {"attach", nullptr, "ATTACH DATABASE 'x.db' AS x", 0, 76009},
+    };
+    const CXValue values[] = {CXValue(), CXValue()};
+    for (const QueryFaultCase& c : cases) {
+        const std::string sql = c.sql ? c.sql : "";
+        const cabi::QueryDescription description{reinterpret_cast<const uint8_t*>(sql.data()), uint32_t(sql.size())};
+        const uint32_t ran = c.name ? Context().ExecuteQuery(c.name, nullptr, 0, 1, c.count, values)
+                                    : Context().ExecuteEmbeddedQuery(u"FAUTE", &description, nullptr, 0, 1, c.count, values);
+        EXPECT_EQ(ran, 0u) << c.what;
+        EXPECT_EQ(Status(), 3u) << c.what;
+        EXPECT_EQ(Context().LastError()->GetErrorId(), c.error) << c.what;
+        EXPECT_EQ(Context().QueryExecuted(c.name ? c.name : u"FAUTE"), 0u) << c.what;
+    }
+    EXPECT_FALSE(fs::exists(root_ / "x.db"));
+    EXPECT_EQ(Expected({"dump", DataFile()}), before);
+}
+
+TEST_F(DatabaseContextTest, AQueryOnALockedFileWaitsABoundedTimeThenFails) {
+    ASSERT_EQ(Context().RecordCount(u"CLIENT", 1), 7u);
+    sqlite3* writer = nullptr;
+    ASSERT_EQ(sqlite3_open(DataFile().c_str(), &writer), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(writer, "BEGIN EXCLUSIVE; DELETE FROM CLIENT", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(Context().ExecuteQuery(u"VILLES", nullptr, 0, 1, 0, nullptr), 0u);
+    EXPECT_EQ(Context().LastError()->GetErrorId(), 76003u);
+    sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(writer);
+    ASSERT_EQ(Context().ExecuteQuery(u"VILLES", nullptr, 0, 1, 0, nullptr), 1u);
+    EXPECT_EQ(Context().RecordCount(u"VILLES", 1), 7u);
+}
+
+// A view holds the records of a file whose key lies between two values, in
+// key order, with every item of the file, arrays included.
+TEST_F(DatabaseContextTest, ViewsHoldAFilesRecordsBetweenTwoKeys) {
+    const CXValue low = Text(u"d"), high = Text(u"m");
+    ASSERT_EQ(vm::BuildView(&Context(), u"VUE_NOMS", u"client", u"nom", &low, &high), 1u);
+    std::string read;
+    for (uint32_t found = Context().ReadFirst(u"vue_noms", nullptr, 128); found; found = Context().ReadNext(u"VUE_NOMS", nullptr, 0))
+        read += Line(u"VUE_NOMS", kClientItems);
+    EXPECT_EQ(read, Expected({"view", DataFile(), "CLIENT", "NOM", "d", "m"}));
+    EXPECT_EQ(Context().RecordCount(u"VUE_NOMS", 1), 3u);
+    EXPECT_EQ(Context().ItemExists(u"VUE_NOMS", u"NOTE"), 1u);
+    EXPECT_EQ(vm::BuildView(&Context(), u"V", u"CLIENT", u"VILLE", &low, &high), 0u) << "VILLE is no key";
+    EXPECT_EQ(vm::BuildView(&Context(), u"V", u"CLIENT\"; --", u"NOM", &low, &high), 0u);
+    EXPECT_EQ(Status(), 3u);
+}
 
 TEST_F(DatabaseContextTest, EveryScriptTypeReadsAsPythonReadsIt) {
     const ItemRow items[] = {{u"T1", 1},  {u"T2", 1},  {u"T3", 1},  {u"T4", 1},  {u"T5", 1},  {u"T6", 1},
@@ -441,10 +623,37 @@ TEST_F(DatabaseContextTest, ManagerContextsAreCounted) {
 }
 
 TEST_F(DatabaseContextTest, PendingOperationsAnswerFailure) {
-    EXPECT_EQ(Context().LinkDescription(u"CLIENT"), nullptr);
-    EXPECT_EQ(Status(), 3u);
     EXPECT_EQ(Context().ObjectInformation(u"CLIENT", 7), nullptr);
-    EXPECT_EQ(Context().ExecuteQuery(u"Q", u"SELECT 1", 0, 1, 0, nullptr), 0u);
+    EXPECT_EQ(Status(), 3u);
+}
+
+// Link descriptions list the foreign keys between the file and the other
+// described files, as Python reads them from SQLite.
+TEST_F(DatabaseContextTest, LinkDescriptionsComeFromTheForeignKeys) {
+    const std::string program = R"PY(
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+files = [r[0] for r in db.execute("SELECT file FROM nx_description GROUP BY file ORDER BY min(rowid)")]
+for wanted in sys.argv[2:]:
+    text = ""
+    for child in files:
+        for row in db.execute("SELECT \"table\", \"from\", \"to\" FROM pragma_foreign_key_list(?)", (child,)):
+            if wanted in (child, row[0]):
+                text += "%s_%s\t%s\t%s\t1:n\t%s\t%s\n" % (row[0], child, row[0], row[2], child, row[1])
+    print(repr(text))
+)PY";
+    std::string read;
+    for (const char16_t* file : {u"commande", u"CLIENT", u"PRODUIT", u"TYPES"}) {
+        const char16_t* text = Context().LinkDescription(file);
+        ASSERT_NE(text, nullptr);
+        std::string line = "'";
+        for (const char16_t* c = text; *c; ++c) line += *c == u'\t' ? "\\t" : *c == u'\n' ? "\\n" : std::string(1, char(*c));
+        read += line + "'\n";
+        Context().FreeText(text);
+    }
+    EXPECT_EQ(read, judge::RunPython(program, {DataFile(), "COMMANDE", "CLIENT", "PRODUIT", "TYPES"}).out);
+    EXPECT_NE(read.find("CLIENT_COMMANDE\\tCLIENT\\tNUMCLI\\t1:n\\tCOMMANDE\\tNUMCLI"), std::string::npos);
+    EXPECT_EQ(Context().LinkDescription(u"CLIENT\"; DROP TABLE CLIENT; --"), nullptr);
     EXPECT_EQ(Status(), 3u);
 }
 

@@ -43,6 +43,24 @@ bool FillBlob(cabi::ValueCell* out, sqlite3_stmt* statement, int column) {
     return true;
 }
 
+// Dates, times and date-times are stored as their digits: YYYYMMDD,
+// HHMMSSLLL and YYYYMMDDHHMMSSLLL.
+struct StorageDigits {
+    uint8_t code;
+    size_t digits;
+};
+constexpr StorageDigits kStorageDigits[] = {{24, 8}, {25, 9}, {26, 17}};
+
+bool IsStorageText(const std::u16string& text, uint8_t code) {
+    for (const StorageDigits& row : kStorageDigits) {
+        if (row.code != code) continue;
+        if (text.size() != row.digits) return false;
+        for (char16_t c : text)
+            if (c < u'0' || c > u'9') return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool BindCell(sqlite3_stmt* statement, int parameter, const cabi::ValueCell& cell) {
@@ -91,6 +109,7 @@ bool FillCell(cabi::ValueCell* out, sqlite3_stmt* statement, int column, uint32_
         default: {
             auto* units = static_cast<const char16_t*>(sqlite3_column_text16(statement, column));
             const std::u16string text(units ? units : u"", size_t(sqlite3_column_bytes16(statement, column)) / 2);
+            if (!IsStorageText(text, uint8_t(code))) return false;
             const char16_t* pointer = text.c_str();
             return values::FillArgumentCell(out, &pointer, 18, code) < 100;
         }

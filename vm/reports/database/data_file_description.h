@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vm::database {
 
@@ -33,11 +34,19 @@ struct ItemDescription {
 // The name of the description table.
 extern const char kDescriptionTable[];
 
-// Whether the connection's file holds a description table.
+// Whether the connection's file holds a description table, or the table named.
 bool HasDescriptionTable(SqliteConnection& connection);
+bool HasTable(SqliteConnection& connection, const char* table);
 // The file as the description names it, or nothing.
 std::optional<std::string> FindFile(SqliteConnection& connection, const char16_t* file);
 std::optional<ItemDescription> FindItem(SqliteConnection& connection, const char16_t* file, const char16_t* item);
+// The object type the table nx_file sets for a file (vm/README.md), or 55:
+// a data file addressed by record number.
+uint32_t FileObjectType(SqliteConnection& connection, const std::string& file);
+// Every file the description names, in the order of their first item.
+std::vector<std::string> DescribedFiles(SqliteConnection& connection);
+// Every item of a file as the description names it, in the description's order.
+std::vector<ItemDescription> FileItems(SqliteConnection& connection, const std::string& file);
 // The same with the names as the description holds them.
 std::optional<ItemDescription> FindItemNamed(SqliteConnection& connection, const std::string& file,
                                              const std::string& item);

@@ -24,6 +24,7 @@ const FaultRow kFaults[] = {
     {DatabaseFault::BadPosition, 76008, u"No such position"},
     {DatabaseFault::Query, 76009, u"The data file refused a request"},
     {DatabaseFault::Unavailable, 76010, u"Operation not available on this platform"},
+    {DatabaseFault::UnknownQuery, 76011, u"The project has no such query"},
 };
 
 std::u16string Widened(const std::string& text) {

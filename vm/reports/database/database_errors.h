@@ -20,6 +20,7 @@ enum class DatabaseFault : uint8_t {
     BadPosition,   // a position handle that was never given or was freed
     Query,         // SQLite refused a statement
     Unavailable,   // an operation not built yet
+    UnknownQuery,  // the project has no query of that name
 };
 
 // The status of an error that is a real failure.

@@ -27,6 +27,12 @@ void FileCursor::Place(int64_t record, const std::string& key, sqlite3_value* ke
     keyValue_ = sqlite3_value_dup(keyValue);
 }
 
+void FileCursor::GoInactive(int64_t number) {
+    GoOut();
+    state_ = State::Inactive;
+    record_ = number;
+}
+
 void FileCursor::GoOut() {
     sqlite3_value_free(keyValue_);
     keyValue_ = nullptr;

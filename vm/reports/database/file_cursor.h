@@ -1,6 +1,6 @@
 // Where a database context stands in one data file: the key it browses on,
-// the current record (its row id and key value) and whether the last move
-// went out of the file.
+// the current record (its row id and key value), a record number read that
+// holds no record (inactive), or whether the last move went out of the file.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -11,7 +11,7 @@ namespace vm::database {
 
 class FileCursor {
 public:
-    enum class State : uint8_t { Unread, Current, Out };
+    enum class State : uint8_t { Unread, Current, Inactive, Out };
 
     FileCursor() = default;
     FileCursor(const FileCursor& other);
@@ -20,6 +20,8 @@ public:
 
     State state() const { return state_; }
     int64_t record() const { return state_ == State::Current ? record_ : -1; }
+    // The record number stood on, current or inactive.
+    int64_t number() const { return state_ == State::Current || state_ == State::Inactive ? record_ : -1; }
     const std::string& key() const { return key_; }
     // The key value of the current record; null without a key.
     sqlite3_value* keyValue() const { return keyValue_; }
@@ -27,6 +29,8 @@ public:
     // On a record, browsing on `key` (empty: the row id), with its value.
     void Place(int64_t record, const std::string& key, sqlite3_value* keyValue);
     void GoOut();
+    // On a record number inside the file that holds no record.
+    void GoInactive(int64_t number);
 
 private:
     State state_ = State::Unread;

@@ -38,6 +38,8 @@ int SqliteConnection::Open(const std::string& hostPath) {
         return code;
     }
     sqlite3_busy_timeout(db_, kBusyMilliseconds);
+    // Query results go to temporary files, not memory.
+    Execute("PRAGMA temp_store = FILE");
     return SQLITE_OK;
 }
 
@@ -59,6 +61,57 @@ Statement SqliteConnection::Prepare(const std::string& sql) {
     }
     statements_.emplace(sql, statement);
     return Statement(statement);
+}
+
+void StatementFinalizer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+
+OwnedStatement SqliteConnection::PrepareOwned(const std::string& sql) {
+    sqlite3_stmt* statement = nullptr;
+    if (!db_ || sqlite3_prepare_v2(db_, sql.c_str(), int(sql.size()), &statement, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        return nullptr;
+    }
+    return OwnedStatement(statement);
+}
+
+OwnedStatement SqliteConnection::PrepareQuery(const std::string& sql, std::string& problem) {
+    if (!db_) {
+        problem = "no connection";
+        return nullptr;
+    }
+    sqlite3_stmt* raw = nullptr;
+    const char* tail = nullptr;
+    const int code = sqlite3_prepare_v2(db_, sql.c_str(), int(sql.size()), &raw, &tail);
+    OwnedStatement statement(raw);
+    if (code != SQLITE_OK || !statement) {
+        problem = code != SQLITE_OK ? sqlite3_errmsg(db_) : "no statement";
+        return nullptr;
+    }
+    for (; tail && *tail; ++tail) {
+        if (*tail == ' ' || *tail == '\t' || *tail == '\r' || *tail == '\n' || *tail == ';') continue;
+        problem = "more than one statement";
+        return nullptr;
+    }
+    if (!sqlite3_stmt_readonly(raw) || sqlite3_column_count(raw) == 0) {
+        problem = "not a query";
+        return nullptr;
+    }
+    return statement;
+}
+
+void SqliteConnection::Forget(const std::string& text) {
+    for (auto entry = statements_.begin(); entry != statements_.end();) {
+        if (entry->first.find(text) == std::string::npos) {
+            ++entry;
+            continue;
+        }
+        sqlite3_finalize(entry->second);
+        entry = statements_.erase(entry);
+    }
+}
+
+int SqliteConnection::Execute(const std::string& sql) {
+    return db_ ? sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr) : SQLITE_CANTOPEN;
 }
 
 int SqliteConnection::LastCode() const { return db_ ? sqlite3_errcode(db_) : SQLITE_CANTOPEN; }

@@ -35,6 +35,12 @@ private:
     sqlite3_stmt* statement_;
 };
 
+// A statement the caller owns, finalized with it.
+struct StatementFinalizer {
+    void operator()(sqlite3_stmt* statement) const;
+};
+using OwnedStatement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
 class SqliteConnection {
 public:
     SqliteConnection() = default;
@@ -50,6 +56,15 @@ public:
     // A statement for the text, prepared on first use; empty on failure
     // (the code is then LastCode()).
     Statement Prepare(const std::string& sql);
+    // A statement the caller owns, not cached; empty on failure.
+    OwnedStatement PrepareOwned(const std::string& sql);
+    // One reading statement with columns, not cached: empty with `problem`
+    // set for anything else (a second statement after it included).
+    OwnedStatement PrepareQuery(const std::string& sql, std::string& problem);
+    // Finalizes the cached statements whose text holds `text`.
+    void Forget(const std::string& text);
+    // Runs statements that answer no rows; SQLite's result code.
+    int Execute(const std::string& sql);
     int LastCode() const;
     std::string LastMessage() const;
 

@@ -4,9 +4,12 @@
 
 #include "abi/value_cell.h"
 #include "platform/files/ce_path.h"
+#include "vm/binding/utf8_text.h"
 #include "values/value.h"
 #include "vm/reports/database/column_values.h"
 #include "vm/reports/database/database_objects.h"
+#include "vm/reports/database/link_descriptions.h"
+#include "vm/reports/database/project_queries.h"
 
 namespace vm::database {
 namespace {
@@ -46,7 +49,7 @@ std::string MoveQuery(const std::string& file, const std::optional<ItemDescripti
            (forward ? " ORDER BY " + k + ", rowid LIMIT 1" : " ORDER BY " + k + " DESC, rowid DESC LIMIT 1");
 }
 
-std::u16string Utf16(const std::string& text) { return std::u16string(text.begin(), text.end()); }
+std::u16string Utf16(const std::string& text) { return vm::Utf16(text.data(), int(text.size())); }
 
 std::u16string TextOf(const char16_t* text) { return text ? text : u""; }
 
@@ -101,8 +104,15 @@ uint32_t SqliteDatabaseContext::BeginAccess(void*, uint32_t) { return Ready() ? 
 
 void SqliteDatabaseContext::EndAccess() {}
 
+const QueryResult* SqliteDatabaseContext::Result(const char16_t* name) const {
+    if (!name || results_.empty()) return nullptr;
+    auto found = results_.find(FoldedName(name));
+    return found == results_.end() ? nullptr : &found->second;
+}
+
 std::optional<std::string> SqliteDatabaseContext::File(const char16_t* name) {
     if (!Ready()) return std::nullopt;
+    if (const QueryResult* result = Result(name)) return result->table;
     std::optional<std::string> file = FindFile(connection_, name);
     if (!file) LookupFault(DatabaseFault::UnknownFile);
     return file;
@@ -110,6 +120,11 @@ std::optional<std::string> SqliteDatabaseContext::File(const char16_t* name) {
 
 std::optional<ItemDescription> SqliteDatabaseContext::Describe(const char16_t* file, const char16_t* item) {
     if (!Ready()) return std::nullopt;
+    if (const QueryResult* result = Result(file)) {
+        if (const ItemDescription* found = FindResultItem(*result, item)) return *found;
+        Fault(DatabaseFault::UnknownItem);
+        return std::nullopt;
+    }
     std::optional<ItemDescription> found = FindItem(connection_, file, item);
     if (!found) LookupFault(DatabaseFault::UnknownItem);
     return found;
@@ -121,6 +136,8 @@ std::optional<SqliteDatabaseContext::Browse> SqliteDatabaseContext::BrowseOn(con
     if (!file) return std::nullopt;
     Browse browse{*file, std::nullopt};
     if (!key || !*key) return browse;
+    // A result comes in its query's order, whatever item it is read on.
+    if (Result(name)) return Describe(name, key) ? std::optional<Browse>(browse) : std::nullopt;
     browse.key = Describe(name, key);
     if (!browse.key) return std::nullopt;
     if (!browse.key->key) {
@@ -148,7 +165,9 @@ uint32_t SqliteDatabaseContext::Move(const char16_t* name, const char16_t* keyNa
     const std::string key = browse->key ? browse->key->item : std::string();
     if (direction == Direction::Next || direction == Direction::Previous) {
         if (cursor.state() == FileCursor::State::Out) return 0;
-        if (cursor.state() == FileCursor::State::Unread)
+        // An inactive record has no key value to go on from.
+        const bool inactive = cursor.state() == FileCursor::State::Inactive;
+        if (cursor.state() == FileCursor::State::Unread || (inactive && browse->key))
             direction = direction == Direction::Next ? Direction::First : Direction::Last;
     }
     const bool from = direction == Direction::Next || direction == Direction::Previous;
@@ -176,7 +195,7 @@ uint32_t SqliteDatabaseContext::Move(const char16_t* name, const char16_t* keyNa
     if (!statement) return SqlFault();
     if (from) {
         if (keyValue && !nullKey) sqlite3_bind_value(statement.get(), 1, keyValue);
-        sqlite3_bind_int64(statement.get(), 2, cursor.record());
+        sqlite3_bind_int64(statement.get(), 2, cursor.number());
     }
     if (bounds && (!BindCell(statement.get(), 3, bounds->minimum) || !BindCell(statement.get(), 4, bounds->maximum)))
         return Fault(DatabaseFault::BadValue);
@@ -198,7 +217,8 @@ uint32_t SqliteDatabaseContext::ReadPrevious(const char16_t* name, const char16_
 uint32_t SqliteDatabaseContext::IsOut(const char16_t* name) {
     std::optional<std::string> file = File(name);
     if (!file) return 1;
-    return cursors_[*file].state() == FileCursor::State::Current ? 0 : 1;
+    const FileCursor::State state = cursors_[*file].state();
+    return state == FileCursor::State::Current || state == FileCursor::State::Inactive ? 0 : 1;
 }
 
 uint32_t SqliteDatabaseContext::ReadByNumber(const char16_t* name, uint64_t number) {
@@ -212,7 +232,13 @@ uint32_t SqliteDatabaseContext::ReadByNumber(const char16_t* name, uint64_t numb
         connection_.Prepare("SELECT rowid, " + keyColumn + " FROM " + QuotedName(*file) + " WHERE rowid = ?1");
     if (!statement) return SqlFault();
     sqlite3_bind_int64(statement.get(), 1, int64_t(number));
-    return PlaceFromQuery(statement, cursor, key ? key->item : std::string());
+    if (PlaceFromQuery(statement, cursor, key ? key->item : std::string())) return 1;
+    if (error_.GetStatus() == kFaultStatus) return 0;
+    // A number below the last record's holds a deleted record.
+    Statement last = connection_.Prepare("SELECT max(rowid) FROM " + QuotedName(*file));
+    if (!last || last.Step() != SQLITE_ROW) return SqlFault();
+    if (number >= 1 && int64_t(number) < sqlite3_column_int64(last.get(), 0)) cursor.GoInactive(int64_t(number));
+    return 0;
 }
 
 uint32_t SqliteDatabaseContext::RecordState(const char16_t* name) {
@@ -258,6 +284,7 @@ void SqliteDatabaseContext::FreePosition(uintptr_t handle) { positions_.erase(ha
 
 uint32_t SqliteDatabaseContext::ItemExists(const char16_t* file, const char16_t* item) {
     if (!Ready()) return 0;
+    if (const QueryResult* result = Result(file)) return FindResultItem(*result, item) ? 1 : 0;
     return FindItem(connection_, file, item) ? 1 : 0;
 }
 
@@ -324,25 +351,39 @@ uint32_t SqliteDatabaseContext::Seek(const char16_t* file, const char16_t* keyNa
 }
 
 // Object information: 0 the file's identity and 20 its logical name (both
-// the file as the description names it), 12 its object type (a data file
-// addressed by record number).
+// the file as the description names it), 12 its object type.
 const char16_t* SqliteDatabaseContext::ObjectInformation(const char16_t* name, uint32_t code) {
     std::optional<std::string> file = File(name);
     if (!file) return nullptr;
+    const QueryResult* result = Result(name);
     switch (code) {
         case 0:
-        case 20: information_ = Utf16(*file); break;
-        case 12: information_ = u"55"; break;
+        case 20: information_ = result ? result->name : Utf16(*file); break;
+        case 12: {
+            const std::string type = std::to_string(result ? 55 : FileObjectType(connection_, *file));
+            information_ = Utf16(type);
+            break;
+        }
         default: Fault(DatabaseFault::Unavailable); return nullptr;
     }
     return information_.c_str();
 }
 
-// Link descriptions and queries come with the query sources
-// (library/pending_operations.h).
-const char16_t* SqliteDatabaseContext::LinkDescription(const char16_t*) {
-    Fault(DatabaseFault::Unavailable);
-    return nullptr;
+// The text stays valid until the next description.
+const char16_t* SqliteDatabaseContext::LinkDescription(const char16_t* name) {
+    std::optional<std::string> file = File(name);
+    if (!file) return nullptr;
+    if (Result(name)) {
+        links_.clear();
+        return links_.c_str();
+    }
+    std::string text;
+    if (!DescribeLinks(connection_, *file, text)) {
+        SqlFault();
+        return nullptr;
+    }
+    links_ = Utf16(text);
+    return links_.c_str();
 }
 
 void SqliteDatabaseContext::FreeText(const char16_t*) {}
@@ -364,20 +405,101 @@ void SqliteDatabaseContext::CancelBoundsFilter(const char16_t* name) {
     if (file) filters_.erase(*file);
 }
 
-uint32_t SqliteDatabaseContext::ExecuteQuery(const char16_t*, const char16_t*, uint32_t, uint32_t, uint32_t,
-                                             const cabi::ValueCell*) {
-    return Fault(DatabaseFault::Unavailable);
+uint32_t SqliteDatabaseContext::RunQuery(const std::u16string& name, const std::string& sql, const char16_t* text,
+                                         uint32_t mode, uint32_t count, const cabi::ValueCell* values,
+                                         const std::vector<ItemDescription>* items) {
+    if (name.empty()) return Fault(DatabaseFault::UnknownQuery);
+    std::string problem;
+    OwnedStatement query = connection_.PrepareQuery(sql, problem);
+    if (!query) return Fault(FaultOfSqliteCode(connection_.LastCode()), problem);
+    const int parameters = sqlite3_bind_parameter_count(query.get());
+    if (count > uint32_t(parameters) || (count && !values))
+        return Fault(DatabaseFault::BadValue, "the query takes " + std::to_string(parameters) + " parameters");
+    for (uint32_t n = 0; n < count; ++n)
+        if (!BindCell(query.get(), int(n) + 1, values[n]))
+            return Fault(DatabaseFault::BadValue, "parameter " + std::to_string(n + 1));
+    ForgetResult(name.c_str());
+    QueryResult result{name, "nx_result_" + std::to_string(nextResult_++), {}, TextOf(text), mode};
+    const SqlProblem failed = FillResult(connection_, query.get(), result);
+    if (failed.code != SQLITE_OK) return Fault(FaultOfSqliteCode(failed.code), failed.message);
+    if (items) {
+        result.items = *items;
+        for (ItemDescription& item : result.items) {
+            item.file = result.table;
+            item.key = false;
+        }
+    }
+    results_.emplace(FoldedName(name.c_str()), std::move(result));
+    return 1;
 }
 
-uint32_t SqliteDatabaseContext::ExecuteEmbeddedQuery(const char16_t*, const void*, const char16_t*, uint32_t,
-                                                     uint32_t, uint32_t, const cabi::ValueCell*) {
-    return Fault(DatabaseFault::Unavailable);
+void SqliteDatabaseContext::ForgetResult(const char16_t* name) {
+    const QueryResult* result = Result(name);
+    if (!result) return;
+    DropResult(connection_, *result);
+    cursors_.erase(result->table);
+    filters_.erase(result->table);
+    results_.erase(FoldedName(name));
 }
 
-uint32_t SqliteDatabaseContext::QueryExecuted(const char16_t*) { return Fault(DatabaseFault::Unavailable); }
+// A named query is found by its name or its query file's base name, and
+// its result takes that base name.
+uint32_t SqliteDatabaseContext::ExecuteQuery(const char16_t* name, const char16_t* text, uint32_t mode, uint32_t,
+                                             uint32_t count, const cabi::ValueCell* values) {
+    if (!Ready()) return 0;
+    const std::u16string base = QueryBaseName(name);
+    std::optional<std::string> sql = FindQuery(connection_, base);
+    if (!sql) return LookupFault(DatabaseFault::UnknownQuery);
+    return RunQuery(base, *sql, text, mode, count, values, nullptr);
+}
 
-void SqliteDatabaseContext::ReleaseQuery(const char16_t*) { Fault(DatabaseFault::Unavailable); }
+uint32_t SqliteDatabaseContext::ExecuteEmbeddedQuery(const char16_t* name, const void* description,
+                                                     const char16_t* text, uint32_t mode, uint32_t, uint32_t count,
+                                                     const cabi::ValueCell* values) {
+    if (!Ready()) return 0;
+    const auto* embedded = static_cast<const cabi::QueryDescription*>(description);
+    if (!embedded || !embedded->bytes || !embedded->length) return Fault(DatabaseFault::Query, "no query text");
+    const std::string sql(reinterpret_cast<const char*>(embedded->bytes), embedded->length);
+    if (sql.find('\0') != std::string::npos) return Fault(DatabaseFault::Query, "a query text holds a zero");
+    return RunQuery(TextOf(name), sql, text, mode, count, values, nullptr);
+}
 
-void SqliteDatabaseContext::CloseQuery(const char16_t*) { Fault(DatabaseFault::Unavailable); }
+// A result by the name executed, or by a query file's base name.
+std::u16string SqliteDatabaseContext::ResultName(const char16_t* name) const {
+    return Result(name) ? TextOf(name) : QueryBaseName(name);
+}
+
+uint32_t SqliteDatabaseContext::QueryExecuted(const char16_t* name) {
+    error_.Clear();
+    return Result(ResultName(name).c_str()) ? 1 : 0;
+}
+
+void SqliteDatabaseContext::ReleaseQuery(const char16_t* name) {
+    error_.Clear();
+    ForgetResult(ResultName(name).c_str());
+}
+
+void SqliteDatabaseContext::CloseQuery(const char16_t* name) {
+    error_.Clear();
+    ForgetResult(ResultName(name).c_str());
+}
+
+uint32_t SqliteDatabaseContext::BuildView(const char16_t* view, const char16_t* file, const char16_t* key,
+                                          const cabi::ValueCell* minimum, const cabi::ValueCell* maximum) {
+    std::optional<Browse> browse = BrowseOn(file, key);
+    if (!browse) return 0;
+    if (!browse->key) return Fault(DatabaseFault::NotKey);
+    if (!minimum || !maximum) return Fault(DatabaseFault::BadValue);
+    const std::vector<ItemDescription> items = FileItems(connection_, browse->file);
+    std::string columns;
+    for (const ItemDescription& item : items)
+        for (int32_t element = 1; element <= int32_t(item.elements); ++element)
+            columns += (columns.empty() ? "" : ", ") + QuotedName(item.Column(element));
+    const std::string k = Collated(*browse->key);
+    const std::string sql = "SELECT " + columns + " FROM " + QuotedName(browse->file) + " WHERE " + k + " >= ?1 AND " +
+                            k + " <= ?2 ORDER BY " + k + ", rowid";
+    const cabi::ValueCell bounds[] = {*minimum, *maximum};
+    return RunQuery(TextOf(view), sql, nullptr, cabi::kQueryOrdered, 2, bounds, &items);
+}
 
 }  // namespace vm::database

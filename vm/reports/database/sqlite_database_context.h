@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "abi/database_context.h"
 #include "frame/errors/xerror.h"
@@ -16,6 +17,7 @@
 #include "vm/reports/database/data_file_description.h"
 #include "vm/reports/database/database_errors.h"
 #include "vm/reports/database/file_cursor.h"
+#include "vm/reports/database/query_results.h"
 #include "vm/reports/database/sqlite_connection.h"
 
 namespace vm::database {
@@ -66,6 +68,12 @@ public:
     void ReleaseQuery(const char16_t* name) override;
     void CloseQuery(const char16_t* name) override;
 
+    // A view of a data file, as the program builds one: its records whose
+    // key lies between the two values (bound), in key order, with the
+    // file's items; browsed as a query's result under its name.
+    uint32_t BuildView(const char16_t* view, const char16_t* file, const char16_t* key,
+                       const cabi::ValueCell* minimum, const cabi::ValueCell* maximum);
+
     // For the item and file objects: the description and the current
     // record's column of an item; false with the last error set.
     std::optional<ItemDescription> Describe(const char16_t* file, const char16_t* item);
@@ -93,6 +101,14 @@ private:
     uint32_t PlaceFromQuery(Statement& statement, FileCursor& cursor, const std::string& key);
     // The statement over the current record's column; empty on failure.
     Statement CurrentColumn(const ItemDescription& item, int32_t index);
+    // The executed query or view of that name, or null.
+    const QueryResult* Result(const char16_t* name) const;
+    // Runs the query into a result under the name (replacing one of the
+    // same name); `items`, when given, describe its columns instead.
+    uint32_t RunQuery(const std::u16string& name, const std::string& sql, const char16_t* text, uint32_t mode,
+                      uint32_t count, const cabi::ValueCell* values, const std::vector<ItemDescription>* items);
+    void ForgetResult(const char16_t* name);
+    std::u16string ResultName(const char16_t* name) const;
 
     std::atomic<int32_t> references_{1};
     std::u16string devicePath_;
@@ -112,8 +128,12 @@ private:
         CXValue minimum, maximum;
     };
     std::map<std::string, Bounds> filters_;
+    // Executed queries and views by folded name.
+    std::map<std::string, QueryResult> results_;
     std::u16string information_;
+    std::u16string links_;
     uintptr_t nextPosition_ = 1;
+    uint32_t nextResult_ = 1;
 };
 
 }  // namespace vm::database

@@ -1,11 +1,14 @@
-// Control growth measured by the print component's own print service, as
-// the VM hands it to the report engine ("Impression" of component 9): a
-// wrapped text grows its control to the height the device lays it out in,
-// and a number the device measures wider than its control shows "+++++".
+// The run engine on the print component's own print service, as the VM
+// hands it to the report engine ("Impression" of component 9): a wrapped
+// text grows its control to the height the device lays it out in, a number
+// the device measures wider than its control shows "+++++", and a layout
+// the device's page flow refuses ends the report with 210003, every layout
+// of the page released once.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "abi/print_service.h"
 #include "report/run/block_kinds.h"
@@ -18,7 +21,7 @@ namespace {
 constexpr int32_t kFont = 1001;
 constexpr int32_t kTextFile = -1;
 
-class GrowthOnDeviceTest : public EngineTest {
+class EngineOnDeviceTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
@@ -47,7 +50,7 @@ protected:
         EngineTest::TearDown();
         print.reset();
     }
-    TextItem* Item(cabi::LayoutRect rect, const char16_t* text, uint16_t kind = 15) {
+    report::ItemLayout* Item(cabi::LayoutRect rect, const char16_t* text, uint16_t kind = 15) {
         report::ControlObject* control = AddControl(block, u"C", kind);
         control->rect = rect;
         control->layoutWordC = uint32_t(kFont);
@@ -62,9 +65,9 @@ protected:
     report::BlockLayout* layout = nullptr;
 };
 
-TEST_F(GrowthOnDeviceTest, AWrappedTextGrowsToTheHeightTheDeviceLaysItOutIn) {
+TEST_F(EngineOnDeviceTest, AWrappedTextGrowsToTheHeightTheDeviceLaysItOutIn) {
     const char16_t* text = u"Une phrase assez longue pour tenir sur plusieurs lignes du champ";
-    TextItem* item = Item({10, 15, 0, 40}, text);
+    report::ItemLayout* item = Item({10, 15, 0, 40}, text);
     const double oneLine = printService->GetTextBoxHeight(kFont, u"Une", 38, 1);
     const double wrapped = printService->GetTextBoxHeight(kFont, text, 38, 1);
     ASSERT_GT(oneLine, 0);
@@ -74,16 +77,45 @@ TEST_F(GrowthOnDeviceTest, AWrappedTextGrowsToTheHeightTheDeviceLaysItOutIn) {
     EXPECT_NEAR(layout->GetHeight(), 30 + (1 + wrapped - 5), 1e-9);
 }
 
-TEST_F(GrowthOnDeviceTest, ANumberTheDeviceMeasuresWiderThanItsControlShowsPlusSigns) {
+TEST_F(EngineOnDeviceTest, ANumberTheDeviceMeasuresWiderThanItsControlShowsPlusSigns) {
     const char16_t* number = u"123456789012";
     const double width = printService->GetTextWidthForFont(kFont, number);
     ASSERT_GT(width, 0);
-    TextItem* narrow = Item({0, 5, 0, width + 2 - 0.1}, number);
-    TextItem* wide = Item({0, 5, 50, 50 + width + 2 + 0.05}, number);
-    for (TextItem* item : {narrow, wide}) item->Attributes()->valueType = 1;
+    report::ItemLayout* narrow = Item({0, 5, 0, width + 2 - 0.1}, number);
+    report::ItemLayout* wide = Item({0, 5, 50, 50 + width + 2 + 0.05}, number);
+    for (report::ItemLayout* item : {narrow, wide}) item->Attributes()->valueType = 1;
     engine->MarkNumberOverflow(layout);
     EXPECT_EQ(std::u16string(narrow->text.GetText()), u"+++++");
     EXPECT_EQ(std::u16string(wide->text.GetText()), number);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EngineOnDeviceTest, ALayoutThePageFlowRefusesEndsTheReport) {
+    ASSERT_EQ(printService->StartPageFlow(nullptr, nullptr, u"LISTE", 0, nullptr, nullptr, 0, 0, 0, 0, 0, 0), 1u);
+    report::BlockObject* body = Block(u"LIGNE", report::kBodyBlock, 10);
+    report::BlockObject* high = Block(u"HAUT", report::kBodyBlock, 1000);
+    high->layoutWordA = 0;  // cannot move whole: it must be split
+    std::vector<cabi::LayoutObject*> layouts;
+    for (report::BlockObject* block : {body, high, body}) {
+        cabi::LayoutObject* layout = engine->CreateLayoutOfBlock(block, -1);
+        layout->AddRef();
+        layouts.push_back(layout);
+        job->AddPlacedBlock(layout);
+    }
+    job->spaceLeft = 50;
+    engine->PageBreak();
+    EXPECT_EQ(ErrorId(), 210003u);
+    EXPECT_EQ(job->endRequested, 1u);
+    EXPECT_EQ(Placed(), 0);
+    printService->EndPageFlow();
+    for (cabi::LayoutObject* layout : layouts) {
+        EXPECT_EQ(layout->AddRef(), 1) << "only the test holds it";
+        layout->Release();
+        layout->Release();
+    }
 }
 
 }  // namespace
