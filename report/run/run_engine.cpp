@@ -2,6 +2,7 @@
 // loop, one record's body block and the reads through the data source.
 #include <new>
 
+#include "abi/database_context.h"
 #include "abi/layout_object.h"
 #include "abi/print_service.h"
 #include "abi/report_vm_object.h"
@@ -40,7 +41,12 @@ RunEngine::RunEngine(PrintJob* job, ReportProxy* service, ReportObject* report, 
                      void* databaseContext, CXValue* parameters)
     : report(report), device(device), service(service), job(job) {
     report->AddRef();
-    report->databaseContext = databaseContext;
+    // The report holds a reference on the context it keeps.
+    if (report->databaseContext != databaseContext) {
+        if (databaseContext) static_cast<cabi::DatabaseContext*>(databaseContext)->AddRef();
+        if (report->databaseContext) static_cast<cabi::DatabaseContext*>(report->databaseContext)->Release();
+        report->databaseContext = databaseContext;
+    }
     source = CreateDataSource(report->sourceKind, report, service, databaseContext, parameters);
 }
 
@@ -267,10 +273,11 @@ uint32_t RunEngine::AfterRead(int32_t* count, uint32_t) {
 
 void RunEngine::SetSourceBounds(CXValue* values, uint32_t count) { source->SetParameters(values, count); }
 
-// The connection and option words are the query sources'.
-uint32_t RunEngine::ReopenSource(uint32_t, uint32_t) {
+// The option word is the query's mode (-1 its default); the connection
+// word names no text the sources open.
+uint32_t RunEngine::ReopenSource(uint32_t, uint32_t option) {
     source->Reset();
-    if (!source->Open(nullptr, 0)) return 0;
+    if (!source->Open(nullptr, option)) return 0;
     sourceNeedsOpen = 0;
     return 1;
 }
