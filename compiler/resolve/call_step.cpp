@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "abi/vm_name_registry.h"
+#include "compiler/calls/call_matcher.h"
 #include "compiler/codegen/error_reporter.h"
 #include "compiler/context/codegen_context.h"
 #include "compiler/fold/argument_lists.h"
@@ -15,7 +16,7 @@
 namespace compiler {
 namespace {
 
-constexpr uint32_t kVXKeySyntax = 2001;
+constexpr uint32_t kVXKeySyntax = 2001, kNoSyntaxFits = 802;
 // arg B: the call is decided at run time.
 constexpr int32_t kRunTimeCall = 0x2;
 
@@ -46,8 +47,13 @@ struct Call {
             list.SetError(reporter->BuildErrorObject(code, nullptr, positionKind, position, frame::MessageInserts()));
     }
 
-    // Pending: the syntax choice of built-in functions and the prototype
-    // checks of procedures and methods wait for the call compiler.
+    void MatchBuiltin(uint32_t index, AccessPath& path) {
+        if (MatchCallArguments(context, path, arguments, position)) return list.Accept(index, false);
+        const char16_t* name = path.GetStepName(path.current, context.Services().language);
+        ReportOnList(context, list, kNoSyntaxFits, position, name ? name : u"");
+    }
+
+    // Pending: the prototype checks of procedures and methods wait for the call compiler.
     void Pending() { ReportPendingNow(context); }
 
     void AcceptRunTimeCall(uint32_t index, AccessPath& path, int32_t newKind) {
@@ -70,7 +76,7 @@ struct Call {
                 path.Current()->auxiliary = elements.front();
                 return list.Accept(index, false);
             }
-            case kind::kBuiltinFunction: return Pending();
+            case kind::kBuiltinFunction: return MatchBuiltin(index, path);
             case kind::kBuiltinVariable: {
                 const auto* entry = static_cast<const cabi::RegistryVariableEntry*>(step->object);
                 if (entry && (entry->identifier & 0xFFFF) == 0) list.Accept(index, false);

@@ -101,7 +101,9 @@ std::u16string LookupCacheKey(const CodeGenContext& context, bool lateBinding, c
     std::snprintf(head, sizeof head, "%08x%08x%1d%08x", context.expectedClass, context.expectedSubClass,
                   lateBinding ? 1 : 0, 0u);
     std::u16string key(head, head + std::char_traits<char>::length(head));
-    return key + (name ? name : u"");
+    key.append(context.expectedName).push_back(u'\x01');
+    if (name) key.append(name);
+    return key;
 }
 
 int32_t LookupName(CodeGenContext& context, CandidateList& list, const char16_t* name, const SourceSpan* position) {
