@@ -153,6 +153,26 @@ TEST(CallMatcherTest, AvailabilityOnTheTargetComesFirst) {
     }
 }
 
+// A thousand arguments are graded past the record's eleven parameters.
+TEST(CallMatcherTest, AThousandArguments) {
+    std::string text = "F(1";
+    for (int i = 1; i < 1000; ++i) text += ", " + std::to_string(i);
+    text += ")";
+    for (const uint8_t count : {uint8_t(0x81), uint8_t(2)}) {
+        CallFixture fixture(text.c_str(), {{{8, 8}, count, 8}});
+        ASSERT_NE(fixture.root, nullptr);
+        AccessPath* path = fixture.Resolve();
+        EXPECT_EQ(fixture.Codes(), count == 2 ? std::vector<uint32_t>{802} : std::vector<uint32_t>{});
+        if (count == 2) {
+            EXPECT_EQ(path, nullptr);
+            continue;
+        }
+        ASSERT_NE(path, nullptr);
+        EXPECT_EQ(path->Current()->argA, 0);
+        path->Release();
+    }
+}
+
 // MyParameters passed on settles the call even when no syntax takes it.
 TEST(CallMatcherTest, ForwardedParametersSettleTheCall) {
     CallFixture fixture("F(MyParameters)", {{{8, 8}, 2, 8}});
