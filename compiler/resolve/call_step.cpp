@@ -53,8 +53,12 @@ struct Call {
         ReportOnList(context, list, kNoSyntaxFits, position, name ? name : u"");
     }
 
-    // Pending: the prototype checks of procedures and methods wait for the call compiler.
-    void Pending() { ReportPendingNow(context); }
+    // A run-time compile does not know the program's prototypes: the call
+    // is checked when it runs. Pending: the checks against known prototypes.
+    void CheckPrototype(uint32_t index, AccessPath& path, int32_t newKind) {
+        if (!context.Ask(ContextQuestion::NamesMayStayUnresolved)) return ReportPendingNow(context);
+        AcceptRunTimeCall(index, path, newKind);
+    }
 
     void AcceptRunTimeCall(uint32_t index, AccessPath& path, int32_t newKind) {
         FoldArguments();
@@ -88,11 +92,12 @@ struct Call {
                 path.Current()->auxiliary = arguments;
                 return list.Accept(index, false);
             case kind::kMember: return AcceptRunTimeCall(index, path, kind::kMethodCall);
+            // Methods 17, 20, 22 become 18, 21, 23; procedures 15, 95 become 16, 96.
             case 17:
             case 20:
             case 22:
             case 15:
-            case 95: return Pending();
+            case 95: return CheckPrototype(index, path, step->kind + 1);
             case kind::kExternalName:
             case kind::kElement: return AcceptRunTimeCall(index, path, 0);
             case kind::kExternalDeclaration:
