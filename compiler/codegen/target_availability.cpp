@@ -154,6 +154,18 @@ uint32_t CheckElementAvailability(TargetRecord& target, uint32_t kindIndex, uint
     return CheckRequest(target, request);
 }
 
+cabi::IProgramElement* FirstAvailabilityReport(TargetRecord& target, uint32_t kindIndex, uint32_t word,
+                                               const char16_t* name, const SourceSpan* position, uint32_t& result) {
+    cabi::IProgramElement* found = nullptr;
+    result = CheckElementAvailability(target, kindIndex, 0, 0, word, 0, name, position, &found);
+    if (!found) return nullptr;
+    // One report per target: the first stands for them. The error list keeps it alive.
+    auto* reports = static_cast<ElementList*>(found);
+    cabi::IProgramElement* first = reports->Count() ? reports->At(0) : nullptr;
+    reports->Release();
+    return first;
+}
+
 uint32_t CheckTargetAvailability(TargetRecord& target, AvailabilityRequest& request) {
     const uint32_t flags = target.targetFlags;
     if (flags == 0) {

@@ -52,6 +52,10 @@ struct AvailabilityRequest {
 uint32_t CheckElementAvailability(TargetRecord& target, uint32_t kindIndex, uint32_t ignoredA, uint32_t ignoredB,
                                   uint32_t word, uint32_t storedProcedure, const char16_t* name,
                                   const SourceSpan* position, cabi::IProgramElement** outSlot);
+// The same, keeping one report for the targets (the first; the error list
+// holds it) or null; `result` gets the check's answer.
+cabi::IProgramElement* FirstAvailabilityReport(TargetRecord& target, uint32_t kindIndex, uint32_t word,
+                                               const char16_t* name, const SourceSpan* position, uint32_t& result);
 uint32_t CheckTargetAvailability(TargetRecord& target, AvailabilityRequest& request);
 void ReportUnavailable(TargetRecord& target, AvailabilityRequest& request, const char16_t* targetName,
                        uint32_t variant, uint32_t mode);

@@ -40,7 +40,7 @@ void CodeGenContext::Reset() {
     references_.Clear();
     usesParameters = false;
     for (uint32_t& word : statementWords_) word = 0;
-    expectedClass = expectedSubClass = 0;
+    ClearExpectedElement();
     callComponent = callIndex = 0;
     argumentIndex = -1;
 }

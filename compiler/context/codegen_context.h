@@ -165,6 +165,11 @@ public:
     // What call compilation says while it compiles an argument.
     uint32_t expectedClass = 0;
     uint32_t expectedSubClass = 0;
+    std::u16string expectedName;
+    void ClearExpectedElement() {
+        expectedClass = expectedSubClass = 0;
+        expectedName.clear();
+    }
     uint32_t callComponent = 0, callIndex = 0;
     int32_t argumentIndex = -1;
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "abi/vm_name_registry.h"
+#include "compiler/calls/call_matcher.h"
 #include "compiler/codegen/error_reporter.h"
 #include "compiler/context/codegen_context.h"
 #include "compiler/fold/argument_lists.h"
@@ -15,7 +16,7 @@
 namespace compiler {
 namespace {
 
-constexpr uint32_t kVXKeySyntax = 2001;
+constexpr uint32_t kVXKeySyntax = 2001, kNoSyntaxFits = 802;
 // arg B: the call is decided at run time.
 constexpr int32_t kRunTimeCall = 0x2;
 
@@ -46,9 +47,18 @@ struct Call {
             list.SetError(reporter->BuildErrorObject(code, nullptr, positionKind, position, frame::MessageInserts()));
     }
 
-    // Pending: the syntax choice of built-in functions and the prototype
-    // checks of procedures and methods wait for the call compiler.
-    void Pending() { ReportPendingNow(context); }
+    void MatchBuiltin(uint32_t index, AccessPath& path) {
+        if (MatchCallArguments(context, path, arguments, position)) return list.Accept(index, false);
+        const char16_t* name = path.GetStepName(path.current, context.Services().language);
+        ReportOnList(context, list, kNoSyntaxFits, position, name ? name : u"");
+    }
+
+    // A run-time compile does not know the program's prototypes: the call
+    // is checked when it runs. Pending: the checks against known prototypes.
+    void CheckPrototype(uint32_t index, AccessPath& path, int32_t newKind) {
+        if (!context.Ask(ContextQuestion::NamesMayStayUnresolved)) return ReportPendingNow(context);
+        AcceptRunTimeCall(index, path, newKind);
+    }
 
     void AcceptRunTimeCall(uint32_t index, AccessPath& path, int32_t newKind) {
         FoldArguments();
@@ -70,7 +80,7 @@ struct Call {
                 path.Current()->auxiliary = elements.front();
                 return list.Accept(index, false);
             }
-            case kind::kBuiltinFunction: return Pending();
+            case kind::kBuiltinFunction: return MatchBuiltin(index, path);
             case kind::kBuiltinVariable: {
                 const auto* entry = static_cast<const cabi::RegistryVariableEntry*>(step->object);
                 if (entry && (entry->identifier & 0xFFFF) == 0) list.Accept(index, false);
@@ -82,11 +92,12 @@ struct Call {
                 path.Current()->auxiliary = arguments;
                 return list.Accept(index, false);
             case kind::kMember: return AcceptRunTimeCall(index, path, kind::kMethodCall);
+            // Methods 17, 20, 22 become 18, 21, 23; procedures 15, 95 become 16, 96.
             case 17:
             case 20:
             case 22:
             case 15:
-            case 95: return Pending();
+            case 95: return CheckPrototype(index, path, step->kind + 1);
             case kind::kExternalName:
             case kind::kElement: return AcceptRunTimeCall(index, path, 0);
             case kind::kExternalDeclaration:

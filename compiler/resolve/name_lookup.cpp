@@ -95,16 +95,19 @@ void PlaceAll(CandidateList& list, const SourceSpan* position) {
 
 }  // namespace
 
-// Eight hex digits for each class word, the binding digit, eight zeros, the name.
+// Eight hex digits for each class word, the binding digit, eight zeros, the
+// expected name, 0x01, the name.
 std::u16string LookupCacheKey(const CodeGenContext& context, bool lateBinding, const char16_t* name) {
     static constexpr char16_t kHex[] = u"0123456789abcdef";
     const std::u16string_view text = name ? name : u"";
+    const std::u16string_view expected = context.expectedName;
     std::u16string key;
-    key.reserve(25 + text.size());
+    key.reserve(26 + expected.size() + text.size());
     for (const uint32_t word : {context.expectedClass, context.expectedSubClass})
         for (int shift = 28; shift >= 0; shift -= 4) key.push_back(kHex[(word >> shift) & 0xF]);
     key.push_back(lateBinding ? u'1' : u'0');
     key.append(8, u'0');
+    key.append(expected).push_back(u'\x01');
     key.append(text);
     return key;
 }

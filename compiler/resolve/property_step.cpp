@@ -95,14 +95,9 @@ struct Property {
         refused = false;
         TargetRecord* target = context.Target();
         if (!target) return nullptr;
-        cabi::IProgramElement* found = nullptr;
-        refused = CheckElementAvailability(*target, kElementProperty, 0, 0, word, 0, Name(), At(), &found) ==
-                  kUnavailable;
-        if (!found) return nullptr;
-        // One report per target: the first stands for them. The error list keeps it alive.
-        auto* reports = static_cast<ElementList*>(found);
-        cabi::IProgramElement* first = reports->Count() ? reports->At(0) : nullptr;
-        reports->Release();
+        uint32_t result = kAvailable;
+        cabi::IProgramElement* first = FirstAvailabilityReport(*target, kElementProperty, word, Name(), At(), result);
+        refused = result == kUnavailable;
         return first;
     }
 

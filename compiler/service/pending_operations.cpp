@@ -4,8 +4,8 @@ namespace compiler {
 
 const PendingOperation kPendingOperations[] = {
     {"ResolveIdentifier, ':': lookups in .NET classes (type 72, entry kinds 4 to 6)", "the .NET class descriptions"},
-    {"ResolveIdentifier, '(': the syntax choice of built-in functions (13) and the prototype checks of methods "
-     "(17, 20, 22) and procedures (15, 95)",
+    {"ResolveIdentifier, '(': the prototype checks of methods (17, 20, 22) and procedures (15, 95) where the "
+     "program's prototypes are known at compile time",
      "the call compiler"},
     {"EmitPathRead and the last-step tables: the call and argument-list steps (13 to 23, 81, 83, 90, 91, 95, 96, "
      "102, 103, 106, 107) and the property descriptors of 40",

@@ -150,6 +150,8 @@ TEST(ControlStepTest, ChildrenOfWindowsAndGroups) {
         // a control and a procedure of one name: the control's reading first
         {"Fen.Calcul", {111, 35}, {}},
         {"Fen.Proc", {111, 95}, {}, {u"Fen", u"Proc"}, u"Fen"},
+        // a run-time compile leaves the procedure's prototype to the run time
+        {"Fen.Proc(1, 2)", {111, 96}, {}},
         {"Fen.Global", {111, 97}, {}},
         {"Fen.Const", {111, 5}, {}},
         {"Fen.Elt", {111, 114}, {}},
