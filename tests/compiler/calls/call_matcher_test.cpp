@@ -37,7 +37,7 @@ struct CallFixture : FoldFixture {
         }
         function = {"F", "F", 0, cabi::FunctionId(uint32_t(syntaxes.size()), component, index), syntaxes.data()};
         record = {{&function, nullptr}, 0};
-        registry.known = u"F";
+        registry.known = std::u16string(u"F");
         registry.function = &record;
         context->Declared().Declare(u"n", 8, &integer);
         context->Declared().Declare(u"s", 8, &text);
