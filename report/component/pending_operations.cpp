@@ -17,7 +17,7 @@ const PendingOperation kPendingOperations[] = {
      "TakePageHeader and TakePageFooter building a layout through the engine (footer-sticks, SetPageFlowTop), "
      "the stops telling each engine (report/run/print_job.h)", "report print job"},
     {"RunEngine: the factory, every slot and operation (report/run/run_engine.h)", "run engine"},
-    {"DataSource kinds 2 and 3: CreateDataSource makes none (SourceKindPending), and the selection wait "
+    {"DataSource kind 2: CreateDataSource makes none (SourceKindPending), and the selection wait "
      "window the record-set, memory-zone and query sources show (report/run/data_source_kinds.cpp)", "source kinds"},
     {"RecordSetSource: compiled sorting code of descriptions from version 58, the engine's read counter "
      "(report/run/record_set_source.cpp)", "source kinds"},

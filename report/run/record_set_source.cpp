@@ -28,17 +28,6 @@ constexpr int32_t kBrowsedByNumber = 56;
 // Object types of files whose records are addressed by number.
 bool AddressedByNumber(int32_t type) { return type == 51 || type == 55 || type == 56; }
 
-// The object type in decimal; -1 for anything else.
-int32_t ObjectType(const char16_t* text) {
-    int32_t type = 0;
-    if (!*text) return -1;
-    for (; *text; ++text) {
-        if (*text < u'0' || *text > u'9' || type > 100000) return -1;
-        type = type * 10 + (*text - u'0');
-    }
-    return type;
-}
-
 // Database item types that cannot be sorted on.
 bool Unsortable(uint32_t databaseType) {
     return databaseType == 30 || databaseType == 18 || databaseType == 28 || databaseType == 29;
@@ -88,6 +77,16 @@ void Extreme(uint32_t type, bool largest, CXValue& out) {
 }
 
 }  // namespace
+
+int32_t ObjectType(const char16_t* text) {
+    int32_t type = 0;
+    if (!text || !*text) return -1;
+    for (; *text; ++text) {
+        if (*text < u'0' || *text > u'9' || type > 100000) return -1;
+        type = type * 10 + (*text - u'0');
+    }
+    return type;
+}
 
 RecordSetSource::RecordSetSource(ReportObject* owner, ReportProxy* reportService, void* context)
     : DataSource(owner, reportService, context) {
