@@ -14,6 +14,7 @@
 #include "vm/procedures/procedure_syntax.h"
 #include "vm/regional/regional_settings_object.h"
 #include "vm/reports/project_reports.h"
+#include "vm/reports/table_elements.h"
 
 namespace vm {
 namespace {
@@ -123,8 +124,11 @@ public:
     uint32_t LoadCompiledProcedure(const uint8_t*, uint32_t, CXError*) override {
         return Record("load compiled procedure: refused", 0);
     }
-    void* FindElementByName(const char16_t*) override { return nullptr; }
+    void* FindElementByName(const char16_t* name) override {
+        return name ? static_cast<void*>(FindTableElement(name)) : nullptr;
+    }
     void* CreateObject(const char16_t*, uint32_t, CXError*) override { return nullptr; }
+    void Hold(uint32_t on) override { RecordTableRequest("hold " + std::to_string(on)); }
 
     const ProjectReport* Report() const {
         return key_ >= 1 && key_ <= ProjectReports().size() ? &ProjectReports()[key_ - 1] : nullptr;

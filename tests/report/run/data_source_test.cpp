@@ -293,6 +293,7 @@ public:
     uint32_t LoadCompiledProcedure(const uint8_t*, uint32_t, CXError*) override { return 0; }
     void* FindElementByName(const char16_t*) override { return nullptr; }
     void* CreateObject(const char16_t*, uint32_t, CXError*) override { return nullptr; }
+    void Hold(uint32_t) override {}
 
 private:
     const char16_t* answer_;
@@ -362,18 +363,12 @@ TEST(ItemNames, StepsFilesItemsAndIndexes) {
     }
 }
 
-TEST_F(DataSourceTest, TheFactoryMakesEveryKindButElementRows) {
-    for (uint32_t kind : {2u}) {
+TEST_F(DataSourceTest, TheFactoryMakesEveryKind) {
+    for (uint32_t kind : {0u, 1u, 2u, 3u, 4u, 6u, 7u, 8u, 9u}) {
         report->sourceKind = kind;
-        EXPECT_TRUE(report::SourceKindPending(*report)) << kind;
-        EXPECT_EQ(report::CreateDataSource(kind, report, nullptr, database_, nullptr), nullptr) << kind;
-    }
-    for (uint32_t kind : {0u, 1u, 3u, 4u, 6u, 7u, 8u, 9u}) {
-        report->sourceKind = kind;
-        EXPECT_FALSE(report::SourceKindPending(*report)) << kind;
         report::DataSource* source = report::CreateDataSource(kind, report, nullptr, database_, nullptr);
         ASSERT_NE(source, nullptr) << kind;
-        const bool oneRecord = kind != 1 && kind != 3 && kind != 4 && kind != 9;
+        const bool oneRecord = kind != 1 && kind != 2 && kind != 3 && kind != 4 && kind != 9;
         if (oneRecord) {
             EXPECT_EQ(source->ReadNext(1), 0u) << kind << ": no read-data event, no second record";
         }
