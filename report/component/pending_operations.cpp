@@ -17,8 +17,8 @@ const PendingOperation kPendingOperations[] = {
      "TakePageHeader and TakePageFooter building a layout through the engine (footer-sticks, SetPageFlowTop), "
      "the stops telling each engine (report/run/print_job.h)", "report print job"},
     {"RunEngine: the factory, every slot and operation (report/run/run_engine.h)", "run engine"},
-    {"DataSource: the selection wait window the record-set, memory-zone and query sources show; "
-     "duration and date columns of table elements (report/run/record_cursor.cpp)", "source kinds"},
+    {"CXRecordCursor: duration and date columns of table elements, ReadCurrentInto, GetCurrentIndex and "
+     "GetState (report/run/record_cursor.h)", "source kinds"},
     {"RecordSetSource: compiled sorting code of descriptions from version 58, the engine's read counter "
      "(report/run/record_set_source.cpp)", "source kinds"},
     {"elements on a print job: a failed event stopping the job, a kind-11 Visible reserving its height, "

@@ -10,6 +10,7 @@
 #include "report/component/report_proxy.h"
 #include "report/elements/job_requests.h"
 #include "report/elements/report_object.h"
+#include "report/run/wait_window.h"
 #include "values/value.h"
 
 namespace report {
@@ -77,6 +78,7 @@ uint32_t MemoryZoneSource::Open(const char16_t*, uint32_t) {
         zoneName_ = text ? text : u"";
     }
     cabi::DatabaseContext* context = Context();
+    SelectionWaitWindow wait(report);
     if (!zone_ || !context) return 0;
     const uint32_t opened = OpenWithAccess();
     if (!opened) RequestJobStop(report);

@@ -11,6 +11,7 @@
 #include "report/elements/job_requests.h"
 #include "report/elements/report_object.h"
 #include "report/run/sort_key.h"
+#include "report/run/wait_window.h"
 #include "values/value.h"
 
 namespace report {
@@ -125,6 +126,7 @@ uint32_t RecordSetSource::Open(const char16_t*, uint32_t) {
         MergeContextError();
         return 0;
     }
+    SelectionWaitWindow wait(report);
     const uint32_t opened = OpenWithAccess();
     context->EndAccess();
     return opened;
