@@ -63,8 +63,37 @@ protected:
     LayoutContentPart() = default;
 };
 
-// The control fields of control and item layouts, set at once.
-struct ControlLayoutAttributes;
+class PictureDataHolder;
+
+// The control fields of control and item layouts in field order, set at
+// once by SetControlAttributes: texts and the stream are copied, the two
+// shared objects (the picture and the source position of the record the
+// texts come from) each get a reference.
+struct ControlLayoutAttributes {
+    uint32_t streamWord;               // the text is held in the value stream
+    CXMemoryStream* valueStream;       // none: left empty
+    uint32_t size;
+    uint32_t plainTextWords[2];        // kind 24's two words
+    uint32_t multiline;
+    uint32_t horizontalAlignment;
+    uint32_t verticalAlignment;
+    uint32_t textColour;
+    const char16_t* text;
+    PictureDataHolder* picture;
+    const char16_t* url;
+    const char16_t* secondText;
+    uint16_t extensionHalf1;
+    uint16_t extensionHalf2;
+    uint64_t extensionPair;
+    uint32_t extensionWord;
+    uint16_t captionIndex;             // 0xFFFF: none
+    uint32_t modeWord;
+    uint32_t columnMode;
+    uint32_t lateValue;                // the text is a page number, filled late
+    int32_t wordX;
+    int32_t wordY;
+    void* position;
+};
 
 class LayoutObject {
 public:
@@ -142,20 +171,21 @@ public:
     virtual uint32_t GetStreamWord() = 0;                                           // 71
     virtual void SetStreamWord(uint32_t value) = 0;                                 // 72
     virtual uint32_t GetMultiline() = 0;                                            // 73
-    virtual uintptr_t ControlGet74() = 0;                                           // 74
-    // The value stream; the base makes a new empty stream, owned by the
-    // caller (null without memory).
+    // The text the page shows (the control text).
+    virtual CXString* GetControlText() = 0;                                         // 74
+    // The value stream: a control layout's own; the base makes a new empty
+    // stream, owned by the caller (null without memory).
     virtual CXMemoryStream* CreateStream() = 0;                                     // 75
-    virtual uintptr_t ControlGet76() = 0;                                           // 76
-    virtual uintptr_t ControlGet77() = 0;
-    virtual uintptr_t ControlGet78() = 0;
+    virtual PictureDataHolder* GetSharedObject() = 0;                               // 76: the picture
+    virtual uint32_t GetModeWord() = 0;                                             // 77
+    virtual uint32_t GetLateValue() = 0;                                            // 78
     virtual uintptr_t ControlGet79() = 0;                                           // 79
-    virtual void ControlSet80(uintptr_t value) = 0;                                 // 80
+    virtual void SetControlText(const CXString* text) = 0;                          // 80
     virtual uintptr_t ControlGet81() = 0;
     virtual uintptr_t ControlGet82() = 0;
     virtual uintptr_t ControlGet83() = 0;                                           // 83
-    virtual void ControlSet84(uintptr_t value) = 0;                                 // 84
-    virtual void ControlSet85(uintptr_t value) = 0;                                 // 85
+    virtual void SetMultiline(uint32_t value) = 0;                                  // 84
+    virtual void SetModeWord(uint32_t value) = 0;                                   // 85
     virtual void ControlSet86(uintptr_t value) = 0;
     virtual void ControlSet87(uintptr_t value) = 0;
     virtual void ControlSet88(uintptr_t value) = 0;
@@ -187,7 +217,7 @@ public:
     virtual void ControlSet114(uintptr_t value) = 0;
     virtual uintptr_t ControlGet115() = 0;                                          // 115
     virtual void* GetSourceElement() = 0;                                           // 116
-    virtual void* GetSecondSharedObject() = 0;                                      // 117
+    virtual void* GetSecondSharedObject() = 0;                                      // 117: the position
     virtual int32_t GetControlWordX() = 0;                                          // 118: 1 in the base
     virtual int32_t GetControlWordY() = 0;                                          // 119: -1 in the base
     virtual void SetControlWordY(int32_t value) = 0;                                // 120

@@ -22,8 +22,8 @@ constexpr uint32_t kNotMobile = 0x200;
 constexpr uint32_t kNotWebLinux = 0x400;
 constexpr uint32_t kNotDesktopLinux = 0x2000;
 constexpr uint32_t kNotStoredProcedure = 0x8000;
-constexpr uint32_t kServerSide = 0x10000000;
-constexpr uint32_t kNotPhp = 0x20000000;
+constexpr uint32_t kServerSide = kAvailabilityServerSide;
+constexpr uint32_t kNotPhp = kAvailabilityNotPhp;
 
 // Target flags.
 constexpr uint32_t kDesktopTargets = 0x1A29;

@@ -25,6 +25,10 @@ inline constexpr uint32_t kOptionUserReport = 1;
 inline constexpr uint32_t kOptionUserMacroCode = 2;
 inline constexpr uint32_t kOptionStrictTargets = 4;
 
+// Availability word bits that callers test themselves.
+inline constexpr uint32_t kAvailabilityServerSide = 0x10000000;
+inline constexpr uint32_t kAvailabilityNotPhp = 0x20000000;
+
 enum ElementKindIndex : uint32_t { kElementFunction = 0, kElementConstant = 1, kElementVariable = 2, kElementProperty = 3 };
 
 struct TargetRecord {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "compiler/paths/control_element.h"
 #include "compiler/symbols/source_span.h"
 #include "compiler/types/type_desc.h"
 #include "values/value.h"
@@ -122,6 +123,7 @@ public:
     const cabi::SyntaxRecord* GetStepSyntax(int32_t n) const;
     // From the current step back to the first, the first named one; -1 when none.
     int32_t LastNamedStep() const;
+    StepControl GetStepControl(int32_t n) const;
 
 private:
     ~AccessPath();

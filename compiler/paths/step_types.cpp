@@ -2,6 +2,7 @@
 // storage words.
 #include "abi/vm_name_registry.h"
 #include "compiler/paths/access_path.h"
+#include "compiler/paths/control_element.h"
 #include "compiler/paths/step_element.h"
 #include "compiler/paths/step_kinds.h"
 #include "compiler/symbols/builtin_names.h"
@@ -102,15 +103,16 @@ uint16_t AccessPath::GetStepType(int32_t n) const {
         case 41:
         case 43:
         case 45: return type::kVariant;
-        case 39: return Unmarked(DeclaredType(*step));
         case 50:
         case 53:
         case 54: {
             auto* member = static_cast<const SymbolRecord*>(step->object);
             return member ? type::WithoutMarker(member->type.code) : kUnknownType;
         }
+        case 39:
         case 56:
-        case 82: return type::WithoutMarker(step->type.code);
+        case 82:
+        case 125: return type::WithoutMarker(step->type.code);
         case 93: {
             auto* variable = static_cast<const cabi::RegistryVariableEntry*>(step->object);
             return variable ? NormalisedByte(variable->type) : kUnknownType;
@@ -208,6 +210,20 @@ const char16_t* AccessPath::GetStepName(int32_t n, uint32_t language) const {
     MultiByteToWideChar(1252, 0, name, -1, reinterpret_cast<LPWSTR>(nameScratch_.data()), units);
     nameScratch_.resize(size_t(units - 1));
     return nameScratch_.c_str();
+}
+
+StepControl AccessPath::GetStepControl(int32_t n) const {
+    const PathStep* step = Step(n);
+    if (!step) return {};
+    switch (step->kind) {
+        case 35:
+        case 37: {
+            auto* control = static_cast<const ControlElement*>(step->object);
+            return control ? StepControl{control->ControlType(), control->IndexClass()} : StepControl{};
+        }
+        case 36: return {step->argB, int32_t(reinterpret_cast<intptr_t>(step->auxiliary))};
+        default: return {};
+    }
 }
 
 }  // namespace compiler

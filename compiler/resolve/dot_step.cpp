@@ -9,8 +9,11 @@
 #include "compiler/front/ast_node.h"
 #include "compiler/paths/access_path.h"
 #include "compiler/paths/candidate_list.h"
+#include "compiler/resolve/class_lookup.h"
+#include "compiler/resolve/element_children.h"
 #include "compiler/resolve/resolver_support.h"
 #include "compiler/symbols/builtin_names.h"
+#include "compiler/symbols/symbol_table.h"
 
 namespace compiler {
 namespace {
@@ -43,9 +46,6 @@ struct Dot {
     }
 
     void Report(uint32_t code, const char16_t* insert) { ReportOnList(context, list, code, SpanOf(member), insert); }
-
-    // Pending: members of composed variables and the children of windows.
-    void Pending() { ReportPendingNow(context); }
 
     void SubElementOfContext(uint32_t index, AccessPath& path) {
         SubElementHit hit;
@@ -83,15 +83,23 @@ struct Dot {
             case 50: return AddSubElement(index, path);
             case 32:
             case 4128: return Report(kAutomationMember, nullptr);
-            case 35: return Pending();
+            case 35: return ComposedMember(index, path);
             default: break;
         }
         if (IsStructureOrObjectType(type)) Report(kStructureMember, nullptr);
     }
 
-    void ChildOfElement(AccessPath& path) {
-        const int32_t current = path.Current()->kind;
-        if (current == 37 || current == 41 || current == 43 || current == 45) Pending();
+    void ComposedMember(uint32_t index, AccessPath& path) {
+        SymbolTable* scope = ScopeOfCurrentStep(path);
+        if (!scope) return;
+        ClassLookup{context, list, text, SpanOf(member)}.ComposedMember(index, *scope);
+        MarkAccepted(index);
+    }
+
+    void ChildOfElement(uint32_t index, AccessPath& path) {
+        if (!HasChildren(path)) return;
+        ResolveElementChild(context, list, index, path, text, SpanOf(member));
+        MarkAccepted(index);
     }
 
     void DottedName(uint32_t index, AccessPath& path, bool unresolvedNames) {
@@ -111,9 +119,12 @@ struct Dot {
 
     // A candidate that one resolver accepted is left to it.
     void Accept(uint32_t index, bool front) {
+        MarkAccepted(index);
+        list.Accept(index, front);
+    }
+    void MarkAccepted(uint32_t index) {
         if (index >= accepted.size()) accepted.resize(index + 1, false);
         accepted[index] = true;
-        list.Accept(index, front);
     }
 
     template <typename Resolver>
@@ -139,7 +150,7 @@ void ResolveDotStep(CodeGenContext& context, CandidateList& list, const AstNode*
         if (path.Current()->kind == kind::kKnownOtherwise) dot.DottedVariable(i, path);
     });
     dot.Over([&](uint32_t i, AccessPath& path) { dot.ValueByType(i, path); });
-    dot.Over([&](uint32_t, AccessPath& path) { dot.ChildOfElement(path); });
+    dot.Over([&](uint32_t i, AccessPath& path) { dot.ChildOfElement(i, path); });
     dot.Over([&](uint32_t i, AccessPath& path) { dot.DottedName(i, path, unresolvedNames); });
 }
 

@@ -1,5 +1,6 @@
 #include "compiler/resolve/index_step.h"
 
+#include <string>
 #include <vector>
 
 #include "abi/vm_name_registry.h"
@@ -11,13 +12,15 @@
 #include "compiler/front/token_codes.h"
 #include "compiler/paths/access_path.h"
 #include "compiler/paths/candidate_list.h"
+#include "compiler/resolve/control_index_walk.h"
 #include "compiler/resolve/resolver_support.h"
+#include "compiler/resolve/substring_step.h"
 #include "compiler/types/array_description.h"
 
 namespace compiler {
 namespace {
 
-constexpr uint32_t kCharacterOfString = 547;
+constexpr uint32_t kCharacterOfString = 547, kIndexRefused = 510;
 constexpr int32_t kStarForm = 6, kExpressionForm = 1;
 
 namespace kind {
@@ -46,6 +49,15 @@ uint16_t Normalised(uint16_t type) {
 
 bool IsArray(uint16_t type) { return type == 34 || type == 4130; }
 
+const ArrayDescription* ArrayOf(const TypeDesc& type) { return dynamic_cast<const ArrayDescription*>(type.Description()); }
+
+// An element of a structure or class keeps its description, for the members after it.
+void TakeElementType(TypeDesc& out, const ArrayDescription* array) {
+    if (!array) return out.SetPlain(50, 0);
+    if (array->elementType.Description()) return out.Assign(array->elementType);
+    out.SetPlain(Normalised(array->elementType.code), 0);
+}
+
 struct Index {
     CodeGenContext& context;
     CandidateList& list;
@@ -60,9 +72,9 @@ struct Index {
     }
     bool Taken(uint32_t at) const { return at < accepted.size() && accepted[at]; }
 
-    void Report(uint32_t code) { ReportOnList(context, list, code, SpanOf(step->child1)); }
-    // Pending: control index walks and the range forms of MesParamètres.
-    void Pending() { ReportPendingNow(context); }
+    void Report(uint32_t code, const char16_t* insert = nullptr) {
+        ReportOnList(context, list, code, SpanOf(step->child1), insert);
+    }
     void Place(AccessPath& path) { PlaceCurrent(path, SpanOf(step->child1)); }
 
     uint32_t Count() const { return uint32_t(indices.size()); }
@@ -91,32 +103,56 @@ struct Index {
 
     void FurtherIndices(uint32_t at, AccessPath& path, bool& stopped) {
         const int32_t current = path.Current()->kind;
-        if (current == kind::kIndexedControl) return Pending();
+        if (current == kind::kIndexedControl) return IndexedControl(at, path);
         if (current != kind::kSubElement || stopped) return;
         const uint16_t before = path.GetStepType(path.current - 1);
         if (before == 58 || before == 54 || before == 64 || before == 82) {
             stopped = true;
             return;
         }
-        uint16_t element = 0;
-        if (IsArray(before)) {
-            TypeDesc type;
-            path.GetStepTypeDesc(path.current - 1, type);
-            const auto* array = dynamic_cast<const ArrayDescription*>(type.Description());
-            element = array ? Normalised(array->elementType.code) : 50;
-        } else if (before == 50) {
-            element = 50;
-        } else {
-            return;
-        }
+        if (!IsArray(before) && before != 50) return;
+        TypeDesc type;
+        path.GetStepTypeDesc(path.current - 1, type);
         path.AddIndexGroup(Count(), Group());
-        path.Current()->type.SetPlain(element, 0);
+        TakeElementType(path.Current()->type, ArrayOf(type));
+        Accept(at);
+    }
+
+    // The control reached through the indices, or the report 510 and null.
+    bool Walk(AccessPath& path, StepControl& reached) {
+        reached = WalkControlIndices(context.Services().catalogue, path.GetStepControl(path.current), Count());
+        if (reached.type >= 0) return true;
+        Report(kIndexRefused, path.Current()->name.c_str());
+        return false;
+    }
+
+    void TakeControl(PathStep& indexed, const StepControl& reached) {
+        indexed.argB = reached.type;
+        indexed.auxiliary = reinterpret_cast<void*>(intptr_t(reached.indexClass));
+        indexed.type.SetPlain(50, 0);
+    }
+
+    void IndexedControl(uint32_t at, AccessPath& path) {
+        StepControl reached;
+        if (!Walk(path, reached)) return;
+        path.AddIndexGroup(Count(), Group());
+        TakeControl(*path.Current(), reached);
         Accept(at);
     }
 
     void Controls(uint32_t at, AccessPath& path) {
         const int32_t current = path.Current()->kind;
-        if (current == kind::kControl || current == kind::kControlGroup) return Pending();
+        if (current == kind::kControl || current == kind::kControlGroup) {
+            StepControl reached;
+            if (!Walk(path, reached)) return;
+            const std::u16string name = path.Current()->name;
+            path.AddStepWithArg(kind::kIndexedControl, int32_t(Count()), nullptr);
+            path.RenameCurrent(name.c_str());
+            path.AddIndexGroup(Count(), Group());
+            TakeControl(*path.Current(), reached);
+            Place(path);
+            return Accept(at);
+        }
         if (current != kind::kAutomationMember) return;
         path.SetCurrentKind(kind::kAutomationIndexed);
         path.Current()->argA = int32_t(Count());
@@ -131,11 +167,26 @@ struct Index {
             path.Current()->argA = kStarForm;
             return Accept(at);
         }
-        if (form == uint32_t(token::kOn) || form == uint32_t(token::kTo)) return Pending();
+        if (form == uint32_t(token::kOn) || form == uint32_t(token::kTo)) return MyParametersRange(at, path);
         FoldResult folded;
         FoldConstantExpression(context, indices.empty() ? nullptr : indices.front(), folded);
         path.Current()->argA = kExpressionForm;
         path.Current()->object = indices.empty() ? nullptr : indices.front();
+        path.AddIndexGroup(Count(), group);
+        Accept(at);
+    }
+
+    // The bounds in order, each its own index group: the code reads them as the first and second index.
+    void MyParametersRange(uint32_t at, AccessPath& path) {
+        const SubstringBounds bounds = ParseSubstringBounds(context, Group());
+        if (bounds.report) path.SetError(bounds.report);
+        PathStep& step = *path.Current();
+        step.argA = bounds.form;
+        step.object = bounds.first;
+        step.auxiliary = bounds.second;
+        uint32_t count = 0;
+        for (AstNode* bound : {bounds.first, bounds.second})
+            if (bound) path.AddIndexGroup(++count, bound);
         Accept(at);
     }
 
@@ -146,21 +197,15 @@ struct Index {
         if (!dynamic && !IsValueKind(current->kind)) return;
         const uint16_t type = dynamic ? 50 : path.GetStepType(path.current);
         if (type == 19) return Report(kCharacterOfString);
-        uint16_t element = 50;
-        int32_t dimensions = 0;
-        if (IsArray(type)) {
-            TypeDesc desc;
-            path.GetStepTypeDesc(path.current, desc);
-            const auto* array = dynamic_cast<const ArrayDescription*>(desc.Description());
-            element = array ? Normalised(array->elementType.code) : 50;
-            dimensions = array ? int32_t(array->dimensionCount) : 0;
-        } else if (type != 50 && type != 54 && type != 58 && type != 62 && type != 64 && type != 82) {
+        if (!IsArray(type) && type != 50 && type != 54 && type != 58 && type != 62 && type != 64 && type != 82)
             return;
-        }
+        TypeDesc desc;
+        if (IsArray(type)) path.GetStepTypeDesc(path.current, desc);
+        const ArrayDescription* array = ArrayOf(desc);
         path.AddStepWithArg(kind::kSubElement, int32_t(Count()), nullptr);
         path.AddIndexGroup(Count(), Group());
-        path.Current()->argB = dimensions;
-        path.Current()->type.SetPlain(element, 0);
+        path.Current()->argB = array ? int32_t(array->dimensionCount) : 0;
+        TakeElementType(path.Current()->type, array);
         Place(path);
         Accept(at);
     }

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "compiler/codegen/error_reporter.h"
-#include "compiler/codegen/error_table.h"
 #include "compiler/context/codegen_context.h"
 #include "compiler/front/ast_node.h"
 #include "compiler/front/token_codes.h"
@@ -13,6 +12,7 @@
 #include "compiler/resolve/dot_step.h"
 #include "compiler/resolve/index_step.h"
 #include "compiler/resolve/name_lookup.h"
+#include "compiler/resolve/property_step.h"
 #include "compiler/resolve/scope_step.h"
 #include "compiler/resolve/shift_step.h"
 #include "compiler/resolve/substring_step.h"
@@ -22,7 +22,7 @@ namespace {
 
 using StepResolver = void (*)(CodeGenContext&, CandidateList&, const AstNode*);
 
-// The operators of the steps, their resolvers (null: still pending) and the
+// The operators of the steps, their resolvers and the
 // report when no candidate survives.
 struct StepOperator {
     int32_t token;
@@ -42,7 +42,7 @@ bool EmptyGroup(const AstNode* step) {
 
 const StepOperator kStepOperators[] = {
     {token::kDot, ResolveDotStep, 504},
-    {token::kDoubleDot, nullptr, 505},
+    {token::kDoubleDot, ResolvePropertyStep, 505},
     {token::kLeftParen, ResolveCallStep, kUnknownProcedure},
     {token::kLeftBracket, ResolveIndexStep, 511},
     {token::kDoubleLeftBracket, ResolveSubstringStep, 513},
@@ -88,13 +88,6 @@ void ResolveSteps(CodeGenContext& context, CandidateList& list, const AstNode* s
         const bool call = op->token == token::kLeftParen;
         if (call && context.Ask(ContextQuestion::CallsResolvedAtRunTime)) return;
         if (!call) ExternalNamesBecomeDeclarations(list);
-        if (!op->resolve) {
-            // Pending: the resolvers of this operator.
-            if (reporter)
-                list.SetError(reporter->BuildErrorObject(error::kSyntaxUnavailable, nullptr, kNoPosition, nullptr,
-                                                         frame::MessageInserts()));
-            return;
-        }
         const bool brackets = op->token == token::kLeftBracket || op->token == token::kDoubleLeftBracket;
         if (brackets && EmptyGroup(step)) {
             const uint32_t empty = op->token == token::kLeftBracket ? kEmptyIndex : kEmptySubstring;

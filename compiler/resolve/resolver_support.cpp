@@ -23,11 +23,18 @@ void PlaceCurrent(AccessPath& path, const SourceSpan* span) {
 }
 
 void ReportOnList(CodeGenContext& context, CandidateList& list, uint32_t code, const SourceSpan* at,
-                  const char16_t* insert) {
+                  const frame::MessageInserts& inserts) {
     ErrorReporter* reporter = context.Services().reporter;
     if (!reporter) return;
-    list.SetError(reporter->BuildErrorObject(code, nullptr, kLinesAndColumns, at,
-                                             insert ? frame::MessageInserts(insert) : frame::MessageInserts()));
+    list.SetError(reporter->BuildErrorObject(code, nullptr, kLinesAndColumns, at, inserts));
+}
+
+void ReportOnList(CodeGenContext& context, CandidateList& list, uint32_t code, const SourceSpan* at,
+                  const char16_t* insert, const char16_t* second) {
+    ReportOnList(context, list, code, at,
+                 second   ? frame::MessageInserts(insert ? insert : u"", second)
+                 : insert ? frame::MessageInserts(insert)
+                          : frame::MessageInserts());
 }
 
 bool IsStructureOrObjectType(uint16_t type) {

@@ -4,11 +4,14 @@
 
 #include "compiler/codegen/error_reporter.h"
 #include "compiler/context/codegen_context.h"
+#include "compiler/context/name_source.h"
 #include "compiler/front/ast_node.h"
 #include "compiler/front/token_codes.h"
 #include "compiler/paths/access_path.h"
 #include "compiler/paths/candidate_list.h"
+#include "compiler/resolve/class_lookup.h"
 #include "compiler/resolve/resolver_support.h"
+#include "compiler/symbols/symbol_table.h"
 
 namespace compiler {
 namespace {
@@ -57,11 +60,14 @@ struct Scope {
 
     void Report(uint32_t code, const char16_t* insert) { ReportOnList(context, list, code, SpanOf(name), insert); }
 
-    // Pending: the lookups in a class or structure scope (members, methods, bases, access checks).
+    // Pending: the lookups in a .NET class (72).
     void Pending() { ReportPendingNow(context); }
 
-    void ByClassType(uint16_t type) {
-        if (type == 36 || type == 37 || type == 72) Pending();
+    ClassLookup Lookup() { return ClassLookup{context, list, text, SpanOf(name)}; }
+
+    void ByClassType(uint32_t at, AccessPath& path, uint16_t type, bool withObject, SymbolTable* scope) {
+        if (type == 72) return Pending();
+        if ((type == 36 || type == 37) && scope) Lookup().Members(at, path, *scope, withObject);
     }
 
     void Colon(uint32_t at, AccessPath& path) {
@@ -78,16 +84,18 @@ struct Scope {
                 case 50: return MemberSteps(at, path, true);
                 case 32: return Report(kAutomationMember, nullptr);
                 case 35: return Report(kComposedMember, nullptr);
-                default: return ByClassType(type);
+                default: return ByClassType(at, path, type, true, ScopeOfCurrentStep(path));
             }
         }
-        if (step->kind == 50 || step->kind == 53 || step->kind == 54) return ByClassType(type);
+        if (step->kind == 50 || step->kind == 53 || step->kind == 54)
+            return ByClassType(at, path, type, true, ScopeOfCurrentStep(path));
         if ((step->kind == 104 || step->kind == 105 || step->kind == 109 || step->kind == 110) && type == 72)
             return Pending();
         if (step->kind != kind::kSubElement) return;
+        SymbolTable* scope = ScopeOfCurrentStep(path);  // the element's, before the kind changes
         path.SetCurrentKind(kind::kSubElementMember);
         if (type == 50) return MemberSteps(at, path, false);
-        ByClassType(type);
+        ByClassType(at, path, type, false, scope);
     }
 
     void DoubleColon(uint32_t at, AccessPath& path) {
@@ -100,7 +108,12 @@ struct Scope {
             Place(path);
             return list.Accept(at, false);
         }
-        if (step->kind == kind::kClass) return Pending();
+        if (step->kind == kind::kClass) {
+            NameSource* source = context.RunTimeNameSource();
+            auto* scope = source ? dynamic_cast<SymbolTable*>(source->FindClass(step->name.c_str())) : nullptr;
+            if (scope) Lookup().Globals(at, *scope);
+            return;
+        }
         switch (path.GetStepType(path.current)) {
             case 32: return Report(kAutomationMember, nullptr);
             case 35: return Report(kComposedMember, nullptr);

@@ -15,12 +15,14 @@ namespace compiler {
 namespace {
 
 constexpr uint32_t kGlobalOfClass = 1005, kComposedMember = 539, kStructureMember = 540;
+constexpr uint32_t kNotActiveX = 534, kOleControl = 535;
+constexpr int32_t kActiveX = 17, kOle = 15;
 constexpr uint16_t kDynamic = 50;
 
 namespace kind {
 constexpr int32_t kAutomationMember = 87, kAutomationIndexed = 88, kAutomationObject = 89, kAutomationCall = 90;
 constexpr int32_t kAutomationCallResult = 91, kIndirection = 71, kControl = 35, kSubElement = 56, kClass = 73;
-constexpr int32_t kAutomationValue = 86, kExternalDeclaration = 112, kExternalOther = 113, kMyParameters = 124;
+constexpr int32_t kActiveXControl = 92, kAutomationValue = 86, kExternalDeclaration = 112, kExternalOther = 113, kMyParameters = 124;
 }  // namespace kind
 
 bool IsValueKind(int32_t k) { return (k >= 8 && k <= 11) || (k >= 50 && k <= 54) || k == 93 || k == 97; }
@@ -63,9 +65,7 @@ struct Shift {
             case kind::kAutomationCall:
                 path.SetCurrentKind(kind::kAutomationCallResult);
                 return AddMember(at, path);
-            case kind::kControl:
-                // Pending: the control's type (ActiveX 17, OLE 15) from its element.
-                return ReportPendingNow(context);
+            case kind::kControl: return Control(at, path);
             case kind::kSubElement:
             case kind::kExternalDeclaration:
             case kind::kExternalOther:
@@ -83,6 +83,16 @@ struct Shift {
             default: break;
         }
         if (IsStructureOrObjectType(type)) Report(kStructureMember, nullptr);
+    }
+
+    void Control(uint32_t at, AccessPath& path) {
+        switch (path.GetStepControl(path.current).type) {
+            case kActiveX:
+                AddTyped(path, kind::kActiveXControl, text.c_str());
+                return AddMember(at, path);
+            case kOle: return Report(kOleControl, nullptr);
+            default: return Report(kNotActiveX, nullptr);
+        }
     }
 
     void AutomationValue(uint32_t at, AccessPath& path) {

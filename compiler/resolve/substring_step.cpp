@@ -37,22 +37,16 @@ bool IsIntegerBound(uint16_t type) {
 
 bool Present(const AstNode* node) { return node && (node->child1 || node->GetLeafRaw()); }
 
-// The bounds: their form, the two expressions, and the report of their check.
-struct Bounds {
-    int32_t form = kOneIndex;
-    AstNode* first = nullptr;
-    AstNode* second = nullptr;
-    cabi::IProgramElement* report = nullptr;
-};
-
 bool ConstantBelowOne(const CXValue* value) {
     if (!value) return false;
     if (value->Type() == 8) return *value->As<int32_t>() < 1;
     return false;
 }
 
-Bounds ParseBounds(CodeGenContext& context, AstNode* group) {
-    Bounds bounds;
+}  // namespace
+
+SubstringBounds ParseSubstringBounds(CodeGenContext& context, AstNode* group) {
+    SubstringBounds bounds;
     if (!group || !group->child1) return bounds;
     const uint32_t separator = group->child1->LeafCode();
     bounds.first = Present(group->child2) ? group->child2 : nullptr;
@@ -77,11 +71,13 @@ Bounds ParseBounds(CodeGenContext& context, AstNode* group) {
     return bounds;
 }
 
+namespace {
+
 struct Substring {
     CodeGenContext& context;
     CandidateList& list;
     const AstNode* op;
-    Bounds bounds;
+    SubstringBounds bounds;
 
     void AddStep(uint32_t at, AccessPath& path) {
         if (bounds.report) path.SetError(bounds.report);
@@ -123,7 +119,7 @@ struct Substring {
 }  // namespace
 
 void ResolveSubstringStep(CodeGenContext& context, CandidateList& list, const AstNode* step) {
-    Substring substring{context, list, step->child1, ParseBounds(context, step->child2)};
+    Substring substring{context, list, step->child1, ParseSubstringBounds(context, step->child2)};
     const std::vector<AccessPath*>& walked = list.Walked();
     for (uint32_t i = 0; i < walked.size(); ++i)
         if (walked[i] && walked[i]->Current()) substring.Resolve(i, *walked[i]);

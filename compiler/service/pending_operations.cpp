@@ -6,16 +6,7 @@ const PendingOperation kPendingOperations[] = {
     {"CompileObject::Compile after a clean parse in modes 0 and 2 (dynamic and external-language code)",
      "the statement compiler"},
     {"CompileObject::CurrentElementText, ElementInfo", "the element table that code generation fills"},
-    {"ResolveIdentifier: the step resolvers of '..' (properties)", "the property descriptors of the path step resolvers"},
-    {"ResolveIdentifier, ':' and '::': lookups in class and structure scopes (members, methods, constants, bases, "
-     "the access checks 1008 to 1030) and in external classes (72)",
-     "the class scopes"},
-    {"ResolveIdentifier, '>>': on a control (35), its control type", "the program elements' control types"},
-    {"ResolveIdentifier, '[': the index walks of controls (35, 36, 37) and the range forms of MesParametres",
-     "the compile service's control index tables and the substring bounds"},
-    {"ResolveIdentifier, '.': members of composed variables (type 35) and children of windows, pages, reports "
-     "and control groups (37, 41, 43, 45)",
-     "the class scopes and the program elements' children"},
+    {"ResolveIdentifier, ':': lookups in .NET classes (type 72, entry kinds 4 to 6)", "the .NET class descriptions"},
     {"ResolveIdentifier, '(': the syntax choice of built-in functions (13) and the prototype checks of methods "
      "(17, 20, 22) and procedures (15, 95)",
      "the call compiler"},

@@ -1,8 +1,10 @@
 // The root of the frame's shared counted objects (files, streams, key
 // holders, error objects): a count that starts at 0 and a virtual deleting
 // destructor. Owners call AddRef when they keep an object and Release when
-// they let it go.
+// they let it go. The count is atomic: layouts that share an object are
+// released on the print thread while the report thread replaces it.
 #pragma once
+#include <atomic>
 #include <cstdint>
 
 class CXRefCounted {
@@ -15,15 +17,16 @@ public:
     // Destroys the object when the count was 1 (or 0: an object nobody
     // kept); answers the new count.
     virtual int32_t Release() {
-        if (--count_ > 0)
-            return count_;
+        const int32_t left = count_.fetch_sub(1, std::memory_order_acq_rel) - 1;
+        if (left > 0)
+            return left;
         delete this;
         return 0;
     }
     // Answers the count before the increment.
-    int32_t AddRef() { return count_++; }
-    int32_t RefCount() const { return count_; }
+    int32_t AddRef() { return count_.fetch_add(1, std::memory_order_relaxed); }
+    int32_t RefCount() const { return count_.load(std::memory_order_relaxed); }
 
 private:
-    int32_t count_ = 0;
+    std::atomic<int32_t> count_{0};
 };

@@ -1,24 +1,35 @@
 // The print-job interface: without a shared print job every operation does
-// nothing or answers 0; what it does to a job comes with the job
-// (pending_operations.cpp).
+// nothing or answers 0. The reprint, the record refresh and the control
+// layouts wait (pending_operations.cpp).
 #include <new>
 
 #include "report/component/report_interfaces.h"
 #include "report/component/report_proxy.h"
 #include "report/run/layout_object_base.h"
+#include "report/run/print_job.h"
 
 namespace report {
 
 uint32_t PrintJobInterfaceBase::textOption = 0;
 uint32_t PrintJobInterfaceBase::fontOption = 127;
 
-void PrintJobInterfaceBase::JobStop() {}
+void PrintJobInterfaceBase::JobStop() {
+    if (PrintJob* job = SharedPrintJob()) job->RequestEnd(1);
+}
 
-int32_t PrintJobInterfaceBase::JobCancel() { return 0; }
+int32_t PrintJobInterfaceBase::JobCancel() {
+    PrintJob* job = SharedPrintJob();
+    return job ? job->InterruptForRestart() : 0;
+}
 
-void PrintJobInterfaceBase::JobSetPage(int32_t) {}
+void PrintJobInterfaceBase::JobSetPage(int32_t page) {
+    if (PrintJob* job = SharedPrintJob(); job && page >= 1) job->pageNumber = page;
+}
 
-uint32_t PrintJobInterfaceBase::JobAbort() { return 0; }
+uint32_t PrintJobInterfaceBase::JobAbort() {
+    PrintJob* job = SharedPrintJob();
+    return job ? job->StopOnCancel() : 0;
+}
 
 namespace {
 

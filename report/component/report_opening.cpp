@@ -24,6 +24,7 @@
 #include "values/decimal/currency_table.h"
 #include "report/elements/report_description.h"
 #include "report/elements/report_object.h"
+#include "report/run/print_job.h"
 
 namespace report {
 namespace {
@@ -189,15 +190,30 @@ ReportObject* ReportProxy::PrepareReportForPrinting(const char16_t* name, int32_
     return report;
 }
 
-// The job the report goes on comes with the print job.
-uint32_t ReportProxy::OpenReportForPrinting(const char16_t* name, CXValue*, int32_t count, uint32_t database,
+// The report goes on the shared print job, made for the first report.
+uint32_t ReportProxy::OpenReportForPrinting(const char16_t* name, CXValue* parameters, int32_t count, uint32_t database,
                                             ReportObject** out) {
     if (out) *out = nullptr;
     ReportObject* report = PrepareReportForPrinting(name, count, database);
     if (!report) return 0;
+    if (!printDevice_ && !GetPrintDevice()) {
+        if (!error_ || error_->GetStatus() == 1) JobPathPending();
+        report->Release();
+        return 0;
+    }
+    PrintJob*& job = SharedPrintJob();
+    if (!job) job = new (std::nothrow) PrintJob(this, printDevice_);
+    const uint32_t pushed = job ? job->PushReport(report, parameters) : 0;
     report->Release();
-    JobPathPending();
-    return 0;
+    if (!pushed) {
+        // Table, label and cross-table reports and the source kinds not
+        // built yet get no engine.
+        JobPathPending();
+        EndJobIfDone();
+        return 0;
+    }
+    if (out) *out = report;
+    return 1;
 }
 
 }  // namespace report

@@ -26,6 +26,7 @@ namespace report {
 
 class PrintJob;
 class ReportObject;
+class RunEngine;
 
 // The one print job all services and the print-job interface share.
 PrintJob*& SharedPrintJob();
@@ -83,6 +84,8 @@ public:
     uint32_t ReleasePrintDevice();
     CXValue* GetParameterCell(uintptr_t number);
     cabi::PrintService* PrintDevice() const { return printDevice_; }
+    // The VM's caller value events run with.
+    uintptr_t CallerValue() const { return openContext_; }
     cabi::VMCallObject* CallObject() const;
     uint32_t ArgumentCount() const;
     uint32_t CallHandle() const;
@@ -92,6 +95,8 @@ private:
     // A job path that waits for the print job: the component's error for an
     // unavailable operation.
     void JobPathPending();
+    bool CanRunStacked(PrintJob& job, const char16_t* name, RunEngine*& engine);
+    void EndJobIfDone();
     uint32_t SendSettingsThenConfigure(const char16_t* name, bool configure);
     void AddReportLine(const char16_t* name);
     void EmptyParameterCells();

@@ -16,6 +16,7 @@
 #include "report/elements/block_substitution.h"
 #include "report/elements/report_object.h"
 #include "report/run/print_job.h"
+#include "report/run/run_engine.h"
 
 namespace report {
 namespace {
@@ -25,8 +26,12 @@ constexpr uint32_t kThisComponent = 21;
 constexpr uint32_t kCorrectReportItem = 27;
 enum ServiceError : uint32_t {
     kBlockNotFound = 210011,
+    kQueryPending = 210015,
     kNoCurrentReport = 210025,
+    kBusyStack = 210038,
     kNoPageToEnd = 210040,
+    kInPageHeader = 210046,
+    kAlreadyRunning = 210055,
     kNoReportForControls = 210064,
 };
 
@@ -110,22 +115,88 @@ void ReportProxy::PrintReport(const char16_t* name) {
     AddReportLine(name);
 }
 
+// A report already on the stack prints again only as the outermost one
+// of a job that is printing; one whose query failed or that is running is
+// refused and the job asked to end.
+bool ReportProxy::CanRunStacked(PrintJob& job, const char16_t* name, RunEngine*& engine) {
+    uint32_t outermost = 0;
+    engine = job.FindEngineByName(name, &outermost);
+    if (!outermost && job.engines.Count() && job.status != 0 && job.status != 1) {
+        RaiseError(kBusyStack, name ? name : u"");
+        return false;
+    }
+    if (!engine) return true;
+    if (engine->sourceNeedsOpen) {
+        RaiseError(kQueryPending);
+        job.RequestEnd(1);
+        return false;
+    }
+    if (engine->running) {
+        RaiseError(kAlreadyRunning, name ? name : u"");
+        job.RequestEnd(1);
+        return false;
+    }
+    return true;
+}
+
 void ReportProxy::StartReport(const char16_t* name) {
-    if (SharedPrintJob()) return JobPathPending();
-    OpenReportForPrinting(name, nullptr, 0, 0, nullptr);
+    PrintJob* job = SharedPrintJob();
+    ReportObject* report = nullptr;
+    uint32_t fromFooter = 0;
+    if (job) {
+        if (job->stopping) return;
+        if (job->inPageHeader) {
+            RaiseError(kInPageHeader);
+            return job->RequestEnd(1);
+        }
+        RunEngine* engine = nullptr;
+        if (!CanRunStacked(*job, name, engine)) return;
+        if (job->CurrentEngine() && job->inPageFooter && !job->printingFromFooter) fromFooter = 1;
+        report = engine ? engine->GetReport() : nullptr;
+    }
+    if (!report && !OpenReportForPrinting(name, nullptr, 0, 0, &report)) return;
+    job = SharedPrintJob();
+    if (!SetReportParameters(*report)) return EndJobIfDone();
+    job->printingFromFooter |= fromFooter;
+    if (!job->RunReport(report->GetName())) {
+        CXError* deviceError = printDevice_ ? printDevice_->GetErrorObject() : nullptr;
+        if (deviceError && deviceError->GetStatus() != 1) MergeError(*deviceError);
+    }
+    if (fromFooter && SharedPrintJob()) SharedPrintJob()->printingFromFooter = 0;
+    EndJobIfDone();
+}
+
+// The job ends once its stack is empty or its status is idle again.
+void ReportProxy::EndJobIfDone() {
+    PrintJob*& job = SharedPrintJob();
+    if (!job || (job->engines.Count() && job->status != -1)) return;
+    delete job;
+    job = nullptr;
+    EmptyParameterCells();
 }
 
 void ReportProxy::EndPage() {
-    if (!SharedPrintJob()) return RaiseError(kNoPageToEnd);
-    JobPathPending();
+    PrintJob* job = SharedPrintJob();
+    RunEngine* engine = job && (job->status == 0 || job->status == 1) ? job->CurrentEngine() : nullptr;
+    if (!engine) return RaiseError(kNoPageToEnd);
+    if (job->stopping || job->inPageFooter) return;
+    engine->PageBreak();
 }
 
 void ReportProxy::EndReport() {
-    if (SharedPrintJob()) JobPathPending();
+    if (PrintJob* job = SharedPrintJob(); job && !job->stopping) job->RequestEnd(1);
 }
 
 void ReportProxy::PrintBlock(frame::CXScriptString* name) {
-    if (SharedPrintJob()) JobPathPending();
+    PrintJob* job = SharedPrintJob();
+    if (job && !job->stopping) {
+        if (job->inPageHeader) {
+            RaiseError(kInPageHeader);
+            job->RequestEnd(1);
+        } else if (RunEngine* engine = job->CurrentEngine()) {
+            engine->PrintBlockByName(name ? name->Text() : u"", 0);
+        }
+    }
     if (name) name->Release();
 }
 
@@ -142,7 +213,15 @@ void ReportProxy::InitReportQueryConnection(const char16_t* name, uint32_t conne
 void ReportProxy::InitQuery(const char16_t* name, uint32_t connection, int32_t option) {
     int32_t count = 0;
     CXValue* arguments = ReadQueryArguments(&count, connection == 0, option);
-    if (OpenReportForPrinting(name, arguments, count, 0, nullptr)) JobPathPending();
+    PrintJob* job = SharedPrintJob();
+    ReportObject* report = nullptr;
+    if (job && job->FindReportByName(name)) report = job->FindEngineByName(name, nullptr)->GetReport();
+    else if (!OpenReportForPrinting(name, arguments, count, 0, &report)) report = nullptr;
+    if (report) {
+        report->queryParameterCount = uint32_t(count);
+        report->runEngine->SetSourceBounds(arguments, uint32_t(count));
+        report->runEngine->ReopenSource(connection, uint32_t(option));
+    }
     FreeQueryArguments(arguments);
 }
 
@@ -155,24 +234,23 @@ void ReportProxy::SubstituteBlock(const char16_t* block, const char16_t* replace
         RaiseError(kBlockNotFound, missing);
 }
 
-int32_t ReportProxy::GetPrintStatus() {
-    if (!SharedPrintJob()) return -1;
-    JobPathPending();
-    return -1;
-}
+int32_t ReportProxy::GetPrintStatus() { return SharedPrintJob() ? SharedPrintJob()->status : -1; }
 
 double ReportProxy::GetPageHeightLeft() {
-    if (SharedPrintJob()) JobPathPending();
-    return 0.0;
+    PrintJob* job = SharedPrintJob();
+    return job && !job->stopping ? job->spaceLeft : 0.0;
 }
 
 void ReportProxy::CloseReport() {
-    if (SharedPrintJob()) JobPathPending();
+    if (SharedPrintJob()) SharedPrintJob()->RequestEnd(1);
 }
 
 frame::CXScriptString* ReportProxy::ListNestedReports(frame::CXScriptString** out) {
-    if (SharedPrintJob()) JobPathPending();
-    return out ? *out : nullptr;
+    PrintJob* job = SharedPrintJob();
+    if (!out || !*out || !job || job->stopping) return out ? *out : nullptr;
+    for (int32_t i = 0; i < job->reportNames.Count(); ++i)
+        (*out)->AppendWithSeparator(u"\t", (*static_cast<CXString**>(job->reportNames.At(i)))->GetText(), true);
+    return *out;
 }
 
 void ReportProxy::ForceBodyComplement() {
@@ -183,8 +261,8 @@ void ReportProxy::PrintBodyComplement(double) {
     if (SharedPrintJob()) JobPathPending();
 }
 
-void ReportProxy::SetNestedHeaderFooter(uint32_t) {
-    if (SharedPrintJob()) JobPathPending();
+void ReportProxy::SetNestedHeaderFooter(uint32_t on) {
+    if (SharedPrintJob()) SharedPrintJob()->outerHeaders = on ? 0 : 1;
 }
 
 void ReportProxy::CloneControl(const char16_t*, const char16_t*, double, double) {

@@ -68,7 +68,7 @@ ControlObject* BlockObject::FindChildByName(const char16_t* name) const {
 }
 
 // A block of kind 11 hands its visibility to the print job, which reserves
-// its height (pending until the job exists).
+// its height.
 uint32_t BlockObject::SetPropVisible(CXValue* value, CXError* error) {
     PositionedElement::SetPropVisible(value, error);
     if (typeCode == kReservedFooterKind && !owner->reserveHiddenFooter) ReserveFooterHeight(owner);
@@ -175,7 +175,7 @@ void BlockObject::RunAfterPrintEvent(CXError* error) {
 }
 
 // The layout of each drawing control takes the bitmap the drawing was
-// saved to; finding it in the block's layout is pending.
+// saved to.
 void BlockObject::RefreshDrawingControls(cabi::LayoutObject* blockLayout) {
     for (ControlObject* control : controls) {
         if ((control->typeCode != 18 && control->typeCode != 23) || !control->drawingDC) continue;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <new>
 
+#include "abi/database_context.h"
 #include "abi/library_object.h"
 #include "abi/element_adapter.h"
 #include "abi/picture_data_holder.h"
@@ -198,14 +199,16 @@ void ControlObject::GetRichText(CXString& out) {
     ReadTextStore(textStore, out);
 }
 
-// Without the object library the print job is asked to stop (pending
-// until the job exists) and rich text lives in the text store alone.
+// When the object library cannot be opened the print job is asked to stop
+// and rich text lives in the text store alone.
 void* ControlObject::GetDrawingObject() {
     if (!ObjectLibraryAvailable()) return nullptr;
     if (!richTextObject) {
         CXString text;
         ReadTextStore(textStore, text);
-        richTextObject = CreateRichTextObject(owner->vmHost, text);
+        bool refused = false;
+        richTextObject = CreateRichTextObject(owner->vmHost, text, &refused);
+        if (refused) RequestJobStop(owner);
         if (!richTextObject) return nullptr;
     }
     richTextObject->AddRef();

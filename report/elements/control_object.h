@@ -15,6 +15,7 @@
 #include "values/value.h"
 
 namespace cabi {
+class DatabaseItem;
 class LibraryObject;
 class PictureDataHolder;
 }  // namespace cabi
@@ -127,7 +128,8 @@ public:
     uint32_t specialFlag = 0;
     uint32_t type24Words[2] = {0, 0x12000000};
     cabi::PictureDataHolder* picture = nullptr;
-    CXRefCounted* bindingObject = nullptr;
+    // The item handle the source found for the bound item, and its index.
+    cabi::DatabaseItem* bindingObject = nullptr;
     int32_t bindingIndex = -1;
     uint32_t optionFlags[3] = {};
     CXValue previousValue;
@@ -140,6 +142,8 @@ public:
     uint32_t extensionWord = 0xFFFFFFFFu;
     uint32_t hasEvent19 = 0;
     uint32_t valueChanged = 0;
+    // The next value prints even when it repeats (set after a group break).
+    uint32_t printAgain = 0;
     cabi::LibraryObject* richTextObject = nullptr;
     uint32_t type28Word = 0;
     CXString type28Text;
@@ -161,6 +165,8 @@ private:
     void RunningCalculationCheck();
     LOGFONTW EffectiveFont(bool ownOrTable) const;
     void ApplyFont(const LOGFONTW& changed, bool ownOrTable);
+    // A number the job answered (0 keeps the current one).
+    void TakeJobFont(int32_t number);
     uint32_t FailWith(uint32_t id, CXError* error);
     void DeleteMadeFiles();
     void ReleaseRichTextObject();

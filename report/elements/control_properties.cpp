@@ -11,6 +11,7 @@
 #include "report/elements/control_object.h"
 #include "report/elements/report_object.h"
 #include "report/elements/script_values.h"
+#include "report/run/run_engine.h"
 #include "report/run/running_calculation.h"
 
 namespace report {
@@ -29,6 +30,8 @@ enum ControlError : uint32_t {
 constexpr int32_t kRestoreInitialColour = -3;
 constexpr LONG kBold = 700;
 constexpr LONG kNormal = 400;
+// The style word of a font a font value sets on a table font.
+constexpr uint32_t kFontValueStyle = 0x200;
 
 LONG HeightOfPoints(double points) { return LONG(-std::lround(points * ScreenPixelsY() / 72.0)); }
 
@@ -62,12 +65,17 @@ LOGFONTW ControlObject::EffectiveFont(bool ownOrTable) const {
     return font;
 }
 
-// A changed table font is registered again and the control takes its
-// number; the own and type-28 fonts are changed in place.
+void ControlObject::TakeJobFont(int32_t number) {
+    if (number >= kFirstJobFont) fontNumber = number;
+}
+
+// A changed table font is registered again with the entry's colour and
+// style word, and the control takes its number; the own and type-28 fonts
+// are changed in place.
 void ControlObject::ApplyFont(const LOGFONTW& changed, bool ownOrTable) {
-    if ((ownOrTable || typeCode != 28) && fontNumber >= kFirstJobFont && owner->GetJobFont(fontNumber)) {
-        int32_t number = owner->RegisterFont(&changed, textColour, 0);
-        if (number >= kFirstJobFont) fontNumber = number;
+    uint32_t colour = 0, style = 0;
+    if ((ownOrTable || typeCode != 28) && fontNumber >= kFirstJobFont && owner->GetJobFont(fontNumber, &colour, &style)) {
+        TakeJobFont(owner->RegisterFont(&changed, colour, style));
         return;
     }
     LOGFONTW& target = (!ownOrTable && typeCode == 28) ? type28Font : font;
@@ -92,14 +100,10 @@ uint32_t ControlObject::SetPropFutureHeight(CXValue* value, CXError* error) {
     return ReportElement::SetPropFutureHeight(value, error);
 }
 
-// An extensible control's future height comes from the run engine, which
-// lays its text out (pending).
-uint32_t ControlObject::GetPropFutureHeight(CXValue* value, CXError* error) {
-    if (extensible) {
-        ReportPropertyNotSupported(error);
-        return 0;
-    }
-    SetRealValue(value, Height());
+// An extensible control of a printing report is measured by its run engine
+// on the device; off a job nothing grows it.
+uint32_t ControlObject::GetPropFutureHeight(CXValue* value, CXError*) {
+    SetRealValue(value, extensible && owner->runEngine ? owner->runEngine->FutureHeight(this) : Height());
     return 1;
 }
 
@@ -222,9 +226,9 @@ uint32_t ControlObject::SetPropColor(CXValue* value, CXError*) {
         type28TextColour = word;
         return 1;
     }
-    if (fontNumber >= kFirstJobFont && owner->GetJobFont(fontNumber)) {
-        int32_t number = owner->RegisterFont(owner->GetJobFont(fontNumber), word, 0);
-        if (number >= kFirstJobFont) fontNumber = number;
+    uint32_t style = 0;
+    if (const LOGFONTW* entry = fontNumber >= kFirstJobFont ? owner->GetJobFont(fontNumber, nullptr, &style) : nullptr) {
+        TakeJobFont(owner->RegisterFont(entry, word, style));
         return 1;
     }
     textColour = word;
@@ -232,7 +236,9 @@ uint32_t ControlObject::SetPropColor(CXValue* value, CXError*) {
 }
 
 uint32_t ControlObject::GetPropColor(CXValue* value, CXError*) {
-    SetIntegerValue(value, int32_t(typeCode == 28 ? type28TextColour : textColour));
+    uint32_t colour = typeCode == 28 ? type28TextColour : textColour;
+    if (typeCode != 28 && fontNumber >= kFirstJobFont) owner->GetJobFont(fontNumber, &colour, nullptr);
+    SetIntegerValue(value, int32_t(colour));
     return 1;
 }
 
@@ -383,7 +389,12 @@ uint32_t ControlObject::SetPropFont(CXValue* value, CXError*) {
     changed.lfStrikeOut = (desc->styleFlags & frame::CXFontDesc::kStrikeOut) ? 1 : 0;
     changed.lfCharSet = 1;
     uint32_t colour = desc->colour == uint32_t(kRestoreInitialColour) ? 0 : desc->colour;
-    if (typeCode != 28 && !(fontNumber >= kFirstJobFont && owner->GetJobFont(fontNumber))) textColour = colour;
+    const bool tableFont = typeCode != 28 && fontNumber >= kFirstJobFont && owner->GetJobFont(fontNumber);
+    if (tableFont) {
+        TakeJobFont(owner->RegisterFont(&changed, colour, kFontValueStyle));
+        return 1;
+    }
+    if (typeCode != 28) textColour = colour;
     ApplyFont(changed, false);
     return 1;
 }

@@ -1,6 +1,5 @@
 // What elements ask of the print job their report is on. A report on no
-// job runs its events and nothing is stopped, reserved or refreshed; the
-// requests that reach a job are pending until the job exists.
+// job runs its events and nothing is stopped, reserved or refreshed.
 #pragma once
 
 namespace cabi {
@@ -17,7 +16,7 @@ bool JobStopping(const ReportObject* report);
 void StopJobNow(ReportObject* report);
 // The job stops at its next check (a failed control or after-print event).
 void RequestJobStop(ReportObject* report);
-// The job reserves the height of the report's kind-11 block.
+// The job's page output reserves the height of the report's kind-11 block.
 void ReserveFooterHeight(ReportObject* report);
 // The control's layout in the block's layout takes its image file.
 void HandImageToLayout(cabi::LayoutObject* blockLayout, ControlObject& control);

@@ -10,6 +10,7 @@
 #include "report/elements/control_group.h"
 #include "report/elements/control_object.h"
 #include "report/run/break_key.h"
+#include "report/run/print_job.h"
 #include "report/run/running_calculation.h"
 
 namespace report {
@@ -199,10 +200,13 @@ void ReportObject::ApplyResolution(uint32_t resolution) {
     for (int32_t i = 0; i < blocks.Count(); ++i) BlockAt(i)->RescaleFonts(resolution);
 }
 
-// The job's font table (pending until the job exists): a report on no job
-// has no table fonts and registers none.
-const LOGFONTW* ReportObject::GetJobFont(int32_t) const { return nullptr; }
+// A report on no job has no table fonts and registers none.
+const LOGFONTW* ReportObject::GetJobFont(int32_t number, uint32_t* colour, uint32_t* extraStyle) const {
+    return printJob ? printJob->FontEntry(number, colour, extraStyle) : nullptr;
+}
 
-int32_t ReportObject::RegisterFont(const LOGFONTW*, uint32_t, uint32_t) { return 0; }
+int32_t ReportObject::RegisterFont(const LOGFONTW* font, uint32_t colour, uint32_t extraStyle) {
+    return printJob && font ? printJob->RegisterFont(font, colour, extraStyle) : 0;
+}
 
 }  // namespace report

@@ -116,7 +116,9 @@ public:
     void ResolveImagePaths();
     void FinishBlocks();
     void ApplyResolution(uint32_t resolution);
-    const LOGFONTW* GetJobFont(int32_t number) const;
+    // The print job's font of a number, with its colour and style word.
+    const LOGFONTW* GetJobFont(int32_t number, uint32_t* colour = nullptr, uint32_t* extraStyle = nullptr) const;
+    // The job's number for the font (0 on no job).
     int32_t RegisterFont(const LOGFONTW* font, uint32_t colour, uint32_t extraStyle);
 
     double pageHeight = 0, pageWidth = 0;

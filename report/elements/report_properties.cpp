@@ -114,12 +114,29 @@ uint32_t ReportObject::GetPropViewName(CXValue* value, CXError* error) {
     return 1;
 }
 
-uint32_t ReportObject::SetPropTotalNbRec(CXValue*, CXError* error) { return ThroughEngine(error); }
-uint32_t ReportObject::GetPropTotalNbRec(CXValue*, CXError* error) { return ThroughEngine(error); }
+// The record counts are the run engine's; a report on no job has none.
+uint32_t ReportObject::SetPropTotalNbRec(CXValue* value, CXError* error) {
+    if (!runEngine) return ThroughEngine(error);
+    runEngine->recordLimit = ReadIntegerValue(value);
+    return 1;
+}
+uint32_t ReportObject::GetPropTotalNbRec(CXValue* value, CXError* error) {
+    if (!runEngine) return ThroughEngine(error);
+    SetIntegerValue(value, runEngine->recordLimit);
+    return 1;
+}
 uint32_t ReportObject::SetPropNbPrintedRec(CXValue*, CXError* error) { return Refuse(error, 210039); }
-uint32_t ReportObject::GetPropNbPrintedRec(CXValue*, CXError* error) { return ThroughEngine(error); }
+uint32_t ReportObject::GetPropNbPrintedRec(CXValue* value, CXError* error) {
+    if (!runEngine) return ThroughEngine(error);
+    SetIntegerValue(value, runEngine->recordsPrinted);
+    return 1;
+}
 uint32_t ReportObject::SetPropNbRecRead(CXValue*, CXError* error) { return Refuse(error, 210039); }
-uint32_t ReportObject::GetPropNbRecRead(CXValue*, CXError* error) { return ThroughEngine(error); }
+uint32_t ReportObject::GetPropNbRecRead(CXValue* value, CXError* error) {
+    if (!runEngine) return ThroughEngine(error);
+    SetIntegerValue(value, runEngine->recordsRead);
+    return 1;
+}
 
 #define REPORT_FLAG_PROPERTY(name, field)                                             \
     uint32_t ReportObject::SetProp##name(CXValue* value, CXError*) {                  \

@@ -28,11 +28,14 @@ bool ObjectLibraryAvailable() { return frame::VMSetting(kPlatformSetting) != kNo
 
 int32_t RichTextUseCount() { return gUses; }
 
-cabi::LibraryObject* CreateRichTextObject(cabi::IXVMHost* host, const CXString& text) {
+cabi::LibraryObject* CreateRichTextObject(cabi::IXVMHost* host, const CXString& text, bool* refused) {
     if (!ObjectLibraryAvailable()) return nullptr;
     if (gUses == 0) {
         CXError refusal;
-        if (!frame::bOpenObjectGate(host, &refusal)) return nullptr;
+        if (!frame::bOpenObjectGate(host, &refusal)) {
+            *refused = true;
+            return nullptr;
+        }
     }
     ++gUses;
     auto create = platform::modules::EntryPoint<cabi::CreateLibraryObjectFn>(frame::ObjectLibraryModule(),

@@ -15,8 +15,8 @@ class LibraryObject;
 namespace report {
 
 // A new rich-text object holding `text`, or null (the library could not
-// be opened or made no object).
-cabi::LibraryObject* CreateRichTextObject(cabi::IXVMHost* host, const CXString& text);
+// be opened, which sets `refused`, or made no object).
+cabi::LibraryObject* CreateRichTextObject(cabi::IXVMHost* host, const CXString& text, bool* refused);
 void ReleaseRichTextObject(cabi::LibraryObject* object);
 void RichTextSet(cabi::LibraryObject* object, const CXString& text);
 void RichTextGet(cabi::LibraryObject* object, CXString& out);

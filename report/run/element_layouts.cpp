@@ -5,17 +5,24 @@
 #include "report/elements/block_object.h"
 #include "report/elements/control_adapter_base.h"
 #include "report/elements/control_object.h"
+#include "report/run/block_flags.h"
+#include "report/run/running_calculation.h"
 
 namespace report {
 namespace {
 
 constexpr uint16_t kRendererKind = 28;
 constexpr uint16_t kNestedReportKind = 25;
+constexpr uint16_t kPresetTextKind = 20;
+constexpr uint32_t kAlternateLineMode = 2;
+constexpr uint32_t kPageNumberKinds[] = {17, 19};
+constexpr uint32_t kPageTotalKind = 18;
 
-cabi::LayoutRect RectOf(cabi::LayoutObject* layout) {
-    cabi::LayoutRect rect{};
-    layout->GetRect(&rect);
-    return rect;
+bool ShowsPageNumber(const ControlObject& control) {
+    if (!control.runningCalculation) return false;
+    for (uint32_t kind : kPageNumberKinds)
+        if (control.runningCalculation->kind == kind) return true;
+    return false;
 }
 
 void MoveDown(cabi::LayoutObject* layout, double dy) {
@@ -59,6 +66,17 @@ void CopyElementAttributes(const PositionedElement& element, LayoutObjectBase& l
     layout.SetRecordK(&element.recordK);
 }
 
+cabi::LayoutRect RectOf(cabi::LayoutObject* layout) {
+    cabi::LayoutRect rect{};
+    layout->GetRect(&rect);
+    return rect;
+}
+
+SortedElementList* ChildrenOf(cabi::LayoutObject* layout) {
+    auto* base = dynamic_cast<LayoutObjectBase*>(layout);
+    return base ? base->Content() : nullptr;
+}
+
 void GrowBottom(cabi::LayoutObject* block, double dy) {
     cabi::LayoutRect rect = RectOf(block);
     rect.bottom += dy;
@@ -84,7 +102,7 @@ bool CanGrowAlone(cabi::LayoutObject* item, cabi::LayoutObject* other, const Sor
     return OverlapsVertically(item, other);
 }
 
-ItemLayout::ItemLayout(ControlObject& control, uint32_t) {
+ItemLayout::ItemLayout(ControlObject& control, uint32_t alternateLine) {
     auto* attributes = new (std::nothrow) ItemAttributes();
     content = attributes;
     if (attributes) {
@@ -95,6 +113,19 @@ ItemLayout::ItemLayout(ControlObject& control, uint32_t) {
     CopyElementAttributes(control, *this);
     SetAltitude(control.altitude);
     if (control.typeCode == kRendererKind) attachedObject = new (std::nothrow) ControlAdapterBase(&control);
+    if (alternateLine && control.layoutWordQ == kAlternateLineMode) {
+        transparent = control.controlTransparent;
+        fillColour = control.controlBackground;
+    }
+    if (control.fontNumber >= kFirstJobFont) layoutWordC = uint32_t(control.fontNumber);
+    const cabi::ControlLayoutAttributes fields = {
+        control.typeCode == kPresetTextKind && control.subKind == kPageTotalKind,
+        &control.textStore, control.size, {control.type24Words[0], control.type24Words[1]}, control.multiline,
+        control.horizontalAlignment, control.verticalAlignment, control.textColour, control.caption.GetText(),
+        control.picture, control.url.GetText(), control.secondText.GetText(), control.extensionHalf1,
+        control.extensionHalf2, control.extensionPair, control.extensionWord, 0xFFFF, control.layoutWordQ,
+        control.layoutWordP, ShowsPageNumber(control), 1, -1, nullptr};
+    SetControlAttributes(&fields);
 }
 
 ItemLayout::ItemLayout(const char16_t* name) {
@@ -114,14 +145,14 @@ void ItemLayout::GrowWithList(double dy, cabi::LayoutObject* block, const Sorted
     GrowItem(this, dy, block, &list);
 }
 
-BlockLayout::BlockLayout(BlockObject& block, uint32_t alternateLine, int32_t) {
+BlockLayout::BlockLayout(BlockObject& block, uint32_t alternateLine, int32_t lineNumber) {
     auto* attributes = new (std::nothrow) BlockAttributes();
     content = attributes;
     if (attributes) {
         attributes->name = block.GetName() ? block.GetName() : u"";
-        attributes->pageBreakAfter = block.wordC;
-        attributes->adjustHeight = block.wordD;
-        attributes->canGrow = block.wordG;
+        attributes->pageBreakAfter = PageBreakAfter(block);
+        attributes->adjustHeight = AdjustHeight(block);
+        attributes->canGrow = CanGrow(block);
         attributes->fourthWord = block.wordA;
         attributes->breakExpression = block.breakKey;
     }
@@ -131,6 +162,7 @@ BlockLayout::BlockLayout(BlockObject& block, uint32_t alternateLine, int32_t) {
         if (!control->visible) continue;
         auto* item = new (std::nothrow) ItemLayout(*control, alternateLine);
         if (!item) continue;
+        if (lineNumber != -1) item->modeWord = uint32_t(lineNumber);
         AddChild(item);
         if (control->typeCode == kNestedReportKind && attributes) attributes->hasKind25 = 1;
     }

@@ -1,13 +1,13 @@
 // The layouts the run builds from a report's elements: a block's layout
 // with one item layout per visible control, their attribute records, and
-// the geometry of growing a control inside its block. The control fields
-// of item layouts (value stream, texts, words) are filled by the run's
-// control filling.
+// the geometry of growing a control inside its block. An item layout
+// starts with its control's texts, stream, words and picture; the run's
+// control filling then writes the texts of the record.
 #pragma once
 #include <cstdint>
 
 #include "frame/text/xstring.h"
-#include "report/run/layout_object_base.h"
+#include "report/run/control_layout.h"
 #include "report/run/sorted_element_list.h"
 
 namespace report {
@@ -35,14 +35,10 @@ struct ItemAttributes final : SortedElementList {
     int32_t valueType = -1;
 };
 
-// A control's layout: the base with the control-layout flag.
-class ControlLayout : public LayoutObjectBase {
-public:
-    ControlLayout() { controlMarker = 1; }
-};
-
 class ItemLayout final : public ControlLayout {
 public:
+    // With `alternateLine`, a control of mode word 2 takes its alternate-line
+    // transparency and colour.
     ItemLayout(ControlObject& control, uint32_t alternateLine);
     // An empty item layout whose attribute record has the name.
     explicit ItemLayout(const char16_t* name);
@@ -55,11 +51,13 @@ public:
     void Grow(double dy, cabi::LayoutObject* block) override;
     // The same, moving down the listed layouts instead of the block's children.
     void GrowWithList(double dy, cabi::LayoutObject* block, const SortedElementList& list);
+    // The control's running calculation shows a page number.
+    uint32_t IsPageNumberControl() override { return lateValue; }
 };
 
 class BlockLayout final : public LayoutObjectBase {
 public:
-    // `lineNumber` -1: the controls keep their own mode words.
+    // A line number other than -1 replaces every item's mode word.
     BlockLayout(BlockObject& block, uint32_t alternateLine, int32_t lineNumber);
 
     BlockAttributes* Attributes() const { return static_cast<BlockAttributes*>(content); }
@@ -73,6 +71,9 @@ public:
 
 // The element's base attributes copied into a layout.
 void CopyElementAttributes(const PositionedElement& element, LayoutObjectBase& layout);
+cabi::LayoutRect RectOf(cabi::LayoutObject* layout);
+// The child layouts of one of the run's layouts; null for another's.
+SortedElementList* ChildrenOf(cabi::LayoutObject* layout);
 void GrowBottom(cabi::LayoutObject* block, double dy);
 // The child lies below the item (its top at or past the item's bottom,
 // within the tolerance).

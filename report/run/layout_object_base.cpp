@@ -4,6 +4,7 @@
 
 #include "abi/control_adapter.h"
 #include "frame/streams/memory_stream.h"
+#include "report/run/control_layout.h"
 #include "report/run/sorted_element_list.h"
 
 namespace report {
@@ -102,9 +103,8 @@ void LayoutObjectBase::AddItems(cabi::LayoutContentPart* source) {
     if (!content || !source) return;
     auto* list = static_cast<SortedElementList*>(source);
     for (int32_t i = 0; i < list->Count(); ++i) {
-        auto* child = new (std::nothrow) LayoutObjectBase();
+        auto* child = new (std::nothrow) ControlLayout();
         if (!child) return;
-        child->controlMarker = 1;
         child->CreateContentPart();
         child->CopyFrom(list->At(i));
         content->Append(child);

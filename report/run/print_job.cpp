@@ -7,6 +7,7 @@
 #include "frame/text/xstring.h"
 #include "report/elements/block_object.h"
 #include "report/elements/report_object.h"
+#include "report/run/block_kinds.h"
 #include "report/run/run_engine.h"
 
 namespace report {
@@ -14,7 +15,6 @@ namespace {
 
 constexpr int32_t kPointerSize = sizeof(void*);
 constexpr int32_t kStoppedByError = -1, kStoppedByCancel = -2;
-constexpr uint32_t kPageHeaderKind = 2, kPageFooterKind = 11;
 constexpr uint32_t kHidden = 0, kAfterFirstPage = 2;
 constexpr double kFitTolerance = 0.0001;
 
@@ -83,7 +83,7 @@ void PrintJob::SetSpaceLeft(double value) { spaceLeft = value; }
 
 double PrintJob::PageFooterHeight(ReportObject* report) {
     if (!report) report = outerHeaders ? OuterReport() : CurrentReport();
-    const BlockObject* footer = report ? report->FindBlockOfKind(kPageFooterKind) : nullptr;
+    const BlockObject* footer = report ? report->FindBlockOfKind(kPageFooterBlock) : nullptr;
     if (!footer) return 0;
     if (!report->reserveHiddenFooter &&
         (footer->visible == kHidden || (footer->visible == kAfterFirstPage && pageNumber == 1)))
@@ -93,7 +93,7 @@ double PrintJob::PageFooterHeight(ReportObject* report) {
 
 double PrintJob::OuterPageHeaderHeight() {
     ReportObject* report = OuterReport();
-    const BlockObject* header = report ? report->FindBlockOfKind(kPageHeaderKind) : nullptr;
+    const BlockObject* header = report ? report->FindBlockOfKind(kPageHeaderBlock) : nullptr;
     return header ? header->Height() : 0;
 }
 
@@ -103,35 +103,12 @@ double PrintJob::BodySpace() {
     ReportObject* report = nestedInControl ? CurrentReport() : OuterReport();
     double header = 0;
     if (!nestedInControl && pageHeaderReady && pageHeaderLayout) header = pageHeaderLayout->GetHeight();
-    else if (report) header = VisibleHeight(report->FindBlockOfKind(kPageHeaderKind));
+    else if (report) header = VisibleHeight(report->FindBlockOfKind(kPageHeaderBlock));
     return pageHeight - PageFooterHeight(nullptr) - header;
 }
 
 uint32_t PrintJob::BlockFits(double height) {
     return pageDescriptionDestination || height <= spaceLeft + kFitTolerance ? 1 : 0;
-}
-
-// The device's callbacks hand over a prepared layout; building one through
-// the engine is the run engine's.
-cabi::LayoutObject* PrintJob::TakePageHeader() {
-    cabi::LayoutObject* header = pageHeaderReady ? pageHeaderLayout : nullptr;
-    pageHeaderLayout = nullptr;
-    pageHeaderReady = 0;
-    return header;
-}
-
-uint32_t PrintJob::TakePageFooter(uint32_t, uint32_t, cabi::LayoutObject** footer, uint32_t* before1,
-                                  uint32_t* before2, uint32_t* footerSticks) {
-    *footer = nullptr;
-    *before1 = *before2 = *footerSticks = 0;
-    if (!pageFooterReady) {
-        if ((inPageFooter || afterLastFooter) && !lastPage) NextPageNumber();
-        return 0;
-    }
-    *footer = pageFooterLayout;
-    pageFooterLayout = nullptr;
-    pageFooterReady = 0;
-    return 1;
 }
 
 void PrintJob::SetHeaderPending(uint32_t flag) { headerPending = flag; }
@@ -166,8 +143,13 @@ uint32_t PrintJob::IsHtmlDestination() { return device ? device->IsHtmlDestinati
 
 void PrintJob::RequestEnd(uint32_t flag) { endRequested = flag; }
 
+void PrintJob::NotifyEngines() {
+    for (int32_t i = 0; i < engines.Count(); ++i) PointerAt<RunEngine>(engines, i)->NotifyStop();
+}
+
 uint32_t PrintJob::StopOnError() {
     if (stopping) return 1;
+    NotifyEngines();
     stopping = 1;
     status = kStoppedByError;
     return device ? device->EndPageFlow() : 0;
@@ -175,6 +157,7 @@ uint32_t PrintJob::StopOnError() {
 
 uint32_t PrintJob::StopOnCancel() {
     if (stopping) return 1;
+    NotifyEngines();
     stopping = 1;
     status = kStoppedByCancel;
     ReleasePageObjects();
@@ -183,6 +166,7 @@ uint32_t PrintJob::StopOnCancel() {
 
 void PrintJob::StopAfterEnd() {
     if (stopping) return;
+    NotifyEngines();
     stopping = 1;
     status = kStoppedByCancel;
     if (device) device->Flush();

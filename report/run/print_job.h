@@ -19,6 +19,7 @@ class PrintService;
 
 namespace report {
 
+class BlockObject;
 class ReportObject;
 class ReportProxy;
 class RunEngine;
@@ -32,7 +33,8 @@ public:
                                     uint32_t* before2, uint32_t* footerSticks);
 
     // The report stack.
-    void PushReport(ReportObject* report, void* parameters);
+    // 0 when the report gets no engine (its kind is not printed).
+    uint32_t PushReport(ReportObject* report, void* parameters);
     uint32_t RunReport(const char16_t* name);                              // PrintStackedReport
     RunEngine* CurrentEngine();
     ReportObject* CurrentReport();
@@ -42,7 +44,7 @@ public:
     uint32_t FindReportByName(const char16_t* name);                       // IsReportStacked
     void RemoveEngine(RunEngine* engine);
     void ResetJob(int32_t status);
-    void RestartJob(int32_t status);
+    uint32_t RestartJob(int32_t status);
 
     // Settings, document and fonts.
     static uint32_t SendPrinterSettings(ReportObject* report, cabi::PrintService* device);
@@ -51,6 +53,9 @@ public:
     void SetupReportFonts(ReportObject* report, uint32_t starting);
     void RegisterControlFonts(ReportObject* report);
     int32_t RegisterFont(const LOGFONTW* font, uint32_t colour, uint32_t extraStyle);
+    // The font of a number with its colour and style word; null for a number
+    // the job did not give.
+    const LOGFONTW* FontEntry(int32_t id, uint32_t* colour, uint32_t* extraStyle) const;  // FontTableEntry
     void ReleaseFonts();
 
     // Page geometry, millimetres.
@@ -66,6 +71,11 @@ public:
     // Pages and page lists.
     void PreparePageHeader();
     void PreparePageFooter();
+    // The engine that builds the page header and footer.
+    RunEngine* PageBlockEngine();
+    // The page block of `kind` built for the device; visibility words 2 and
+    // 4 act on page 1.
+    cabi::LayoutObject* BuildPageBlock(uint32_t kind, BlockObject** block);
     void SetHeaderPending(uint32_t flag);
     int32_t NextPageNumber();
     void AddPlacedBlock(cabi::LayoutObject* layout);
@@ -81,6 +91,7 @@ public:
     uint32_t StopOnCancel();                                               // AbortJob
     void StopAfterEnd();
     int32_t InterruptForRestart();                                         // CancelJob
+    void NotifyEngines();
 
     CXArray engines;
     CXArray reportNames;

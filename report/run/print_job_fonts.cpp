@@ -73,6 +73,15 @@ int32_t PrintJob::RegisterFont(const LOGFONTW* font, uint32_t colour, uint32_t e
     return id;
 }
 
+const LOGFONTW* PrintJob::FontEntry(int32_t id, uint32_t* colour, uint32_t* extraStyle) const {
+    const int32_t index = id - kFirstFontId;
+    if (index < 0 || index >= fonts.Count()) return nullptr;
+    const FontRecord* record = *static_cast<FontRecord* const*>(fonts.At(index));
+    if (colour) *colour = record->colour;
+    if (extraStyle) *extraStyle = record->extraStyle;
+    return &record->font;
+}
+
 void PrintJob::ReleaseFonts() {
     for (int32_t i = 0; i < fonts.Count(); ++i) delete *static_cast<FontRecord**>(fonts.At(i));
     fonts.RemoveAll();

@@ -1,6 +1,9 @@
 // A print service that records the settings lines it is sent, its page
-// flow ends, flushes and fonts, and answers every other operation with 0.
-// `refuse` lists lines it answers 0 to.
+// flow starts and ends, flushes, fonts and report restarts, and answers
+// every other operation with 0. `refuse` lists lines (or report names) it
+// answers 0 to; `flowTops` the page-flow tops set; the page size is what
+// its margins give; the cancel poll answers true, with `stopCode`, once
+// `pollsBeforeStop` polls have passed.
 #pragma once
 #include <set>
 #include <string>
@@ -8,7 +11,7 @@
 
 #include "abi/print_service.h"
 
-class RecordingPrintService final : public cabi::PrintService {
+class RecordingPrintService : public cabi::PrintService {
 public:
     struct Line {
         std::u16string operation;
@@ -16,6 +19,10 @@ public:
     };
     std::vector<Line> lines;
     std::set<std::u16string> refuse;
+    std::vector<double> flowTops;
+    double pageWidth = 190, pageHeight = 277;
+    int32_t pollsBeforeStop = -1;
+    uint32_t stopCode = 0;
 
     uint32_t Initialise(void*, void*) override { return uint32_t{}; }
     uint32_t Release() override { return uint32_t{}; }
@@ -73,8 +80,11 @@ public:
     uint32_t PrintImage(void*, const char16_t*, int32_t, const double reals[8]) override { return uint32_t{}; }
     uint32_t SetTransparentMagenta(uint32_t) override { return uint32_t{}; }
     uint32_t PrintBarCode(const char16_t*, int32_t, double, double, double, double, uint32_t) override { return uint32_t{}; }
-    void SetPageMargins(double, double, double, double, double*, double*) override {}
-    uint32_t StartPageFlow(void*, void*, const char16_t*, double, void*, void*, uint32_t, uint32_t, uint32_t, double, double, uint32_t) override { return uint32_t{}; }
+    void SetPageMargins(double, double, double, double, double* width, double* height) override {
+        *width = pageWidth;
+        *height = pageHeight;
+    }
+    uint32_t StartPageFlow(void*, void*, const char16_t* name, double, void*, void*, uint32_t, uint32_t, uint32_t, double, double, uint32_t) override { return Record(u"StartPageFlow", name); }
     uint32_t PlacePageFlowItem(void*, uint32_t, double, double*) override { return uint32_t{}; }
     double GetZero(void*, double, uint32_t) override { return double{}; }
     uint32_t GetPageFlowState(void*) override { return uint32_t{}; }
@@ -86,14 +96,21 @@ public:
     double GetPrinterValue3() override { return double{}; }
     double GetPrinterValue4() override { return double{}; }
     void BindCaller(void*, void*) override {}
-    void SetPageFlowTop(double) override {}
+    void SetPageFlowTop(double height) override { flowTops.push_back(height); }
     uint32_t GetPrinterInfo(char16_t*, uint32_t, uint32_t, uint32_t, uint32_t) override { return uint32_t{}; }
     void Flush() override { Record(u"Flush", nullptr); }
     uint32_t SetLink(const char16_t*, const char16_t*, uint32_t, const char16_t*) override { return uint32_t{}; }
     void SetDestinationFlag() override {}
     void SetHtmlBackground(uint32_t) override {}
-    uint32_t IsStoppedWithCode(uint32_t*) override { return uint32_t{}; }
-    uint32_t EndPageFlowWithCode(uint32_t*) override { return uint32_t{}; }
+    uint32_t IsStoppedWithCode(uint32_t* code) override {
+        if (pollsBeforeStop < 0 || pollsBeforeStop-- > 0) return 0;
+        *code = stopCode;
+        return 1;
+    }
+    uint32_t EndPageFlowWithCode(uint32_t* again) override {
+        *again = 0;
+        return Record(u"EndPageFlowWithCode", nullptr);
+    }
     uint32_t SetLinkEx(const char16_t*, const char16_t*, uint32_t, const char16_t*, const char16_t*) override { return uint32_t{}; }
     uint32_t DrawFrameWithSides(double, double, double, double, double, int32_t, uint32_t, int32_t, int32_t, uint32_t) override { return uint32_t{}; }
     int32_t GetLastPageToPrint() override { return int32_t{}; }
@@ -122,7 +139,9 @@ public:
     int32_t GetDestinationCode() override { return int32_t{}; }
     void* GetDestinationWindow() override { return nullptr; }
     void SetOpenDocumentValue(uint32_t) override {}
-    uint32_t SetDestinationForReport(void*, void*, int32_t, const char16_t*) override { return uint32_t{}; }
+    uint32_t SetDestinationForReport(void*, void*, int32_t, const char16_t* name) override {
+        return Record(u"SetDestinationForReport", name);
+    }
     void LinkReportImages(void*, double, double, double, double) override {}
     uint32_t BeginNestedJob(void*, void*, uint32_t, uint32_t) override { return uint32_t{}; }
     uint32_t PopJob() override { return uint32_t{}; }
@@ -148,7 +167,7 @@ public:
     void SpareB() override {}
     void SpareC() override {}
 
-private:
+protected:
     static std::u16string Decimal(long long n) {
         const std::string digits = std::to_string(n);
         return std::u16string(digits.begin(), digits.end());

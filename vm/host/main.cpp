@@ -19,6 +19,7 @@
 #include "vm/host/script_runner.h"
 #include "vm/host/source_compiler.h"
 #include "vm/host/source_text.h"
+#include "vm/reports/execution_object.h"
 
 namespace {
 
@@ -61,6 +62,15 @@ void PrintMessageBoxes(std::ostream& out) {
     out << "\nMessage boxes shown: " << boxes.size() << "\n";
     for (const auto& box : boxes)
         out << "  " << vm::Utf8(box.caption.c_str()) << ": " << vm::Utf8(box.text.c_str()) << "\n";
+}
+
+// The record counts of every report run the calls made.
+void PrintReportRuns(std::ostream& out) {
+    const auto runs = vm::TakeReportRunCounts();
+    if (runs.empty()) return;
+    out << "\nReport runs: " << runs.size() << "\n";
+    for (const auto& run : runs)
+        out << "  " << run.report << ": NbEnrLu " << run.read << ", NbEnrImprim\xC3\xA9 " << run.printed << "\n";
 }
 
 bool ReadWholeFile(const std::string& name, std::string& bytes) {
@@ -164,6 +174,7 @@ int main(int argc, char** argv) {
     if (!script.calls.empty()) std::cout << "\nCalls of " << options.scriptPath << ":\n";
     const int notRun = vm::RunCalls(script, components, std::cout);
     PrintMessageBoxes(std::cout);
+    PrintReportRuns(std::cout);
     PrintWrittenFiles(before, root, std::cout);
     return notRun == 0 ? kDone : kCallsNotRun;
 }

@@ -51,6 +51,13 @@ bool SameNoCase(const std::u16string& a, const std::u16string& b) {
 }
 
 // A procedure compiled through the execution interface.
+// The end of a report's run, and the report properties NbEnrLu and
+// NbEnrImprimé.
+constexpr uint32_t kEndOfRunEvent = 0x50002;
+constexpr uint32_t kRecordsReadProperty = 24, kRecordsPrintedProperty = 23;
+std::mutex gRunCountsLock;
+std::vector<ReportRunCounts> gRunCounts;
+
 struct NamedProcedure {
     std::u16string name;
     std::shared_ptr<const procedures::Procedure> procedure;
@@ -89,6 +96,7 @@ public:
     // is a success.
     uint32_t RunEvent(uint32_t idLow, uint32_t idHigh, uint32_t event, uintptr_t, uint32_t, CXError* error) override {
         const uint64_t id = uint64_t(idHigh) << 32 | idLow;
+        if (event == kEndOfRunEvent && bound && bound->GetUniqueId() == id) KeepRunCounts();
         std::string line = "event " + Hex(event) + " on " + Hex(id);
         const ReportProcedure* found = Find(id, event);
         if (!found) return Record(line + ": no procedure", 1);
@@ -152,6 +160,17 @@ private:
         for (const ReportProcedure& procedure : report->procedures)
             if (procedure.element == id && procedure.event == event) return &procedure;
         return nullptr;
+    }
+    // NbEnrLu and NbEnrImprimé as the report's adapter answers them.
+    void KeepRunCounts() {
+        ReportRunCounts counts{Narrow(bound->GetName() ? bound->GetName() : u""), 0, 0};
+        for (auto [number, field] : {std::pair{kRecordsReadProperty, &counts.read},
+                                     std::pair{kRecordsPrintedProperty, &counts.printed}}) {
+            CXValue cell;
+            if (bound->GetPropertyByIndex(number, &cell, nullptr)) CXValue::nGetInt32(&cell, field);
+        }
+        std::lock_guard<std::mutex> hold(gRunCountsLock);
+        gRunCounts.push_back(counts);
     }
     uint32_t Record(const std::string& line, uint32_t answer) {
         requests.push_back(line);
@@ -252,6 +271,13 @@ uint32_t ElementsGoneOf(cabi::ReportVMObject* object) { return object ? Own(obje
 int32_t LiveExecutionObjects() { return gLive; }
 std::vector<std::string> ExecutionRequestsOf(cabi::ReportVMObject* object) {
     return object ? Own(object)->requests : std::vector<std::string>{};
+}
+
+std::vector<ReportRunCounts> TakeReportRunCounts() {
+    std::lock_guard<std::mutex> hold(gRunCountsLock);
+    std::vector<ReportRunCounts> taken;
+    taken.swap(gRunCounts);
+    return taken;
 }
 
 void SetProcedureScriptCall(procedures::ScriptCall call) {

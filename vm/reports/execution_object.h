@@ -43,6 +43,16 @@ int32_t LiveExecutionObjects();
 // ran", "compile NAME: RENVOYER ...", "handle NAME: 1", "run 1: ran" ...
 std::vector<std::string> ExecutionRequestsOf(cabi::ReportVMObject* object);
 
+// A report's record counts read through its adapter when its run ended
+// (event 2): NbEnrLu and NbEnrImprimé.
+struct ReportRunCounts {
+    std::string report;
+    int32_t read;
+    int32_t printed;
+};
+// The counts of the runs ended since the last call.
+std::vector<ReportRunCounts> TakeReportRunCounts();
+
 // How procedures call script functions (the host sets it; empty: only the
 // evaluator's own functions).
 void SetProcedureScriptCall(procedures::ScriptCall call);

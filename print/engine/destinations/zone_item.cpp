@@ -43,7 +43,7 @@ ZoneItem ReadZoneItem(cabi::LayoutObject& layout) {
         if (styles) border.style = int32_t(styles->words[side]);
         if (border.thickness <= 0.0) border.flag = 0;
     }
-    item.text = reinterpret_cast<const CXString*>(layout.ControlGet74());
+    item.text = layout.GetControlText();
     return item;
 }
 

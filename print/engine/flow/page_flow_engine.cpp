@@ -310,7 +310,7 @@ uint32_t PageFlowEngine::EndFlow(uint32_t* outFlag, int32_t* outIndex) {
             PageCommand* command = job_.GetCommand(index);
             const CommandArgument* cell = command ? command->Cell(0) : nullptr;
             auto* layout = cell ? static_cast<cabi::LayoutObject*>(cell->GetObject()) : nullptr;
-            if (auto* text = layout ? reinterpret_cast<CXString*>(layout->ControlGet74()) : nullptr)
+            if (auto* text = layout ? layout->GetControlText() : nullptr)
                 FillPageTotal(*text, pagesEnded_ + 1);
             job_.Unlock();
         }

@@ -66,7 +66,7 @@ TEST(AccessPathTest, StepTypesByKind) {
         {14, (void*)&kFunction, 255, 50}, {15, &f.voidProcedure, 0, 0}, {16, &f.voidProcedure, 0, 50},
         {95, &f.procedure, 0, 12},     {17, &f.method, 0, 12},     {18, &f.bareMethod, 0, 50},
         {24, nullptr, 0, 52},          {26, nullptr, 0, 50},       {30, nullptr, 0, 70},
-        {37, nullptr, 0, 31},          {45, nullptr, 0, 31},       {39, &f.variable, 0, 19},
+        {37, nullptr, 0, 31},          {45, nullptr, 0, 31},       {39, nullptr, 0, 52},
         {50, member, 0, 7},            {54, member, 0, 7},         {56, nullptr, 0, 52},
         {93, &f.vars[0], 0, 19},       {93, &f.vars[1], 0, 8},     {93, &f.vars[2], 0, 31},
         {121, nullptr, 0, 8},          {126, nullptr, 0, 105},     {127, nullptr, 0, 106},

@@ -1,8 +1,10 @@
 // Program elements for path steps in the compiler's tests: a variable of a
-// declared type, and a named constant whose storage holds its value.
+// declared type (with its description or not), and a named constant whose
+// storage holds its value.
 #pragma once
 #include "compiler/paths/step_element.h"
 #include "compiler/types/type_desc.h"
+#include "compiler/types/type_description.h"
 #include "values/value.h"
 
 namespace compiler::doubles {
@@ -10,6 +12,8 @@ namespace compiler::doubles {
 class Variable final : public StepElement {
 public:
     explicit Variable(uint16_t code) : type_(code, 0) {}
+    // A structure, class or composed variable described by its scope.
+    Variable(uint16_t code, TypeDescription* description) { type_.SetCounted(code, description); }
     const TypeDesc* DeclaredType() const override { return &type_; }
     const TypeDesc* ResultType() const override { return nullptr; }
     StepElement* Procedure() const override { return nullptr; }

@@ -9,19 +9,15 @@
 #include "compiler/paths/access_path.h"
 #include "tests/compiler/paths/step_element_doubles.h"
 #include "tests/compiler/fold/fold_fixture.h"
+#include "tests/compiler/resolve/resolve_fixture.h"
 
 using namespace compiler;
 using compiler::doubles::FoldFixture;
+using compiler::doubles::PathNode;
 
 namespace {
 
 using doubles::Variable;
-
-// The path node of a watch text that is one operand.
-const AstNode* PathNode(const FoldFixture& fixture) {
-    const AstNode* operand = fixture.root ? fixture.root->child2 : nullptr;
-    return operand ? operand->child2 : nullptr;
-}
 
 struct Row {
     const char* text;
@@ -188,14 +184,27 @@ TEST(ResolveIdentifierTest, IndexFormsOfMyParameters) {
     struct Case {
         const char* text;
         int32_t form;
+        uint32_t groups;  // the index expressions the code reads, in order
+        uint32_t report = 0;
     };
-    for (const Case& c : {Case{"MyParameters[*]", 6}, Case{"MyParameters[1 + 1]", 1}}) {
+    const Case cases[] = {
+        {"MyParameters[*]", 6, 0},       {"MyParameters[1 + 1]", 1, 1}, {"MyParameters[2 A]", 2, 1},
+        {"MyParameters[A 3]", 3, 1},     {"MyParameters[1 sur 2]", 4, 2}, {"MyParameters[2 A 3]", 5, 2},
+        {"MyParameters[0 A 3]", 5, 2, 531}, {"MyParameters[1 sur 0]", 4, 2, 532},
+    };
+    for (const Case& c : cases) {
         FoldFixture fixture(c.text, 1);
         ASSERT_NE(fixture.root, nullptr) << c.text;
-        AccessPath* path = ResolveIdentifier(*fixture.context, PathNode(fixture), ResolveOptions{});
+        cabi::IProgramElement* report = nullptr;
+        ResolveOptions options;
+        options.errorOut = &report;
+        AccessPath* path = ResolveIdentifier(*fixture.context, PathNode(fixture), options);
         ASSERT_NE(path, nullptr) << c.text;
         EXPECT_EQ(path->Current()->kind, 124) << c.text;
         EXPECT_EQ(path->Current()->argA, c.form) << c.text;
+        EXPECT_EQ(path->Current()->indexGroups.size(), c.groups) << c.text;
+        EXPECT_EQ(report ? report->GetWordH() : 0u, c.report) << c.text;
+        if (report) report->Release();
         path->Release();
     }
     // Further indices count as a dynamic value's.

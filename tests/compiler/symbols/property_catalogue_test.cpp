@@ -288,13 +288,14 @@ TEST_F(PropertyCatalogueTest, DictionaryDescribesAnEntryByItsItems) {
         EXPECT_EQ(record.identifier, item->RecordByte12());
         EXPECT_EQ(record.type, item->RecordByte15());
         EXPECT_EQ(record.availability, entry->Flags());
-        EXPECT_EQ(record.readable, item->ModeA() != 0);
-        EXPECT_EQ(record.writable, item->ModeB() != 0);
+        EXPECT_EQ(record.readable, item->ModeA() == 0);
+        EXPECT_EQ(record.writable, item->ModeB() == 0);
     }
     const ElementClassRecord& table3 = *std::find_if(caption->classes.begin(), caption->classes.end(),
                                                      [](const ElementClassRecord& r) { return r.elementClass == 3; });
-    EXPECT_FALSE(table3.readable);
-    EXPECT_TRUE(table3.writable);
+    // Filed for use A only: read, not written.
+    EXPECT_TRUE(table3.readable);
+    EXPECT_FALSE(table3.writable);
 }
 
 TEST_F(PropertyCatalogueTest, ResourcesAreReadWithinTheirBounds) {

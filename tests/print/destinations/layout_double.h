@@ -101,18 +101,18 @@ public:
     uint32_t GetStreamWord() override { return pageTotal; }
     void SetStreamWord(uint32_t) override {}
     uint32_t GetMultiline() override { return 0; }
-    uintptr_t ControlGet74() override { return reinterpret_cast<uintptr_t>(text); }
+    CXString* GetControlText() override { return const_cast<CXString*>(text); }
     CXMemoryStream* CreateStream() override { return nullptr; }
-    uintptr_t ControlGet76() override { return 0; }
-    uintptr_t ControlGet77() override { return 0; }
-    uintptr_t ControlGet78() override { return 0; }
+    cabi::PictureDataHolder* GetSharedObject() override { return nullptr; }
+    uint32_t GetModeWord() override { return 0; }
+    uint32_t GetLateValue() override { return 0; }
     uintptr_t ControlGet79() override { return 0; }
-    void ControlSet80(uintptr_t) override {}
+    void SetControlText(const CXString*) override {}
     uintptr_t ControlGet81() override { return 0; }
     uintptr_t ControlGet82() override { return 0; }
     uintptr_t ControlGet83() override { return 0; }
-    void ControlSet84(uintptr_t) override {}
-    void ControlSet85(uintptr_t) override {}
+    void SetMultiline(uint32_t) override {}
+    void SetModeWord(uint32_t) override {}
     void ControlSet86(uintptr_t) override {}
     void ControlSet87(uintptr_t) override {}
     void ControlSet88(uintptr_t) override {}

@@ -147,14 +147,14 @@ TEST(AbiSlots, EveryLayoutSlotAnswers) {
     // The spare and control slots of the base.
     l->Spare59(); l->Spare60(); l->Spare61(); l->Spare62(); l->Spare63(); l->Spare64(); l->Spare65();
     l->Spare66(); l->Spare67(); l->Spare68(); l->Spare69(); l->SetControlAttributes(nullptr);
-    l->SetStreamWord(1); l->ControlSet80(1); l->ControlSet84(1); l->ControlSet85(1); l->ControlSet86(1);
+    l->SetStreamWord(1); l->SetControlText(nullptr); l->SetMultiline(1); l->SetModeWord(1); l->ControlSet86(1);
     l->ControlSet87(1); l->ControlSet88(1); l->ControlSet89(1); l->ControlSet90(1); l->ControlSet91(1);
     l->ControlSet92(1); l->ControlSet99(1); l->ControlSet100(1); l->ControlSet101(1); l->ControlSet102(1);
     l->ControlSet103(1); l->ControlSet104(1); l->ControlSet106(1); l->ControlSet109(1); l->ControlSet110(1);
     l->ControlSet112(1); l->ControlSet114(1); l->SetControlWordY(3);
     l->Spare121(); l->Spare122(); l->Spare123(); l->Spare124(); l->Spare125(); l->Spare126();
-    const uintptr_t zeros[] = {l->GetStreamWord(), l->GetMultiline(), l->ControlGet74(), l->ControlGet76(),
-                               l->ControlGet77(), l->ControlGet78(), l->ControlGet79(), l->ControlGet81(),
+    const uintptr_t zeros[] = {l->GetStreamWord(), l->GetMultiline(), uintptr_t(l->GetControlText()), uintptr_t(l->GetSharedObject()),
+                               l->GetModeWord(), l->GetLateValue(), l->ControlGet79(), l->ControlGet81(),
                                l->ControlGet82(), l->ControlGet83(), l->ControlGet93(), l->ControlGet94(),
                                l->ControlGet95(), l->ControlGet96(), uintptr_t(l->ControlGet97()),
                                l->ControlGet98(), l->ControlGet105(), l->ControlGet107(), l->ControlGet108(),

@@ -16,6 +16,7 @@
 #include "report/elements/picture_data_holder_base.h"
 #include "report/elements/rich_text.h"
 #include "report/run/current_date_time.h"
+#include "report/run/print_job.h"
 #include "tests/report/elements/report_fixture.h"
 #include "tests/support/python_judge.h"
 #include "values/decimal/currency_table.h"
@@ -390,6 +391,18 @@ TEST_F(RichTextTest, ObjectsShareOneOpenLibrary) {
     second->Release();
     EXPECT_EQ(Living(), 0);
     EXPECT_EQ(frame::ObjectGateObject(), nullptr);
+}
+
+TEST_F(RichTextTest, ARefusedGateAsksTheJobToStop) {
+    ControlObject* rich = AddControl(block, u"R", 19);
+    report::PrintJob job(nullptr, nullptr);
+    report->printJob = &job;
+    vm::ObjectLibraryEntry<objlib::SetAcceptsFn>("OBJ_SetGateAccepts")(0);
+    EXPECT_EQ(rich->GetDrawingObject(), nullptr);
+    EXPECT_EQ(job.endRequested, 1u) << "the job stops at its next check";
+    EXPECT_EQ(job.stopping, 0u);
+    report->printJob = nullptr;
+    vm::ObjectLibraryEntry<objlib::ResetFn>("OBJ_ResetGate")();
 }
 
 TEST_F(RichTextTest, NoObjectsOnPlatform30OrWhenTheGateRefuses) {

@@ -2,7 +2,9 @@
 // of a control growing inside its block.
 #include <gtest/gtest.h>
 
+#include "report/elements/picture_data_holder_base.h"
 #include "report/run/element_layouts.h"
+#include "report/run/running_calculation.h"
 #include "tests/report/elements/report_fixture.h"
 
 namespace {
@@ -23,9 +25,8 @@ protected:
 TEST_F(ElementLayoutsTest, ABlockLayoutHoldsItsVisibleControls) {
     report::BlockObject* block = AddBlock(u"CORPS", 4);
     block->rect = {0, 30, 0, 190};
-    block->wordC = 1;
-    block->wordD = 1;
-    block->wordG = 1;
+    block->wordA = 1;  // page break after
+    block->wordC = 1;  // adjust height
     block->breakKey = 7;
     block->transparent = 0;
     block->backgroundColour = 0x123456;
@@ -136,6 +137,107 @@ TEST_F(ElementLayoutsTest, CountsAndChildOrder) {
     EXPECT_EQ(merged.GetHeight(), parent.GetHeight());
     EXPECT_EQ(merged.GetItemArray()->Count(), 0) << "the base attributes only";
     EXPECT_EQ(std::u16string(merged.Attributes()->name.GetText()), u"FUSION");
+}
+
+// An item layout starts with its control's text, stream, words and a
+// reference on its picture; copies and clones carry them.
+TEST_F(ElementLayoutsTest, ItemLayoutsCarryTheirControlsFields) {
+    report::BlockObject* block = AddBlock(u"CORPS", 4);
+    report::ControlObject* control = AddControl(block, u"NOM", 15);
+    control->caption = u"Dupont";
+    control->multiline = 1;
+    control->layoutWordQ = 2;
+    control->fontNumber = 1003;
+    control->secondText = u"second";
+    control->transparent = 1;
+    control->controlTransparent = 0;
+    control->controlBackground = 0xE0E0E0;
+    report::ControlObject::WriteTextStore(control->textStore, CXString(u"flux"));
+    CXValue bytes;
+    control->picture = report::PictureDataHolderBase::FromBinaryValue(&bytes);
+    auto* counted = dynamic_cast<CXRefCounted*>(control->picture);
+    ASSERT_NE(counted, nullptr);
+    const int32_t alone = counted->RefCount();
+
+    auto* plain = new ItemLayout(*control, 0);
+    auto* alternate = new ItemLayout(*control, 1);
+    EXPECT_EQ(std::u16string(plain->GetControlText()->GetText()), u"Dupont");
+    EXPECT_EQ(plain->GetMultiline(), 1u);
+    EXPECT_EQ(plain->GetModeWord(), 2u);
+    EXPECT_EQ(plain->GetLayoutWordC(), 1003u) << "the job's font number";
+    EXPECT_EQ(std::u16string(plain->secondText.GetText()), u"second");
+    EXPECT_EQ(plain->GetSharedObject(), control->picture);
+    EXPECT_EQ(plain->GetTransparent(), 1u);
+    EXPECT_EQ(alternate->GetTransparent(), 0u);
+    EXPECT_EQ(alternate->GetFillColour(), 0xE0E0E0u);
+    CXString streamed;
+    report::ControlObject::ReadTextStore(*plain->CreateStream(), streamed);
+    EXPECT_EQ(std::u16string(streamed.GetText()), u"flux");
+    EXPECT_EQ(counted->RefCount(), alone + 2);
+
+    auto* copy = new report::ControlLayout();
+    copy->CreateContentPart();
+    copy->CopyFrom(plain);
+    EXPECT_EQ(std::u16string(copy->GetControlText()->GetText()), u"Dupont");
+    EXPECT_EQ(copy->GetModeWord(), 2u);
+    EXPECT_EQ(copy->CreateStream()->GetLength(), plain->CreateStream()->GetLength());
+    EXPECT_EQ(counted->RefCount(), alone + 3);
+
+    BlockLayout numbered(*block, 0, 7);
+    auto* child = dynamic_cast<ItemLayout*>(numbered.FindChild(u"NOM"));
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child->GetModeWord(), 7u) << "a line number replaces the mode word";
+    auto* clone = new report::ControlLayout();
+    clone->CreateContentPart();
+    clone->AddItems(numbered.GetContentPart());
+    ASSERT_EQ(clone->GetItemArray()->Count(), 1);
+    cabi::LayoutObject* cloned = *static_cast<cabi::LayoutObject**>(clone->GetItemArray()->At(0));
+    EXPECT_EQ(cloned->IsControlLayout(), 1u);
+    EXPECT_EQ(std::u16string(cloned->GetControlText()->GetText()), u"Dupont");
+
+    plain->Release();
+    alternate->Release();
+    copy->Release();
+    clone->Release();
+    numbered.ReleaseContentPart();
+    EXPECT_EQ(counted->RefCount(), alone) << "every layout dropped its reference";
+}
+
+TEST_F(ElementLayoutsTest, PageNumberControlsAndControlAttributes) {
+    report::BlockObject* block = AddBlock(u"PIED", 11);
+    report::ControlObject* page = AddControl(block, u"PAGE", 20);
+    report::ControlObject* total = AddControl(block, u"TOTAL", 20);
+    total->subKind = 18;
+    report::RunningCalculationSettings settings{};
+    settings.kind = 19;
+    report::RunningCalculation pageNumber(page, settings);
+    page->runningCalculation = &pageNumber;
+    ItemLayout pageLayout(*page, 0);
+    ItemLayout totalLayout(*total, 0);
+    EXPECT_EQ(pageLayout.IsPageNumberControl(), 1u);
+    EXPECT_EQ(pageLayout.GetLateValue(), 1u);
+    EXPECT_EQ(totalLayout.IsPageNumberControl(), 0u);
+    EXPECT_EQ(totalLayout.GetStreamWord(), 1u) << "the page total is filled at the end";
+    EXPECT_EQ(pageLayout.GetStreamWord(), 0u);
+    page->runningCalculation = nullptr;
+
+    CXMemoryStream stream(0, 0, 64);
+    report::ControlObject::WriteTextStore(stream, CXString(u"abc"));
+    const cabi::ControlLayoutAttributes fields = {
+        1, &stream, 4, {5, 6}, 1, 2, 5, 0xFF, u"texte", nullptr, u"url", u"second", 1, 2, 3, 4, 9, 2, 3, 1, 0, 8,
+        nullptr};
+    report::ControlLayout set;
+    set.SetControlAttributes(&fields);
+    EXPECT_EQ(std::u16string(set.GetControlText()->GetText()), u"texte");
+    EXPECT_EQ(set.GetStreamWord(), 1u);
+    EXPECT_EQ(set.CreateStream()->GetLength(), stream.GetLength());
+    EXPECT_EQ(set.GetControlWordX(), 0);
+    EXPECT_EQ(set.GetControlWordY(), 8);
+    EXPECT_EQ(set.captionIndex, 9u);
+    EXPECT_EQ(set.GetLateValue(), 1u);
+    const CXString changed(u"autre");
+    set.SetControlText(&changed);
+    EXPECT_EQ(std::u16string(set.GetControlText()->GetText()), u"autre");
 }
 
 }  // namespace

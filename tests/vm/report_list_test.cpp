@@ -1,0 +1,41 @@
+// The sample client list report printed by the VM host to the text-file
+// destination over the program-fed source, as the main job prints it: a
+// data file of a given size made by Python's sqlite3, the report with a
+// start and an end block under each flag word (0, 1, 2 and 4), and a
+// Python judge that reads the rows in name order and predicts the line of
+// every element on every page (report_list_judge.py).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "tests/support/python_judge.h"
+#include "tests/support/tree_paths.h"
+
+namespace {
+
+const char kJudge[] = "tests/vm/report_list_judge.py";
+
+TEST(ReportList, EveryElementIsWhereTheModelPutsItAndTheRowsAreWhatSqliteReads) {
+    // One row; two pages exactly full, so the end block opens a third;
+    // three pages with room left.
+    for (const char* count : {"1", "82", "100"}) {
+        SCOPED_TRACE(count);
+        const std::string base = ::testing::TempDir() + "report-list-" + count;
+        const std::string root = base + "/root", folder = base + "/reports";
+        std::filesystem::remove_all(base);
+        std::filesystem::create_directories(folder);
+        ASSERT_EQ(judge::RunPythonFile(kJudge, {"make", root, folder, count}).status, 0);
+        const judge::Run run = judge::RunCommand("RAZORA_ROOT=" + root + " " + tree::Build() + "/bin/razora-vm --lib " +
+                                                 tree::Build() + "/lib " + folder + "/list.calls 2>&1");
+        ASSERT_EQ(run.status, 0) << run.out;
+        for (const char* flags : {"0", "1", "2", "4"})
+            EXPECT_NE(run.out.find(std::string("LIST_") + flags + ": NbEnrLu " + count + ", NbEnrImprim\xC3\xA9 " + count),
+                      std::string::npos)
+                << run.out;
+        const judge::Run judged = judge::RunPythonFile(kJudge, {"check", root, "0", "1", "2", "4"});
+        EXPECT_EQ(judged.status, 0) << judged.out;
+    }
+}
+
+}  // namespace
