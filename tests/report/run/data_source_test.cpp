@@ -66,10 +66,7 @@ TEST_F(DataSourceTest, AFailedOrNonIntegerReadDataEventEndsTheRecords) {
     for (const Case& c : cases) {
         report::DataSource& source = Source({{kReportId, 0x5000F, c.procedure}});
         EXPECT_EQ(source.ReadFirst(), c.first) << std::string(c.procedure, c.procedure + 3);
-        source_->DeleteThis(1);
-        source_ = nullptr;
-        report->executionObject->Release();
-        report->executionObject = nullptr;
+        EndCase();
     }
 }
 
@@ -228,10 +225,7 @@ TEST_F(DataSourceTest, TheFilterEventKeepsEndsOrSkips) {
     for (const FilterCase& c : cases) {
         report::DataSource& source = Source({{kReportId, 0x50010, c.procedure}});
         EXPECT_EQ(source.RunFilterEvent(report), c.answer) << std::string(c.procedure, c.procedure + 4);
-        source_->DeleteThis(1);
-        source_ = nullptr;
-        report->executionObject->Release();
-        report->executionObject = nullptr;
+        EndCase();
     }
 }
 
@@ -418,11 +412,7 @@ TEST_F(DataSourceTest, RecordSetsBrowseTheirKeyBetweenTheBounds) {
                                std::string(c.where) + " ORDER BY " + key + " COLLATE NOCASE, rowid\")]\n"
                                "print('%d: %s / 7' % (len(rows), ' '.join(rows)))\n"))
             << c.where;
-        source_->DeleteThis(1);
-        source_ = nullptr;
-        report->executionObject->Release();
-        report->executionObject = nullptr;
-        vm::ResetProjectReports();
+        EndCase();
     }
     report->sourceName = u"INCONNU";
     EXPECT_EQ(Source({}).Open(nullptr, 0), 0u) << "no such file";
@@ -534,11 +524,7 @@ print("%d: %s" % (len(rows), " ".join(str(r[0]) for r in sorted(rows, key=lambda
         for (uint32_t found = source.ReadFirst(); found; found = source.ReadNext(1)) read += " " + Item(u"NUMCLI");
         read += "\n";
         source.Close();
-        source_->DeleteThis(1);
-        source_ = nullptr;
-        report->executionObject->Release();
-        report->executionObject = nullptr;
-        vm::ResetProjectReports();
+        EndCase();
     }
     EXPECT_EQ(read, Judged(program));
 

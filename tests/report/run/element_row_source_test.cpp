@@ -48,7 +48,7 @@ protected:
         service_ = new report::ReportProxy();
     }
     void TearDown() override {
-        Drop();
+        EndCase();
         report->printJob = nullptr;
         vm::RemoveTableElements();
         service_->DeleteThis(1);
@@ -56,19 +56,12 @@ protected:
         EXPECT_EQ(vm::LiveTableElements(), 0);
     }
     report::DataSource& Rows(const char16_t* sourceName) {
-        Drop();
+        EndCase();
         report->sourceName = sourceName;
         Source({});
         source_->DeleteThis(1);
         source_ = report::CreateDataSource(2, report, service_, database_, nullptr);
         return *source_;
-    }
-    void Drop() {
-        if (source_) source_->DeleteThis(1);
-        source_ = nullptr;
-        if (report->executionObject) report->executionObject->Release();
-        report->executionObject = nullptr;
-        vm::ResetProjectReports();
     }
     // "count: row/item ..." in reading order.
     std::string Read(report::DataSource& source) {

@@ -30,7 +30,6 @@ protected:
         service_ = new report::ReportProxy();
     }
     void TearDown() override {
-        if (zoneSource_) zoneSource_->DeleteThis(1);
         vm::RemoveMemoryZones();
         service_->DeleteThis(1);
         DataSourceTest::TearDown();
@@ -42,23 +41,19 @@ protected:
         project.procedures = std::move(procedures);
         vm::ProjectReports().push_back(std::move(project));
         report->executionObject = vm::NewExecutionObject(uint32_t(vm::ProjectReports().size()), database_);
-        zoneSource_ = static_cast<report::MemoryZoneSource*>(
-            report::CreateDataSource(3, report, service_, database_, nullptr));
-        if (zone) zoneSource_->SetZoneName(zone);
-        source_ = nullptr;
-        return *zoneSource_;
+        source_ = report::CreateDataSource(3, report, service_, database_, nullptr);
+        auto& source = static_cast<report::MemoryZoneSource&>(*source_);
+        if (zone) source.SetZoneName(zone);
+        return source;
     }
     std::string Records(report::DataSource& source) {
-        source_ = &source;
         std::string read = std::to_string(source.RecordCount()) + ":";
         for (uint32_t found = source.ReadFirst(); found; found = source.ReadNext(1)) read += " " + Item(u"NUMCLI");
-        source_ = nullptr;
         return read;
     }
     CXError& Error() { return *service_->GetErrorObject(); }
 
     report::ReportProxy* service_ = nullptr;
-    report::MemoryZoneSource* zoneSource_ = nullptr;
 };
 
 struct ZoneCase {
@@ -102,11 +97,7 @@ TEST_F(MemoryZoneSourceTest, ZonesLoadTheirRecordsInZoneOrderOrSorted) {
         EXPECT_EQ(Error().GetErrorId(), c.error) << c.expected;
         source.Close();
         EXPECT_EQ(source.Open(nullptr, 0), 0u) << "Close released the zone object";
-        zoneSource_->DeleteThis(1);
-        zoneSource_ = nullptr;
-        report->executionObject->Release();
-        report->executionObject = nullptr;
-        vm::ResetProjectReports();
+        EndCase();
     }
 }
 
@@ -133,11 +124,11 @@ print("%d: %s" % (len(rows), " ".join(str(r[0]) for r in rows)))
 TEST_F(MemoryZoneSourceTest, TheZoneValueNamesTheZone) {
     vm::SetMemoryZone(u"CHOIX", {Number(2)});
     CXValue::SetType18(&report->firstParameter, u"choix");
-    EXPECT_EQ(Zone({}, nullptr).Open(nullptr, 0), 1u);
-    EXPECT_EQ(zoneSource_->ZoneName(), u"choix");
-    EXPECT_EQ(Records(*zoneSource_), "1: 1");
-    zoneSource_->DeleteThis(1);
-    report->executionObject->Release();
+    report::MemoryZoneSource& named = Zone({}, nullptr);
+    EXPECT_EQ(named.Open(nullptr, 0), 1u);
+    EXPECT_EQ(named.ZoneName(), u"choix");
+    EXPECT_EQ(Records(named), "1: 1");
+    EndCase();
     CXValue::SetType8(&report->firstParameter, 12);
     Error().Clear();
     EXPECT_EQ(Zone({}, nullptr).Open(nullptr, 0), 0u);
@@ -180,11 +171,7 @@ TEST_F(MemoryZoneSourceTest, ZonesThatCannotOpenSayWhy) {
             EXPECT_NE(std::u16string(Error().GetMessage()).find(u"memory zone unavailable"), std::u16string::npos);
         }
         vm::FailMemoryZoneCalls(false);
-        zoneSource_->DeleteThis(1);
-        zoneSource_ = nullptr;
-        report->executionObject->Release();
-        report->executionObject = nullptr;
-        vm::ResetProjectReports();
+        EndCase();
     }
 }
 

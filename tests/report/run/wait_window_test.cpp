@@ -90,11 +90,7 @@ TEST_F(SelectionWaitWindowTest, SelectingSourcesShowTheWaitTextThenCloseTheWindo
         }
         for (const std::string& text : seen) EXPECT_EQ(text, during) << c.name;
         source.Close();
-        source_->DeleteThis(1);
-        source_ = nullptr;
-        report->executionObject->Release();
-        report->executionObject = nullptr;
-        vm::ResetProjectReports();
+        EndCase();
     }
 }
 
