@@ -76,6 +76,19 @@ struct CompileRequest {
 };
 static_assert(sizeof(CompileRequest) == 80);
 
+// What compile-object slot 6 answers about a built-in function. The caller
+// fills `identifier`; a known function fills the words and `flags` bit 0 (the
+// registry's call flag), otherwise `message` receives a text to free
+// through slot 7.
+struct ElementInfoRequest {
+    const char16_t* identifier;
+    uint32_t typeWords[2];  // the function's identifier word, its first syntax's result type
+    uint32_t marker;        // 255
+    uint32_t descriptionWord;  // the function's availability flags
+    uint32_t flags;
+    char16_t* message;
+};
+
 class ICompileObject {
 public:
     virtual void SetNameSource(void* source) = 0;                                    // 1

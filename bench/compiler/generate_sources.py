@@ -2,7 +2,9 @@
 """Writes a Quenlo source and a Lua program of the same line count and shape:
 procedures with declarations, a loop, a condition, a switch, a dotted path,
 strings, a multi-line string, a comment and a continued line. Each Quenlo
-procedure is one compile unit, starting at its header.
+procedure is one compile unit, starting at its header; `write_units` also
+writes each unit into its own file, for the compiler, which takes one unit
+per compile.
 
     bench/compiler/generate_sources.py OUT_DIR [LINES]
 """
@@ -39,6 +41,7 @@ BLOCK = [
 
 
 def write(out_dir, lines):
+    """The Quenlo lines, after writing both sources."""
     quenlo, lua = [], []
     n = 0
     while len(quenlo) + len(BLOCK) <= lines:
@@ -53,6 +56,24 @@ def write(out_dir, lines):
         f.write(("\r\n".join(quenlo) + "\r\n").encode("cp1252"))
     with open(os.path.join(out_dir, "source.lua"), "wb") as f:
         f.write(("\n".join(lua) + "\n").encode("latin-1"))
+    return quenlo
+
+
+def write_units(out_dir, lines):
+    """Both sources, then units/unitNNNNN.qln, one per procedure (the
+    trailing filler lines join the last); the unit paths in order."""
+    quenlo = write(out_dir, lines)
+    folder = os.path.join(out_dir, "units")
+    os.makedirs(folder, exist_ok=True)
+    starts = [i for i, line in enumerate(quenlo) if line.startswith("PROCEDURE ")] + [len(quenlo)]
+    paths = []
+    for n, (first, end) in enumerate(zip(starts, starts[1:])):
+        last = len(quenlo) if n == len(starts) - 2 else end
+        path = os.path.join(folder, "unit%05d.qln" % n)
+        with open(path, "wb") as f:
+            f.write(("\r\n".join(quenlo[first:last]) + "\r\n").encode("cp1252"))
+        paths.append(path)
+    return paths
 
 
 if __name__ == "__main__":

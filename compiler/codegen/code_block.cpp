@@ -103,8 +103,6 @@ struct Writer {
     }
 
     void VariableTrailer() {
-        uint32_t withDefault = 0;
-        for (const BlockParameter& parameter : content.parameters) withDefault += parameter.hasDefault;
         EmitU16(code, marker::kTrailer);
         EmitU16(code, uint32_t(content.globals.size()));
         EmitU32(code, TotalSize(content.globals));
@@ -112,8 +110,8 @@ struct Writer {
         EmitU16(code, 0);
         const uint32_t localSizeAt = code.Used();
         EmitU32(code, 0);
-        EmitU8(code, uint32_t(content.parameters.size()) - withDefault);
-        EmitU8(code, uint32_t(content.parameters.size()));
+        EmitU8(code, content.parameterCount - content.optionalCount);
+        EmitU8(code, content.parameterCount);
         EmitU8(code, content.optionBits);
         EmitU16(code, marker::kTrailerEnd);
         for (const BlockVariable& global : content.globals) {

@@ -65,8 +65,7 @@ struct BlockVariable {
 
 struct BlockParameter {
     uint32_t variableIndex = 0;
-    uint32_t modeWord = 0;
-    bool hasDefault = false;
+    uint32_t modeWord = 0;  // 1 for a parameter declared as a local variable
 };
 
 struct CallReference {
@@ -81,6 +80,9 @@ struct CodeBlockContent {
     std::vector<BlockVariable> globals;
     std::vector<BlockVariable> locals;
     std::vector<BlockParameter> parameters;
+    // Declared or not, every parameter of the header counts.
+    uint32_t parameterCount = 0;
+    uint32_t optionalCount = 0;
     std::vector<ElementReference> elements;
     std::vector<CallReference> calls;
     std::vector<LineRecord> lines;

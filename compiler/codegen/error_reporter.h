@@ -61,6 +61,7 @@ public:
         if (!includes_.empty()) includes_.pop_back();
     }
     bool InInclude() const { return !includes_.empty(); }
+    size_t IncludeDepth() const { return includes_.size(); }
 
     // A new error object, not listed; null for an unknown code or a code without text.
     cabi::IProgramElement* BuildErrorObject(uint32_t code, const char16_t* insert, uint32_t positionKind,

@@ -34,6 +34,8 @@ void CodeGenContext::Reset() {
     type_.Reset();
     declared_.Clear();
     statements = StatementState();
+    parameters = ParameterState();
+    procedureOptions = 0;
     lookupCache_.clear();
     references_.Clear();
     usesParameters = false;
@@ -60,6 +62,11 @@ void CodeGenContext::NoteSourceLine(const SourceSpan& span) {
     if (services_.reporter && services_.reporter->InInclude()) return;
     if (!lines_.Note(line, CodeOffset())) return;
     for (uint32_t& word : statementWords_) word = 0;
+}
+
+void CodeGenContext::NoteLineMarker() {
+    if (!services_.lineInformation || (services_.reporter && services_.reporter->InInclude())) return;
+    lines_.Note(0, CodeOffset());
 }
 
 void CodeGenContext::NoteCodeEnd() {
@@ -110,6 +117,8 @@ CandidateList* CodeGenContext::CachedLookup(const std::u16string& key) const {
     const auto found = lookupCache_.find(key);
     return found == lookupCache_.end() ? nullptr : found->second.get();
 }
+
+void CodeGenContext::ForgetLookups() { lookupCache_.clear(); }
 
 void CodeGenContext::CacheLookup(const std::u16string& key, std::unique_ptr<CandidateList> list) {
     lookupCache_[key] = std::move(list);

@@ -15,6 +15,7 @@
 #include "compiler/context/declaration_state.h"
 #include "compiler/context/declared_names.h"
 #include "compiler/context/line_table.h"
+#include "compiler/context/parameter_state.h"
 #include "compiler/context/statement_state.h"
 #include "compiler/paths/reference_table.h"
 #include "compiler/types/type_desc.h"
@@ -106,6 +107,8 @@ public:
     void NoteCodeStart();
     void NoteSourceLine(const SourceSpan& span);
     void NoteCodeEnd();
+    // A record of line 0: the code that follows belongs to no line until the next statement.
+    void NoteLineMarker();
     const LineTable& Lines() const { return lines_; }
 
     void PushBlock(uint32_t kind, const uint32_t position[2], uint32_t value);
@@ -138,6 +141,8 @@ public:
     // The lookups a resolution keeps for the element, by key; emptied at reset.
     CandidateList* CachedLookup(const std::u16string& key) const;
     void CacheLookup(const std::u16string& key, std::unique_ptr<CandidateList> list);
+    // A name was declared in the body: earlier lookups may no longer hold.
+    void ForgetLookups();
 
     // The current statement's line (as its span gives it) and target, for local counters.
     uint32_t currentLine = 0;
@@ -150,6 +155,9 @@ public:
     DeclarationState declarations;
     // What the statement compiler keeps for the procedure being compiled.
     StatementState statements;
+    // The procedure header's parameters and option bits.
+    ParameterState parameters;
+    uint8_t procedureOptions = 0;
 
     // Set when an option constant is folded; call matching reads it.
     bool optionConstant = false;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "compiler/codegen/code_jumps.h"
+#include "compiler/context/exit_state.h"
 
 namespace compiler {
 
@@ -34,6 +35,10 @@ struct StatementState {
 
     uint32_t breakCount = 0;
     uint32_t returnCount = 0;
+
+    ExitState exits;
+    // Statements of an included file (EXTERNE) are being compiled.
+    bool includedCode = false;
 
     uint32_t CurrentBlockKind() const { return blockKinds.empty() ? 0 : blockKinds.back(); }
 };

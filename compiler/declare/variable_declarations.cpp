@@ -1,6 +1,7 @@
 #include "compiler/declare/variable_declarations.h"
 
 #include <string>
+#include <vector>
 
 #include "compiler/codegen/error_reporter.h"
 #include "compiler/context/codegen_context.h"
@@ -10,6 +11,7 @@
 #include "compiler/declare/type_spec.h"
 #include "compiler/declare/variable_creation.h"
 #include "compiler/front/ast_node.h"
+#include "compiler/statements/assignments.h"
 #include "compiler/symbols/identifier_kind_names.h"
 #include "compiler/types/type_codes.h"
 #include "frame/text/xstring.h"
@@ -22,6 +24,8 @@ constexpr uint32_t kAlreadyDeclared = 126;
 constexpr uint32_t kAlreadyExternal = 129;
 constexpr uint32_t kGlobalInConditionalZone = 136;
 constexpr uint32_t kLocalVariableKind = 8;
+// A variable of the procedure: the code reaches it by its index among the globals.
+constexpr uint32_t kProcedureVariableKind = 9;
 constexpr uint32_t kMemberScopeClass = 1;
 constexpr uint32_t kClassScopeClass = 2;
 constexpr uint32_t kMemberVariableKind = 9;
@@ -77,7 +81,7 @@ DeclaredVariable* Keep(CodeGenContext& context, VariableEntry& entry, bool globa
     entry.value.index = uint32_t(list.size());
     list.push_back(std::make_unique<DeclaredVariable>(entry, global));
     DeclaredName declared;
-    declared.kind = int32_t(kLocalVariableKind);
+    declared.kind = int32_t(global ? kProcedureVariableKind : kLocalVariableKind);
     declared.object = list.back().get();
     declared.slot = entry.value.index;
     context.Declared().Declare(entry.name.c_str(), declared);
@@ -173,9 +177,22 @@ DeclaredVariable* CompileDeclarationItem(CodeGenContext& context, const AstNode*
     return variable;
 }
 
+DeclaredVariable* DeclareParameterVariable(CodeGenContext& context, const AstNode* name, const TypeDesc& type,
+                                           bool asLocal) {
+    const DeclaredIdentifier declared = ParseDeclaredName(name->GetText(), context.declarations.identifierSwitch);
+    return asLocal ? CompileLocalDeclaration(context, declared, type, name)
+                   : CompileGlobalDeclaration(context, declared, type, name);
+}
+
 void CompileVariableList(CodeGenContext& context, AstNode* names, AstNode* declaration) {
+    std::vector<DeclaredVariable*> declared;
     for (const AstNode* item = Present(names); item; item = Present(item->child3))
-        CompileDeclarationItem(context, item, declaration);
+        if (DeclaredVariable* variable = CompileDeclarationItem(context, item, declaration))
+            declared.push_back(variable);
+    AstNode* value = declaration ? Present(declaration->child2) : nullptr;
+    if (!value) return;
+    for (DeclaredVariable* variable : declared)
+        AssignInitialValue(context, *variable, variable->entry.name.c_str(), value);
 }
 
 void CompileDeclarationNames(CodeGenContext& context, const AstNode* list) {

@@ -24,6 +24,10 @@ bool CheckDeclarationConflict(CodeGenContext& context, const char16_t* name, uin
 void CompileVariableList(CodeGenContext& context, AstNode* names, AstNode* declaration);
 // One name of a declaration; the variable made, or null.
 DeclaredVariable* CompileDeclarationItem(CodeGenContext& context, const AstNode* item, AstNode* declaration);
+// A procedure parameter named by the leaf `name`: a local variable, or a
+// variable of the procedure (the parameter form); null when refused.
+DeclaredVariable* DeclareParameterVariable(CodeGenContext& context, const AstNode* name, const TypeDesc& type,
+                                           bool asLocal);
 // The names of an external declaration.
 void CompileDeclarationNames(CodeGenContext& context, const AstNode* list);
 

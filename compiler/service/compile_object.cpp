@@ -15,18 +15,27 @@
 #include "compiler/front/grammar/parser.h"
 #include "compiler/front/keyword_table.h"
 #include "compiler/front/scanner_session.h"
+#include "compiler/codegen/code_block.h"
+#include "compiler/service/code_compile.h"
 #include "compiler/service/compile_lock.h"
 #include "compiler/service/compile_proxy.h"
+#include "compiler/service/include_files.h"
 #include "compiler/service/watch_compile.h"
 #include "compiler/symbols/property_catalogue.h"
+#include "frame/messages/message_format.h"
+#include "frame/text/xstring.h"
 
 namespace compiler {
 namespace {
 
+constexpr uint32_t kUnusableFunction = cabi::kRecordUnusableA | cabi::kRecordUnusableB;
+constexpr uint32_t kElementMarker = 255;
+constexpr uint32_t kUnknownIdentifier = 362;
+
 const char16_t* MarkerOf(uint32_t mode) {
-    switch (mode) {
-        case kDynamicCode: return marker_keyword::kDynamic;
-        case kExternalLanguage: return marker_keyword::kExternalLanguage;
+    switch (CompileMode(mode)) {
+        case CompileMode::DynamicCode: return marker_keyword::kDynamic;
+        case CompileMode::ExternalLanguage: return marker_keyword::kExternalLanguage;
         default: return marker_keyword::kWatch;
     }
 }
@@ -80,7 +89,7 @@ void CompileObject::ClearErrors() {
 uint32_t CompileObject::Compile(cabi::CompileRequest* request) {
     CompileGuard guard(CompileLock());
     if (!request || request->size != sizeof(cabi::CompileRequest) || !request->text ||
-        request->mode > kSecondWatch) {
+        request->mode > uint32_t(CompileMode::WatchWithFlag)) {
         ClearErrors();
         return 0;
     }
@@ -95,7 +104,7 @@ uint32_t CompileObject::Compile(cabi::CompileRequest* request) {
 uint32_t CompileObject::RunCompile(cabi::CompileRequest& request) {
     if (!owner_->Keywords()) return 0;
     std::u16string text(request.text);
-    if (request.mode == kDynamicCode) text += u"\r\n";
+    if (request.mode == uint32_t(CompileMode::DynamicCode)) text += u"\r\n";
     CurrentRequest current;
     current.elementName = current.elementNameAgain = request.elementName;
     current.secondName = request.secondName;
@@ -109,7 +118,7 @@ uint32_t CompileObject::RunCompile(cabi::CompileRequest& request) {
     {
         // The session frees every node of the parse when it goes.
         ScannerSession session(owner_->Keywords(), owner_);
-        session.SetStringsMaySpanLines(request.mode == kExternalLanguage);
+        session.SetStringsMaySpanLines(request.mode == uint32_t(CompileMode::ExternalLanguage));
         session.OpenStringSource(text.c_str(), static_cast<int32_t>(text.size()), MarkerOf(request.mode));
         RunParser(session);
         AstNode* root = session.TakeAstRoot();
@@ -124,12 +133,6 @@ uint32_t CompileObject::RunCompile(cabi::CompileRequest& request) {
 
 uint32_t CompileObject::CompileTree(AstNode* root, cabi::CompileRequest& request, const CurrentRequest& current) {
     ErrorReporter& reporter = owner_->Reporter();
-    // Pending: dynamic and external-language code, compiled by the statement compiler. Until then a
-    // text that parses cleanly fails with the error of a syntax this version cannot compile.
-    if (request.mode == kDynamicCode || request.mode == kExternalLanguage) {
-        reporter.ReportPending();
-        return 0;
-    }
     CompileBuffers& buffers = TheCompileBuffers();
     ContextServices services;
     services.reporter = &reporter;
@@ -139,27 +142,61 @@ uint32_t CompileObject::CompileTree(AstNode* root, cabi::CompileRequest& request
     services.reserved = owner_->Reserved();
     services.catalogue = owner_->Catalogue();
     services.language = owner_->Language();
+    // EXTERNE names are taken as given, a relative one from the program's folder.
+    IncludeFiles includes(owner_->Keywords(), u"", u"");
+    services.includes = &includes;
     TargetRecord target;
     target.reporter = &reporter;
     target.targetFlags = owner_->TargetFlagsWord();
     target.options = optionBits_;
     DynamicCompileContext context(services, static_cast<compiler::NameSource*>(nameSource_), request.mode,
                                   request.words[kForbiddenCallWord], &target);
-    WatchRequest words;
+    BlockRequest words;
     words.elementName = current.elementName;
     words.secondName = current.secondName;
     words.word3 = current.word3;
     words.word4 = current.word4;
     words.word5 = current.word5;
-    const int32_t written = CompileWatch(context, buffers, root, words);
+    const bool code = request.mode == uint32_t(CompileMode::DynamicCode) || request.mode == uint32_t(CompileMode::ExternalLanguage);
+    const int32_t written = code ? CompileCode(context, buffers, root, words, &reporter)
+                                 : CompileWatch(context, buffers, root, words);
     if (!written || owner_->ErrorList()->HasErrors() || !buffers.code) return 0;
     request.result = CopyCodeBlock(buffers.code->Data(), buffers.code->Used());
     return request.result ? 1 : 0;
 }
 
-const char16_t* CompileObject::CurrentElementText() { return nullptr; }
+const char16_t* CompileObject::CurrentElementText() {
+    CompileGuard guard(CompileLock());
+    const ReportRequest* current = owner_ ? owner_->Reporter().request : nullptr;
+    return current ? static_cast<const CurrentRequest*>(current)->elementName : nullptr;
+}
 
-uint32_t CompileObject::ElementInfo(void*) { return 0; }
+uint32_t CompileObject::ElementInfo(void* request) {
+    CompileGuard guard(CompileLock());
+    auto* info = static_cast<cabi::ElementInfoRequest*>(request);
+    if (!info) return 0;
+    info->message = nullptr;
+    auto* registry = owner_ ? static_cast<cabi::VMNameRegistry*>(owner_->VMObject9()) : nullptr;
+    const cabi::RegistryRecord* record =
+        registry && info->identifier ? registry->FindFunction(info->identifier) : nullptr;
+    const void* entry = record ? (record->entries[1] ? record->entries[1] : record->entries[0]) : nullptr;
+    if (entry && !(record->flags & kUnusableFunction)) {
+        const auto* function = static_cast<const cabi::ScriptFunctionRecord*>(entry);
+        const cabi::SyntaxRecord* first = function->syntaxes;
+        info->typeWords[0] = function->id;
+        info->typeWords[1] = first && cabi::SyntaxHasResult(*first) ? cabi::SyntaxResultType(*first) : 0;
+        info->marker = kElementMarker;
+        info->descriptionWord = function->flags;
+        info->flags = (record->flags & cabi::kRecordCallFlag) ? 1 : 0;
+        return 1;
+    }
+    CXString text;
+    frame::bFormatMessageIdV(kUnknownIdentifier, text, info->identifier ? info->identifier : u"");
+    const size_t length = std::char_traits<char16_t>::length(text.GetText());
+    info->message = static_cast<char16_t*>(std::malloc((length + 1) * sizeof(char16_t)));
+    if (info->message) std::memcpy(info->message, text.GetText(), (length + 1) * sizeof(char16_t));
+    return 0;
+}
 
 void CompileObject::FreeText(char16_t* text) { std::free(text); }
 

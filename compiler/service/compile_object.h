@@ -20,9 +20,6 @@ struct CurrentRequest : ReportRequest {
     const char16_t* secondName = nullptr;
 };
 
-// Compile modes.
-enum CompileMode : uint32_t { kDynamicCode = 0, kWatch = 1, kExternalLanguage = 2, kSecondWatch = 3 };
-
 class CompileObject final : public cabi::ICompileObject {
 public:
     // Bit value 2 of the option bits is set while a request with its flag set compiles.

@@ -3,9 +3,6 @@
 namespace compiler {
 
 const PendingOperation kPendingOperations[] = {
-    {"CompileObject::Compile after a clean parse in modes 0 and 2 (dynamic and external-language code)",
-     "the statement compiler"},
-    {"CompileObject::CurrentElementText, ElementInfo", "the element table that code generation fills"},
     {"ResolveIdentifier, ':': lookups in .NET classes (type 72, entry kinds 4 to 6)", "the .NET class descriptions"},
     {"ResolveIdentifier, '(': the syntax choice of built-in functions (13) and the prototype checks of methods "
      "(17, 20, 22) and procedures (15, 95)",
@@ -20,18 +17,8 @@ const PendingOperation kPendingOperations[] = {
      "the expression compiler calling CountDimensionExpressions and CompileTypeSpec"},
     {"FoldConstantExpression: operand 298 of a structure, declared under the step's name",
      "the declarations (SymbolScope::Declare)"},
-    {"CompileStatement: call statements (406), the "
-     "two-reference statement (466), the release statement (315) and the EXTERNE include (399)",
-     "the access-path stores (EmitPathStore, EmitPathStoreFrom, EmitMemberAccess)"},
-    {"CompileStatement: POUR (327) in its optimised, local-counter and general forms (62, 67 to 69, 19, 20)",
-     "the access-path stores (the counter's resolution and store)"},
-    {"CompileStatement: FIN: (318), result assignment (368), RENVOYER (370), RETOUR (371), "
-     "QUAND EXCEPTION (380), EXCEPTION (381), labels (400), GOTO (330), CAS ERREUR: (487) and CAS EXCEPTION: (488)",
-     "the exits"},
+    {"CompileStatement: call statements (406)", "the call compiler"},
     {"CompileStatement: POUR TOUT (415)", "the FOR EACH traversals"},
-    {"Procedure parameter lists (mode bits, default values, parameter records)", "the statement compiler"},
-    {"CompileVariableList: the initial value of a declaration (an assignment to the declared names)",
-     "the statement compiler (assignments)"},
     {"EmitVariableCreation: an object of a class with a constructor record (matching the declaration's "
      "arguments, 1046)",
      "the call compiler (argument matching)"},

@@ -15,15 +15,11 @@ constexpr uint32_t kSecondWatchForm = 8;
 }  // namespace
 
 int32_t CompileWatch(DynamicCompileContext& context, CompileBuffers& buffers, AstNode* root,
-                     const WatchRequest& request) {
+                     const BlockRequest& request) {
     CodeBlockContent content;
     const bool second = context.Mode() == int32_t(CompileMode::WatchWithFlag);
     content.mode = second ? CompileMode::WatchWithFlag : CompileMode::Watch;
-    content.request.elementName = request.elementName;
-    content.request.secondName = request.secondName;
-    content.request.word3 = request.word3;
-    content.request.word4 = request.word4;
-    content.request.word5 = request.word5;
+    content.request = request;
     const CodeEmitter emit = [&](CompileBuffers&, CodeBlockContent&, uint32_t firstCode) {
         context.SetCodeBase(firstCode);
         CompileExpressionAs(context, root, second ? kSecondWatchForm : kFirstWatchForm);

@@ -8,17 +8,11 @@ namespace compiler {
 
 class AstNode;
 class DynamicCompileContext;
+struct BlockRequest;
 struct CompileBuffers;
-
-// The request words the block copies.
-struct WatchRequest {
-    const char16_t* elementName = nullptr;
-    const char16_t* secondName = nullptr;
-    uint32_t word3 = 0, word4 = 0, word5 = 0;
-};
 
 // 1 when the block was written whole.
 int32_t CompileWatch(DynamicCompileContext& context, CompileBuffers& buffers, AstNode* root,
-                     const WatchRequest& request);
+                     const BlockRequest& request);
 
 }  // namespace compiler

@@ -2,14 +2,13 @@
 
 #include "compiler/codegen/code_buffer.h"
 #include "compiler/context/codegen_context.h"
+#include "compiler/context/declaration_state.h"
 #include "compiler/emit/expression_emitter.h"
 #include "compiler/fold/constant_folding.h"
 #include "compiler/front/ast_node.h"
-#include "compiler/front/token_codes.h"
 #include "compiler/paths/path_attachment.h"
 #include "compiler/paths/path_code.h"
 #include "compiler/paths/step_kinds.h"
-#include "compiler/resolve/resolve_identifier.h"
 #include "compiler/statements/statement_support.h"
 #include "values/value_calc.h"
 
@@ -51,40 +50,19 @@ const CompoundForm kCompoundForms[] = {
     {279, false, 13, 0},
 };
 
-// The target's path for a store; null when it does not resolve (reported).
-AccessPath* TargetPath(CodeGenContext& context, AstNode* target) {
-    if (!target) return nullptr;
-    const AstNode* identifier = target->FormCode() == token::kPath ? target->child2 : target;
-    ResolveOptions options;
-    options.write = true;
-    return ResolveIdentifier(context, identifier, options);
-}
-
-// The local index of an operand naming a plain local variable, else -1.
-int32_t LocalIndex(const AccessPath* path) {
-    if (!path || path->current != 0 || path->steps.size() != 1) return -1;
-    const PathStep* step = path->Step(0);
-    return step->kind == step::kLocalVariable ? step->argA : -1;
-}
-
-}  // namespace
-
-AstNode* CompileAssignment(CodeGenContext& context, AstNode* statement, AstNode* next) {
-    AstNode* source = statement->child3;
-    if (!source) return next;
+// The source's value into the target (null when it did not resolve, reported).
+void AssignTo(CodeGenContext& context, AccessPath* target, AstNode* source) {
     FoldResult folded;
     FoldConstantExpression(context, source, folded);
-    AccessPath* target = TargetPath(context, statement->child2);
     if (folded.elementKind == step::kLocalVariable) {
-        const int32_t from = LocalIndex(AttachedPath(source->child2));
-        const int32_t to = LocalIndex(target);
+        const int32_t from = PlainLocalIndex(AttachedPath(source->child2));
+        const int32_t to = PlainLocalIndex(target);
         if (from >= 0 && to >= 0) {
             CodeBuffer& code = CodeOf(context);
             EmitU8(code, kLocalToLocal);
             EmitU16(code, static_cast<uint32_t>(from));
             EmitU16(code, static_cast<uint32_t>(to));
-            target->Release();
-            return next;
+            return;
         }
     }
     TypeDesc type;
@@ -94,15 +72,32 @@ AstNode* CompileAssignment(CodeGenContext& context, AstNode* statement, AstNode*
     } else if (target) {
         EmitPathStore(context, *target, false);
     }
+}
+
+}  // namespace
+
+AstNode* CompileAssignment(CodeGenContext& context, AstNode* statement, AstNode* next) {
+    AstNode* source = statement->child3;
+    if (!source) return next;
+    AccessPath* target = ResolveTarget(context, statement->child2);
+    AssignTo(context, target, source);
     if (target) target->Release();
     return next;
+}
+
+void AssignInitialValue(CodeGenContext& context, DeclaredVariable& variable, const char16_t* name, AstNode* value) {
+    auto* target = new AccessPath(true, false);
+    target->AddStep(step::kLocalVariable, name, &variable);
+    if (PathStep* step = target->Current()) step->argA = int32_t(variable.StorageWord());
+    AssignTo(context, target, value);
+    target->Release();
 }
 
 AstNode* CompileCompoundAssignment(CodeGenContext& context, AstNode* statement, AstNode* next) {
     AstNode* extra = statement->FormCode() == 278 ? statement->child4 : nullptr;
     if (extra) CompileExpression(context, extra);
     if (statement->child3) CompileExpression(context, statement->child3);
-    AccessPath* target = TargetPath(context, statement->child2);
+    AccessPath* target = ResolveTarget(context, statement->child2);
     if (!target) return next;
     for (const CompoundForm& form : kCompoundForms) {
         if (form.token != statement->FormCode() || form.extra != (extra != nullptr)) continue;
@@ -114,7 +109,7 @@ AstNode* CompileCompoundAssignment(CodeGenContext& context, AstNode* statement, 
 }
 
 AstNode* CompileIncrement(CodeGenContext& context, AstNode* statement, AstNode* next) {
-    AccessPath* target = TargetPath(context, statement->child2);
+    AccessPath* target = ResolveTarget(context, statement->child2);
     if (!target) return next;
     for (const IncrementForm& form : kIncrementForms) {
         if (form.token != statement->FormCode()) continue;

@@ -6,9 +6,13 @@ namespace compiler {
 
 class AstNode;
 class CodeGenContext;
+class DeclaredVariable;
 
 AstNode* CompileAssignment(CodeGenContext& context, AstNode* statement, AstNode* next);
 AstNode* CompileCompoundAssignment(CodeGenContext& context, AstNode* statement, AstNode* next);
 AstNode* CompileIncrement(CodeGenContext& context, AstNode* statement, AstNode* next);
+
+// A declaration's initial value, assigned to the variable just declared.
+void AssignInitialValue(CodeGenContext& context, DeclaredVariable& variable, const char16_t* name, AstNode* value);
 
 }  // namespace compiler

@@ -17,11 +17,17 @@ bool IsLoopKind(uint32_t kind) {
     }
 }
 
+void SetLoopDepth(CodeGenContext& context, int32_t depth) {
+    context.statements.loopDepth = depth;
+    // Local counters are read by their distance from the innermost loop.
+    context.counterBase = uint32_t(depth);
+}
+
 void PushBlockKind(CodeGenContext& context, uint32_t kind) {
     StatementState& state = context.statements;
     if (IsLoopKind(kind)) {
         // The counter FOR raises the depth itself, before its bounds.
-        if (kind != block_kind::kCounterFor) ++state.loopDepth;
+        if (kind != block_kind::kCounterFor) SetLoopDepth(context, state.loopDepth + 1);
         if (state.loopOrdinals.size() == size_t(state.loopDepth))
             state.loopOrdinals.push_back(0);
         else if (state.loopDepth >= 0 && size_t(state.loopDepth) < state.loopOrdinals.size())
@@ -40,7 +46,7 @@ void PopBlockKind(CodeGenContext& context) {
     if (!IsLoopKind(kind)) return;
     --state.openLoopCount;
     if (state.loopDepth < int32_t(state.loopOrdinals.size()) - 1) state.loopOrdinals.pop_back();
-    --state.loopDepth;
+    SetLoopDepth(context, state.loopDepth - 1);
 }
 
 std::vector<uint32_t> LoopPath(const CodeGenContext& context) {

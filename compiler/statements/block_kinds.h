@@ -34,6 +34,8 @@ inline constexpr uint32_t kCounterFor = 24;
 // Loops that keep run-time loop state (kind 24 included).
 bool IsLoopKind(uint32_t kind);
 
+// The loop depth, and with it the counter base that local-counter reads count from.
+void SetLoopDepth(CodeGenContext& context, int32_t depth);
 void PushBlockKind(CodeGenContext& context, uint32_t kind);
 void PopBlockKind(CodeGenContext& context);
 

@@ -9,6 +9,7 @@
 #include "compiler/fold/constant_folding.h"
 #include "compiler/front/ast_node.h"
 #include "compiler/statements/block_kinds.h"
+#include "compiler/statements/loop_scope.h"
 #include "compiler/statements/statement_compiler.h"
 #include "compiler/statements/statement_support.h"
 #include "compiler/types/type_codes.h"
@@ -32,52 +33,6 @@ constexpr uint32_t kWhileMode = emit_mode::kConditionMode;
 using Continue = LoopExitRow::Continue;
 
 bool HasPart(const AstNode* node) { return node && node->child1; }
-bool EmptyList(const AstNode* list) { return !list || !list->child1; }
-
-// The exits and counters one loop keeps while its body compiles.
-struct LoopScope {
-    explicit LoopScope(CodeGenContext& context, bool countsExits) : context(context), countsExits(countsExits) {
-        StatementState& state = context.statements;
-        state.loopExits.push_back(std::make_unique<PatchList>());
-        if (!countsExits) return;
-        savedBreaks = state.breakCount;
-        savedReturns = state.returnCount;
-        state.breakCount = state.returnCount = 0;
-    }
-    // Whether the body has a way out, before the counters are restored.
-    bool HasExit() const { return context.statements.breakCount || context.statements.returnCount; }
-    ~LoopScope() {
-        StatementState& state = context.statements;
-        if (countsExits) {
-            state.breakCount = savedBreaks;
-            // RETURNs count for every enclosing loop, BREAKs for the innermost only.
-            state.returnCount += savedReturns;
-        }
-        ResolveForwardJumps(CodeOf(context), *state.loopExits.back());
-        state.loopExits.pop_back();
-    }
-    PatchList* Exits() { return context.statements.loopExits.back().get(); }
-
-    CodeGenContext& context;
-    bool countsExits;
-    uint32_t savedBreaks = 0, savedReturns = 0;
-};
-
-JumpLabel& PushStart(CodeGenContext& context) {
-    context.statements.loopStarts.emplace_back();
-    SetLabelHere(CodeOf(context), context.statements.loopStarts.back());
-    return context.statements.loopStarts.back();
-}
-
-void JumpBack(CodeGenContext& context, uint8_t opcode, const JumpLabel& label) {
-    EmitU8(CodeOf(context), opcode);
-    EmitBackwardJump(CodeOf(context), label);
-}
-
-void TakeBodyFlags(CodeGenContext& context) {
-    context.statements.terminated = context.statements.branchTerminated;
-    context.statements.valueSet = context.statements.branchValueSet;
-}
 
 void CompileEndlessLoop(CodeGenContext& context, AstNode* head, AstNode* loop) {
     BranchAccumulators accumulators(context);
@@ -88,7 +43,7 @@ void CompileEndlessLoop(CodeGenContext& context, AstNode* head, AstNode* loop) {
         NoteClosingLine(context, loop->child2);
         JumpBack(context, kJump, start);
         if (EmptyList(loop->child1) || !scope.HasExit()) ReportAt(context, kNoLoopExit, head);
-        context.statements.loopStarts.pop_back();
+        PopStart(context);
     }
     TakeBodyFlags(context);
 }
@@ -110,7 +65,7 @@ void CompileCountedLoop(CodeGenContext& context, AstNode* loop, AstNode* count) 
         CompileStatementList(context, loop->child1, block_kind::kCountedLoop);
         NoteClosingLine(context, loop->child2);
         JumpBack(context, kIntegerStep, start);
-        context.statements.loopStarts.pop_back();
+        PopStart(context);
     }
     TakeBodyFlags(context);
 }
@@ -196,7 +151,7 @@ AstNode* CompileWhile(CodeGenContext& context, AstNode* statement, AstNode* next
         CompileStatementList(context, body->child1, block_kind::kWhile);
         NoteClosingLine(context, body->child2);
         JumpBack(context, kJump, start);
-        context.statements.loopStarts.pop_back();
+        PopStart(context);
         // Kept as written: a condition always has a child 1.
         if (!condition->child1) {
             if (EmptyList(body->child1))
@@ -205,8 +160,7 @@ AstNode* CompileWhile(CodeGenContext& context, AstNode* statement, AstNode* next
                 ReportAt(context, kNoLoopExit, HeadOf(statement));
         }
     }
-    context.statements.terminated = false;
-    context.statements.valueSet = false;
+    ClearFlowFlags(context);
     return next;
 }
 

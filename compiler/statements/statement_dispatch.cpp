@@ -2,10 +2,16 @@
 
 #include "compiler/context/codegen_context.h"
 #include "compiler/declare/variable_declarations.h"
-#include "compiler/statements/assignments.h"
 #include "compiler/front/ast_node.h"
+#include "compiler/statements/assignments.h"
 #include "compiler/statements/conditions.h"
+#include "compiler/statements/exception_blocks.h"
+#include "compiler/statements/exits.h"
+#include "compiler/statements/for_loops.h"
+#include "compiler/statements/include_statement.h"
+#include "compiler/statements/labels.h"
 #include "compiler/statements/loops.h"
+#include "compiler/statements/reference_statements.h"
 #include "compiler/statements/section_keywords.h"
 #include "compiler/statements/statement_support.h"
 #include "compiler/statements/stops.h"
@@ -47,41 +53,41 @@ const StatementRow kStatementRows[] = {
     {280, "increment", CompileIncrement},
     {281, "decrement", CompileIncrement},
     {305, "assignment", CompileAssignment},
-    {315, "release", nullptr},
-    {318, "FIN:", nullptr},
+    {315, "release", CompileRelease},
+    {318, "FIN:", CompileEndCodeLabel},
     {322, "SINON without SI", ReportStrayElse},
     {323, "SI", CompileIfStatement},
     {325, "BOUCLE", CompileLoop},
     {326, "TANTQUE", CompileWhile},
-    {327, "POUR", nullptr},
+    {327, "POUR", CompileFor},
     {328, "SORTIR", CompileBreak},
     {329, "CONTINUER", CompileContinue},
-    {330, "GOTO", nullptr},
+    {330, "GOTO", CompileGoto},
     {352, "declaration", CompileDeclaration},
     {362, "GLOBAL", CompileGlobalSection},
     {363, "LOCAL", CompileLocalSection},
     {364, "PUBLIC", CompilePublicSection},
     {365, "PRIVATE", CompilePrivateSection},
     {367, "CONSTANT block", CompileConstantBlock},
-    {368, "result assignment", nullptr},
-    {370, "RENVOYER", nullptr},
-    {371, "RETOUR", nullptr},
+    {368, "result assignment", CompileResultAssignment},
+    {370, "RENVOYER", CompileReturnValue},
+    {371, "RETOUR", CompileReturn},
     {372, "SELON", CompileSwitch},
     {375, "STOP", CompileStop},
     {376, "conditional stop", CompileConditionalStop},
-    {380, "QUAND EXCEPTION", nullptr},
-    {381, "EXCEPTION", nullptr},
+    {380, "QUAND EXCEPTION", CompileWhenException},
+    {381, "EXCEPTION", CompileRaise},
     {398, "external declaration", CompileExternalNames},
-    {399, "EXTERNE file", nullptr},
-    {400, "label", nullptr},
+    {399, "EXTERNE file", CompileInclude},
+    {400, "label", CompileLabel},
     {406, "call or expression statement", nullptr},
     {409, "SINON SI without SI", ReportStrayElse},
     {415, "POUR TOUT", nullptr},
-    {466, "two-reference statement (F9)", nullptr},
+    {466, "two-reference statement (F9)", CompileReferencePair},
     {467, "SORTIR_SELON", CompileSwitchExit},
     {478, "target-conditional code", CompileTargetCode},
-    {487, "CAS ERREUR:", nullptr},
-    {488, "CAS EXCEPTION:", nullptr},
+    {487, "CAS ERREUR:", CompileErrorHandlerLabel},
+    {488, "CAS EXCEPTION:", CompileExceptionHandlerLabel},
 };
 
 const uint32_t kStatementRowCount = sizeof(kStatementRows) / sizeof(kStatementRows[0]);

@@ -3,9 +3,14 @@
 #include "compiler/codegen/code_buffer.h"
 #include "compiler/codegen/code_jumps.h"
 #include "compiler/context/codegen_context.h"
+#include "compiler/context/declaration_state.h"
 #include "compiler/emit/expression_emitter.h"
 #include "compiler/fold/constant_folding.h"
 #include "compiler/front/ast_node.h"
+#include "compiler/front/token_codes.h"
+#include "compiler/paths/access_path.h"
+#include "compiler/paths/step_kinds.h"
+#include "compiler/resolve/resolve_identifier.h"
 #include "compiler/types/type_codes.h"
 #include "values/value_calc.h"
 
@@ -37,6 +42,23 @@ BranchAccumulators::~BranchAccumulators() {
     context_.statements.branchTerminated = terminated_;
     context_.statements.branchValueSet = valueSet_;
 }
+
+AccessPath* ResolveTarget(CodeGenContext& context, const AstNode* target) {
+    if (!target) return nullptr;
+    const AstNode* identifier = target->FormCode() == token::kPath ? target->child2 : target;
+    ResolveOptions options;
+    options.write = true;
+    return ResolveIdentifier(context, identifier, options);
+}
+
+bool IsPlainLocal(const AccessPath& path) {
+    const PathStep* step = path.Step(path.current);
+    if (!step || step->kind != step::kLocalVariable || path.current != 0 || path.steps.size() != 1) return false;
+    const auto* variable = dynamic_cast<const DeclaredVariable*>(static_cast<const StepElement*>(step->object));
+    return !variable || !variable->global;
+}
+
+int32_t PlainLocalIndex(const AccessPath* path) { return path && IsPlainLocal(*path) ? path->Step(0)->argA : -1; }
 
 bool CheckCondition(CodeGenContext& context, uint16_t type, const AstNode* at) {
     const uint16_t code = type::WithoutMarker(type);

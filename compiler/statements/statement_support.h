@@ -8,6 +8,7 @@
 
 namespace compiler {
 
+class AccessPath;
 class AstNode;
 class CodeBuffer;
 class CodeGenContext;
@@ -29,6 +30,14 @@ private:
     CodeGenContext& context_;
     bool terminated_, valueSet_;
 };
+
+// The path of a target that may be written; null when it does not resolve (reported).
+AccessPath* ResolveTarget(CodeGenContext& context, const AstNode* target);
+
+// A path naming a local variable alone (globals are declared with the same kind).
+bool IsPlainLocal(const AccessPath& path);
+// Its local index, else -1.
+int32_t PlainLocalIndex(const AccessPath* path);
 
 // True when a condition of that type may be tested; else error 523 at `at`.
 bool CheckCondition(CodeGenContext& context, uint16_t type, const AstNode* at);

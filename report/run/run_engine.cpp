@@ -2,6 +2,7 @@
 // loop, one record's body block and the reads through the data source.
 #include <new>
 
+#include "abi/database_context.h"
 #include "abi/layout_object.h"
 #include "abi/print_service.h"
 #include "abi/report_vm_object.h"
@@ -40,7 +41,12 @@ RunEngine::RunEngine(PrintJob* job, ReportProxy* service, ReportObject* report, 
                      void* databaseContext, CXValue* parameters)
     : report(report), device(device), service(service), job(job) {
     report->AddRef();
-    report->databaseContext = databaseContext;
+    // The report holds one reference to its context.
+    if (databaseContext != report->databaseContext) {
+        if (databaseContext) static_cast<cabi::DatabaseContext*>(databaseContext)->AddRef();
+        if (report->databaseContext) static_cast<cabi::DatabaseContext*>(report->databaseContext)->Release();
+        report->databaseContext = databaseContext;
+    }
     source = CreateDataSource(report->sourceKind, report, service, databaseContext, parameters);
 }
 

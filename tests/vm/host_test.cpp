@@ -96,7 +96,8 @@ TEST(Host, HelpListsEveryOption) {
     const judge::Run run = RunHost("--help");
     EXPECT_EQ(run.status, 0);
     for (const char* option : {"--lib FOLDER", "--tables", "--help", "RAZORA_ROOT",
-                               "--compile [--mode N] [--output FILE] SOURCE...", "--output FILE", "No Quenlo is run"})
+                               "--compile [--mode N] [--output FILE] [--blocks FOLDER] SOURCE...", "--output FILE",
+                               "--blocks FOLDER", "No Quenlo is run"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option << "\n" << run.out;
 }
 
@@ -120,6 +121,27 @@ TEST(Host, CompileOutputHoldsTheBlocksByteForByte) {
     EXPECT_EQ(headers, 2u);
     EXPECT_EQ(RunHost(Lib() + "--output " + output + " " + first).status, 1);
     EXPECT_EQ(RunHost(Lib() + "--compile --mode 1 --output /no/such/dir/x.bin " + first).status, 1);
+}
+
+// Each source that compiles gets its own block file, named on the output;
+// the blocks pass the tests' decoder.
+TEST(Host, CompileFormWritesOneBlockFilePerSource) {
+    const std::string samples = std::string(tree::Source()) + "/vm/samples";
+    const std::string folder = Root() + "-blocks";
+    std::filesystem::remove_all(folder);
+    const judge::Run run = judge::RunCommand("cd " + samples + " && " + tree::Build() + "/bin/razora-vm " + Lib() +
+                                             "--compile --blocks " + folder + " remise.qln accents.qln");
+    EXPECT_EQ(run.status, 5) << run.out;
+    const std::string block = folder + "/remise.blk";
+    EXPECT_NE(run.out.find("remise.qln: code block " + block + " ("), std::string::npos) << run.out;
+    EXPECT_FALSE(std::filesystem::exists(folder + "/accents.blk"));
+    std::ifstream file(block, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const judge::Run decoded = judge::RunPythonFile("tests/compiler/codegen/decode_code_block.py", {"--list"}, bytes);
+    EXPECT_EQ(decoded.status, 0) << decoded.out;
+    EXPECT_NE(decoded.out.find("global quantite parameter 1 index 1 mode 22 type 8"), std::string::npos)
+        << decoded.out;
+    EXPECT_EQ(RunHost(Lib() + "--blocks " + folder + " remise.qln").status, 1);
 }
 
 // The compile form goes on past a file it cannot read, and answers 1.
@@ -336,7 +358,8 @@ TEST(Host, CompileCorpusPrintsItsExpectedLines) {
                                                  "/bin/razora-vm " + Lib() + "--compile --mode " +
                                                  std::to_string(mode) + " " + name + " 2>&1");
         EXPECT_EQ(run.out, expected) << name;
-        EXPECT_EQ(run.status, expected.empty() ? 0 : 5) << name;
+        // Warnings and notes alone leave the compile a success.
+        EXPECT_EQ(run.status, expected.find(": error ") == std::string::npos ? 0 : 5) << name;
     };
     while (std::getline(in, line)) {
         if (line.rfind("=== ", 0) == 0) {

@@ -4,6 +4,8 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/text/char_case.h"
@@ -23,21 +25,44 @@ std::u16string Folded(const char16_t* text) {
     return out;
 }
 
-bool Matches(const char* name, const std::u16string& folded) {
-    if (!name) return false;
+// The folded form of a code page 1252 name; empty for none.
+std::u16string FoldedName(const char* name) {
+    if (!name) return {};
     char16_t wide[256];
     const int n = MultiByteToWideChar(1252, 0, name, -1, reinterpret_cast<LPWSTR>(wide), 256);
-    return n > 0 && Folded(wide) == folded;
-}
-
-bool NamedAs(const char* french, const char* english, const std::u16string& folded) {
-    return Matches(french, folded) || Matches(english, folded);
+    return n > 0 ? Folded(wide) : std::u16string();
 }
 
 struct ComponentNames {
     ComponentTables tables;
     std::map<const void*, cabi::RegistryRecord> records;
     std::deque<cabi::RegistryConstantEntry> constants;
+};
+
+// A row found by its folded name: the component that holds it, or null for the VM's own.
+struct IndexedRow {
+    ComponentNames* names;
+    const void* row;
+};
+
+// Folded name to the first row of that name in lookup order (the VM's own
+// names, then the components by number), French and English names alike.
+class NameIndex {
+public:
+    void Add(const char* french, const char* english, ComponentNames* names, const void* row) {
+        for (const char* name : {french, english}) {
+            std::u16string folded = FoldedName(name);
+            if (!folded.empty()) rows_.try_emplace(std::move(folded), IndexedRow{names, row});
+        }
+    }
+    const IndexedRow* Find(const std::u16string& folded) const {
+        const auto found = rows_.find(folded);
+        return found == rows_.end() ? nullptr : &found->second;
+    }
+    void Clear() { rows_.clear(); }
+
+private:
+    std::unordered_map<std::u16string, IndexedRow> rows_;
 };
 
 class Registry final : public cabi::VMNameRegistry {
@@ -47,6 +72,9 @@ public:
             own_[&kOwnFunctions[i].row] = {{&kOwnFunctions[i].row, &kOwnFunctions[i].row}, kOwnFunctions[i].recordFlags};
         for (uint32_t i = 0; i < kOwnConstantCount; ++i) own_[&kOwnConstants[i]] = {{&kOwnConstants[i], &kOwnConstants[i]}, 0};
         for (uint32_t i = 0; i < kOwnVariableCount; ++i) own_[&kOwnVariables[i]] = {{&kOwnVariables[i], &kOwnVariables[i]}, 0};
+        for (uint32_t i = 0; i < kOwnVariableCount; ++i)
+            variables_.Add(kOwnVariables[i].french, kOwnVariables[i].english, nullptr, &kOwnVariables[i]);
+        for (uint32_t i = 0; i < kKnownOtherwiseCount; ++i) knownOtherwise_.insert(FoldedName(kKnownOtherwise[i]));
     }
 
     uint32_t GetObjectKind() override { return 9; }
@@ -83,65 +111,77 @@ public:
     const cabi::RegistryRecord* FindFunction(const char16_t* name) override {
         const std::u16string folded = Folded(name);
         std::lock_guard guard(lock_);
-        for (uint32_t i = 0; i < kOwnFunctionCount; ++i)
-            if (NamedAs(kOwnFunctions[i].row.french, kOwnFunctions[i].row.english, folded))
-                return &own_[&kOwnFunctions[i].row];
-        for (auto& [number, names] : components_)
-            for (uint32_t i = 0; i < names.tables.functionCount; ++i) {
-                const cabi::ScriptFunctionRecord& row = names.tables.functions[i];
-                if (!NamedAs(row.french, row.english, folded)) continue;
-                return &names.records.try_emplace(&row, cabi::RegistryRecord{{&row, &row}, 0}).first->second;
-            }
-        return nullptr;
+        Index();
+        const IndexedRow* hit = functions_.Find(folded);
+        if (!hit) return nullptr;
+        if (!hit->names) return &own_[hit->row];
+        return &hit->names->records.try_emplace(hit->row, cabi::RegistryRecord{{hit->row, hit->row}, 0}).first->second;
     }
 
     const cabi::RegistryRecord* FindConstant(const char16_t* name) override {
         const std::u16string folded = Folded(name);
         std::lock_guard guard(lock_);
-        for (uint32_t i = 0; i < kOwnConstantCount; ++i)
-            if (NamedAs(kOwnConstants[i].french, kOwnConstants[i].english, folded)) return &own_[&kOwnConstants[i]];
-        for (auto& [number, names] : components_)
-            for (uint32_t i = 0; i < names.tables.constantCount; ++i) {
-                const cabi::ConstantRecord& row = names.tables.constants[i];
-                if (!NamedAs(row.french, row.english, folded)) continue;
-                auto found = names.records.find(&row);
-                if (found != names.records.end()) return &found->second;
-                names.constants.push_back({row.french, row.english, row.flags, row.value, kComponentConstantKind,
-                                           kIntegerType, 0, nullptr});
-                const cabi::RegistryConstantEntry* entry = &names.constants.back();
-                return &names.records.emplace(&row, cabi::RegistryRecord{{entry, entry}, 0}).first->second;
-            }
-        return nullptr;
+        Index();
+        const IndexedRow* hit = constants_.Find(folded);
+        if (!hit) return nullptr;
+        if (!hit->names) return &own_[hit->row];
+        ComponentNames& names = *hit->names;
+        auto found = names.records.find(hit->row);
+        if (found != names.records.end()) return &found->second;
+        const auto& row = *static_cast<const cabi::ConstantRecord*>(hit->row);
+        names.constants.push_back({row.french, row.english, row.flags, row.value, kComponentConstantKind,
+                                   kIntegerType, 0, nullptr});
+        const cabi::RegistryConstantEntry* entry = &names.constants.back();
+        return &names.records.emplace(hit->row, cabi::RegistryRecord{{entry, entry}, 0}).first->second;
     }
 
     const cabi::RegistryRecord* FindVariable(const char16_t* name) override {
-        const std::u16string folded = Folded(name);
-        std::lock_guard guard(lock_);
-        for (uint32_t i = 0; i < kOwnVariableCount; ++i)
-            if (NamedAs(kOwnVariables[i].french, kOwnVariables[i].english, folded)) return &own_[&kOwnVariables[i]];
-        return nullptr;
+        const IndexedRow* hit = variables_.Find(Folded(name));
+        return hit ? &own_[hit->row] : nullptr;
     }
 
-    uint32_t IsKnownOtherwise(const char16_t* name) override {
-        const std::u16string folded = Folded(name);
-        for (uint32_t i = 0; i < kKnownOtherwiseCount; ++i)
-            if (Matches(kKnownOtherwise[i], folded)) return 1;
-        return 0;
-    }
+    uint32_t IsKnownOtherwise(const char16_t* name) override { return knownOtherwise_.count(Folded(name)) ? 1 : 0; }
 
     void Register(const ComponentTables& tables) {
         std::lock_guard guard(lock_);
         components_[tables.number] = ComponentNames{tables, {}, {}};
+        indexed_ = false;
     }
     void Unregister(uint32_t number) {
         std::lock_guard guard(lock_);
         components_.erase(number);
+        indexed_ = false;
     }
 
 private:
+    // The function and constant indexes, made again after the components change.
+    void Index() {
+        if (indexed_) return;
+        functions_.Clear();
+        constants_.Clear();
+        for (uint32_t i = 0; i < kOwnFunctionCount; ++i)
+            functions_.Add(kOwnFunctions[i].row.french, kOwnFunctions[i].row.english, nullptr, &kOwnFunctions[i].row);
+        for (uint32_t i = 0; i < kOwnConstantCount; ++i)
+            constants_.Add(kOwnConstants[i].french, kOwnConstants[i].english, nullptr, &kOwnConstants[i]);
+        for (auto& [number, names] : components_) {
+            for (uint32_t i = 0; i < names.tables.functionCount; ++i) {
+                const cabi::ScriptFunctionRecord& row = names.tables.functions[i];
+                functions_.Add(row.french, row.english, &names, &row);
+            }
+            for (uint32_t i = 0; i < names.tables.constantCount; ++i) {
+                const cabi::ConstantRecord& row = names.tables.constants[i];
+                constants_.Add(row.french, row.english, &names, &row);
+            }
+        }
+        indexed_ = true;
+    }
+
     std::mutex lock_;
     std::map<const void*, cabi::RegistryRecord> own_;
     std::map<uint32_t, ComponentNames> components_;
+    NameIndex functions_, constants_, variables_;
+    std::unordered_set<std::u16string> knownOtherwise_;
+    bool indexed_ = false;
     int32_t refs_ = 0;
 };
 

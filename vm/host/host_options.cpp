@@ -19,6 +19,7 @@ bool CheckCompileForm(const HostOptions& options, std::string& error) {
 bool CheckScriptForm(HostOptions& options, bool modeGiven, std::string& error) {
     if (modeGiven) return Refuse(error, "--mode goes with --compile");
     if (!options.outputPath.empty()) return Refuse(error, "--output goes with --compile");
+    if (!options.blockFolder.empty()) return Refuse(error, "--blocks goes with --compile");
     if (options.files.size() > 1) return Refuse(error, "only one script may be given");
     if (options.files.empty()) return Refuse(error, "no script given");
     options.scriptPath = options.files.front();
@@ -55,6 +56,12 @@ bool ParseHostOptions(int argc, const char* const* argv, HostOptions& options, s
                 return false;
             }
             options.outputPath = argv[++i];
+        } else if (arg == "--blocks") {
+            if (i + 1 >= argc) {
+                error = "--blocks needs a folder";
+                return false;
+            }
+            options.blockFolder = argv[++i];
         } else if (arg == "--help") {
             options.help = true;
             return true;

@@ -16,6 +16,7 @@ struct HostOptions {
     uint32_t mode = 0;               // the compile mode, 0 to 3
     std::vector<std::string> files;  // the files to compile
     std::string outputPath;          // where the produced code blocks go; empty: nowhere
+    std::string blockFolder;         // one block file per source there; empty: none
 };
 
 // Answers false with `error` set for a command line it cannot read.
@@ -23,18 +24,17 @@ bool ParseHostOptions(int argc, const char* const* argv, HostOptions& options, s
 
 inline constexpr const char* kUsage =
     "usage: razora-vm [--lib FOLDER] [--tables] SCRIPT\n"
-    "       razora-vm [--lib FOLDER] --compile [--mode N] [--output FILE] SOURCE...";
+    "       razora-vm [--lib FOLDER] --compile [--mode N] [--output FILE] [--blocks FOLDER] SOURCE...";
 
 // Every option, for --help.
 inline constexpr const char* kHelp =
     "usage: razora-vm [--lib FOLDER] [--tables] SCRIPT\n"
-    "       razora-vm [--lib FOLDER] --compile [--mode N] [--output FILE] SOURCE...\n"
+    "       razora-vm [--lib FOLDER] --compile [--mode N] [--output FILE] [--blocks FOLDER] SOURCE...\n"
     "The first form loads and binds the components, prints one line per\n"
     "component, runs the calls of SCRIPT and names the files they wrote. The\n"
     "second compiles each Quenlo SOURCE with the compiler component and prints\n"
-    "every error as FILE:LINE:COLUMN: error CODE: TEXT; watch expressions\n"
-    "compile into code blocks, the code generation of dynamic code is\n"
-    "still to come. No Quenlo is run.\n"
+    "every error as FILE:LINE:COLUMN: error CODE: TEXT; what compiles becomes\n"
+    "a code block. No Quenlo is run.\n"
     "\n"
     "  --lib FOLDER  load the components from FOLDER (default: ../lib from the program)\n"
     "  --tables      also print each component's exports and its tables of script\n"
@@ -44,6 +44,8 @@ inline constexpr const char* kHelp =
     "                expression, 2 external-language code, 3 second watch form\n"
     "  --output FILE write every code block produced, byte for byte, one after\n"
     "                another, into FILE\n"
+    "  --blocks FOLDER write the code block of each SOURCE into FOLDER as the\n"
+    "                source's name with .blk for its extension, and name the file\n"
     "  --help        print this text\n"
     "\n"
     "Files are read as UTF-8 when they are valid UTF-8, else as code page 1252.\n"

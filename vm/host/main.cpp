@@ -91,6 +91,18 @@ bool WriteWholeFile(const std::string& path, const std::string& bytes) {
     return bool(file);
 }
 
+// The source's block as FOLDER/NAME.blk, named on `out`; false when it cannot be written.
+bool WriteBlockFile(const std::string& folder, const std::string& source, const std::string& block,
+                    std::ostream& out) {
+    std::error_code failure;
+    std::filesystem::create_directories(folder, failure);
+    const std::filesystem::path path =
+        std::filesystem::path(folder) / std::filesystem::path(source).filename().replace_extension(".blk");
+    if (!WriteWholeFile(path.string(), block)) return false;
+    out << source << ": code block " << path.string() << " (" << block.size() << " bytes)\n";
+    return true;
+}
+
 // Compiles every file with the compiler component alone; an unreadable file
 // is reported and the others still compiled.
 int CompileFiles(const vm::HostOptions& options) {
@@ -120,8 +132,14 @@ int CompileFiles(const vm::HostOptions& options) {
             }
             std::u16string text = vm::SourceText(bytes);
             if (options.mode != 0) vm::DropLastLineEnd(text);
-            std::string* block = options.outputPath.empty() ? nullptr : &blocks;
-            if (road->Compile(name, text, options.mode, std::cout, block) && status == kDone) status = kCompileErrors;
+            std::string block;
+            if (road->Compile(name, text, options.mode, std::cout, &block) && status == kDone) status = kCompileErrors;
+            if (!options.outputPath.empty()) blocks += block;
+            if (options.blockFolder.empty() || block.empty()) continue;
+            if (!WriteBlockFile(options.blockFolder, name, block, std::cout)) {
+                std::cerr << "razora-vm: cannot write the block of " << name << " into " << options.blockFolder << "\n";
+                status = kUsage;
+            }
         }
     }
     if (objectLibrary) FreeLibrary(objectLibrary);

@@ -2,7 +2,6 @@
 
 #include "vm/compile_services/compile_vm.h"
 #include "vm/host/source_text.h"
-#include "vm/library/pending_operations.h"
 #include "vm/library/vm_module.h"
 
 namespace vm {
@@ -13,7 +12,6 @@ enum ObjectId : uint32_t { kCompileObject = 5 };
 enum VMObject : uint32_t { kTypeRegistry = 6, kNameRegistry = 9 };
 enum PositionKind : uint32_t { kLinesOnly = 1, kLinesAndColumns = 2 };
 enum Category : uint32_t { kInformation = 0, kWarning = 1, kError = 2 };
-constexpr uint32_t kSyntaxUnavailable = 55;
 
 const char* CategoryName(uint32_t category) {
     switch (category) {
@@ -21,15 +19,6 @@ const char* CategoryName(uint32_t category) {
         case kWarning: return "warning";
         default: return "error";
     }
-}
-
-// While code generation is still to come, every clean compile lists error
-// 55 at no position, alone: that answer is left out.
-bool IsPendingAnswer(const VMErrorList& errors) {
-    if (!IsPending(kPendingCompileAnswer) || errors.Count() != 1) return false;
-    cabi::IProgramElement* error = errors.At(0);
-    return error->GetWordH() == kSyntaxUnavailable && error->GetWordI() != kLinesOnly &&
-           error->GetWordI() != kLinesAndColumns;
 }
 
 }  // namespace
@@ -80,10 +69,6 @@ bool SourceCompiler::Compile(const std::string& fileName, const std::u16string& 
     object_->CompileText(element.c_str(), nullptr, text.c_str(), mode, &code);
     if (code && block) block->append(reinterpret_cast<const char*>(code->data), code->size);
     if (code) object_->FreeCode(code);
-    if (IsPendingAnswer(errors)) {
-        errors.ClearErrors();
-        return false;
-    }
     bool failed = false;
     for (size_t i = 0; i < errors.Count(); ++i) {
         cabi::IProgramElement* error = errors.At(i);

@@ -15,14 +15,11 @@ struct PendingOperation {
     const char* answer;
 };
 
-inline constexpr const char* kPendingCompileAnswer = "razora-vm --compile: a compile's error 55 at no position, alone";
-
 // One row per exported entry point or compile-interface operation still pending.
 inline constexpr PendingOperation kPendingOperations[] = {
     {"pQueryProxy", "null for every identifier but 102, the object service"},
     {"compile interface: identifier resolution (45)", "-1, nothing resolved"},
     {"compile object 6: element request (14)", "null, no element"},
-    {kPendingCompileAnswer, "left out, the file counts as clean, while the compiler lists operations as pending"},
     {"NXManager database context: object information other than 0, 12 and 20",
      "0 or null, the last error \"Operation not available on this platform\""},
 };

@@ -54,9 +54,12 @@ CodeEmitter Bytes(uint32_t count) {
 TEST_F(CodeBlockTest, ProcedureBlockDecodesWithEveryTable) {
     CodeBlockContent content;
     content.request = {u"MaProc", u"Fen\u00eatre", 7, 8, 0x00030000, 0, 0};
-    content.globals = {{u"g1", 0, 4, {1, 2}}, {u"g2", 1, 8, {}}};
-    content.locals = {{u"loc", 5, 12, {9}}};
-    content.parameters = {{1, 0, false}, {0, 1, true}};
+    // Typed values {u32 index, mode byte, u16 type code}: an integer, a real, a 10-byte one.
+    content.globals = {{u"g1", 0, 4, {0, 0, 0, 0, 0, 8, 0}}, {u"g2", 1, 8, {1, 0, 0, 0, 6, 12, 0}}};
+    content.locals = {{u"loc", 5, 10, {5, 0, 0, 0, 0, 10, 0}}};
+    content.parameters = {{1, 0}, {0, 1}};
+    content.parameterCount = 2;
+    content.optionalCount = 1;
     content.elements = {{9, -2, u"Total", u""}, {20, 0, u"Fiche", u"Champ"}};
     content.calls = {{{1u << 30 | 5, 0, 0, 0}, u"Proc"}, {{3, 4, 5, 6}, u""}};
     content.lines = {{0, 0}, {2, 3}};
@@ -78,10 +81,11 @@ TEST_F(CodeBlockTest, ProcedureBlockDecodesWithEveryTable) {
     const std::string out = Decoded();
     EXPECT_THAT(out, Not(HasSubstr("fault")));
     EXPECT_THAT(out, HasSubstr("header words 7 8 196608 handlers 4 5 0"));
-    EXPECT_THAT(out, HasSubstr("trailer globals 2 12 locals 1 12 parameters 1 2 options 1"));
+    EXPECT_THAT(out, HasSubstr("trailer globals 2 12 locals 1 10 parameters 1 2 options 1"));
     // g2 is variable 1, the parameter entry 0 with mode word 0; g1 has none.
-    EXPECT_THAT(out, HasSubstr("parameter 65535 value 0102"));
-    EXPECT_THAT(out, HasSubstr("parameter 0 value \n"));
+    EXPECT_THAT(out, HasSubstr("global g1 parameter 65535 index 0 mode 0 type 8\n"));
+    EXPECT_THAT(out, HasSubstr("global g2 parameter 0 index 1 mode 6 type 12\n"));
+    EXPECT_THAT(out, HasSubstr("local loc index 5 mode 0 type 10\n"));
     EXPECT_THAT(out, HasSubstr("element 9 value -2 name"));
     EXPECT_THAT(out, HasSubstr("element 20 names"));
     EXPECT_THAT(out, HasSubstr("call 40000005 name"));
@@ -135,6 +139,51 @@ TEST_F(CodeBlockTest, WatchBlocksHaveTheFixedTrailer) {
     const std::string out = Decoded();
     EXPECT_THAT(out, HasSubstr("trailer globals 0 0 locals 0 0 parameters 0 0 options 0"));
     EXPECT_THAT(out, HasSubstr("lines \n"));
+}
+
+// The decoder's rules for returns and GOTOs, over hand-made code.
+TEST_F(CodeBlockTest, DecoderChecksReturnsAndGotos) {
+    struct Case {
+        std::vector<uint8_t> code;
+        uint32_t endCode;
+        const char* listed;  // a listing line, or the fault
+    };
+    const Case cases[] = {
+        // Without FIN: the pending forms.
+        {{0x06, 0, 0, 0, 0}, 0, "return early"},
+        {{0x05, 0x14, 0, 0, 0, 0}, 0, "0 return-value\n"},
+        {{0x06, 1, 0, 0, 0}, 0, "fault: pending return at"},
+        {{0x05, 0x46}, 0, "fault: pending return with value"},
+        // With FIN: at 6, rewritten before it and direct after it.
+        {{0x55, 0x14, 0, 0, 0, 0, 0x05}, 6, "6 return-value\n"},
+        {{0x14, 1, 0, 0, 0, 0x46, 0x06}, 6, "6 return\n"},
+        {{0x06, 0, 0, 0, 0, 0x06}, 5, "fault: return at"},
+        {{0x46, 0x46, 0x46}, 2, "drop"},
+        {{0x14, 0, 0, 0, 0, 0x46}, 3, "fault: end code at 3"},
+        // GOTO: counted from its first operand + 8.
+        {{0x78, 0, 0, 0, 0, 0, 0, 0, 0}, 0, "goto 0 -> 9"},
+        {{0x46, 0x79, 2, 0, 0, 0, 0xF6, 0xFF, 0xFF, 0xFF}, 0, "goto-leaving 2 -> 0"},
+        {{0x78, 0, 0, 0, 0, 1, 0, 0, 0, 0xA3, 1, 0, 0, 0}, 0, "fault: jump at"},
+        {{0x79, 0, 0, 0, 0, 0, 0, 0, 0}, 0, "fault: GOTO at"},
+        {{0x78, 1, 0, 0, 0, 0, 0, 0, 0}, 0, "fault: GOTO at"},
+    };
+    for (const Case& c : cases) {
+        CodeBlockContent content;
+        content.endCodeLabel = c.endCode;
+        const CodeEmitter emit = [&c](CompileBuffers& b, CodeBlockContent&, uint32_t) {
+            EmitBytes(*b.code, c.code.data(), uint32_t(c.code.size()));
+            return 1;
+        };
+        ASSERT_EQ(Write(content, emit), 1);
+        const std::string out =
+            judge::RunPythonFile("tests/compiler/codegen/decode_code_block.py", {"--list"},
+                                 std::string(reinterpret_cast<const char*>(buffers_.code->Data()), buffers_.code->Used()))
+                .out;
+        EXPECT_THAT(out, HasSubstr(c.listed)) << c.listed;
+        if (std::string(c.listed).rfind("fault", 0) != 0) {
+            EXPECT_THAT(out, Not(HasSubstr("fault"))) << out;
+        }
+    }
 }
 
 TEST_F(CodeBlockTest, EmptySectionsAreMarkersOnly) {

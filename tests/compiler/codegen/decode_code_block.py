@@ -10,13 +10,35 @@ padding, a size that is not a multiple of 4, or a name chain that does not
 walk back to 0 through name references. With --list the code is
 disassembled (disassemble_code.py): its listing follows the facts, and a
 name chain may pass only through the name references of the listing.
+
+The trailer's variables are read as typed values {u32 index, u8 mode byte,
+stored type} with the types' decoder (decode_types.py); a blob that does
+not decode whole, or type sizes that do not sum to the trailer's totals,
+is a fault. Each variable is printed with its name once the name table is
+read: "global NAME parameter P index I mode M type T", "local NAME ...".
 """
 import os
 import struct
 import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+here = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, here)
+sys.path.insert(0, os.path.join(os.path.dirname(here), 'types'))
 from disassemble_code import Fault, disassemble  # noqa: E402
+import decode_types  # noqa: E402
+
+
+def typed_value(blob, at):
+    """(index, mode byte, type text, storage size) of a variable's blob."""
+    r = decode_types.Reader(blob)
+    try:
+        index, mode = struct.unpack('<IB', r.take(5))
+        text, size = decode_types.type_desc(r)
+    except decode_types.Bad as bad:
+        raise Fault('variable at %d: typed value %s: %s' % (at, blob.hex(), bad))
+    if r.pos != len(blob):
+        raise Fault('variable at %d: %d bytes after its typed value' % (at, len(blob) - r.pos))
+    return index, mode, text, size
 
 
 class Reader:
@@ -50,6 +72,11 @@ def main(*args):
     args = [a for a in args if a != '--list']
     path = args[0] if args else None
     data = open(path, 'rb').read() if path else sys.stdin.buffer.read()
+    print('\n'.join(decode(data, listing)))
+
+
+def decode(data, listing=False):
+    """The report lines of one block; Fault on the first fault."""
     r = Reader(data)
     out = []
     refs = []  # offsets of name references read from the frame
@@ -87,12 +114,21 @@ def main(*args):
     r.expect(0xAEAE, 'trailer end')
     out.append('trailer globals %d %d locals %d %d parameters %d %d options %d' %
                (nglob, gsize, nloc, lsize, mandatory, params, options))
+    variables = []  # (kind, name reference, parameter entry or None, typed value)
+
+    def blob(at):
+        count = r.take('I')
+        if r.pos + count > len(data):
+            raise Fault('variable at %d: blob of %d bytes past the block' % (at, count))
+        r.pos += count
+        return typed_value(r.data[r.pos - count:r.pos], at)
+
     for _ in range(nglob):
         at = name_ref()
-        zero, index, count = r.take('IHI')
-        blob = r.data[r.pos:r.pos + count]
-        r.pos += count
-        out.append('global %d parameter %d value %s' % (at, index, blob.hex()))
+        zero, index = r.take('IH')
+        if zero:
+            raise Fault('global at %d: word %d after its name' % (at, zero))
+        variables.append(('global', at, index, blob(at)))
     r.expect(0xADAD, 'globals end')
     for _ in range(nloc):
         if r.take('H') != 0xFFFF:
@@ -100,10 +136,12 @@ def main(*args):
         at = name_ref()
         if r.take('H') != 0xFFFF:
             raise Fault('local without second FFFF')
-        count = r.take('I')
-        out.append('local %d value %s' % (at, r.data[r.pos:r.pos + count].hex()))
-        r.pos += count
+        variables.append(('local', at, None, blob(at)))
     r.expect(0xAFAF, 'locals end')
+    for kind, total in (('global', gsize), ('local', lsize)):
+        summed = sum(v[3][3] for v in variables if v[0] == kind)
+        if summed != total:
+            raise Fault('%s sizes sum to %d, trailer says %d' % (kind, summed, total))
     r.expect(0x0CED, 'code section end')
     r.expect(0xABAB, 'auxiliary A')
     r.pad(0, 'elements')
@@ -179,10 +217,11 @@ def main(*args):
     out.append('size %d' % len(data))
     code_names = None
     if listing:
-        lines, code_names = disassemble(data, code_start, code_end - 1, element_count)
+        lines, code_names = disassemble(data, code_start, code_end - 1, element_count, h[60] or None, True)
         out.extend('code %s' % line for line in lines)
     framed = set(refs) | set(code_names or ())
     walked = set()
+    names_at = {}
     for text, last in entries:
         uses, at = [], last
         while True:
@@ -192,6 +231,7 @@ def main(*args):
             if not (at in framed or in_code):
                 raise Fault('chain of "%s" leaves the name references at %d' % (text, at))
             walked.add(at)
+            names_at[at] = text
             uses.append(at)
             link, zero = struct.unpack_from('<II', data, at)
             if zero:
@@ -205,7 +245,10 @@ def main(*args):
     unchained = [at for at in framed - walked if data[at:at + 8] != bytes(8)]
     if unchained:
         raise Fault('name references outside every chain: %s' % unchained)
-    print('\n'.join(out))
+    for kind, at, parameter, (index, mode, text, _) in variables:
+        entry = '' if parameter is None else ' parameter %d' % parameter
+        out.append('%s %s%s index %d mode %d type %s' % (kind, names_at.get(at, '?'), entry, index, mode, text))
+    return out
 
 
 if __name__ == '__main__':

@@ -5,6 +5,15 @@ runs past the code, a jump that lands off an instruction start, an
 opcode-80 index at or above the element-reference count, and (through the
 caller) a name reference outside its chain.
 
+Returns and GOTOs follow the procedure's rules when the caller gives the
+end code's place (header offset 60, 0 read as none): without an end code
+a return is the pending form, 05 then 14 with a displacement of 0, or 06
+with a 32-bit 0; before the end code no 05 or 06 is left (FIN: rewrote
+them into 55 14 and 14) and the end code starts an instruction. A GOTO's
+second operand is counted from its first operand + 8 and lands on an
+instruction, 78 with a first operand of 0, 79 with the number of loops it
+leaves. Bare code (no block) is read without these rules.
+
 Operand kinds: u8, u16, u32, rel (a signed 32-bit jump displacement counted
 from its own end), name (an 8-byte name reference), typed (the 4B constant),
 two (the sub-operation of opcode 7), table (7, 50: a count, then count + 1
@@ -107,10 +116,44 @@ OPCODES.update({
     0xEF: ('object', ('sel239',)),
 })
 
+# Statement opcodes: variable creation, procedure exits, handlers, loops, GOTO and the simple statements.
+OPCODES.update({
+    0x03: ('store-parameter', ('u16',)),
+    0x04: ('skip-if-passed', ('rel',)),
+    0x05: ('return-value', ('pending5',)),
+    0x06: ('return', ('early',)),
+    0x28: ('int-add-to', ()), 0x29: ('real-add-to', ()),
+    0x3F: ('release', ()),
+    0x55: ('set-result', ()),
+    0x59: ('loop', ('loop59',)),
+    0x63: ('create-local', ('u16',)), 0x64: ('create-global', ('u16',)),
+    0x65: ('create-object-local', ('u16',)), 0x66: ('create-object-global', ('u16',)),
+    0x67: ('create-array-local', ('u16', 'u8')), 0x68: ('create-array-global', ('u16', 'u8')),
+    0x70: ('step', ('rel',)), 0x76: ('leave-loop', ('rel',)), 0x77: ('real-step', ('rel',)),
+    # The second operand of a GOTO counts from the end of both operands.
+    0x78: ('goto', ('loops', 'rel')), 0x79: ('goto-leaving', ('loops', 'rel')),
+    0x9A: ('local-copy', ('u16', 'u16')),
+    0x1E: ('handler', ('sel30',)),
+    0xF0: ('stop', ('sel240',)),
+    0xF9: ('exchange', ()),
+    0xFE: ('target', ('u32', 'rel')),
+})
+
+# Opcode 30's first byte: protected blocks and handler code.
+SELECT_30 = {0: ('protect', ('codeoffset',)), 1: ('arm-handler', ('rel',)), 2: ('arm-handler-2', ('rel',)),
+             3: ('end-protect', ()), 4: ('exception-code', ()), 5: ('end-exception-code', ()), 6: ('raise-again', ()),
+             7: ('error-code', ()), 8: ('end-error-code', ())}
+# Opcode 240's first byte: STOP and the conditional stop.
+SELECT_240 = {0: ('now', ()), 1: ('if', ('rel',)), 2: ('if-end', ())}
+# Opcode 89's kind bytes: a local counter by name, a local integer or real by index; end and step kind 2
+# (an enclosing loop's counter) add a depth distance.
+LOOP_COUNTERS = {1: (), 2: ('name',), 3: ('u16',), 4: ('u16',)}
+
 # Opcode 27's first byte: 2 an Automation object, 6 the current object, 7 and 8 a store and a read of n indices.
 SELECT_27 = {2: ('automation', ()), 6: ('current', ()), 7: ('indexed-store', ('u8',)), 8: ('indexed', ('u8',))}
 # Opcode 239's first byte: 1 a method object by name, 2 the caller, 3 the object itself.
 SELECT_239 = {1: ('method', ('name',)), 2: ('caller', ()), 3: ('self', ())}
+SELECT_27.update({0: ('create-automation-global', ('u16',)), 1: ('create-automation-local', ('u16',))})
 
 # Condition-mode compare-and-jump opcodes: each takes the displacement its caller appends.
 CONDITION_JUMPS = {
@@ -145,14 +188,19 @@ TWO_BYTE = {
     46: ('parameters-range', ('u16',)), 47: ('parameters-range-6', ('u16',)), 48: ('parameters-6', ('u16',)),
     49: ('parameter-store', ()),
     51: ('placeholder-51', ('u32',)),
+    20: ('add-to-extra', ()), 28: ('combine-to', ()),
+    31: ('counter-start', ('name',)), 32: ('counter-test', ('rel',)), 33: ('counter-test-step', ('rel',)),
+    38: ('create-assoc-local', ('u16',)), 39: ('create-assoc-global', ('u16',)),
 }
 
 NUMERIC_TYPE, BYTE_STRING_TYPE, PLAIN_BYTES, NUMERIC_BYTES = 13, 28, 10, 18
 
 
 class Listing:
-    def __init__(self, data, start, end, references):
+    def __init__(self, data, start, end, references, end_code=None, rules=False):
         self.data, self.start, self.end, self.references = data, start, end, references
+        self.rules = rules
+        self.end_code = None if end_code is None else start + end_code
         self.pos = start
         self.lines, self.starts, self.targets, self.names = [], set(), [], []
 
@@ -204,8 +252,8 @@ class Listing:
                 raise Fault('unknown opcode 7, %d at %d' % (second, self.here))
             name, kinds = TWO_BYTE[second]
             return ' '.join([name] + [self.operand(k) for k in kinds])
-        if kind in ('sel27', 'sel239'):
-            table = SELECT_27 if kind == 'sel27' else SELECT_239
+        if kind in ('sel27', 'sel239', 'sel30', 'sel240'):
+            table = {'sel27': SELECT_27, 'sel239': SELECT_239, 'sel30': SELECT_30, 'sel240': SELECT_240}[kind]
             first = self.take('B')
             if first not in table:
                 raise Fault('unknown form %d at %d' % (first, self.here))
@@ -224,10 +272,45 @@ class Listing:
                 if slot:
                     self.targets.append((self.here, table + slot))
             return '%d [%s]' % (count, ' '.join('-> %d' % (table + s - self.start) if s else '0' for s in slots))
+        if kind == 'early':
+            self.check_return()
+            # A return written before FIN: keeps a zero operand FIN: would have rewritten.
+            zero = self.pos + 4 <= self.end and self.data[self.pos:self.pos + 4] == bytes(4)
+            if self.rules and self.end_code is None and not zero:
+                raise Fault('pending return at %d without its 32-bit 0' % self.here)
+            if zero and (not self.rules or self.end_code is None):
+                self.pos += 4
+                return 'early'
+            return ''
+        if kind == 'pending5':
+            self.check_return()
+            if self.rules and self.end_code is None and self.data[self.pos:self.pos + 5] != b'\x14\0\0\0\0':
+                raise Fault('pending return with value at %d is not followed by 14 and 0' % self.here)
+            return ''
+        if kind == 'loops':
+            loops = self.take('I')
+            if (self.data[self.here] == 0x78) != (loops == 0):
+                raise Fault('GOTO at %d: opcode %02X leaves %d loops' % (self.here, self.data[self.here], loops))
+            return '%d' % loops
+        if kind == 'codeoffset':
+            offset = self.take('I')
+            self.targets.append((self.here, self.start + offset))
+            return '-> %d' % offset
+        if kind == 'loop59':
+            counter, end, step = self.take('BBB')
+            if counter not in LOOP_COUNTERS or end not in (1, 2, 3) or step not in (1, 2, 3):
+                raise Fault('loop kinds %d %d %d at %d' % (counter, end, step, self.here))
+            parts = ['%d %d %d' % (counter, end, step)] + [self.operand(k) for k in LOOP_COUNTERS[counter]]
+            parts += ['depth %s' % self.operand('u32') for kind_byte in (end, step) if kind_byte == 2]
+            return ' '.join(parts + [self.operand('rel')])
         if kind == 'type225':
             word = self.take('H')
             return 'type %d %s' % (word, self.operand('name'))
         raise Fault('operand kind %s' % kind)
+
+    def check_return(self):
+        if self.end_code is not None and self.here < self.end_code:
+            raise Fault('return at %d before the end code was not rewritten' % self.here)
 
     def run(self):
         while self.pos < self.end:
@@ -238,15 +321,31 @@ class Listing:
                 raise Fault('unknown opcode %d at %d' % (opcode, self.here))
             name, kinds = OPCODES[opcode]
             parts = [self.operand(k) for k in kinds]
-            self.lines.append('%5d %s' % (self.here - self.start, ' '.join([name] + parts)))
+            self.lines.append('%5d %s' % (self.here - self.start, ' '.join([name] + [p for p in parts if p])))
         ends = self.starts | {self.end}
+        if self.end_code is not None and self.end_code not in ends:
+            raise Fault('end code at %d is not an instruction' % (self.end_code - self.start))
         for at, target in self.targets:
             if target not in ends:
                 raise Fault('jump at %d lands at %d, off an instruction' % (at, target))
         return self.lines
 
 
-def disassemble(data, start, end, references):
-    """The listing lines and the offsets of the code's name references."""
-    listing = Listing(data, start, end, references)
+def disassemble(data, start, end, references, end_code=None, rules=False):
+    """The listing lines and the offsets of the code's name references.
+    With `rules` the returns follow the end code at `end_code` (from the
+    first code byte; None when there is none)."""
+    listing = Listing(data, start, end, references, end_code, rules)
     return listing.run(), listing.names
+
+
+if __name__ == '__main__':
+    # Bare code on standard input (no block around it, so no reference count): its listing, or the fault.
+    import sys
+    code = sys.stdin.buffer.read()
+    try:
+        lines, _ = disassemble(code, 0, len(code), 1 << 16)
+    except Fault as fault:
+        print('fault: %s' % fault)
+        sys.exit(1)
+    print('\n'.join(lines))

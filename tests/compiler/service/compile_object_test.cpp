@@ -11,7 +11,9 @@
 
 #include "compiler/service/compile_error_list.h"
 #include "compiler/service/compile_proxy.h"
+#include "compiler/context/name_source.h"
 #include "compiler/service/compile_services.h"
+#include "tests/compiler/symbols/fake_name_registry.h"
 
 using namespace compiler;
 
@@ -65,7 +67,7 @@ const Case kCases[] = {
     {u"POUR i = 1 A 2\r\n x = i", 0, {0, 22, 0, 0}},
     {u"x = 1\r\ny = = 2", 0, {0, 1, 1, 4}},
     {u"SI x ALORS", 1, {0, 7, 0, 0}},
-    {u"x = \"ab\r\ncd\"", 2, {0, 0, 0, 0}},
+    {u"x = \"ab\r\ncd\"", 2, {1, 0, 0, 0}},
     {u"x + 1", 3, {1, 0, 0, 0}},
 };
 
@@ -78,6 +80,90 @@ TEST_F(CompileObjectTest, TheRequestsFlagSetsOptionBit2OnlyWhileItCompiles) {
     request.option = 1;
     object->Compile(&request);
     EXPECT_EQ(object->OptionBits(), 0u);
+    proxy->Release();
+}
+
+// Slot 6 answers from the registry's function record, English entry first;
+// an unusable or unknown function gives message 362, freed through slot 7.
+TEST_F(CompileObjectTest, ElementInfoAnswersUsableFunctions) {
+    const cabi::SyntaxRecord syntaxes[] = {{nullptr, {}, 0, 8}};
+    const cabi::ScriptFunctionRecord french{"Somme", "Sum", 0x10, 0x01020003, syntaxes};
+    const cabi::ScriptFunctionRecord english{"Somme", "Sum", 0x20, 0x01020004, syntaxes};
+    struct Case {
+        const void* frenchEntry;
+        const void* englishEntry;
+        uint32_t flags;
+        const char16_t* asked;
+        uint32_t answer;
+        uint32_t idWord, description, callFlag;
+    };
+    const Case cases[] = {
+        {&french, &english, 0, u"Sum", 1, 0x01020004, 0x20, 0},
+        {&french, nullptr, cabi::kRecordCallFlag, u"Sum", 1, 0x01020003, 0x10, 1},
+        {&french, &english, cabi::kRecordUnusableA, u"Sum", 0, 0, 0, 0},
+        {&french, &english, cabi::kRecordUnusableB, u"Sum", 0, 0, 0, 0},
+        {&french, &english, 0, u"Autre", 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        doubles::FakeNameRegistry registry;
+        const cabi::RegistryRecord record{{c.frenchEntry, c.englishEntry}, c.flags};
+        registry.known = u"Sum";
+        registry.function = &record;
+        auto* proxy = static_cast<CompileProxy*>(static_cast<cabi::ICompileService*>(QueryCompileProxy(15)));
+        ASSERT_EQ(proxy->InitForDefaultTarget(nullptr, &registry), 1u);
+        auto* object = static_cast<cabi::ICompileObject*>(proxy->CreateObject(5));
+        cabi::ElementInfoRequest info{};
+        info.identifier = c.asked;
+        EXPECT_EQ(object->ElementInfo(&info), c.answer);
+        if (c.answer) {
+            EXPECT_EQ(info.typeWords[0], c.idWord);
+            EXPECT_EQ(info.typeWords[1], 8u);
+            EXPECT_EQ(info.marker, 255u);
+            EXPECT_EQ(info.descriptionWord, c.description);
+            EXPECT_EQ(info.flags, c.callFlag);
+            EXPECT_EQ(info.message, nullptr);
+        } else {
+            ASSERT_NE(info.message, nullptr);
+            EXPECT_EQ(std::u16string(info.message), u"Identificateur '" + std::u16string(c.asked) +
+                                                        u"' inconnu ou inaccessible ici : pour acc\u00e9der \u00e0 un "
+                                                        u"\u00e9l\u00e9ment hors port\u00e9e, utilisez une d\u00e9claration EXTERNE.");
+            object->FreeText(info.message);
+        }
+        proxy->Release();
+    }
+}
+
+// A name source that asks the compile object, while names are looked up,
+// which element it compiles.
+class AskingNameSource final : public NameSource {
+public:
+    explicit AskingNameSource(cabi::ICompileObject* object) : object_(object) {}
+    void* FindElement(const char16_t*) override {
+        const char16_t* text = object_->CurrentElementText();
+        seen.push_back(text ? text : u"(none)");
+        return nullptr;
+    }
+    const char16_t* ElementName(void*) override { return nullptr; }
+    TypeDescription* FindClass(const char16_t*) override { return nullptr; }
+    std::vector<std::u16string> seen;
+
+private:
+    cabi::ICompileObject* object_;
+};
+
+// Slot 5 names the element of the compile that runs, and nothing between compiles.
+TEST_F(CompileObjectTest, CurrentElementTextIsTheCompiledElements) {
+    CompileProxy* proxy = NewService();
+    auto* object = static_cast<cabi::ICompileObject*>(proxy->CreateObject(5));
+    AskingNameSource source(object);
+    object->SetNameSource(&source);
+    EXPECT_EQ(object->CurrentElementText(), nullptr);
+    cabi::CodeHolder* code = nullptr;
+    object->CompileText(u"Element", nullptr, u"total = 1", 0, &code);
+    object->FreeCode(code);
+    ASSERT_FALSE(source.seen.empty());
+    EXPECT_EQ(source.seen.front(), u"Element");
+    EXPECT_EQ(object->CurrentElementText(), nullptr);
     proxy->Release();
 }
 

@@ -280,22 +280,18 @@ TEST_F(CompileServiceTest, OwnErrorListKeepsOnlyErrors) {
     proxy->Release();
 }
 
-TEST_F(CompileServiceTest, CompileRequestsArePendingAndHandOutNothing) {
+TEST_F(CompileServiceTest, DynamicCodeHandsOutACopyOfItsBlock) {
     CompileProxy* proxy = Proxy(QueryCompileProxy(kSeparateService));
     doubles::FakeTypeRegistry first;
     proxy->InitForDefaultTarget(&first, nullptr);
     auto* object = static_cast<cabi::ICompileObject*>(proxy->CreateObject(5));
-    cabi::CodeHolder* code = reinterpret_cast<cabi::CodeHolder*>(1);
-    EXPECT_EQ(object->CompileText(0, 0, u"x = 1", 0, &code), 0u);
-    EXPECT_EQ(code, nullptr);
-    cabi::ICompileErrorList* list = proxy->ErrorList();
-    ASSERT_NE(list, nullptr);
-    EXPECT_EQ(list->HasErrors(), 1u) << "the failed request says why";
-    EXPECT_EQ(std::u16string(list->FirstErrorText()), u"Syntaxe non disponible dans cette version.");
-    cabi::CodeHolder* copy = CopyCodeBlock(reinterpret_cast<const uint8_t*>("\xB1\x0C\x90\x01"), 4);
-    ASSERT_NE(copy, nullptr);
-    EXPECT_EQ(copy->size, 4u);
-    object->FreeCode(copy);
+    cabi::CodeHolder* code = nullptr;
+    EXPECT_EQ(object->CompileText(0, 0, u"x = 1", 0, &code), 1u);
+    ASSERT_NE(code, nullptr);
+    ASSERT_GE(code->size, 4u);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(code->data), 4), "\xB1\x0C\x90\x01");
+    EXPECT_EQ(proxy->ErrorList()->HasErrors(), 0u);
+    object->FreeCode(code);
     proxy->Release();
 }
 

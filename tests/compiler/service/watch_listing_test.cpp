@@ -1,10 +1,10 @@
-// The golden listings of watch compiles: every case is compiled through the
-// compile object and its block disassembled by the tests' decoder.
+// The golden listings of watch, dynamic and external-language compiles:
+// every case is compiled through the compile object and its block
+// disassembled by the tests' decoder. A case's text is UTF-8 (two-byte
+// sequences) and "\n" stands for a line end.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,6 +15,7 @@
 #include "compiler/service/compile_services.h"
 #include "frame/memory/allocator_settings.h"
 #include "frame/memory/component_allocator.h"
+#include "tests/compiler/codegen/golden_file.h"
 #include "tests/support/python_judge.h"
 #include "tests/support/tree_paths.h"
 #include "values/vm_binding.h"
@@ -55,9 +56,21 @@ public:
         return block;
     }
 
-    // The listing lines of the code, or the errors listed.
+    // The listing lines of the code, or the errors listed; for modes 0 and 2
+    // also the trailer and its variables.
     std::vector<std::string> Run(uint32_t mode, const std::string& text) {
-        const std::u16string wide(text.begin(), text.end());
+        std::u16string wide;
+        for (size_t i = 0; i < text.size(); ++i) {
+            const uint8_t c = uint8_t(text[i]);
+            if (text.compare(i, 2, "\\n") == 0) {
+                wide += u"\r\n";
+                ++i;
+            } else if ((c & 0xE0) == 0xC0 && i + 1 < text.size()) {
+                wide += char16_t((c & 0x1F) << 6 | (uint8_t(text[++i]) & 0x3F));
+            } else {
+                wide += char16_t(c);
+            }
+        }
         cabi::CodeHolder* code = nullptr;
         object_->CompileText(u"Watch", nullptr, wide.c_str(), mode, &code);
         std::vector<std::string> lines;
@@ -72,6 +85,9 @@ public:
         for (std::string line; std::getline(in, line);) {
             if (line.rfind("code ", 0) == 0 && line.size() > 5 && line[5] == ' ') lines.push_back(line.substr(5));
             if (line.rfind("fault", 0) == 0) lines.push_back(line);
+            const bool withTrailer = mode == 0 || mode == 2;
+            for (const char* head : {"header ", "trailer ", "global ", "local "})
+                if (withTrailer && line.rfind(head, 0) == 0) lines.push_back(line);
         }
         return lines;
     }
@@ -105,18 +121,13 @@ std::string Regenerate(const std::string& original) {
     return out.str();
 }
 
-TEST(WatchListingGolden, ListingsMatch) {
-    const std::filesystem::path file =
-        std::filesystem::path(tree::Source()) / "tests/compiler/service/golden/watches.listing";
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream all;
-    all << in.rdbuf();
-    const std::string expected = all.str();
-    ASSERT_FALSE(expected.empty());
-    const std::string actual = Regenerate(expected);
-    if (std::getenv("RAZORA_UPDATE_GOLDEN") && actual != expected) std::ofstream(file, std::ios::binary) << actual;
-    else EXPECT_EQ(actual, expected);
+void ExpectGolden(const char* name) {
+    compiler::doubles::CheckGoldenFile(std::string("tests/compiler/service/golden/") + name, Regenerate);
 }
+
+TEST(WatchListingGolden, ListingsMatch) { ExpectGolden("watches.listing"); }
+
+TEST(CodeListingGolden, ProcedureListingsMatch) { ExpectGolden("procedures.listing"); }
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "compiler/statements/statement_compiler.h"
 #include "tests/compiler/codegen/code_hex.h"
 #include "tests/compiler/declare/declaration_fixture.h"
+#include "tests/compiler/statements/statement_rows.h"
 
 using namespace compiler;
 using compiler::doubles::DeclarationFixture;
@@ -71,6 +72,20 @@ TEST(AssignmentsTest, StoresAndCompoundForms) {
             EXPECT_EQ(code, row.tail);
         }
     }
+}
+
+TEST(AssignmentsTest, InitialValuesExchangeAndRelease) {
+    compiler::doubles::CheckCodeRows({
+        // A declaration's value is assigned to each declared name once it exists.
+        {"x est entier = 5", "63 00 00 A3 05 00 00 00 9E 00 00", {}},
+        {"x est entier\ny est entier = x", "63 00 00 63 01 00 9A 00 00 01 00", {}},
+        {"x, y sont entiers = 2", "63 00 00 63 01 00 A3 02 00 00 00 9E 00 00 A3 02 00 00 00 9E 01 00", {}},
+        // Both references, then F9.
+        {"x est entier\ny est entier\nx <=> y", "63 00 00 63 01 00 19 00 00 19 01 00 F9", {}},
+        // The element by reference, then 3F; a plain integer is not dynamic.
+        {"x est tableau dynamique de 5 entiers\nlib\xe9rer x", "A3 05 00 00 00 67 00 00 01 19 00 00 3F", {}},
+        {"x est entier\nlib\xe9rer x", "63 00 00", {130}},
+    });
 }
 
 }  // namespace

@@ -113,11 +113,12 @@ TEST(StatementCompilerTest, UnreachableCodeIsNotedOncePerList) {
 }
 
 TEST(StatementCompilerTest, StatementsNotBuiltYetAreReportedAsPending) {
-    DeclarationFixture fixture("x est entier\nlib\xe9rer x");
+    // A call statement.
+    DeclarationFixture fixture("x est entier\nf(x)");
     CompileStatementList(*fixture.context, Body(fixture), block_kind::kBody);
     EXPECT_EQ(fixture.Reports(), std::vector<uint32_t>{55});
     EXPECT_EQ(FindStatementRow(999), nullptr);
-    EXPECT_NE(FindStatementRow(315), nullptr);
+    EXPECT_NE(FindStatementRow(406), nullptr);
 }
 
 }  // namespace

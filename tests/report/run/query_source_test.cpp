@@ -53,6 +53,11 @@ protected:
         return *made_;
     }
     CXError& Error() { return *service_->GetErrorObject(); }
+    // The engine reads through the test's source instead of the one it made.
+    static void ReplaceSource(report::RunEngine& engine, report::DataSource* source) {
+        if (engine.source) engine.source->DeleteThis(1);
+        engine.source = source;
+    }
     std::string Expected(const std::vector<std::string>& arguments) {
         judge::Run run = judge::RunPythonFile(kJudge, arguments);
         EXPECT_EQ(run.status, 0);
@@ -219,7 +224,7 @@ TEST_F(QuerySourceTest, NewParametersAreTheBoundsAndRunTheQueryAgain) {
     // The report holds the context the engine gives it, and releases it.
     database_->AddRef();
     report::RunEngine engine(nullptr, service_, report, nullptr, database_, nullptr);
-    engine.source = &source;
+    ReplaceSource(engine, &source);
     report->runEngine = &engine;
     CXValue bound;
     CXError error;
@@ -379,7 +384,7 @@ TEST_F(QuerySourceTest, ViewsReadTheRecordsTheProgramSelected) {
     // The report holds the context the engine gives it, and releases it.
     database_->AddRef();
     report::RunEngine engine(nullptr, service_, report, nullptr, database_, nullptr);
-    engine.source = &named;
+    ReplaceSource(engine, &named);
     report->runEngine = &engine;
     CXValue text;
     CXError error;
