@@ -221,8 +221,6 @@ TEST_F(QuerySourceTest, NewParametersAreTheBoundsAndRunTheQueryAgain) {
     CXValue::SetType18(&values[0], u"Lyon");
     CXValue::SetType8(&values[1], 7);
     source.SetParameters(values, 2);
-    // The report holds the context the engine gives it, and releases it.
-    database_->AddRef();
     report::RunEngine engine(nullptr, service_, report, nullptr, database_, nullptr);
     ReplaceSource(engine, &source);
     report->runEngine = &engine;
@@ -381,8 +379,6 @@ TEST_F(QuerySourceTest, ViewsReadTheRecordsTheProgramSelected) {
     EXPECT_EQ(named.FindItem(u"CODE", &index), nullptr);
 
     // NomVue on the running report: taken while the query is pending, read back.
-    // The report holds the context the engine gives it, and releases it.
-    database_->AddRef();
     report::RunEngine engine(nullptr, service_, report, nullptr, database_, nullptr);
     ReplaceSource(engine, &named);
     report->runEngine = &engine;
