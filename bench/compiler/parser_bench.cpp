@@ -103,13 +103,20 @@ void ParseSource(benchmark::State& state) {
     int64_t nodes = 0, treeBytes = 0;
     std::vector<compiler::AstNode*> roots;
     roots.reserve(source.units.size());
-    for (auto _ : state) {
+    // Compiles parse without a trace: one untimed pass counts the tokens.
+    auto pass = [&](compiler::ParseTrace* trace) {
         for (const std::u16string& unit : source.units) {
             compiler::ScannerSession session(&keywords, &owner);
             session.OpenStringSource(unit.c_str(), static_cast<int32_t>(unit.size()), compiler::marker_keyword::kDynamic);
-            if (compiler::RunParser(session, &count) != 0) owner.errors++;
+            if (compiler::RunParser(session, trace) != 0) owner.errors++;
             roots.push_back(session.TakeAstRoot());
         }
+    };
+    pass(&count);
+    for (compiler::AstNode* root : roots) compiler::ScannerSession::DeleteAst(root);
+    roots.clear();
+    for (auto _ : state) {
+        pass(nullptr);
         state.PauseTiming();
         nodes = treeBytes = 0;
         for (compiler::AstNode* root : roots) {
@@ -129,7 +136,7 @@ void ParseSource(benchmark::State& state) {
     const double passes = static_cast<double>(state.iterations());
     state.SetBytesProcessed(static_cast<int64_t>(passes) * source.bytes);
     state.counters["lines"] = benchmark::Counter(static_cast<double>(source.lines) * passes, benchmark::Counter::kIsRate);
-    state.counters["tokens"] = benchmark::Counter(static_cast<double>(count.tokens), benchmark::Counter::kIsRate);
+    state.counters["tokens"] = benchmark::Counter(static_cast<double>(count.tokens) * passes, benchmark::Counter::kIsRate);
     state.counters["nodes"] = benchmark::Counter(static_cast<double>(nodes) * passes, benchmark::Counter::kIsRate);
     state.counters["units"] = static_cast<double>(source.units.size());
     state.counters["tree_bytes"] = static_cast<double>(treeBytes);

@@ -11,7 +11,13 @@ namespace {
 
 constexpr uint32_t kEntryHeader = 6;
 
+// ASCII names, the usual ones, are copied as they are.
 std::string ToCodePage1252(const char16_t* name) {
+    std::string ascii;
+    for (const char16_t* c = name; *c < 0x80; ++c) {
+        if (!*c) return ascii;
+        ascii.push_back(char(*c));
+    }
     const int size = WideCharToMultiByte(1252, 0, reinterpret_cast<LPCWSTR>(name), -1, nullptr, 0, nullptr, nullptr);
     if (size <= 0) return {};
     std::string bytes(size_t(size), '\0');

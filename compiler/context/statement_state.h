@@ -3,7 +3,7 @@
 // the flow flags and the exit counters.
 #pragma once
 #include <cstdint>
-#include <deque>
+#include <list>
 #include <memory>
 #include <vector>
 
@@ -20,8 +20,9 @@ struct StatementState {
 
     // One entry per open construct.
     std::vector<std::unique_ptr<PatchList>> loopExits;
-    // A deque: an enclosing loop keeps its start while inner loops push theirs.
-    std::deque<JumpLabel> loopStarts;
+    // A list: an enclosing loop keeps its start while inner loops push
+    // theirs, and a procedure without loops allocates nothing.
+    std::list<JumpLabel> loopStarts;
     std::vector<std::unique_ptr<PatchList>> loopContinues;
     std::vector<std::unique_ptr<PatchList>> branchEnds;
     std::vector<std::unique_ptr<PatchList>> selectionEnds;

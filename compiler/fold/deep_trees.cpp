@@ -24,6 +24,7 @@ void* RunWork(void* work) {
 uint32_t TreeDepth(const AstNode* root) {
     uint32_t deepest = 0;
     std::vector<std::pair<const AstNode*, uint32_t>> pending;
+    pending.reserve(64);
     if (root) pending.push_back({root, 1});
     while (!pending.empty()) {
         const auto [node, depth] = pending.back();

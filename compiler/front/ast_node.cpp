@@ -121,25 +121,69 @@ AstNode::AstNode(AstNode* c1, AstNode* c2, AstNode* c3, AstNode* c4)
     TakeChild(c4);
 }
 
+namespace {
+
+// The nodes still to delete: a frame-sized stack that moves to the heap
+// only for wide trees.
+class PendingNodes {
+public:
+    PendingNodes() = default;
+    PendingNodes(const PendingNodes&) = delete;
+    PendingNodes& operator=(const PendingNodes&) = delete;
+    ~PendingNodes() { frame::HeapFree(heap_); }
+
+    // The node gives up its children, child1 on top.
+    void TakeChildren(AstNode* node) {
+        Push(node->child4);
+        Push(node->child3);
+        Push(node->child2);
+        Push(node->child1);
+        node->child1 = node->child2 = node->child3 = node->child4 = nullptr;
+    }
+    AstNode* Pop() { return size_ ? items_[--size_] : nullptr; }
+
+private:
+    static constexpr size_t kFrameCapacity = 64;
+
+    void Push(AstNode* node) {
+        if (!node) return;
+        if (size_ == capacity_ && !Grow()) {
+            delete node;  // short of memory: that subtree goes by recursion
+            return;
+        }
+        items_[size_++] = node;
+    }
+    bool Grow() {
+        auto* grown = static_cast<AstNode**>(frame::HeapAllocate(capacity_ * 2 * sizeof(AstNode*)));
+        if (!grown) return false;
+        std::memcpy(grown, items_, size_ * sizeof(AstNode*));
+        frame::HeapFree(heap_);
+        heap_ = items_ = grown;
+        capacity_ *= 2;
+        return true;
+    }
+
+    AstNode* frame_[kFrameCapacity];
+    AstNode** items_ = frame_;
+    AstNode** heap_ = nullptr;
+    size_t size_ = 0;
+    size_t capacity_ = kFrameCapacity;
+};
+
+}  // namespace
+
 // Statement and argument lists are long child2 chains: the subtree is taken
 // apart with an explicit stack instead of one destructor call per level.
 AstNode::~AstNode() {
     UntrackOrphan(this);
     delete leaf;
     if (attachment) attachment->Release();
-    std::vector<AstNode*> pending;
-    auto detach = [&pending](AstNode* n) {
-        AstNode* children[] = {n->child4, n->child3, n->child2, n->child1};
-        for (AstNode* c : children)
-            if (c) pending.push_back(c);
-        n->child1 = n->child2 = n->child3 = n->child4 = nullptr;
-    };
-    detach(this);
-    while (!pending.empty()) {
-        AstNode* n = pending.back();
-        pending.pop_back();
-        detach(n);
-        delete n;
+    if (!child1 && !child2 && !child3 && !child4) return;
+    PendingNodes pending;
+    pending.TakeChildren(this);
+    while (AstNode* node = pending.Pop()) {
+        pending.TakeChildren(node);
+        delete node;
     }
 }
 

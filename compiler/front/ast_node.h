@@ -58,16 +58,17 @@ public:
     CountedValue* value = nullptr;
 };
 
-class AstNode : public FrameHeapAllocated {
+// No virtual members: the node stays at 56 bytes, and nothing derives from it.
+class AstNode final : public FrameHeapAllocated {
 public:
     explicit AstNode(AstLeaf* leaf = nullptr) : leaf(leaf) {}
     AstNode(AstNode* c1, AstNode* c2, AstNode* c3 = nullptr, AstNode* c4 = nullptr);
     AstNode(const AstNode&) = delete;
     AstNode& operator=(const AstNode&) = delete;
     // Deletes the whole subtree without recursion.
-    virtual ~AstNode();
+    ~AstNode();
 
-    virtual void SetValue(CountedValue* value);
+    void SetValue(CountedValue* value);
     // The cell that receives the node's folded value, made empty (type 0)
     // with the leaf when missing; null when memory is short.
     CXValue* ConstantCell();
@@ -77,7 +78,7 @@ public:
     const CXValue* Constant() const;
     // A copy of the value becomes the node's constant; false when memory is short.
     bool SetConstantCopy(const CXValue& value);
-    virtual void SetAttachment(CXRefCounted* path);
+    void SetAttachment(CXRefCounted* path);
 
     AstLeaf* GetLeafRaw() const { return leaf; }
     // A node without a leaf gets an empty one; null when it cannot be made.
@@ -103,6 +104,7 @@ public:
     uint32_t orphanSlot = 0;  // its place in the orphan list while it is an orphan
     bool orphan = false;
 };
+static_assert(sizeof(AstNode) == 56);
 
 // The values of a list's elements as text, joined by CR LF, the last element
 // first (multi-line strings list their lines in reverse). An empty list or

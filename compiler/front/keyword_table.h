@@ -4,6 +4,7 @@
 // spelling. The scanner and the compile services read these tables.
 #pragma once
 #include <cstdint>
+#include <string_view>
 
 namespace compiler {
 
@@ -47,6 +48,10 @@ inline constexpr const char16_t* kExternalLanguage = u"_V_X_C_O_M_P_I_L_A_T_I_O_
 // element kind (reserved identifiers), spareA the index.
 bool RegisterKeywords(NameHashTable& keywords);
 bool RegisterReservedIdentifiers(NameHashTable& reserved);
+
+// The token of a keyword, compared folded; 0 for a word that is none. The
+// scanner's lookup, answering as a dictionary filled by RegisterKeywords.
+int32_t KeywordToken(std::u16string_view word);
 
 bool IsKeyword(NameHashTable* keywords, const char16_t* name);
 // -1 for an empty name or a name that is no keyword.

@@ -8,10 +8,10 @@
 
 #include "compiler/front/ast_node.h"
 #include "compiler/front/counted_value.h"
+#include "compiler/front/keyword_table.h"
 #include "compiler/front/scanner_session.h"
 #include "compiler/front/token_codes.h"
 #include "compiler/symbols/name_folding.h"
-#include "compiler/symbols/name_hash_table.h"
 #include "platform/text/code_page_1252.h"
 
 namespace compiler {
@@ -136,7 +136,8 @@ int ScannerSession::Fill(size_t offset) {
     return static_cast<unsigned char>(input_[read_ + offset]);
 }
 
-size_t ScannerSession::Run(size_t from, bool (*keep)(int c)) {
+template <class Keep>
+size_t ScannerSession::Run(size_t from, Keep keep) {
     size_t k = from;
     while (keep(Peek(k))) ++k;
     return k;
@@ -261,6 +262,7 @@ int32_t ScannerSession::ScanNormal() {
         return token::kEnd;
     }
     if (Is(c, kBlank)) {
+        if (!(afterMultiLine_ || keepText_ || prefixPending_ || newLine_)) return SkipBlanks();
         // A run of blanks is one match, as long as each blank would only move
         // the span's end (not the first after a multi-line string).
         const size_t run = afterMultiLine_ || keepText_ ? 1 : Run(1, [](int b) { return Is(b, kBlank); });
@@ -320,6 +322,24 @@ int32_t ScannerSession::ScanNormal() {
     return kContinue;
 }
 
+// Blanks between the tokens of a line, the usual case, take one match
+// without the general step: the text holds the run, the span's end moves
+// over it, and the counters lose what one match takes from them.
+int32_t ScannerSession::SkipBlanks() {
+    const size_t run = Run(1, [](int b) { return Is(b, kBlank); });
+    text_.assign(input_, read_, run);
+    freshText_ = false;
+    read_ += run;
+    span_.line = span_.endLine;
+    span_.endColumn = static_cast<uint16_t>(span_.endColumn + run);
+    span_.column = static_cast<uint16_t>(span_.endColumn + 1 - run);
+    span_.code = 0;
+    afterReal_ = std::max(afterReal_ - static_cast<int32_t>(run), 0);
+    if (afterString_ == 1) afterString_ = 0;
+    if (afterPlus_ == 1) afterPlus_ = 0;
+    return kContinue;
+}
+
 int32_t ScannerSession::ScanComment() {
     Match(2);
     const size_t length = Run(0, [](int b) { return b >= 0 && b != '\r' && b != '\n'; });
@@ -358,7 +378,7 @@ int32_t ScannerSession::ScanName() {
         word[i] = byte < 0x80 || byte >= 0xA0 ? byte : Cp1252ToUnicode(byte);
     }
     if (keywordsOn_ && keywords_) {
-        const auto code = static_cast<int32_t>(keywords_->FindValue(word.c_str()));
+        const int32_t code = KeywordToken(word);
         if (code > 0) {
             afterFor_ = code == token::kFor;
             return code;

@@ -161,6 +161,7 @@ private:
     int32_t Finish(int32_t code);
 
     int32_t ScanNormal();
+    int32_t SkipBlanks();
     int32_t ScanString();
     int32_t ScanMultiLine();
     int32_t ScanMarker();
@@ -179,7 +180,9 @@ private:
     void StartMultiLine(int32_t lines);
     void LeaveInnerState();
     int32_t MarkerEnd();
-    size_t Run(size_t from, bool (*keep)(int c));
+    // The offset of the first byte from `from` on that `keep` refuses.
+    template <class Keep>
+    size_t Run(size_t from, Keep keep);
 
     CountedValue* IntegerOrLong(int64_t value, bool small);
     void ReportLiteralError();

@@ -1,6 +1,5 @@
 #include "compiler/resolve/name_lookup.h"
 
-#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -96,12 +95,18 @@ void PlaceAll(CandidateList& list, const SourceSpan* position) {
 
 }  // namespace
 
+// Eight hex digits for each class word, the binding digit, eight zeros, the name.
 std::u16string LookupCacheKey(const CodeGenContext& context, bool lateBinding, const char16_t* name) {
-    char head[40];
-    std::snprintf(head, sizeof head, "%08x%08x%1d%08x", context.expectedClass, context.expectedSubClass,
-                  lateBinding ? 1 : 0, 0u);
-    std::u16string key(head, head + std::char_traits<char>::length(head));
-    return key + (name ? name : u"");
+    static constexpr char16_t kHex[] = u"0123456789abcdef";
+    const std::u16string_view text = name ? name : u"";
+    std::u16string key;
+    key.reserve(25 + text.size());
+    for (const uint32_t word : {context.expectedClass, context.expectedSubClass})
+        for (int shift = 28; shift >= 0; shift -= 4) key.push_back(kHex[(word >> shift) & 0xF]);
+    key.push_back(lateBinding ? u'1' : u'0');
+    key.append(8, u'0');
+    key.append(text);
+    return key;
 }
 
 int32_t LookupName(CodeGenContext& context, CandidateList& list, const char16_t* name, const SourceSpan* position) {

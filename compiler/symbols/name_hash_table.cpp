@@ -38,7 +38,7 @@ NameHashTable::~NameHashTable() {
 NameItem* NameHashTable::MakeItem(const char16_t*) { return new NameItem; }
 
 void NameHashTable::Clear() {
-    for (uint32_t b = 0; b < bucketCount_; ++b) {
+    for (uint32_t b = 0; holdsItems_ && b < bucketCount_; ++b) {
         for (NameItem* item = buckets_[b]; item;) {
             NameItem* next = item->next;
             FreeItem(item);
@@ -47,6 +47,7 @@ void NameHashTable::Clear() {
         buckets_[b] = nullptr;
     }
     itemCount_ = 0;
+    holdsItems_ = false;
     lastHit_ = nullptr;
     iterationItem_ = nullptr;
     iterationBucket_ = 0;
@@ -70,6 +71,7 @@ NameItem* NameHashTable::Insert(const char16_t* name, int32_t bucket) {
     item->next = buckets_[b];
     buckets_[b] = item;
     ++itemCount_;
+    holdsItems_ = true;
     return item;
 }
 
@@ -105,6 +107,10 @@ NameItem* NameHashTable::NextMatch(NameItem** link) {
 NameItem* NameHashTable::First() {
     iterationBucket_ = 0;
     iterationItem_ = nullptr;
+    if (!holdsItems_) {
+        iterationBucket_ = bucketCount_;
+        return nullptr;
+    }
     return Next();
 }
 

@@ -49,6 +49,7 @@ private:
 
     uint16_t bucketCount_;
     uint16_t itemCount_ = 0;
+    bool holdsItems_ = false;  // an item was inserted since the last Clear
     NameItem* lastHit_ = nullptr;
     NameItem* iterationItem_ = nullptr;
     uint16_t iterationBucket_ = 0;

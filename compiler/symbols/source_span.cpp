@@ -50,8 +50,6 @@ void SourceSpan::SetEnd(const SourceSpan& other) {
 
 Position SourceSpan::ToPosition() const { return {column, line, endColumn, endLine}; }
 
-Location SourceSpan::ToLocation() const { return {line, column, endLine, endColumn}; }
-
 void SourceSpan::Copy(const SourceSpan& other) {
     if (&other == this) return;
     Set(other.line, other.column, other.endLine, other.endColumn);

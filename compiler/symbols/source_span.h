@@ -35,7 +35,7 @@ public:
     void Set(uint16_t line, uint16_t column, uint16_t endLine, uint16_t endColumn);
     void SetEnd(const SourceSpan& other);
     Position ToPosition() const;
-    Location ToLocation() const;
+    Location ToLocation() const { return {line, column, endLine, endColumn}; }
     void Copy(const SourceSpan& other);
     // Null leaves this span as it is; otherwise the text is dropped and the position copied.
     void CopyPosition(const SourceSpan* other);

@@ -823,7 +823,10 @@ DWORD PrintController::WaitWithMessages(HANDLE handle, DWORD timeoutMs, uint32_t
         PumpMessages(filtered, &cancel);
         if (cancel) return 0;
         if (timeoutMs != INFINITE && GetTickCount() - start >= timeoutMs) return WAIT_TIMEOUT;
-        Sleep(kPollMs);
+        // Woken by the handle or by a message, else looked at again.
+        const DWORD woke = MsgWaitForMultipleObjects(1, &handle, FALSE, kPollMs, QS_ALLINPUT);
+        if (woke == WAIT_OBJECT_0) return 0;
+        if (woke == WAIT_FAILED) Sleep(kPollMs);
     }
 }
 

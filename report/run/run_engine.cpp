@@ -41,8 +41,8 @@ RunEngine::RunEngine(PrintJob* job, ReportProxy* service, ReportObject* report, 
                      void* databaseContext, CXValue* parameters)
     : report(report), device(device), service(service), job(job) {
     report->AddRef();
-    // The report holds one reference to its context.
-    if (databaseContext != report->databaseContext) {
+    // The report holds a reference on the context it keeps.
+    if (report->databaseContext != databaseContext) {
         if (databaseContext) static_cast<cabi::DatabaseContext*>(databaseContext)->AddRef();
         if (report->databaseContext) static_cast<cabi::DatabaseContext*>(report->databaseContext)->Release();
         report->databaseContext = databaseContext;
@@ -90,8 +90,10 @@ uint32_t RunEngine::ToggleParity() {
 
 void RunEngine::ExtendToPageWidth(cabi::LayoutRect* rect) { rect->right = rect->left + job->pageWidth; }
 
+// The engine running before this one (none at the outermost run) runs
+// again when this run ends, on every path.
 uint32_t RunEngine::Run(uint32_t nested) {
-    RunEngine* previous = job->CurrentEngine();
+    RunEngine* previous = job->runningEngine;
     job->runningEngine = this;
     const auto restore = [&](uint32_t result) {
         job->runningEngine = previous;
@@ -271,10 +273,11 @@ uint32_t RunEngine::AfterRead(int32_t* count, uint32_t) {
 
 void RunEngine::SetSourceBounds(CXValue* values, uint32_t count) { source->SetParameters(values, count); }
 
-// The connection and option words are the query sources'.
-uint32_t RunEngine::ReopenSource(uint32_t, uint32_t) {
+// The option word is the query's mode (-1 its default); the connection
+// word names no text the sources open.
+uint32_t RunEngine::ReopenSource(uint32_t, uint32_t option) {
     source->Reset();
-    if (!source->Open(nullptr, 0)) return 0;
+    if (!source->Open(nullptr, option)) return 0;
     sourceNeedsOpen = 0;
     return 1;
 }

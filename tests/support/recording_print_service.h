@@ -2,8 +2,8 @@
 // flow starts and ends, flushes, fonts and report restarts, and answers
 // every other operation with 0. `refuse` lists lines (or report names) it
 // answers 0 to; `flowTops` the page-flow tops set; the page size is what
-// its margins give; the cancel poll answers true, with `stopCode`, once
-// `pollsBeforeStop` polls have passed.
+// its margins give, both minimum margins `minimumMargin`; the cancel poll
+// answers true, with `stopCode`, once `pollsBeforeStop` polls have passed.
 #pragma once
 #include <set>
 #include <string>
@@ -21,6 +21,7 @@ public:
     std::set<std::u16string> refuse;
     std::vector<double> flowTops;
     double pageWidth = 190, pageHeight = 277;
+    double minimumMargin = 0;
     int32_t pollsBeforeStop = -1;
     uint32_t stopCode = 0;
 
@@ -91,8 +92,8 @@ public:
     uint32_t EndPageFlowPage() override { return uint32_t{}; }
     uint32_t EndPageFlow() override { return Record(u"EndPageFlow", nullptr); }
     uint32_t Abort() override { return uint32_t{}; }
-    double GetPrinterValue1() override { return double{}; }
-    double GetPrinterValue2() override { return double{}; }
+    double GetPrinterValue1() override { return minimumMargin; }
+    double GetPrinterValue2() override { return minimumMargin; }
     double GetPrinterValue3() override { return double{}; }
     double GetPrinterValue4() override { return double{}; }
     void BindCaller(void*, void*) override {}

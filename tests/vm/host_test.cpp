@@ -55,7 +55,8 @@ TEST(Host, MainJobSummarisesEachComponentOnOneLine) {
         EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
     EXPECT_EQ(run.out.find("  bInitQNCalcFromVM\n"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("Tables of component"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("Files written under " + Root() + ": 6\n  " + Root() + "/Graphes/mensuel.png\n  " + Root() +
+    EXPECT_NE(run.out.find("Files written under " + Root() + ": 7\n  " + Root() + "/Etats/clients.TXT\n  " + Root() +
+                           "/Graphes/mensuel.png\n  " + Root() +
                            "/Graphes/ventes.png\n  " + Root() + "/Pages/IMG1.GIF\n  " + Root() + "/Pages/releve.htm\n  " +
                            Root() + "/Pages/releve.pdf\n  " + Root() + "/releve.TXT\n"),
               std::string::npos)

@@ -10,6 +10,11 @@ order.
                            \\Etats\\list_F.txt
   check ROOT FLAGS...      every printed file against what sqlite3 reads
                            and where the model puts each element
+  nested FOLDER OTHER      in FOLDER the report EXTERNE (the sample list
+                           with a start block whose after-print event
+                           prints the report OTHER), the plain report
+                           INTERNE of one body line, and the calls that
+                           print EXTERNE to \\nested.txt
 
 The model: the device's page is 297 mm less 10 mm margins, so the body is
 277 mm; the text page has 66 lines of 4.5 mm; an element at Y mm from the paper's top is on line round(Y / 4.5). The
@@ -67,6 +72,44 @@ def make(root, folder, count):
         calls.append('iImprimeEtat("%s")' % name)
     with open(os.path.join(folder, "list.calls"), "w", encoding="utf-8") as out:
         out.write("\n".join(calls) + "\n")
+
+
+INNER = """report INTERNE
+uniqueId 0x3001
+sourceKind 0
+reportKind 1
+pageHeight 297
+pageWidth 210
+leftMargin 10
+rightMargin 10
+topMargin 10
+bottomMargin 10
+
+block CORPS
+uniqueId 0x3020
+type 4
+rect 0 8 0 190
+
+control TEXTE
+uniqueId 0x3021
+type 14
+font "Arial" 10 400
+rect 0 8 0 190
+caption "Ligne interne"
+"""
+
+
+def nested(folder, other):
+    sample = open(os.path.join(SOURCE, "vm/samples/liste.report"), encoding="utf-8").read()
+    start = ('\nblock "Debut"\nuniqueId 0x2040\ntype 1\nrect 0 8 0 190\nprocedure 13\niImprimeEtat("%s")\nend\n'
+             '\ncontrol DEBUT\nuniqueId 0x2041\ntype 14\nfont "Arial" 10 400\nrect 0 8 0 190\n'
+             'caption "Debut externe"\n' % other)
+    with open(os.path.join(folder, "externe.report"), "w", encoding="utf-8") as out:
+        out.write(sample.replace("report LISTE_CLIENTS\n", "report EXTERNE\n") + start)
+    with open(os.path.join(folder, "interne.report"), "w", encoding="utf-8") as out:
+        out.write(INNER)
+    with open(os.path.join(folder, "list.calls"), "w", encoding="utf-8") as out:
+        out.write('iDestination(iFichier, "\\\\nested.txt")\niImprimeEtat("EXTERNE")\n')
 
 
 def line_of(page, y):
@@ -168,5 +211,7 @@ def check(root, flags_list):
 if __name__ == "__main__":
     if sys.argv[1] == "make":
         make(sys.argv[2], sys.argv[3], int(sys.argv[4]))
+    elif sys.argv[1] == "nested":
+        nested(sys.argv[2], sys.argv[3])
     elif sys.argv[1] == "check":
         sys.exit(1 if check(sys.argv[2], [int(f) for f in sys.argv[3:]]) else 0)

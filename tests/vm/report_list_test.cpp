@@ -3,7 +3,8 @@
 // data file of a given size made by Python's sqlite3, the report with a
 // start and an end block under each flag word (0, 1, 2 and 4), and a
 // Python judge that reads the rows in name order and predicts the line of
-// every element on every page (report_list_judge.py).
+// every element on every page (report_list_judge.py); a report printed
+// from the procedure of another's start block, and one printing itself.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -36,6 +37,45 @@ TEST(ReportList, EveryElementIsWhereTheModelPutsItAndTheRowsAreWhatSqliteReads) 
         const judge::Run judged = judge::RunPythonFile(kJudge, {"check", root, "0", "1", "2", "4"});
         EXPECT_EQ(judged.status, 0) << judged.out;
     }
+}
+
+// The list with a start block whose after-print event prints `other`,
+// printed to \\nested.txt under a root of the sample's twelve clients.
+judge::Run PrintNested(const std::string& name, const char* other) {
+    const std::string base = ::testing::TempDir() + "report-nested-" + name;
+    const std::string root = base + "/root", folder = base + "/reports";
+    std::filesystem::remove_all(base);
+    std::filesystem::create_directories(folder);
+    if (judge::RunPythonFile(kJudge, {"make", root, folder, "12"}).status != 0 ||
+        judge::RunPythonFile(kJudge, {"nested", folder, other}).status != 0)
+        return {};
+    judge::Run run = judge::RunCommand("RAZORA_ROOT=" + root + " " + tree::Build() + "/bin/razora-vm --lib " +
+                                       tree::Build() + "/lib " + folder + "/list.calls 2>&1");
+    run.out += judge::RunCommand("iconv -f UTF-16LE -t UTF-8 " + root + "/nested.TXT").out;
+    return run;
+}
+
+TEST(ReportList, AReportPrintedFromABlockProcedureRunsNestedAndIsPopped) {
+    const judge::Run run = PrintNested("inner", "INTERNE");
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find("INTERNE: NbEnrLu 1, NbEnrImprim\xC3\xA9 1\n  EXTERNE: NbEnrLu 12, NbEnrImprim\xC3\xA9 12"),
+              std::string::npos)
+        << run.out;
+    // The inner line follows the start block, and the outer rows follow it.
+    const size_t start = run.out.find("Debut externe"), inner = run.out.find("Ligne interne");
+    const size_t row = run.out.find("Client", inner);
+    ASSERT_NE(start, std::string::npos) << run.out;
+    EXPECT_LT(start, inner);
+    EXPECT_NE(row, std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("iImprimeEtat(\"EXTERNE\"): done\n"), std::string::npos) << run.out;
+}
+
+TEST(ReportList, AReportPrintingItselfAgainIsRefusedAndTheJobEnds) {
+    const judge::Run run = PrintNested("self", "EXTERNE");
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find("iImprimeEtat(\"EXTERNE\"): done, error 210055: "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("EXTERNE: NbEnrLu 1, NbEnrImprim\xC3\xA9 0"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("Client"), std::string::npos) << run.out;
 }
 
 }  // namespace

@@ -6,14 +6,6 @@
 
 namespace compiler::grammar {
 
-AstNode* Actions::T(int32_t code) { return s.MakeTokenNode(static_cast<uint32_t>(code)); }
-
-AstNode* Actions::N(AstNode* c1, AstNode* c2, AstNode* c3, AstNode* c4) {
-    return NewOrphanNode(c1, c2, c3, c4);
-}
-
-AstNode* Actions::E() { return NewOrphanNode(nullptr, nullptr); }
-
 // The value starts without a reference; the leaf takes one, else it goes.
 AstNode* Actions::Literal(CountedValue* value) {
     AstLeaf* leaf = AstLeaf::AstLeafSpanValue(s.GetTokenSpan(), value);

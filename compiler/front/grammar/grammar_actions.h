@@ -42,11 +42,13 @@ class Actions {
 public:
     Actions(ScannerSession& session, int32_t& countdown) : s(session), countdown_(countdown) {}
 
-    AstNode* T(int32_t code);
+    AstNode* T(int32_t code) { return s.MakeTokenNode(static_cast<uint32_t>(code)); }
     AstNode* T(int32_t code, const Location& at) { return At(T(code), at); }
     AstNode* T(int32_t code, const Location& from, const Location& to) { return At(T(code), from, to); }
-    AstNode* N(AstNode* c1, AstNode* c2, AstNode* c3 = nullptr, AstNode* c4 = nullptr);
-    AstNode* E();
+    AstNode* N(AstNode* c1, AstNode* c2, AstNode* c3 = nullptr, AstNode* c4 = nullptr) {
+        return NewOrphanNode(c1, c2, c3, c4);
+    }
+    AstNode* E() { return NewOrphanNode(nullptr, nullptr); }
     static AstNode* At(AstNode* node, const Location& at) { return At(node, at, at); }
     static AstNode* At(AstNode* node, const Location& from, const Location& to) {
         return AstNode::SetPosition(node, from.firstLine, from.firstColumn, to.lastLine, to.lastColumn);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 
 #include "compiler/front/grammar/grammar_actions.h"
 #include "frame/memory/block_heap.h"
@@ -47,13 +48,14 @@ public:
 
     int16_t* states = frameStates_;
     AstNode** values = frameValues_;
-    Location* locations = frameLocations_;
+    Location* locations = reinterpret_cast<Location*>(frameLocations_);
 
 private:
     // States first, padded so that the values that follow stay aligned.
     static constexpr size_t kLocationOffset = sizeof(AstNode*);
     static constexpr size_t kEntryBytes = kLocationOffset + sizeof(AstNode*) + sizeof(Location);
     static_assert(sizeof(int16_t) <= kLocationOffset);
+    static_assert(std::is_trivially_copyable_v<Location> && std::is_trivially_destructible_v<Location>);
 
     void Release() {
         if (heap_) frame::HeapFree(heap_);
@@ -64,7 +66,8 @@ private:
     void* heap_ = nullptr;
     int16_t frameStates_[parser::kInitialStack];
     AstNode* frameValues_[parser::kInitialStack];
-    Location frameLocations_[parser::kInitialStack];
+    // Raw bytes: Location's own initializers would clear the whole part on each parse.
+    alignas(Location) unsigned char frameLocations_[parser::kInitialStack * sizeof(Location)];
 };
 
 // The action entry of `state` on `symbol`, or 0 when the row has none.

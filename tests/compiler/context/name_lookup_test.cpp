@@ -161,6 +161,9 @@ TEST(NameLookupTest, CacheKeysKeepClassAndSubClassApart) {
     EXPECT_NE(first, second);
     EXPECT_NE(LookupCacheKey(*fixture.context, true, u"x"), second);
     EXPECT_EQ(LookupCacheKey(*fixture.context, false, u"x"), second);
+    fixture.context->expectedClass = 0x1A;
+    fixture.context->expectedSubClass = 0xFFFF0000;
+    EXPECT_EQ(LookupCacheKey(*fixture.context, true, u"x"), u"0000001affff0000100000000x");
 }
 
 }  // namespace

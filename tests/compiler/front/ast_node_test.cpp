@@ -6,6 +6,7 @@
 
 #include "compiler/front/counted_value.h"
 #include "compiler/front/scanner_session.h"
+#include "frame/memory/block_heap.h"
 #include "frame/object/ref_counted.h"
 
 namespace {
@@ -123,6 +124,26 @@ TEST_F(SyntaxTree, HundredThousandStatementsFreedWithoutRecursion) {
     EXPECT_EQ(OrphanCount(), 1u);
     delete list;
     EXPECT_EQ(OrphanCount(), 0u);
+}
+
+// A left-deep chain leaves a right child pending per level: the stack of
+// pending nodes outgrows its frame part, or falls back to recursion when
+// the heap refuses, and every node goes either way.
+TEST_F(SyntaxTree, WideTreesAreFreedWholeEvenWhenThePendingStackCannotGrow) {
+    for (const bool heapFails : {false, true}) {
+        int deleted = 0;
+        AstNode* chain = nullptr;
+        constexpr int kLevels = 3000;
+        for (int i = 0; i < kLevels; ++i) {
+            AstNode* right = new AstNode;
+            right->SetAttachment(new Attachment(&deleted));
+            chain = new AstNode(chain, right);
+        }
+        if (heapFails) frame::FailHeapAfter(0);
+        delete chain;
+        frame::FailHeapAfter(-1);
+        EXPECT_EQ(deleted, kLevels) << heapFails;
+    }
 }
 
 TEST_F(SyntaxTree, NamePathShapes) {

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
+#include "compiler/symbols/name_folding.h"
 #include "compiler/symbols/name_hash_table.h"
 
 using namespace compiler;
@@ -38,6 +40,19 @@ TEST_F(KeywordTableTest, SpellingsFoldToTheirTokens) {
     }
     EXPECT_EQ(KeywordLookup(&keywords_, nullptr, nullptr), nullptr);
     EXPECT_EQ(std::u16string(KeywordLookup(&keywords_, u"PRIVEE", nullptr)), u"PRIV\u00c9E");
+}
+
+// The scanner's index answers as the dictionary for every row, in any case
+// and with or without accents, and for words that are no keyword.
+TEST_F(KeywordTableTest, TheScannerIndexAnswersAsTheDictionary) {
+    for (uint32_t i = 0; i < kKeywordRowCount; ++i) {
+        std::u16string word = kKeywordRows[i].word;
+        EXPECT_EQ(KeywordToken(word), kKeywordRows[i].token) << i;
+        for (char16_t& c : word) c = FoldNameChar(c);
+        EXPECT_EQ(KeywordToken(word), Token(word.c_str())) << i;
+    }
+    for (const char16_t* word : {u"Total", u"x0", u"SIX", u"S", u"liberer", u"LIB\u00c8RER", u"\u0152uvre", u""})
+        EXPECT_EQ(KeywordToken(word), std::max(Token(word), 0));
 }
 
 TEST_F(KeywordTableTest, MarkerKeywordsHaveNoIndex) {

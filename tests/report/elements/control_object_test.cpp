@@ -129,11 +129,7 @@ TEST_F(ControlTest, StoreValueNormalisesThroughTheVM) {
 
 TEST_F(ControlTest, FormattedValueGoesThroughTheCurrencyConverter) {
     cabi::CurrencyTableRecord table{};
-    CXCurrencyTable::Init(&table);
-    ASSERT_TRUE(CXCurrencyTable::Allocate(&table, 2));
-    CXCurrencyTable::SetEntry(&table, 0, 1000000, u"EUR");
-    CXCurrencyTable::SetEntry(&table, 1, 6559570, u"FRF");
-    report->exchangeRates = &table;
+    ASSERT_TRUE(UseEuroFrancRates(table));
     ControlObject* control = AddControl(block, u"MONTANT", 15);
     CXValue out(99);
     control->GetFormattedValue(&out);

@@ -11,6 +11,7 @@
 #include "report/elements/control_object.h"
 #include "report/elements/report_object.h"
 #include "tests/platform/files/file_root_fixture.h"
+#include "values/decimal/currency_table.h"
 #include "values/value.h"
 #include "values/vm_binding.h"
 #include "vm/library/vm_module.h"
@@ -48,6 +49,16 @@ protected:
         return control;
     }
 
+    // The report's exchange rates: EUR, then FRF at 6.55957. The caller
+    // frees the table.
+    bool UseEuroFrancRates(cabi::CurrencyTableRecord& table) {
+        CXCurrencyTable::Init(&table);
+        if (!CXCurrencyTable::Allocate(&table, 2)) return false;
+        CXCurrencyTable::SetEntry(&table, 0, 1000000, u"EUR");
+        CXCurrencyTable::SetEntry(&table, 1, 6559570, u"FRF");
+        report->exchangeRates = &table;
+        return true;
+    }
     static std::string Text(const CXValue& value) {
         const char16_t* text = nullptr;
         if (CXValue::nGetString(&value, &text) != 0 || !text) return "<not a text>";

@@ -9,6 +9,7 @@
 
 #include "abi/report_vm_object.h"
 #include "frame/errors/xerror.h"
+#include "abi/database_context.h"
 #include "report/elements/script_values.h"
 #include "report/run/data_source.h"
 #include "report/run/element_layouts.h"
@@ -24,6 +25,26 @@
 
 namespace {
 
+// An item handle the source finds: its value at each index, null at 0.
+class ItemHandle final : public cabi::DatabaseItem {
+public:
+    uint32_t ValueType() override { return 8; }
+    uint32_t SizeInBytes() override { return 4; }
+    uint32_t DescriptionKind() override { return 0; }
+    uint32_t IsKey() override { return 0; }
+    uint32_t DatabaseType() override { return 0; }
+    uint32_t Property(uint32_t code, uint32_t index) override { return code == cabi::kItemNullState && index == 0; }
+    uint32_t ReadValue(uint32_t index, cabi::ValueCell* out) override {
+        lastIndex = index;
+        CXValue::SetType8(static_cast<CXValue*>(out), int32_t(index) * 10);
+        return 1;
+    }
+    void Release() override { ++releases; }
+
+    uint32_t lastIndex = 0;
+    int releases = 0;
+};
+
 // A record of named values; expressions answer from their own table.
 class RecordSource : public report::DataSource {
 public:
@@ -33,8 +54,15 @@ public:
         return Answer(expressions, expression, out);
     }
     uint32_t GetBinaryValue(const char16_t* item, CXValue* out) override { return Answer(binaries, item, out); }
+    void* FindItem(const char16_t* name, int32_t* index) override {
+        if (std::u16string(name) != handled) return nullptr;
+        *index = 2;
+        return handle;
+    }
 
     std::map<std::u16string, CXValue> items, expressions, binaries;
+    std::u16string handled;
+    cabi::DatabaseItem* handle = nullptr;
 
 private:
     static uint32_t Answer(const std::map<std::u16string, CXValue>& table, const char16_t* name, CXValue* out) {
@@ -392,11 +420,7 @@ TEST_F(ControlFillingTest, ABlockLayoutShowsTheRecordsTexts) {
 // with the table's name of the display currency.
 TEST_F(ControlFillingTest, CurrencyAmountsAgreeWithPythonDecimal) {
     cabi::CurrencyTableRecord table{};
-    CXCurrencyTable::Init(&table);
-    ASSERT_TRUE(CXCurrencyTable::Allocate(&table, 2));
-    CXCurrencyTable::SetEntry(&table, 0, 1000000, u"EUR");
-    CXCurrencyTable::SetEntry(&table, 1, 6559570, u"FRF");
-    report->exchangeRates = &table;
+    ASSERT_TRUE(UseEuroFrancRates(table));
     report->executionObject = vm::NewExecutionObject(0);
     report::ControlObject* amount = Bound(u"MONTANT", 15, u"Montant");
     amount->valueKind = report::kNumericMaskKind;
@@ -420,13 +444,37 @@ TEST_F(ControlFillingTest, CurrencyAmountsAgreeWithPythonDecimal) {
         "    v = (Decimal(a) * Decimal('6.55957')).quantize(Decimal('0.01'), ROUND_HALF_UP)\n"
         "    print(f'{v:,.2f}'.replace(',', ' ').replace('.', ',').strip() + ' FRF')\n",
         {arguments});
-    ASSERT_EQ(run.status, 0);
-    EXPECT_EQ(shown, run.out);
-    EXPECT_NE(shown.find("655 956,93 FRF"), std::string::npos) << shown;
     report->executionObject->Release();
     report->executionObject = nullptr;
     report->exchangeRates = nullptr;
     CXCurrencyTable::Free(&table);
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(shown, run.out);
+    EXPECT_NE(shown.find("655 956,93 FRF"), std::string::npos) << shown;
+}
+
+// Bound controls keep the item handle the source finds once per run and
+// read through it at their index.
+TEST_F(ControlFillingTest, ItemHandlesAreFoundOnceAndReadAtTheirIndex) {
+    ItemHandle handle;
+    source->handled = u"Lignes.Qte";
+    source->handle = &handle;
+    report::ControlObject* quantity = Bound(u"QTE", 15, u"Lignes.Qte");
+    report::ControlObject* name = Bound(u"NOM", 15, u"Nom");
+    source->items.emplace(u"Nom", TextValue(u"Roux"));
+    engine->CollectDynamicControls();
+    EXPECT_EQ(quantity->bindingObject, &handle);
+    EXPECT_EQ(quantity->bindingIndex, 2);
+    EXPECT_EQ(name->bindingObject, nullptr);
+    ASSERT_EQ(engine->PrepareControls(), 1u);
+    EXPECT_EQ(Integer(quantity->displayedValue), 20);
+    EXPECT_EQ(Text(name->displayedValue), "Roux");
+    quantity->bindingIndex = 0;
+    engine->PrepareControls();
+    EXPECT_EQ(quantity->displayedValue.Type(), 0) << "a null item gives no value";
+    body->RemoveControl(quantity);
+    quantity->Release();
+    EXPECT_EQ(handle.releases, 1) << "the control releases its handle";
 }
 
 }  // namespace

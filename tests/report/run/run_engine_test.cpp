@@ -6,49 +6,28 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "abi/database_context.h"
 #include "abi/report_vm_object.h"
 #include "platform/window/message_box_script.h"
 #include "report/elements/report_object.h"
 #include "report/run/print_job.h"
 #include "report/run/run_engine.h"
-#include "tests/report/elements/report_fixture.h"
-#include "tests/support/python_judge.h"
+#include "tests/report/run/program_fed_fixture.h"
 #include "tests/support/recording_print_service.h"
-#include "vm/reports/database_manager_object.h"
 #include "vm/reports/execution_object.h"
 #include "vm/reports/project_reports.h"
 
 namespace {
 
-constexpr uint64_t kReportId = 0x1001;
-constexpr uint32_t kStart = 0x50000, kEnd = 0x50002, kReadData = 0x5000F, kFilter = 0x50010;
+constexpr uint32_t kStart = 0x50000, kReadDataEvent = 0x5000F, kFilter = 0x50010;
 
-const char16_t kStepByName[] =
-    u"SI premier ALORS HLitPremier(CLIENT, NOM) SINON HLitSuivant(CLIENT, NOM)\n"
-    u"premier = Faux\n"
-    u"SI HEnDehors(CLIENT) ALORS RENVOYER 0\n"
-    u"RENVOYER 1";
-
-class RunEngineTest : public ReportFixture {
+class RunEngineTest : public ProgramFedFixture {
 protected:
     void SetUp() override {
-        ReportFixture::SetUp();
-        std::filesystem::create_directories(Host("Razora"));
-        vm::SetDataFilePath(vm::kDefaultDataFile);
-        dataFile_ = Host("Razora/Donnees.db").string();
-        ASSERT_EQ(judge::RunPythonFile("tests/vm/reports/data_file_judge.py", {"make", dataFile_}).status, 0);
-        vm::ResetProjectReports();
+        ProgramFedFixture::SetUp();
         platform::window::ResetMessageBoxScript();
-        database_ = vm::NewDatabaseContext();
-        report->SetName(u"ESSAI");
-        report->SetUniqueId(kReportId);
-        report->sourceName = u"CLIENT";
-        report->sourceKind = 6;
         uint64_t id = 0x2001;
         for (const uint16_t kind : {1, 2, 4, 11, 12}) {
             report::BlockObject* block = AddBlock(u"B", kind);
@@ -58,29 +37,26 @@ protected:
     }
     void TearDown() override {
         delete job_;
-        if (report->executionObject) report->executionObject->Release();
-        report->executionObject = nullptr;
-        database_->Release();
-        vm::ResetProjectReports();
         platform::window::ResetMessageBoxScript();
-        ReportFixture::TearDown();
-        EXPECT_EQ(vm::LiveDatabaseContexts(), 0);
+        ProgramFedFixture::TearDown();
     }
     // The report's procedures beside the read-data steps, then its job and
     // engine.
     report::RunEngine* Engine(std::vector<vm::ReportProcedure> procedures) {
         procedures.push_back({kReportId, kStart, u"premier = Vrai"});
         bool stepped = false;
-        for (const auto& procedure : procedures) stepped |= procedure.event == kReadData;
-        if (!stepped) procedures.push_back({kReportId, kReadData, kStepByName});
-        vm::ProjectReport project;
-        project.name = u"ESSAI";
-        project.procedures = std::move(procedures);
-        vm::ProjectReports().push_back(std::move(project));
-        report->executionObject = vm::NewExecutionObject(uint32_t(vm::ProjectReports().size()), database_);
+        for (const auto& procedure : procedures) stepped |= procedure.event == kReadDataEvent;
+        if (!stepped) procedures.push_back({kReportId, kReadDataEvent, kReadData});
+        UseProcedures(std::move(procedures));
         job_ = new report::PrintJob(nullptr, &device_);
         if (!job_->PushReport(report, nullptr)) return nullptr;
         return report->runEngine;
+    }
+    // The next case's job and procedures.
+    void Again() {
+        delete job_;
+        job_ = nullptr;
+        ForgetProcedures();
     }
     std::vector<std::string> Events() {
         std::vector<std::string> out;
@@ -95,8 +71,6 @@ protected:
         return false;
     }
 
-    std::string dataFile_;
-    cabi::DatabaseContext* database_ = nullptr;
     RecordingPrintService device_;
     report::PrintJob* job_ = nullptr;
 };
@@ -139,11 +113,7 @@ TEST_F(RunEngineTest, TheFilterAndTheRecordLimitDecideWhatIsReadAndPrinted) {
         EXPECT_EQ(engine->recordsRead, c.read);
         EXPECT_EQ(engine->recordsPrinted, c.printed);
         EXPECT_EQ(job_->stopping, 0u);
-        delete job_;
-        job_ = nullptr;
-        report->executionObject->Release();
-        report->executionObject = nullptr;
-        vm::ResetProjectReports();
+        Again();
     }
 }
 
@@ -171,7 +141,7 @@ TEST_F(RunEngineTest, EventsRunInTheirOrderOnTheReportBlocksAndControls) {
 TEST_F(RunEngineTest, AnEmptySourceShowsItsMessageAndStopsTheJob) {
     report->textD1 = u"Aucun client";
     report->textD1Flag = 1;
-    report::RunEngine* engine = Engine({{kReportId, kReadData, u"RENVOYER 0"}});
+    report::RunEngine* engine = Engine({{kReportId, kReadDataEvent, u"RENVOYER 0"}});
     ASSERT_NE(engine, nullptr);
     engine->Run(0);
     EXPECT_EQ(job_->status, -2);
@@ -183,12 +153,9 @@ TEST_F(RunEngineTest, AnEmptySourceShowsItsMessageAndStopsTheJob) {
     EXPECT_EQ(boxes[0].caption, u"Impression de l'\u00e9tat");
     EXPECT_EQ(boxes[0].flags, 0u);
     // Without the flag the report prints its ends with no body.
-    delete job_;
-    job_ = nullptr;
+    Again();
     report->textD1Flag = 0;
-    report->executionObject->Release();
-    vm::ResetProjectReports();
-    engine = Engine({{kReportId, kReadData, u"RENVOYER 0"}});
+    engine = Engine({{kReportId, kReadDataEvent, u"RENVOYER 0"}});
     engine->Run(0);
     EXPECT_EQ(job_->status, 1);
     EXPECT_EQ(job_->stopping, 0u);
@@ -205,12 +172,12 @@ TEST_F(RunEngineTest, AFailedEventStopsTheJob) {
     } cases[] = {
         {"start of the run", kReportId, kStart, false},
         {"event 14 of a control", 0x2004, 0x5000E, true},
-        {"read data", kReportId, kReadData, true},
+        {"read data", kReportId, kReadDataEvent, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<vm::ReportProcedure> procedures{{c.element, c.event, u"Erreur(\"non\")"}};
-        if (c.event == kStart) procedures.push_back({kReportId, kReadData, kStepByName});
+        if (c.event == kStart) procedures.push_back({kReportId, kReadDataEvent, kReadData});
         report::RunEngine* engine = Engine(procedures);
         ASSERT_NE(engine, nullptr);
         engine->Run(0);
@@ -218,11 +185,7 @@ TEST_F(RunEngineTest, AFailedEventStopsTheJob) {
         EXPECT_EQ(engine->recordsPrinted, 0);
         const std::vector<std::string> events = Events();
         EXPECT_EQ(std::count(events.begin(), events.end(), "event 0x50002 on 0x1001"), c.endEvent ? 1 : 0);
-        delete job_;
-        job_ = nullptr;
-        report->executionObject->Release();
-        report->executionObject = nullptr;
-        vm::ResetProjectReports();
+        Again();
     }
 }
 
@@ -236,10 +199,7 @@ TEST_F(RunEngineTest, ACancelBetweenRecordsStopsOrAsksForARestart) {
     EXPECT_EQ(job_->restartRequested, 0u);
     EXPECT_TRUE(Sent(u"EndPageFlow"));
 
-    delete job_;
-    job_ = nullptr;
-    report->executionObject->Release();
-    vm::ResetProjectReports();
+    Again();
     device_.lines.clear();
     device_.pollsBeforeStop = 1;
     device_.stopCode = 5;

@@ -32,9 +32,9 @@ bool BindText(sqlite3_stmt* statement, int parameter, const cabi::ValueCell& cel
 }
 
 // The bytes in a VM buffer, whose one reference the cell takes.
-bool FillBlob(cabi::ValueCell* out, sqlite3_stmt* statement, int column) {
-    auto* bytes = static_cast<const uint8_t*>(sqlite3_column_blob(statement, column));
-    const std::vector<uint8_t> copy(bytes, bytes + sqlite3_column_bytes(statement, column));
+bool FillBlob(cabi::ValueCell* out, sqlite3_value* value) {
+    auto* bytes = static_cast<const uint8_t*>(sqlite3_value_blob(value));
+    const std::vector<uint8_t> copy(bytes, bytes + sqlite3_value_bytes(value));
     void* block = copy.empty() ? nullptr : values::NewBuffer(copy);
     if (!copy.empty() && !block) return false;
     auto* cell = static_cast<CXValue*>(out);
@@ -88,27 +88,27 @@ bool BindCell(sqlite3_stmt* statement, int parameter, const cabi::ValueCell& cel
     return false;
 }
 
-bool FillCell(cabi::ValueCell* out, sqlite3_stmt* statement, int column, uint32_t code) {
+bool FillCell(cabi::ValueCell* out, sqlite3_value* stored, uint32_t code) {
     auto* cell = static_cast<CXValue*>(out);
-    switch (sqlite3_column_type(statement, column)) {
+    switch (sqlite3_value_type(stored)) {
         case SQLITE_NULL:
             CXValue::Clear(cell);
             cell->SetNullFlag(true);
             return true;
         case SQLITE_INTEGER: {
-            const int64_t value = sqlite3_column_int64(statement, column);
+            const int64_t value = sqlite3_value_int64(stored);
             return values::FillArgumentCell(out, &value, 9, code) < 100;
         }
         case SQLITE_FLOAT: {
-            const double value = sqlite3_column_double(statement, column);
+            const double value = sqlite3_value_double(stored);
             return values::FillArgumentCell(out, &value, 12, code) < 100;
         }
         case SQLITE_BLOB:
             if (uint8_t(code) != 28) return false;
-            return FillBlob(out, statement, column);
+            return FillBlob(out, stored);
         default: {
-            auto* units = static_cast<const char16_t*>(sqlite3_column_text16(statement, column));
-            const std::u16string text(units ? units : u"", size_t(sqlite3_column_bytes16(statement, column)) / 2);
+            auto* units = static_cast<const char16_t*>(sqlite3_value_text16(stored));
+            const std::u16string text(units ? units : u"", size_t(sqlite3_value_bytes16(stored)) / 2);
             if (!IsStorageText(text, uint8_t(code))) return false;
             const char16_t* pointer = text.c_str();
             return values::FillArgumentCell(out, &pointer, 18, code) < 100;

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 struct sqlite3_stmt;
+struct sqlite3_value;
 
 namespace cabi {
 struct ValueCell;
@@ -16,9 +17,9 @@ namespace vm::database {
 // blobs, a null cell as NULL); false for a type that has no SQL form.
 bool BindCell(sqlite3_stmt* statement, int parameter, const cabi::ValueCell& cell);
 
-// Reads a column of the current row into the cell as `code`; a NULL column
-// gives an empty cell with the null flag. False when the stored value is
-// not a value of that type.
-bool FillCell(cabi::ValueCell* cell, sqlite3_stmt* statement, int column, uint32_t code);
+// Reads a stored value into the cell as `code`; NULL gives an empty cell
+// with the null flag. False when the stored value is not a value of that
+// type.
+bool FillCell(cabi::ValueCell* cell, sqlite3_value* stored, uint32_t code);
 
 }  // namespace vm::database

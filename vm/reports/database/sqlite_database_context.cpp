@@ -55,6 +55,8 @@ std::u16string TextOf(const char16_t* text) { return text ? text : u""; }
 
 std::atomic<int32_t> gLiveContexts{0};
 
+std::string ItemKey(const char16_t* file, const char16_t* item) { return FoldedName(file) + '\0' + FoldedName(item); }
+
 }  // namespace
 
 SqliteDatabaseContext::SqliteDatabaseContext(std::u16string devicePath) : devicePath_(std::move(devicePath)) {
@@ -113,8 +115,13 @@ const QueryResult* SqliteDatabaseContext::Result(const char16_t* name) const {
 std::optional<std::string> SqliteDatabaseContext::File(const char16_t* name) {
     if (!Ready()) return std::nullopt;
     if (const QueryResult* result = Result(name)) return result->table;
+    const std::string folded = name ? FoldedName(name) : std::string();
+    if (auto known = files_.find(folded); name && known != files_.end()) return known->second;
     std::optional<std::string> file = FindFile(connection_, name);
-    if (!file) LookupFault(DatabaseFault::UnknownFile);
+    if (file)
+        files_.emplace(folded, *file);
+    else
+        LookupFault(DatabaseFault::UnknownFile);
     return file;
 }
 
@@ -125,8 +132,17 @@ std::optional<ItemDescription> SqliteDatabaseContext::Describe(const char16_t* f
         Fault(DatabaseFault::UnknownItem);
         return std::nullopt;
     }
-    std::optional<ItemDescription> found = FindItem(connection_, file, item);
+    std::optional<ItemDescription> found = DescribedItem(file, item);
     if (!found) LookupFault(DatabaseFault::UnknownItem);
+    return found;
+}
+
+std::optional<ItemDescription> SqliteDatabaseContext::DescribedItem(const char16_t* file, const char16_t* item) {
+    if (!file || !item) return std::nullopt;
+    const std::string key = ItemKey(file, item);
+    if (auto known = items_.find(key); known != items_.end()) return known->second;
+    std::optional<ItemDescription> found = FindItem(connection_, file, item);
+    if (found) items_.emplace(key, *found);
     return found;
 }
 
@@ -148,6 +164,7 @@ std::optional<SqliteDatabaseContext::Browse> SqliteDatabaseContext::BrowseOn(con
 }
 
 uint32_t SqliteDatabaseContext::PlaceFromQuery(Statement& statement, FileCursor& cursor, const std::string& key) {
+    ++moves_;
     const int code = statement.Step();
     if (code == SQLITE_ROW) {
         cursor.Place(sqlite3_column_int64(statement.get(), 0), key, sqlite3_column_value(statement.get(), 1));
@@ -275,7 +292,10 @@ uint32_t SqliteDatabaseContext::UsePosition(uintptr_t handle, uint32_t operation
     if (!Ready()) return 0;
     auto found = positions_.find(handle);
     if (found == positions_.end()) return Fault(DatabaseFault::BadPosition);
-    if (operation & (cabi::kPositionRestore | cabi::kPositionBounds)) cursors_[found->second.file] = found->second.cursor;
+    if (operation & (cabi::kPositionRestore | cabi::kPositionBounds)) {
+        cursors_[found->second.file] = found->second.cursor;
+        ++moves_;
+    }
     if (operation & cabi::kPositionFree) positions_.erase(found);
     return 1;
 }
@@ -285,7 +305,7 @@ void SqliteDatabaseContext::FreePosition(uintptr_t handle) { positions_.erase(ha
 uint32_t SqliteDatabaseContext::ItemExists(const char16_t* file, const char16_t* item) {
     if (!Ready()) return 0;
     if (const QueryResult* result = Result(file)) return FindResultItem(*result, item) ? 1 : 0;
-    return FindItem(connection_, file, item) ? 1 : 0;
+    return DescribedItem(file, item) ? 1 : 0;
 }
 
 cabi::DatabaseItem* SqliteDatabaseContext::ItemObject(const char16_t* file, const char16_t* item) {
@@ -299,39 +319,58 @@ cabi::DatabaseFile* SqliteDatabaseContext::FileObject(const char16_t* name) {
     return NewFileObject(*this, TextOf(name));
 }
 
-Statement SqliteDatabaseContext::CurrentColumn(const ItemDescription& item, int32_t index) {
-    if (!Ready()) return Statement(nullptr);
-    if (!item.HasElement(index)) {
-        Fault(DatabaseFault::UnknownItem, item.item + "[" + std::to_string(index) + "]");
-        return Statement(nullptr);
-    }
-    const int64_t record = cursors_[item.file].record();
-    if (record < 0) return Statement(nullptr);
-    Statement statement = connection_.Prepare("SELECT " + QuotedName(item.Column(index)) + " FROM " +
-                                              QuotedName(item.file) + " WHERE rowid = ?1");
-    if (!statement) {
-        SqlFault();
-        return statement;
-    }
+void SqliteDatabaseContext::ValueFree::operator()(sqlite3_value* value) const { sqlite3_value_free(value); }
+
+bool SqliteDatabaseContext::FillBuffer(const std::string& file, int64_t record) {
+    buffer_.file = file;
+    buffer_.record = -1;
+    buffer_.move = moves_;
+    buffer_.columns.clear();
+    buffer_.values.clear();
+    Statement statement = connection_.Prepare("SELECT * FROM " + QuotedName(file) + " WHERE rowid = ?1");
+    if (!statement) return SqlFault();
     sqlite3_bind_int64(statement.get(), 1, record);
     const int code = statement.Step();
-    if (code == SQLITE_ROW) return statement;
-    if (code != SQLITE_DONE) SqlFault();
-    return Statement(nullptr);
+    if (code != SQLITE_ROW) return code == SQLITE_DONE ? false : SqlFault();
+    for (int column = 0; column < sqlite3_column_count(statement.get()); ++column) {
+        buffer_.columns.emplace_back(sqlite3_column_name(statement.get(), column));
+        buffer_.values.emplace_back(sqlite3_value_dup(sqlite3_column_value(statement.get(), column)));
+        if (!buffer_.values.back()) return Fault(DatabaseFault::BadValue);
+    }
+    buffer_.record = record;
+    return true;
+}
+
+sqlite3_value* SqliteDatabaseContext::CurrentValue(const ItemDescription& item, int32_t index) {
+    if (!Ready()) return nullptr;
+    if (!item.HasElement(index)) {
+        Fault(DatabaseFault::UnknownItem, item.item + "[" + std::to_string(index) + "]");
+        return nullptr;
+    }
+    const int64_t record = cursors_[item.file].record();
+    if (record < 0) return nullptr;
+    const bool buffered = buffer_.move == moves_ && buffer_.record == record && buffer_.file == item.file;
+    if (!buffered && !FillBuffer(item.file, record)) return nullptr;
+    const std::string column = item.Column(index);
+    for (size_t i = 0; i < buffer_.columns.size(); ++i)
+        if (sqlite3_stricmp(buffer_.columns[i].c_str(), column.c_str()) == 0) return buffer_.values[i].get();
+    // A described column the table lacks: SQLite's own error.
+    if (!connection_.Prepare("SELECT " + QuotedName(column) + " FROM " + QuotedName(item.file))) SqlFault();
+    return nullptr;
 }
 
 bool SqliteDatabaseContext::ReadItem(const ItemDescription& item, int32_t index, cabi::ValueCell* out) {
     if (!out) return false;
-    Statement statement = CurrentColumn(item, index);
-    if (!statement) return false;
+    sqlite3_value* value = CurrentValue(item, index);
+    if (!value) return false;
     const uint32_t code = item.type == 19 ? 18 : item.type;
-    if (FillCell(out, statement.get(), 0, code)) return true;
+    if (FillCell(out, value, code)) return true;
     return Fault(DatabaseFault::BadValue, item.item);
 }
 
 bool SqliteDatabaseContext::IsItemNull(const ItemDescription& item, int32_t index) {
-    Statement statement = CurrentColumn(item, index);
-    return statement && sqlite3_column_type(statement.get(), 0) == SQLITE_NULL;
+    sqlite3_value* value = CurrentValue(item, index);
+    return value && sqlite3_value_type(value) == SQLITE_NULL;
 }
 
 uint32_t SqliteDatabaseContext::Seek(const char16_t* file, const char16_t* keyName, const cabi::ValueCell* value,

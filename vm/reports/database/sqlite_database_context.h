@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,8 @@
 #include "vm/reports/database/file_cursor.h"
 #include "vm/reports/database/query_results.h"
 #include "vm/reports/database/sqlite_connection.h"
+
+struct sqlite3_value;
 
 namespace vm::database {
 
@@ -99,8 +102,13 @@ private:
     // Runs a query answering (row id, key value) and places the cursor on
     // its first row, or out of the file when there is none.
     uint32_t PlaceFromQuery(Statement& statement, FileCursor& cursor, const std::string& key);
-    // The statement over the current record's column; empty on failure.
-    Statement CurrentColumn(const ItemDescription& item, int32_t index);
+    // The description table's row of the item, kept once found.
+    std::optional<ItemDescription> DescribedItem(const char16_t* file, const char16_t* item);
+    // The current record's value of the item's column, from the record
+    // buffer; null on failure or when the record is gone.
+    sqlite3_value* CurrentValue(const ItemDescription& item, int32_t index);
+    // Reads the file's record into the buffer; false when it is gone.
+    bool FillBuffer(const std::string& file, int64_t record);
     // The executed query or view of that name, or null.
     const QueryResult* Result(const char16_t* name) const;
     // Runs the query into a result under the name (replacing one of the
@@ -130,6 +138,25 @@ private:
     std::map<std::string, Bounds> filters_;
     // Executed queries and views by folded name.
     std::map<std::string, QueryResult> results_;
+    // What the description table answered, by folded file name and by
+    // folded file and item names: each name is looked up once.
+    std::map<std::string, std::string> files_;
+    std::map<std::string, ItemDescription> items_;
+    // The record read last, column by column, as the first item read after
+    // the move that placed the cursor found it. `moves_` counts the
+    // cursors' moves, so a buffer of an earlier move is read again.
+    struct ValueFree {
+        void operator()(sqlite3_value* value) const;
+    };
+    struct RecordBuffer {
+        std::string file;
+        int64_t record = -1;
+        uint64_t move = 0;
+        std::vector<std::string> columns;
+        std::vector<std::unique_ptr<sqlite3_value, ValueFree>> values;
+    };
+    RecordBuffer buffer_;
+    uint64_t moves_ = 0;
     std::u16string information_;
     std::u16string links_;
     uintptr_t nextPosition_ = 1;

@@ -1,0 +1,73 @@
+// The scanner's keyword lookup: the keyword rows by folded spelling in one
+// open-addressed table, built on first use. It answers what a dictionary
+// filled by RegisterKeywords answers, without its per-name hashing and
+// chain walks.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "compiler/front/keyword_table.h"
+#include "compiler/symbols/name_folding.h"
+
+namespace compiler {
+namespace {
+
+constexpr size_t kSlots = 512;  // a power of two, over twice the rows
+
+uint32_t FoldedHash(std::u16string_view word) {
+    uint32_t h = 2166136261u;
+    for (const char16_t c : word) h = (h ^ FoldNameChar(c)) * 16777619u;
+    return h;
+}
+
+class FoldedKeywords {
+public:
+    // A later row takes the place of an earlier one of the same folded
+    // spelling, as the dictionary finds the newest first.
+    FoldedKeywords() {
+        // Half the slots stay free, so that a probe always ends.
+        for (uint32_t i = 0; i < kKeywordRowCount && i < kSlots / 2; ++i) {
+            const std::u16string_view word = kKeywordRows[i].word;
+            Slot& slot = Probe(word);
+            slot.folded.resize(word.size());
+            for (size_t j = 0; j < word.size(); ++j) slot.folded[j] = FoldNameChar(word[j]);
+            slot.token = kKeywordRows[i].token;
+        }
+    }
+
+    int32_t Find(std::u16string_view word) const { return word.empty() ? 0 : Probe(word).token; }
+
+private:
+    struct Slot {
+        std::u16string folded;  // empty while the slot is free
+        int32_t token = 0;
+    };
+
+    // The word's slot, or the free one where it would go.
+    Slot& Probe(std::u16string_view word) {
+        return const_cast<Slot&>(static_cast<const FoldedKeywords*>(this)->Probe(word));
+    }
+    const Slot& Probe(std::u16string_view word) const {
+        for (size_t at = FoldedHash(word) & (kSlots - 1);; at = (at + 1) & (kSlots - 1)) {
+            const Slot& slot = slots_[at];
+            if (slot.folded.empty() || Matches(slot.folded, word)) return slot;
+        }
+    }
+    static bool Matches(const std::u16string& folded, std::u16string_view word) {
+        if (folded.size() != word.size()) return false;
+        for (size_t i = 0; i < word.size(); ++i)
+            if (folded[i] != FoldNameChar(word[i])) return false;
+        return true;
+    }
+
+    std::array<Slot, kSlots> slots_;
+};
+
+}  // namespace
+
+int32_t KeywordToken(std::u16string_view word) {
+    static const FoldedKeywords index;
+    return index.Find(word);
+}
+
+}  // namespace compiler
