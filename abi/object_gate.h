@@ -6,6 +6,8 @@
 #include "abi/value_cell.h"
 #include "abi/window_engine.h"
 
+class CXError;
+
 namespace cabi {
 
 class IXVMHost;
@@ -73,6 +75,9 @@ public:
     virtual uint32_t GetElementInterface(uint32_t which, WindowElementInterface** out, uint32_t id) = 0;
     virtual uint32_t GetElementValue(ValueCell* out, uint32_t id, uint32_t which) = 0;
     virtual uint32_t SetElementValue(uint32_t id, uint32_t which, ValueCell value) = 0;
+    // A property of a table element or of one of its columns (a
+    // `TablePart`) by code; 0 with the reason in `error` when it has none.
+    virtual uint32_t ReadProperty(void* part, uint32_t code, ValueCell* out, CXError* error) = 0;
 };
 
 }  // namespace cabi

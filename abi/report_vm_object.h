@@ -6,7 +6,9 @@
 //
 // Other names: BindElement (the report's own adapter, at opening);
 // SetCurrentObject SetElementContext; HasEventCode "has a procedure for";
-// ElementRemoved "told the element is gone"; SetNested "told nested".
+// ElementRemoved "told the element is gone"; SetNested "told nested";
+// FindElementByName the element by its full name "window.element" (a
+// `TableElement` for tables).
 #pragma once
 #include <cstdint>
 
@@ -42,6 +44,8 @@ public:
     virtual uint32_t LoadCompiledProcedure(const uint8_t* code, uint32_t length, CXError* error) = 0;  // 19
     virtual void* FindElementByName(const char16_t* name) = 0;                         // 20
     virtual void* CreateObject(const char16_t* name, uint32_t kind, CXError* error) = 0;  // 21
+    // Holds the VM (1) or lets it go (0) around element reads during reprints.
+    virtual void Hold(uint32_t on) = 0;                                                // 22
 };
 
 }  // namespace cabi

@@ -26,7 +26,9 @@ public:
     // 0 when the VM refuses the library.
     virtual uint32_t DeclareLibrary(IXVMHost* host, uint32_t component, uint32_t kind, uint32_t flag,
                                     const char16_t* name, CXError* error) = 0;
-    virtual void Slot11() = 0;
+    // The main interface's element lookup: a window's element by its own
+    // name (a `TableElement` for tables), or null.
+    virtual void* FindElement(const char16_t* name) = 0;
     // The module handle of the object library.
     virtual void* GetObjectLibrary(uint32_t flag, CXError* error) = 0;
     virtual void Slot13() = 0;

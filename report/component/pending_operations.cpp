@@ -13,8 +13,8 @@ const PendingOperation kPendingOperations[] = {
     {"RunEngine: table, label and cross-table engines (report kinds 2, 4 and 6 get none); groups, running "
      "calculations and nested report controls (Run refuses such a report) (report/run/group_steps.cpp)",
      "run engine"},
-    {"DataSource kinds 2 and 3: CreateDataSource makes none (SourceKindPending), and the selection wait "
-     "window the record-set, memory-zone and query sources show (report/run/data_source_kinds.cpp)", "source kinds"},
+    {"CXRecordCursor: duration and date columns of table elements, ReadCurrentInto, GetCurrentIndex and "
+     "GetState (report/run/record_cursor.h)", "source kinds"},
     {"RecordSetSource: compiled sorting code of descriptions from version 58, the engine's read counter "
      "(report/run/record_set_source.cpp)", "source kinds"},
     {"Valeur handed to a control's running calculation", "groups and totals"},

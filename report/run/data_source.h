@@ -140,10 +140,6 @@ public:
 // Clears the refresh flag of every control of every block of the report.
 void ClearRefreshFlags(ReportObject& report);
 
-// The source kinds whose sources are not built yet (their reports are
-// refused with the component's error for an unavailable operation).
-bool SourceKindPending(const ReportObject& report);
-
 DataSource* CreateDataSource(uint32_t kind, ReportObject* report, ReportProxy* service, void* databaseContext,
                              CXValue* parameters);
 

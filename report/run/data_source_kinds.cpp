@@ -4,6 +4,8 @@
 #include "report/elements/job_requests.h"
 #include "report/elements/report_object.h"
 #include "report/run/data_source.h"
+#include "report/run/element_row_source.h"
+#include "report/run/memory_zone_source.h"
 #include "report/run/query_source.h"
 #include "report/run/record_set_source.h"
 #include "report/run/text_file_source.h"
@@ -12,21 +14,19 @@
 namespace report {
 namespace {
 
-constexpr uint32_t kQueryKind = 1, kViewKind = 4, kRecordSetKind = 5, kProgramFedKind = 6, kNamedQueryKind = 9;
-
-// Kinds whose sources come with their own issue: element rows (2) and
-// memory zones (3).
-bool IsPendingKind(const ReportObject& report) { return report.sourceKind == 2 || report.sourceKind == 3; }
+constexpr uint32_t kQueryKind = 1, kElementRowKind = 2, kZoneKind = 3, kViewKind = 4, kRecordSetKind = 5, kProgramFedKind = 6, kNamedQueryKind = 9;
 
 }  // namespace
 
-bool SourceKindPending(const ReportObject& report) { return IsPendingKind(report); }
-
 DataSource* CreateDataSource(uint32_t kind, ReportObject* report, ReportProxy* service, void* databaseContext,
                              CXValue* parameters) {
-    if (!report || IsPendingKind(*report)) return nullptr;
+    if (!report) return nullptr;
     if (kind == kQueryKind) return new (std::nothrow) QuerySource(report, service, databaseContext, parameters);
     if (kind == kNamedQueryKind) return new (std::nothrow) NamedQuerySource(report, service, databaseContext, parameters);
+    if (kind == kElementRowKind && report->selectionOnly)
+        return new (std::nothrow) SelectedRowSource(report, service, databaseContext);
+    if (kind == kElementRowKind) return new (std::nothrow) ElementRowSource(report, service, databaseContext);
+    if (kind == kZoneKind) return new (std::nothrow) MemoryZoneSource(report, service, databaseContext);
     if (kind == kViewKind) return new (std::nothrow) ViewSource(report, service, databaseContext);
     if (kind == kRecordSetKind) return new (std::nothrow) RecordSetSource(report, service, databaseContext);
     if (kind == kProgramFedKind && !report->textFileName.IsEmpty()) {

@@ -10,6 +10,7 @@
 #include "report/component/report_proxy.h"
 #include "report/elements/job_requests.h"
 #include "report/elements/report_object.h"
+#include "report/run/wait_window.h"
 
 namespace report {
 namespace {
@@ -120,6 +121,7 @@ uint32_t QuerySource::OpenQuery(const char16_t* text, uint32_t mode, bool strict
         if (!strict) RequestJobStop(report);
         return 0;
     }
+    SelectionWaitWindow wait(report);
     const uint32_t opened = OpenWithAccess(strict);
     if (!opened && RealError()) {
         MergeContextError();

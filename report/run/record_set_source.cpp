@@ -11,6 +11,7 @@
 #include "report/elements/job_requests.h"
 #include "report/elements/report_object.h"
 #include "report/run/sort_key.h"
+#include "report/run/wait_window.h"
 #include "values/value.h"
 
 namespace report {
@@ -27,17 +28,6 @@ constexpr int32_t kBrowsedByNumber = 56;
 
 // Object types of files whose records are addressed by number.
 bool AddressedByNumber(int32_t type) { return type == 51 || type == 55 || type == 56; }
-
-// The object type in decimal; -1 for anything else.
-int32_t ObjectType(const char16_t* text) {
-    int32_t type = 0;
-    if (!*text) return -1;
-    for (; *text; ++text) {
-        if (*text < u'0' || *text > u'9' || type > 100000) return -1;
-        type = type * 10 + (*text - u'0');
-    }
-    return type;
-}
 
 // Database item types that cannot be sorted on.
 bool Unsortable(uint32_t databaseType) {
@@ -89,6 +79,16 @@ void Extreme(uint32_t type, bool largest, CXValue& out) {
 
 }  // namespace
 
+int32_t ObjectType(const char16_t* text) {
+    int32_t type = 0;
+    if (!text || !*text) return -1;
+    for (; *text; ++text) {
+        if (*text < u'0' || *text > u'9' || type > 100000) return -1;
+        type = type * 10 + (*text - u'0');
+    }
+    return type;
+}
+
 RecordSetSource::RecordSetSource(ReportObject* owner, ReportProxy* reportService, void* context)
     : DataSource(owner, reportService, context) {
     if (report) keyItem_ = report->browsedItem.GetText() ? report->browsedItem.GetText() : u"";
@@ -126,6 +126,7 @@ uint32_t RecordSetSource::Open(const char16_t*, uint32_t) {
         MergeContextError();
         return 0;
     }
+    SelectionWaitWindow wait(report);
     const uint32_t opened = OpenWithAccess();
     context->EndAccess();
     return opened;

@@ -16,6 +16,10 @@ class DatabaseItem;
 
 namespace report {
 
+// A file's object type (its object information 12) in decimal; -1 for
+// anything else.
+int32_t ObjectType(const char16_t* text);
+
 class RecordSetSource : public DataSource {
 public:
     RecordSetSource(ReportObject* report, ReportProxy* service, void* databaseContext);
@@ -43,7 +47,7 @@ public:
     const std::u16string& LogicalName() const { return logicalName_; }
     size_t LoadedCount() const { return entries_.size(); }
 
-private:
+protected:
     struct Entry {
         int64_t identity;
         std::vector<std::vector<uint8_t>> keys;
@@ -82,14 +86,16 @@ private:
     bool ReadFailed();
     void ReleaseCriteria();
 
+    std::vector<Entry> entries_;
+    bool loaded_ = false;
+
+private:
     std::u16string keyItem_;
     std::u16string logicalName_;
-    std::vector<Entry> entries_;
     std::vector<Criterion> criteria_;
     int32_t position_ = 0;
     uintptr_t boundsPosition_ = 0;
     bool boundsActive_ = false;
-    bool loaded_ = false;
     bool byNumber_ = false;
 };
 

@@ -9,6 +9,7 @@
 #include "vm/page_object/page_object.h"
 #include "vm/persistence/application_object.h"
 #include "vm/print_services/print_service_objects.h"
+#include "vm/reports/table_elements.h"
 
 namespace vm {
 namespace {
@@ -55,6 +56,10 @@ uint32_t VMHost::DeclareLibrary(cabi::IXVMHost* host, uint32_t component, uint32
                                 const char16_t* name, CXError* error) {
     declarations_.emplace_back(name ? name : u"");
     return refuseDeclarations_ ? 0 : 1;
+}
+
+void* VMHost::FindElement(const char16_t* name) {
+    return name ? static_cast<void*>(FindTableElementByOwnName(name)) : nullptr;
 }
 
 cabi::VMApplicationObject* VMHost::ApplicationObject() { return TheApplicationObject(); }

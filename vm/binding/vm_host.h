@@ -26,7 +26,7 @@ public:
     cabi::VMApplicationObject* ApplicationObject() override;
     uint32_t DeclareLibrary(cabi::IXVMHost* host, uint32_t component, uint32_t kind, uint32_t flag,
                             const char16_t* name, CXError* error) override;
-    void Slot11() override {}
+    void* FindElement(const char16_t* name) override;
     void* GetObjectLibrary(uint32_t flag, CXError* error) override;
     void Slot13() override {}
     void* GetComponentObject(uint32_t proxy, uint32_t component, uint32_t kind, uint32_t flag, const char16_t* name,

@@ -1,11 +1,12 @@
 // The gate "VarIvod": identification with a version check on the
 // component's side, objects by key, the version information it keeps for
 // the components it knows, and the elements and events of the VM's
-// windows.
+// windows, and the properties of table elements and their columns.
 #include <atomic>
 #include <mutex>
 #include <string>
 
+#include "abi/table_element.h"
 #include "abi/vm_host.h"
 #include "vm/objlib/object_library.h"
 #include "vm/windows/window_engine.h"
@@ -119,6 +120,10 @@ public:
     }
     uint32_t SetElementValue(uint32_t id, uint32_t property, cabi::ValueCell value) override {
         return vm::SetEngineElementValue(id, property, value);
+    }
+    uint32_t ReadProperty(void* part, uint32_t code, cabi::ValueCell* out, CXError* error) override {
+        if (!part || !out) return 0;
+        return static_cast<cabi::TablePart*>(part)->ReadProperty(code, out, error);
     }
 
 private:

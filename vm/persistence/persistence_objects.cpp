@@ -5,9 +5,11 @@
 #include <new>
 
 #include "abi/vm_application_object.h"
+#include "abi/vm_memory_zone.h"
 #include "abi/vm_persistence_store.h"
 #include "vm/persistence/application_object.h"
 #include "vm/persistence/persistence_store.h"
+#include "vm/reports/memory_zones.h"
 
 namespace vm {
 namespace {
@@ -45,7 +47,12 @@ private:
 class StorePart final : public cabi::VMApplicationPart {
 public:
     void Release() override { delete this; }
-    uint32_t Identifier(uint32_t kind) override { return kind == 2 ? kStoreIdentifier : 0; }
+    // Kind 2: the store's proxy; kind 1: the component reference of the
+    // memory-zone object.
+    uint32_t Identifier(uint32_t kind) override {
+        if (kind == cabi::kComponentReferenceKind) return kMemoryZoneReference;
+        return kind == 2 ? kStoreIdentifier : 0;
+    }
 };
 
 // One for the life of the VM: references are counted but never free it.

@@ -11,11 +11,13 @@
 #include "abi/database_manager.h"
 #include "abi/vm_barcode_object.h"
 #include "abi/vm_image_object.h"
+#include "abi/vm_memory_zone.h"
 #include "abi/vm_project_object.h"
 #include "abi/vm_window_object.h"
 #include "vm/persistence/application_object.h"
 #include "vm/persistence/persistence_store.h"
 #include "vm/reports/database_manager_object.h"
+#include "vm/reports/memory_zones.h"
 #include "vm/reports/project_reports.h"
 #include "vm/windows/window_execution.h"
 
@@ -116,6 +118,8 @@ const ObjectName kObjects[] = {
     {1, 4, 8, u"XMLDoc", [] { return static_cast<void*>(NewXmlDocument()); }},
     {76, 7, 11, u"NXManager", [] { return static_cast<void*>(NewDatabaseManager()); }},
     {kStoreIdentifier, 6, 2, u"Persistance", [] { return static_cast<void*>(NewPersistenceStore()); }},
+    {kMemoryZoneReference, cabi::kMemoryZoneComponent, cabi::kMemoryZoneKind, cabi::kMemoryZoneClass,
+     [] { return static_cast<void*>(NewMemoryZoneObject()); }},
 };
 
 }  // namespace

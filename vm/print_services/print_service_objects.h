@@ -1,8 +1,8 @@
 // The VM's own objects that the print component asks for by name: "VM"
 // (the calling context's window object), "VMProjet" (the project),
 // "MainIMG" (the image object and its image service), "CodeBarre" (bar
-// codes), "XMLDoc", "NXManager" and "Persistance" (the persistence
-// store). Each answers what the job asks of it; tests set the values and
+// codes), "XMLDoc", "NXManager", "Persistance" (the persistence
+// store) and "ZoneMemoire" (the memory zones). Each answers what the job asks of it; tests set the values and
 // read how many objects are alive.
 #pragma once
 #include <cstdint>

@@ -8,15 +8,24 @@
 #include "abi/database_context.h"
 #include "abi/element_adapter.h"
 #include "abi/report_vm_object.h"
+#include "abi/window_engine.h"
+#include "platform/system/modules.h"
 #include "frame/errors/xerror.h"
 #include "values/value.h"
 #include "vm/procedures/procedure_names.h"
 #include "vm/procedures/procedure_syntax.h"
 #include "vm/regional/regional_settings_object.h"
 #include "vm/reports/project_reports.h"
+#include "vm/reports/table_elements.h"
+#include "vm/windows/window_engine.h"
 
 namespace vm {
 namespace {
+
+constexpr char16_t kReportModule[] = u"Tabulon.DLL";
+constexpr char16_t kWindowResourceType[] = u"VXL";
+constexpr uint32_t kWindowResourceId = 108;
+constexpr char16_t kWindowTextElement[] = u"Action";
 
 std::atomic<int32_t> gLive{0};
 std::mutex gScriptCallLock;
@@ -113,9 +122,7 @@ public:
     }
     void PushCallContext() override { Record("push call context", 1); }
     uint32_t CallBuiltinFunction(uint32_t function, cabi::ValueCell* result, CXError* error) override;
-    uint32_t OpenWindowByName(const char16_t* name, CXError*) override {
-        return Record("open window " + Narrow(name ? name : u"") + ": refused", 0);
-    }
+    uint32_t OpenWindowByName(const char16_t* name, CXError* error) override;
     uint32_t GetProcedureHandle(const char16_t* name) override {
         const std::u16string wanted = name ? name : u"";
         for (size_t i = 0; i < compiled_.size(); ++i)
@@ -131,8 +138,11 @@ public:
     uint32_t LoadCompiledProcedure(const uint8_t*, uint32_t, CXError*) override {
         return Record("load compiled procedure: refused", 0);
     }
-    void* FindElementByName(const char16_t*) override { return nullptr; }
+    void* FindElementByName(const char16_t* name) override {
+        return name ? static_cast<void*>(FindTableElement(name)) : nullptr;
+    }
     void* CreateObject(const char16_t*, uint32_t, CXError*) override { return nullptr; }
+    void Hold(uint32_t on) override { RecordTableRequest("hold " + std::to_string(on)); }
 
     const ProjectReport* Report() const {
         return key_ >= 1 && key_ <= ProjectReports().size() ? &ProjectReports()[key_ - 1] : nullptr;
@@ -199,6 +209,11 @@ private:
 uint32_t ExecutionObject::CallBuiltinFunction(uint32_t function, cabi::ValueCell* result, CXError* error) {
     std::vector<procedures::Value> arguments;
     arguments.swap(arguments_);
+    if (function == kCloseWindowFunction && arguments.size() == 1) {
+        const std::u16string window = arguments[0].Text();
+        if (!CloseEngineWindow(window.c_str())) return Fail("close window " + Narrow(window), "not open", error);
+        return Record("close window " + Narrow(window), 1);
+    }
     if (function != kCompileFunction) return Fail("function " + std::to_string(function), "not available", error);
     if (arguments.size() != 2) return Fail("compile", "takes a name and a text", error);
     const std::u16string name = arguments[0].Text(), text = arguments[1].Text();
@@ -220,6 +235,26 @@ uint32_t ExecutionObject::CallBuiltinFunction(uint32_t function, cabi::ValueCell
         }
     compiled_.push_back({name, procedure});
     return Record(line + ": compiled", 1);
+}
+
+// The window opens under its own name as alias, without a modal run.
+uint32_t ExecutionObject::OpenWindowByName(const char16_t* name, CXError* error) {
+    std::vector<procedures::Value> arguments;
+    arguments.swap(arguments_);
+    const std::u16string window = name ? name : u"";
+    const std::string line = "open window " + Narrow(window);
+    // The report component, or the program that has it built in.
+    HMODULE module = GetModuleHandleW(kReportModule);
+    if (!module) module = GetModuleHandleW(nullptr);
+    const cabi::WindowLibraryDescriptor library{module, kWindowResourceType, kWindowResourceId};
+    cabi::WindowEngineRecord record{cabi::kWindowEngineVersion, 0, nullptr, 0, 0, 0, &library};
+    if (window.empty() || !OpenEngineWindow(&record, (window + u"=" + window).c_str(), nullptr))
+        return Fail(line, "no such window", error);
+    const uint32_t text = FindEngineElement(kWindowTextElement, FindEngineElement(window.c_str(), 0));
+    CXValue value;
+    CXValue::SetType18(&value, arguments.empty() ? u"" : arguments[0].Text().c_str());
+    if (text) SetEngineElementValue(text, 1, value);
+    return Record(line + ": " + Narrow(arguments.empty() ? u"" : arguments[0].Text()), 1);
 }
 
 ExecutionObject* Own(cabi::ReportVMObject* object) { return static_cast<ExecutionObject*>(object); }

@@ -4,7 +4,10 @@
 // reading items and data-file steps through the report's database
 // context. Its execution interface compiles "RENVOYER " expressions (the
 // compile function, 9 of group 0, with the procedure's name and text as
-// its two arguments), finds procedures by name and runs them by handle.
+// its two arguments), finds procedures by name and runs them by handle,
+// and opens the report component's windows by name ("VXL" 108, through the
+// window engine, the argument pushed before as the text of the element
+// "Action") and closes them.
 // Every request is recorded.
 #pragma once
 #include <cstdint>
@@ -23,8 +26,10 @@ namespace vm {
 
 struct ProjectReport;
 
-// The compile function of the execution interface: group 0, function 9.
+// The compile function of the execution interface: group 0, function 9;
+// the close-window function: group 1, function 2 (the window's name).
 constexpr uint32_t kCompileFunction = 9;
+constexpr uint32_t kCloseWindowFunction = 1u << 16 | 2u;
 
 // `key` is the execution key a description request filled (0: no report);
 // the context, when given, gets a reference of the object's own.

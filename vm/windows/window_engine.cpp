@@ -437,6 +437,21 @@ std::vector<std::u16string> LastWindowLog(const std::u16string& name) {
     return found == TheEngine().lastLogs.end() ? std::vector<std::u16string>() : found->second;
 }
 
+uint32_t CloseEngineWindow(const char16_t* alias) {
+    std::unique_ptr<Window> ended;
+    {
+        std::lock_guard guard(TheEngine().lock);
+        Window* window = alias ? WindowOfAlias(alias) : nullptr;
+        if (!window) return 0;
+        window->log.push_back(u"closed");
+        TheEngine().lastLogs[Upper(window->name)] = window->log;
+        ended = std::move(TheEngine().windows[window->alias]);
+        TheEngine().windows.erase(window->alias);
+    }
+    DestroyWindow(ended->handle);
+    return 1;
+}
+
 int32_t OpenEngineWindowCount() {
     std::lock_guard guard(TheEngine().lock);
     return int32_t(TheEngine().windows.size());

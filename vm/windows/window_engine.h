@@ -47,6 +47,9 @@ void CallEngineElement(uint32_t family, uint32_t function, const std::vector<cab
 void SetWindowScript(const std::u16string& name, const std::u16string& script);
 // The calls and events of the last run of the window `name`, one a line.
 std::vector<std::u16string> LastWindowLog(const std::u16string& name);
+// Closes and destroys a window that is not running (opened without a
+// modal run); 0 when no window has that alias.
+uint32_t CloseEngineWindow(const char16_t* alias);
 int32_t OpenEngineWindowCount();
 void ResetWindowEngine();
 

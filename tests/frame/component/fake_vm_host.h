@@ -25,7 +25,7 @@ public:
         declaredComponent = component;
         return accept;
     }
-    void Slot11() override {}
+    void* FindElement(const char16_t*) override { return nullptr; }
     void* GetObjectLibrary(uint32_t, CXError*) override { return library; }
     void Slot13() override {}
     void* GetComponentObject(uint32_t, uint32_t, uint32_t, uint32_t, const char16_t*, uint32_t, CXError*) override {

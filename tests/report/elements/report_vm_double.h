@@ -56,6 +56,7 @@ public:
     uint32_t LoadCompiledProcedure(const uint8_t*, uint32_t, CXError*) override { return 0; }
     void* FindElementByName(const char16_t*) override { return nullptr; }
     void* CreateObject(const char16_t*, uint32_t, CXError*) override { return nullptr; }
+    void Hold(uint32_t) override {}
 
 private:
     static std::string Narrow(const char16_t* text) {

@@ -23,6 +23,15 @@ protected:
         source_ = report::CreateDataSource(report->sourceKind, report, nullptr, database_, nullptr);
         return *source_;
     }
+    // Ends one case of a table: the source, the execution object and the
+    // project's reports go.
+    void EndCase() {
+        if (source_) source_->DeleteThis(1);
+        source_ = nullptr;
+        if (report->executionObject) report->executionObject->Release();
+        report->executionObject = nullptr;
+        vm::ResetProjectReports();
+    }
     std::string Judged(const std::string& program) { return RunPythonJudge(program, dataFile_); }
     std::string Item(const char16_t* name) {
         CXValue value;

@@ -66,10 +66,7 @@ TEST_F(DataSourceTest, AFailedOrNonIntegerReadDataEventEndsTheRecords) {
     for (const Case& c : cases) {
         report::DataSource& source = Source({{kReportId, 0x5000F, c.procedure}});
         EXPECT_EQ(source.ReadFirst(), c.first) << std::string(c.procedure, c.procedure + 3);
-        source_->DeleteThis(1);
-        source_ = nullptr;
-        report->executionObject->Release();
-        report->executionObject = nullptr;
+        EndCase();
     }
 }
 
@@ -228,10 +225,7 @@ TEST_F(DataSourceTest, TheFilterEventKeepsEndsOrSkips) {
     for (const FilterCase& c : cases) {
         report::DataSource& source = Source({{kReportId, 0x50010, c.procedure}});
         EXPECT_EQ(source.RunFilterEvent(report), c.answer) << std::string(c.procedure, c.procedure + 4);
-        source_->DeleteThis(1);
-        source_ = nullptr;
-        report->executionObject->Release();
-        report->executionObject = nullptr;
+        EndCase();
     }
 }
 
@@ -293,6 +287,7 @@ public:
     uint32_t LoadCompiledProcedure(const uint8_t*, uint32_t, CXError*) override { return 0; }
     void* FindElementByName(const char16_t*) override { return nullptr; }
     void* CreateObject(const char16_t*, uint32_t, CXError*) override { return nullptr; }
+    void Hold(uint32_t) override {}
 
 private:
     const char16_t* answer_;
@@ -362,18 +357,12 @@ TEST(ItemNames, StepsFilesItemsAndIndexes) {
     }
 }
 
-TEST_F(DataSourceTest, TheFactoryMakesEveryKindButElementRowsAndZones) {
-    for (uint32_t kind : {2u, 3u}) {
+TEST_F(DataSourceTest, TheFactoryMakesEveryKind) {
+    for (uint32_t kind : {0u, 1u, 2u, 3u, 4u, 6u, 7u, 8u, 9u}) {
         report->sourceKind = kind;
-        EXPECT_TRUE(report::SourceKindPending(*report)) << kind;
-        EXPECT_EQ(report::CreateDataSource(kind, report, nullptr, database_, nullptr), nullptr) << kind;
-    }
-    for (uint32_t kind : {0u, 1u, 4u, 6u, 7u, 8u, 9u}) {
-        report->sourceKind = kind;
-        EXPECT_FALSE(report::SourceKindPending(*report)) << kind;
         report::DataSource* source = report::CreateDataSource(kind, report, nullptr, database_, nullptr);
         ASSERT_NE(source, nullptr) << kind;
-        const bool oneRecord = kind != 1 && kind != 4 && kind != 9;
+        const bool oneRecord = kind != 1 && kind != 2 && kind != 3 && kind != 4 && kind != 9;
         if (oneRecord) {
             EXPECT_EQ(source->ReadNext(1), 0u) << kind << ": no read-data event, no second record";
         }
@@ -423,11 +412,7 @@ TEST_F(DataSourceTest, RecordSetsBrowseTheirKeyBetweenTheBounds) {
                                std::string(c.where) + " ORDER BY " + key + " COLLATE NOCASE, rowid\")]\n"
                                "print('%d: %s / 7' % (len(rows), ' '.join(rows)))\n"))
             << c.where;
-        source_->DeleteThis(1);
-        source_ = nullptr;
-        report->executionObject->Release();
-        report->executionObject = nullptr;
-        vm::ResetProjectReports();
+        EndCase();
     }
     report->sourceName = u"INCONNU";
     EXPECT_EQ(Source({}).Open(nullptr, 0), 0u) << "no such file";
@@ -539,11 +524,7 @@ print("%d: %s" % (len(rows), " ".join(str(r[0]) for r in sorted(rows, key=lambda
         for (uint32_t found = source.ReadFirst(); found; found = source.ReadNext(1)) read += " " + Item(u"NUMCLI");
         read += "\n";
         source.Close();
-        source_->DeleteThis(1);
-        source_ = nullptr;
-        report->executionObject->Release();
-        report->executionObject = nullptr;
-        vm::ResetProjectReports();
+        EndCase();
     }
     EXPECT_EQ(read, Judged(program));
 

@@ -17,15 +17,20 @@
 #include "frame/errors/xerror.h"
 #include "report/component/report_proxy.h"
 #include "report/run/distinct_value_source.h"
+#include "report/run/memory_zone_source.h"
 #include "report/run/query_source.h"
 #include "report/run/run_engine.h"
 #include "report/run/source_position.h"
 #include "report/run/view_source.h"
 #include "tests/report/run/data_source_fixture.h"
 #include "tests/support/tree_paths.h"
+#include "vm/binding/vm_host.h"
+#include "vm/reports/memory_zones.h"
 #include "values/vm_binding.h"
 
 namespace {
+
+using vm::procedures::Value;
 
 const char kJudge[] = "tests/vm/reports/data_file_judge.py";
 
@@ -449,7 +454,8 @@ struct SourceFaultCase {
     uint32_t readError;    // merged while reading every record
 };
 
-// Faults of the files under query and view sources: the Part's or the
+// Faults of the files under query, view, record-set and memory-zone
+// sources: the Part's or the
 // database's error merged, never a crash, a wait without end, a record
 // twice or a record dropped; Python finds the file unchanged.
 TEST_F(QuerySourceTest, FaultsOfTheFileEndTheSourceOrEmptyTheItemWithTheirError) {
@@ -460,7 +466,20 @@ TEST_F(QuerySourceTest, FaultsOfTheFileEndTheSourceOrEmptyTheItemWithTheirError)
         {"query, a date that is no date", 1, "UPDATE CLIENT SET NAISS = 'pas une date' WHERE rowid = 2", 0, 76007},
         {"view, a date that is no date", 4, "UPDATE CLIENT SET NAISS = 'pas une date' WHERE rowid = 2", 0, 76007},
         {"view on a locked file: it holds its records", 4, "lock", 0, 0},
+        {"record set on a locked file: it reads through the lock", 5, "lock", 0, 0},
+        {"record set on a damaged file", 5, "damage", 76002, 0},
+        {"record set on a missing file", 5, "remove", 76001, 0},
+        {"record set, a date that is no date", 5, "UPDATE CLIENT SET NAISS = 'pas une date' WHERE rowid = 2", 0, 76007},
+        {"memory zone on a locked file: it reads through the lock", 3, "lock", 0, 0},
+        {"memory zone on a damaged file", 3, "damage", 76002, 0},
+        {"memory zone on a missing file", 3, "remove", 76001, 0},
+        {"memory zone, a date that is no date", 3, "UPDATE CLIENT SET NAISS = 'pas une date' WHERE rowid = 2", 0, 76007},
     };
+    // Record sets and zones sort on the number, as the view browses it.
+    const auto byNumber = [](uint32_t kind) { return kind >= 3 && kind <= 5; };
+    report->vmHost = &vm::TheVMHost();
+    vm::SetMemoryZone(u"TOUS", {Value{int64_t(1)}, Value{int64_t(2)}, Value{int64_t(3)}, Value{int64_t(4)},
+                                Value{int64_t(5)}, Value{int64_t(6)}, Value{int64_t(7)}});
     const char kQuery[] = "SELECT NUMCLI, NAISS FROM CLIENT ORDER BY rowid";
     for (const SourceFaultCase& c : cases) {
         Error().Clear();
@@ -488,8 +507,11 @@ TEST_F(QuerySourceTest, FaultsOfTheFileEndTheSourceOrEmptyTheItemWithTheirError)
         }
         report->sourceName = u"CLIENT";
         report->descriptionBlob.assign(kQuery, kQuery + sizeof kQuery - 1);
+        report->sortList.clear();
+        if (c.kind == 3 || c.kind == 5) report->sortList = {{u"CLIENT.NUMCLI", u"", 1}};
         report::DataSource& source = Make(c.kind, nullptr, context);
         if (c.kind == 4) static_cast<report::ViewSource&>(source).SetViewName(u"VUE");
+        if (c.kind == 3) static_cast<report::MemoryZoneSource&>(source).SetZoneName(u"TOUS");
         EXPECT_EQ(source.Open(nullptr, 0), c.openError ? 0u : 1u) << c.what;
         EXPECT_EQ(Error().GetErrorId(), c.openError) << c.what;
         if (!c.openError) {
@@ -498,9 +520,9 @@ TEST_F(QuerySourceTest, FaultsOfTheFileEndTheSourceOrEmptyTheItemWithTheirError)
                 numbers += Cell(source, u"NUMCLI") + " ";
                 dates += Cell(source, u"NAISS") == "<none>" ? "x" : ".";
             }
-            EXPECT_EQ(numbers, c.kind == 4 ? "1 2 3 4 5 6 7 " : "3 1 7 2 5 4 6 ") << c.what << ": every record once";
+            EXPECT_EQ(numbers, byNumber(c.kind) ? "1 2 3 4 5 6 7 " : "3 1 7 2 5 4 6 ") << c.what << ": every record once";
             // Record 2 is the second in file order, the first in NUMCLI order.
-            EXPECT_EQ(dates, !c.readError ? "......." : c.kind == 4 ? "x......" : ".x.....") << c.what;
+            EXPECT_EQ(dates, !c.readError ? "......." : byNumber(c.kind) ? "x......" : ".x.....") << c.what;
             EXPECT_EQ(Error().GetErrorId(), c.readError) << c.what;
         }
         source.Close();
