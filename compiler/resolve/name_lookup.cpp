@@ -7,6 +7,7 @@
 #include "abi/vm_name_registry.h"
 #include "compiler/context/codegen_context.h"
 #include "compiler/context/name_source.h"
+#include "compiler/context/symbol_finders.h"
 #include "compiler/front/keyword_table.h"
 #include "compiler/paths/access_path.h"
 #include "compiler/paths/candidate_list.h"
@@ -125,10 +126,11 @@ int32_t LookupName(CodeGenContext& context, CandidateList& list, const char16_t*
     }
     const uint32_t before = list.Count();
     AddBuiltinCandidates(context, list, name, position);
-    DeclaredName declared;
-    if (context.Declared().Find(name, declared)) {
-        if (PathStep* step = AddCandidate(list, declared.kind, name, declared.object, position)) {
-            step->argA = int32_t(declared.slot);
+    // Labels are no values, and a local counter is seen only inside its loop.
+    const DeclaredName* declared = FindVisibleSymbol(context, name, true);
+    if (declared) {
+        if (PathStep* step = AddCandidate(list, declared->kind, name, declared->object, position)) {
+            step->argA = int32_t(declared->slot);
             list.MoveToFront(list.Count() - 1);
         }
     }
@@ -145,6 +147,8 @@ int32_t LookupName(CodeGenContext& context, CandidateList& list, const char16_t*
         AddCandidate(list, kind, name, nullptr, position);
         return kind;
     }
+    // The counter's reading ends with its loop: it is looked up again each time.
+    if (declared && declared->kind == symbol_kind::kLocalCounter) return list.FirstKind();
     auto stored = std::make_unique<CandidateList>(list.ForWriting(), list.LateBinding());
     stored->CopyList(list, 0, 0);
     PlaceAll(*stored, nullptr);

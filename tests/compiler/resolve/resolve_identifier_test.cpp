@@ -130,6 +130,39 @@ TEST(ResolveIdentifierTest, NamesKnownOtherwiseWaitForTheRunTime) {
     EXPECT_TRUE(fixture.Codes().empty());
 }
 
+// A label is no value, and a local counter is a name only inside its loop
+// (lines 5 to 9); both leave an older variable of the name visible. Each
+// case reads the name at its lines in turn, so a cached reading shows.
+TEST(ResolveIdentifierTest, LabelsAndCountersOutsideTheirLoopsAreNoReadings) {
+    struct Case {
+        int32_t kind;
+        std::vector<uint32_t> lines;
+        std::vector<int32_t> found;
+    };
+    const Case cases[] = {
+        {55, {5, 9}, {8, 8}},
+        {121, {5, 9, 10}, {121, 121, 8}},
+    };
+    for (const Case& c : cases) {
+        FoldFixture fixture("ici", 1);
+        Variable older(8);
+        fixture.context->Declared().Declare(u"ici", 8, &older);
+        DeclaredName newer;
+        newer.kind = c.kind;
+        newer.firstLine = 5;
+        newer.lastLine = 9;
+        fixture.context->Declared().Declare(u"ici", newer);
+        std::vector<int32_t> found;
+        for (const uint32_t line : c.lines) {
+            fixture.context->currentLine = line;
+            AccessPath* path = ResolveIdentifier(*fixture.context, PathNode(fixture), ResolveOptions{});
+            found.push_back(path ? path->Current()->kind : 0);
+            if (path) path->Release();
+        }
+        EXPECT_EQ(found, c.found) << c.kind;
+    }
+}
+
 TEST(ResolveIdentifierTest, TwoReadingsGiveTheAmbiguityReport) {
     FoldFixture fixture("Nom", 1);
     cabi::RegistryConstantEntry constant{"Nom", "Name", 0, 4, 0, 8, 0, nullptr};

@@ -80,6 +80,7 @@ TEST_F(CompileObjectTest, TheRequestsFlagSetsOptionBit2OnlyWhileItCompiles) {
     request.option = 1;
     object->Compile(&request);
     EXPECT_EQ(object->OptionBits(), 0u);
+    if (request.result) object->FreeCode(request.result);
     proxy->Release();
 }
 
