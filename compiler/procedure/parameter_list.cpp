@@ -56,7 +56,7 @@ AstNode* DefaultOf(AstNode* parameter) {
     return node && node->child1 ? node : nullptr;
 }
 
-// The type of the parameter; false when the type specification failed.
+// The type of the parameter; false when the declared type failed to compile.
 bool ParameterType(CodeGenContext& context, AstNode* parameter, TypeDesc& type) {
     AstNode* typeNode = Present(parameter->child2);
     type.SetPlain(type::kDynamic, 0);

@@ -84,7 +84,7 @@ TEST_F(GenericPrinterTest, PrinterContextCodesHaveNoCanvas) {
     GenericPrinterDestination* d = Measuring();
     EXPECT_EQ(d->PrepareCanvas(), 0u);
     EXPECT_EQ(d->IsReady(), 0u);
-    EXPECT_EQ(d->MmToDevice(10.0, 1), 0);  // the Part needs a canvas here: 0 without one
+    EXPECT_EQ(d->MmToDevice(10.0, 1), 0);  // measuring needs a canvas: 0 without one
     EXPECT_EQ(d->DeviceToMm(10, 1), 0.0);
     const CXString text(u"x");
     EXPECT_EQ(d->PrintText(&text, 1, 1, nullptr), 0u);

@@ -155,7 +155,7 @@ TEST_F(PrinterSettingsTest, PrinterContextCodesGetNoCanvas) {
     for (int32_t code : {0, 1, 3, 13, 9999, 10008, 12351, 12357}) {
         auto settings = Device(code);
         EXPECT_TRUE(settings->IsGdiPrinterDestination()) << code;
-        EXPECT_FALSE(settings->EnsureCanvas());  // the Part says true with no canvas: mended
+        EXPECT_FALSE(settings->EnsureCanvas());  // no canvas is a failure, not a success
         EXPECT_EQ(settings->Open(), 0u);
         EXPECT_EQ(settings->GetCanvasHandle(), nullptr);
         EXPECT_EQ(settings->ApplySettingText(u"COPIES=2", 0, 1), 0u);

@@ -123,7 +123,7 @@ TEST_F(RegisteredPrinterTest, SavesAnswerTheirWritesAndRefuseBadNames) {
     list.Append(std::make_unique<PrinterDefinition>(Definition(u"Bon", 0, u"A")));
     EXPECT_EQ(list.SaveAll(), 1u);
     platform::registry::FailRegistryCall(platform::registry::RegistryCall::Set, 5);
-    EXPECT_EQ(print::SaveDefinition(Definition(u"Bon", 0, u"B")), 0u);  // the Part answers 1 here
+    EXPECT_EQ(print::SaveDefinition(Definition(u"Bon", 0, u"B")), 0u);  // refused, not reported as stored
     EXPECT_EQ(list.SaveAll(), 0u);
     platform::registry::ClearRegistryFailures();
     EXPECT_EQ(print::SaveDefinition(Definition(u"", 0, u"A")), 0u);

@@ -455,8 +455,7 @@ struct SourceFaultCase {
 };
 
 // Faults of the files under query, view, record-set and memory-zone
-// sources: the Part's or the
-// database's error merged, never a crash, a wait without end, a record
+// sources: the source's own error or the database's error merged, never a crash, a wait without end, a record
 // twice or a record dropped; Python finds the file unchanged.
 TEST_F(QuerySourceTest, FaultsOfTheFileEndTheSourceOrEmptyTheItemWithTheirError) {
     const SourceFaultCase cases[] = {
