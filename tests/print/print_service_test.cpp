@@ -172,12 +172,15 @@ TEST_F(PrintServiceTest, PositionsAndTheSelectedFont) {
     EXPECT_EQ(service->SelectFont(3), 1u);
     EXPECT_EQ(service->GetCurrentFont(), 3);
     EXPECT_EQ(service->EndPage(), 1u);
-    ASSERT_EQ(job->GetCommandCount(), 5);
-    EXPECT_EQ(job->GetCommand(4)->Opcode(), uint32_t(OpEndPage));
     EXPECT_EQ(service->EndPrinting(), 1u);
+    // The print thread may replay the page as soon as it ends, so the
+    // commands are judged by what the destination was handed, in order.
     const auto lines = printtest::JournalOf(u"DEF_PRN_VX7");
-    for (const char* expected : {"SetVPos(1000)", "SetHPos(12.5)", "SetHPos(500)", "SelectFont(3)"})
-        EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << expected;
+    auto at = lines.begin();
+    for (const char* expected : {"SetVPos(1000)", "SetHPos(12.5)", "SetHPos(500)", "SelectFont(3)", "EndPage()"}) {
+        at = std::find(at, lines.end(), expected);
+        EXPECT_NE(at, lines.end()) << expected;
+    }
 
     job->RequestStop();
     EXPECT_EQ(job->SetVerticalPosition(5.0), 0u);
