@@ -164,16 +164,7 @@ uint32_t RunEngine::PrintBody(uint32_t nested) {
             if (job->stopping) return 0;
             if (job->lastPageToPrint && job->pageNumber > job->lastPageToPrint) return 0;
             ToggleParity();
-            uint32_t code = 0;
-            if (device->IsStoppedWithCode(&code)) {
-                if (code == 0) {
-                    job->StopOnCancel();
-                } else {
-                    device->Flush();
-                    job->InterruptForRestart();
-                }
-                return 0;
-            }
+            if (CheckDeviceCancel()) return 0;
             PrintRecord(0);
             if (report->furtherWord1) source->CaptureControlValues(nullptr);
         }
