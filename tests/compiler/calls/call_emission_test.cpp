@@ -15,6 +15,7 @@
 #include "compiler/fold/constant_folding.h"
 #include "compiler/front/ast_node.h"
 #include "compiler/paths/path_code.h"
+#include "compiler/procedure/procedure_code.h"
 #include "tests/compiler/calls/call_fixture.h"
 #include "tests/compiler/codegen/code_hex.h"
 #include "tests/compiler/fold/fold_fixture.h"
@@ -360,6 +361,56 @@ TEST(CallCheckTest, ArgumentsAgainstThePrototype) {
         EXPECT_EQ(run.Check(routine.prototype), row.fits) << row.text;
         EXPECT_EQ(run.Text(), row.message) << row.text;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A thousand arguments go past the record's eleven parameters: each is
+// emitted, then the count.
+TEST(CallLimitsTest, AThousandArgumentsAreEmitted) {
+    std::string text = "F(0";
+    for (int i = 1; i < 1000; ++i) text += ", 1";
+    text += ")";
+    CallFixture fixture(text.c_str(), {{{8, 8}, 0x82, 8}});
+    ASSERT_NE(fixture.root, nullptr);
+    CompileExpression(*fixture.context, fixture.root);
+    EXPECT_EQ(fixture.Codes(), std::vector<uint32_t>{});
+    const std::string code = Hex(*fixture.code);
+    EXPECT_EQ(code.size(), std::string("0B ").size() + 1000 * std::string("A3 01 00 00 00 ").size() +
+                               std::string("A3 E8 03 00 00 20 01 07 00 00 01 00 00 00 00").size());
+    EXPECT_EQ(code.substr(code.size() - 44), "A3 E8 03 00 00 20 01 07 00 00 01 00 00 00 00");
+}
+
+// F(F(F(...))) ten thousand deep: resolved, matched and emitted on a stack
+// sized for the tree, the innermost call first.
+TEST(CallLimitsTest, ATenThousandDeepChainCompiles) {
+    constexpr int kDepth = 10000;
+    std::string text;
+    for (int i = 0; i < kDepth; ++i) text += "F(";
+    text += "1";
+    text += std::string(kDepth, ')');
+    CallFixture fixture(text.c_str(), {{{8}, 1, 8}});
+    ASSERT_NE(fixture.root, nullptr);
+    CompileExpression(*fixture.context, fixture.root);
+    EXPECT_EQ(fixture.Codes(), std::vector<uint32_t>{});
+    const std::string call = "20 01 07 00 00 01 00 00 00 00";
+    const std::string code = Hex(*fixture.code);
+    size_t calls = 0;
+    for (size_t at = code.find(call); at != std::string::npos; at = code.find(call, at + 1)) ++calls;
+    EXPECT_EQ(calls, size_t(kDepth));
+}
+
+// An entry that cannot be made fails the block, as a buffer that cannot grow does.
+TEST(CallLimitsTest, AnUnmadeCallReferenceFailsTheCompile) {
+    FoldFixture fixture("1");
+    CallReferenceTable& table = fixture.context->CallReferences();
+    for (uint32_t i = 0; i <= kMostCallReferences; ++i) table.AddCallReference(1, i, 0, 0);
+    CodeBlockContent content;
+    EXPECT_FALSE(CollectBlockTables(*fixture.context, content));
+    fixture.context->Reset();
+    EXPECT_TRUE(CollectBlockTables(*fixture.context, content));
 }
 
 }  // namespace
