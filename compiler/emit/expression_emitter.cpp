@@ -1,5 +1,6 @@
 #include "compiler/emit/expression_emitter.h"
 
+#include "compiler/calls/class_allocation.h"
 #include "compiler/codegen/code_buffer.h"
 #include "compiler/codegen/code_jumps.h"
 #include "compiler/codegen/error_reporter.h"
@@ -17,6 +18,7 @@
 #include "compiler/paths/access_path.h"
 #include "compiler/paths/path_attachment.h"
 #include "compiler/paths/path_code.h"
+#include "compiler/resolve/resolver_support.h"
 #include "compiler/types/type_desc.h"
 #include "values/value.h"
 
@@ -230,8 +232,16 @@ struct Emitter {
                 Byte(2);
                 return 0;
             case token::kDoubleColonName: return 0;
+            case token::kClassObject:
+                context.CompileTypeUse(form->child2, form->child3, SpanOf(form->child2));
+                return 0;
+            case token::kQuotedClassObject: {
+                const char16_t* name = form->child2 ? form->child2->GetText() : u"";
+                EmitClassAllocation(context, name, nullptr, form->child3, SpanOf(form->child2));
+                return 0;
+            }
             default:
-                // Pending: class allocations (their argument lists) and arrays (their element type).
+                // Pending: arrays (their element type).
                 Pending();
                 return 0;
         }

@@ -441,20 +441,37 @@ const CXValue* FoldOperand(CodeGenContext& context, AstNode* node, FoldResult& o
     }
 }
 
+// True for a class named by an allocation: a structure or an object of a
+// class (a quoted name then takes the named form). Another type of a named
+// form is 104; a name no type has is left to the emission, which reports 103.
+bool FoldClassAllocation(CodeGenContext& context, AstNode* form, FoldResult& out, bool named) {
+    TypeDesc type;
+    if (!context.TypeFromName(form->child2 ? form->child2->GetText() : u"", type, true)) return false;
+    const uint8_t code = uint8_t(type.code);
+    if (code != type::kStructure && code != type::kObject && code != type::kDotNet) {
+        if (named) Report(context, kDynamicOnlyForObjects, form->child2);
+        return false;
+    }
+    if (!named) SetCode(form->child1, token::kClassObject);
+    out.type = code;
+    out.desc.Assign(type);
+    out.elementKind = code == type::kStructure ? element_kind::kStructureAllocation : element_kind::kObjectAllocation;
+    return true;
+}
+
 const CXValue* FoldAllocation(CodeGenContext& context, AstNode* node, FoldResult& out) {
     AstNode* form = node->child2;
     out.type = type::kDynamic;
     if (!form) return nullptr;
     switch (form->FormCode()) {
-        case token::kQuotedClassObject: {
-            TypeDesc named;
-            const uint8_t code = context.TypeFromName(form->child2 ? form->child2->GetText() : u"", named, true)
-                                     ? uint8_t(named.code) : 0;
-            if (code == type::kStructure || code == type::kObject || code == type::kDotNet) break;
+        case token::kClassObject:
+            FoldClassAllocation(context, form, out, true);
+            return nullptr;
+        case token::kQuotedClassObject:
+            if (FoldClassAllocation(context, form, out, false)) return nullptr;
             out.type = kDynamicObject;
             out.elementKind = element_kind::kObjectAllocation;
             return nullptr;
-        }
         case token::kAutomation: {
             FoldResult name;
             Fold(context, form->child2, name);
