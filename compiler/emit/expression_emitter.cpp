@@ -312,17 +312,21 @@ int32_t EmitExpression(CodeGenContext& context, AstNode* node, uint32_t mode) {
     return emitter.Dispatch(node, kind, mode);
 }
 
+bool RunForTree(CodeGenContext& context, const AstNode* node, const std::function<void()>& work) {
+    if (RunForDepth(TreeDepth(node), work)) return true;
+    if (ErrorReporter* reporter = context.Services().reporter)
+        reporter->ReportAndList(kCompilerWorkTooLong, nullptr, kNoPosition, nullptr, frame::MessageInserts());
+    return false;
+}
+
 int32_t CompileExpressionAs(CodeGenContext& context, AstNode* node, uint32_t mode, TypeDesc* type) {
     int32_t result = 0;
-    const bool ran = RunForDepth(TreeDepth(node), [&] {
+    RunForTree(context, node, [&] {
         FoldResult folded;
         FoldConstantExpression(context, node, folded);
         if (type) type->Assign(folded.desc);
         result = EmitExpression(context, node, mode);
     });
-    if (!ran && context.Services().reporter)
-        context.Services().reporter->ReportAndList(kCompilerWorkTooLong, nullptr, kNoPosition, nullptr,
-                                                   frame::MessageInserts());
     return result;
 }
 

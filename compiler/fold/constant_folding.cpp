@@ -449,7 +449,10 @@ bool FoldClassAllocation(CodeGenContext& context, AstNode* form, FoldResult& out
     if (!context.TypeFromName(form->child2 ? form->child2->GetText() : u"", type, true)) return false;
     const uint8_t code = uint8_t(type.code);
     if (code != type::kStructure && code != type::kObject && code != type::kDotNet) {
-        if (named) Report(context, kDynamicOnlyForObjects, form->child2);
+        if (!named) return false;
+        // The form that compiles no type: nothing is emitted for it.
+        Report(context, kDynamicOnlyForObjects, form->child2);
+        SetCode(form->child1, token::kDoubleColonName);
         return false;
     }
     if (!named) SetCode(form->child1, token::kClassObject);
