@@ -27,12 +27,7 @@ bool EmitConstructorCall(CodeGenContext& context, const SymbolRecord& constructo
         return true;
     }
     cabi::IProgramElement* mismatch = nullptr;
-    CallCheck check;
-    check.procedure = prototype;
-    check.arguments = arguments;
-    check.error = &mismatch;
-    check.position = position;
-    check.name = constructor.name.c_str();
+    CallCheck check(prototype, arguments, &mismatch, position, constructor.name.c_str());
     if (!CheckCallArguments(context, check)) {
         ErrorReporter* reporter = context.Services().reporter;
         if (!reporter) return false;

@@ -1,44 +1,31 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "compiler/calls/argument_list.h"
-#include "compiler/calls/call_check.h"
 #include "compiler/calls/call_emission.h"
 #include "compiler/calls/call_references.h"
 #include "compiler/calls/optional_argument.h"
 #include "compiler/codegen/code_buffer.h"
-#include "compiler/context/context_slots.h"
 #include "compiler/emit/expression_emitter.h"
 #include "compiler/fold/constant_folding.h"
 #include "compiler/front/ast_node.h"
 #include "compiler/paths/path_code.h"
 #include "compiler/procedure/procedure_code.h"
-#include "compiler/statements/block_kinds.h"
-#include "compiler/statements/statement_compiler.h"
-#include "compiler/symbols/symbol_table.h"
 #include "tests/compiler/calls/call_fixture.h"
-#include "tests/compiler/declare/declaration_fixture.h"
 #include "tests/compiler/codegen/code_hex.h"
 #include "tests/compiler/fold/fold_fixture.h"
 
 using namespace compiler;
 using compiler::doubles::CallFixture;
+using compiler::doubles::Expand;
 using compiler::doubles::FoldFixture;
 using compiler::doubles::Hex;
 using compiler::doubles::Routine;
 using compiler::doubles::Syntax;
 
 namespace {
-
-// "N" stands for 8 zero bytes: a name operand of a name used for the first time.
-std::string Expand(const char* bytes) {
-    std::string out;
-    for (const char* at = bytes; *at; ++at) out += *at == 'N' ? std::string("00 00 00 00 00 00 00 00") : std::string(1, *at);
-    return out;
-}
 
 // Built-in calls through the resolver and the matcher: the arguments in
 // their parameters' modes, the count, then 32 with the chosen syntax and the
@@ -273,104 +260,6 @@ TEST(CallEmissionTest, OptionalArgumentIsItsValueOrTheEmptyValue) {
 
 namespace {
 
-// Each caller's word, in both forms and in both kinds of context, tells its
-// caller back: the kind words by their top nibble (bit 30 for the calls by
-// name), 27's mode byte beside the other forms of 27.
-TEST(CallWordTest, EveryWordDecodesBackToItsCaller) {
-    const struct {
-        CallWord word;
-        uint32_t off, on;
-    } rows[] = {
-        {CallWord::CallMode, 0, 1},
-        {CallWord::NamedCallKind, 0x40000001, 0x50000001},
-        {CallWord::FirstCallKind, 0x00000001, 0x10000001},
-        {CallWord::SecondCallKind, 0x20000001, 0x30000001},
-        {CallWord::ThirdCallKind, 0xC0000001, 0xD0000001},
-        {CallWord::Mode27, 4, 5},
-    };
-    for (const auto& row : rows) {
-        const uint32_t slot = CallWordSlot(row.word);
-        EXPECT_GE(slot, 16u);
-        EXPECT_LE(slot, 22u);
-        EXPECT_EQ(AttributeWord(slot, false, -1), row.off) << slot;
-        EXPECT_EQ(AttributeWord(slot, true, -1), row.on) << slot;
-    }
-    std::vector<uint32_t> nibbles;
-    for (CallWord word : {CallWord::NamedCallKind, CallWord::FirstCallKind, CallWord::SecondCallKind,
-                          CallWord::ThirdCallKind}) {
-        for (bool flag : {false, true}) {
-            const uint32_t kind = AttributeWord(CallWordSlot(word), flag, -1);
-            const bool byName = word == CallWord::NamedCallKind || word == CallWord::ThirdCallKind;
-            EXPECT_EQ((kind & kCallByName) != 0, byName);
-            nibbles.push_back(kind >> 28);
-        }
-    }
-    std::sort(nibbles.begin(), nibbles.end());
-    EXPECT_EQ(std::unique(nibbles.begin(), nibbles.end()), nibbles.end());
-    // 0 and 1 create an Automation object, 2 makes one, 6 to 9 read, store and index.
-    for (int32_t mode : {-1, 0, 1, 2, 3})
-        for (bool flag : {false, true}) {
-            const uint32_t byte = AttributeWord(CallWordSlot(CallWord::Mode27), flag, mode);
-            for (uint32_t taken : {0u, 1u, 2u, 6u, 7u, 8u, 9u}) EXPECT_NE(byte, taken);
-        }
-}
-
-struct CheckRun {
-    explicit CheckRun(const char* text, Routine& routine) : fixture(text, 1) {
-        fixture.context->Declared().Declare(u"P", 15, &routine);
-        path = ResolveIdentifier(*fixture.context, compiler::doubles::PathNode(fixture), ResolveOptions{});
-    }
-    ~CheckRun() {
-        if (path) path->Release();
-    }
-    int32_t Check(const ProcedurePrototype& prototype) {
-        CallCheck check;
-        check.procedure = &prototype;
-        check.arguments = static_cast<AstNode*>(path->Current()->auxiliary);
-        check.error = &error;
-        check.name = u"P";
-        return CheckCallArguments(*fixture.context, check);
-    }
-    std::u16string Text() const { return error ? std::u16string(error->GetName()) : std::u16string(); }
-
-    FoldFixture fixture;
-    AccessPath* path = nullptr;
-    cabi::IProgramElement* error = nullptr;
-};
-
-// The arguments against the prototype: too few (814), too many (815), '*'
-// without a default (810); 0x10000 takes any list.
-TEST(CallCheckTest, ArgumentsAgainstThePrototype) {
-    const struct {
-        const char* text;
-        uint32_t attributes;
-        uint32_t defaultFlags;
-        int32_t fits;
-        const char16_t* message;
-    } rows[] = {
-        {"P(1, 2)", 0, 0, 1, u""},
-        {"P(1)", 0, 0, 0, u"Le traitement 'P' attend au moins 2 paramètres et vous n'en passez que 1."},
-        {"P(1, 2, 3, 4)", 0, 0, 0, u"Le traitement 'P' attend au plus 3 paramètres et vous en passez 4."},
-        {"P(1, 2, 3, 4)", kParametersNotChecked, 0, 1, u""},
-        {"P(1, *)", 0, 0, 0, u"* ne peut être utilisé que pour un paramètre possédant une valeur par défaut."},
-        {"P(1, *)", 0, kParameterHasDefault, 1, u""},
-    };
-    for (const auto& row : rows) {
-        Routine routine(2, {{8, 0}, {8, row.defaultFlags}, {8, 0}});
-        routine.prototype.attributes = row.attributes;
-        CheckRun run(row.text, routine);
-        ASSERT_NE(run.path, nullptr) << row.text;
-        // A run-time compile leaves the call to the run time: the step is 16, unchecked.
-        EXPECT_EQ(run.path->Current()->kind, 16) << row.text;
-        EXPECT_EQ(run.Check(routine.prototype), row.fits) << row.text;
-        EXPECT_EQ(run.Text(), row.message) << row.text;
-    }
-}
-
-}  // namespace
-
-namespace {
-
 // A thousand arguments go past the record's eleven parameters: each is
 // emitted, then the count.
 TEST(CallLimitsTest, AThousandArgumentsAreEmitted) {
@@ -415,86 +304,6 @@ TEST(CallLimitsTest, AnUnmadeCallReferenceFailsTheCompile) {
     EXPECT_FALSE(CollectBlockTables(*fixture.context, content));
     fixture.context->Reset();
     EXPECT_TRUE(CollectBlockTables(*fixture.context, content));
-}
-
-}  // namespace
-
-namespace {
-
-// A declared object of a class of the running program: its arguments are
-// checked against the constructor's prototype and the call precedes the
-// creation (101); a mismatch reports and creates nothing.
-TEST(ConstructorCallTest, DeclarationsCallTheConstructor) {
-    const struct {
-        const char* what;
-        const char* text;
-        bool withElement;
-        const char* bytes;
-        std::vector<uint32_t> codes;
-    } rows[] = {
-        {"checked and called", "c est Client(1, 2)", true,
-         "0B A3 01 00 00 00 A3 02 00 00 00 A3 02 00 00 00 3E N 51 00 00 00 00 00 00 00 00 65 00 00", {}},
-        {"too few arguments", "c est Client(1)", true, "", {814}},
-        {"a constructor without element takes the arguments as they are", "c est Client(1)", false,
-         "0B A3 01 00 00 00 A3 01 00 00 00 65 00 00", {}},
-    };
-    for (const auto& row : rows) {
-        compiler::doubles::DeclarationFixture fixture(row.text);
-        ASSERT_EQ(fixture.syntaxErrors, 0u) << row.what;
-        Routine routine(2, {{8, 0}, {8, 0}, {8, 0}});
-        auto* client = new SymbolTable(u"Client");
-        client->AddRef();
-        SymbolRecord* constructor = client->AddMethod(u"Constructeur", 0, 0, 0, 9u << 16);
-        client->constructor = constructor;
-        constructor->element = row.withElement ? &routine : nullptr;
-        fixture.source.classes[u"Client"] = client;
-        CompileStatementList(*fixture.context, fixture.root->child3, block_kind::kBody);
-        EXPECT_EQ(fixture.Reports(), row.codes) << row.what;
-        EXPECT_EQ(Hex(*fixture.code), Expand(row.bytes)) << row.what;
-        fixture.context.reset();
-        client->Release();
-    }
-}
-
-}  // namespace
-
-namespace {
-
-// Allocations of classes: a class of the running program (named or quoted)
-// is made after its constructor's call, an unknown named class is 103, a
-// quoted name the program does not know is made by name at run time.
-TEST(ConstructorCallTest, AllocationsOfClasses) {
-    const struct {
-        const char* what;
-        const char* text;
-        const char* bytes;
-        std::vector<uint32_t> codes;
-    } rows[] = {
-        {"a class with a constructor", "x = allouer Client(1, 2)",
-         "0B A3 01 00 00 00 A3 02 00 00 00 A3 02 00 00 00 3E N 51 00 00 00 00 00 00 00 00 E1 25 00 11 00 00 00 00 00 00 00 "
-         "50 00 00 25", {}},
-        {"a quoted class name", "x = allouer \"Client\"(1, 2)",
-         "0B A3 01 00 00 00 A3 02 00 00 00 A3 02 00 00 00 3E N 51 00 00 00 00 00 00 00 00 E1 25 00 11 00 00 00 00 00 00 00 "
-         "50 00 00 25", {}},
-        {"a mismatch", "x = allouer Client(1)", "50 00 00 25", {814}},
-        {"an unknown class", "x = allouer Inconnue(1)", "50 00 00 25", {103}},
-        {"a quoted unknown name", "x = allouer \"Inconnue\"(1)", "0B A3 01 00 00 00 A3 01 00 00 00 E1 25 00 N 50 00 00 25", {}},
-    };
-    for (const auto& row : rows) {
-        compiler::doubles::DeclarationFixture fixture(row.text);
-        ASSERT_EQ(fixture.syntaxErrors, 0u) << row.what;
-        Routine routine(2, {{8, 0}, {8, 0}, {8, 0}});
-        auto* client = new SymbolTable(u"Client");
-        client->AddRef();
-        client->constructor = client->AddMethod(u"Constructeur", 0, 0, 0, 9u << 16);
-        client->constructor->element = &routine;
-        fixture.source.classes[u"Client"] = client;
-        CompileStatementList(*fixture.context, fixture.root->child3, block_kind::kBody);
-        EXPECT_EQ(fixture.Reports(), row.codes) << row.what;
-        EXPECT_EQ(Hex(*fixture.code), Expand(row.bytes)) << row.what;
-        fixture.context.reset();
-        client->Release();
-    }
 }
 
 }  // namespace

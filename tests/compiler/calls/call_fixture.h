@@ -14,6 +14,13 @@
 
 namespace compiler::doubles {
 
+// "N" stands for 8 zero bytes: a name operand of a name used for the first time.
+inline std::string Expand(const char* bytes) {
+    std::string out;
+    for (const char* at = bytes; *at; ++at) out += *at == 'N' ? std::string("00 00 00 00 00 00 00 00") : std::string(1, *at);
+    return out;
+}
+
 struct Syntax {
     std::vector<uint16_t> parameters;
     uint8_t count;
