@@ -13,6 +13,8 @@
 #include "compiler/front/ast_node.h"
 #include "compiler/paths/path_code.h"
 #include "compiler/procedure/procedure_code.h"
+#include "compiler/statements/block_kinds.h"
+#include "compiler/statements/statement_compiler.h"
 #include "tests/compiler/calls/call_fixture.h"
 #include "tests/compiler/codegen/code_hex.h"
 #include "tests/compiler/fold/fold_fixture.h"
@@ -61,6 +63,25 @@ TEST(CallEmissionTest, BuiltinCallsCarryTheirArgumentsAndTheChosenSyntax) {
         CompileExpression(*fixture.context, fixture.root);
         EXPECT_EQ(Hex(*fixture.code), row.bytes) << row.what;
         EXPECT_EQ(fixture.Codes(), row.codes) << row.what;
+    }
+}
+
+// A call statement leaves the result unread; a call without a result cannot be assigned (610).
+TEST(CallEmissionTest, CallStatementsAndResults) {
+    const struct {
+        const char* text;
+        const char* bytes;
+        std::vector<uint32_t> codes;
+    } rows[] = {
+        {"F()\n", "0B A3 00 00 00 00 20 01 07 00 00 01 00 00 00 00", {}},
+        {"x = F()\n", "0B A3 00 00 00 00 20 01 07 00 00 01 00 00 00 00", {610}},
+    };
+    for (const auto& row : rows) {
+        CallFixture fixture(row.text, {{{}, 0, 0}}, 1, 7, 0, marker_keyword::kDynamic);
+        ASSERT_NE(fixture.root, nullptr) << row.text;
+        CompileStatementList(*fixture.context, fixture.root->child3, block_kind::kBody);
+        EXPECT_EQ(Hex(*fixture.code), row.bytes) << row.text;
+        EXPECT_EQ(fixture.Codes(), row.codes) << row.text;
     }
 }
 

@@ -28,8 +28,9 @@ struct Syntax {
 };
 
 struct CallFixture : FoldFixture {
-    CallFixture(const char* source, std::vector<Syntax> described, uint32_t component = 1, uint32_t index = 7)
-        : FoldFixture(source, 1) {
+    CallFixture(const char* source, std::vector<Syntax> described, uint32_t component = 1, uint32_t index = 7,
+                uint32_t mode = 1, const char16_t* marker = marker_keyword::kWatch)
+        : FoldFixture(source, mode, marker) {
         for (const Syntax& s : described) {
             cabi::SyntaxRecord syntax{nullptr, {}, s.count, s.result};
             for (size_t p = 0; p < s.parameters.size(); ++p) syntax.params[p] = s.parameters[p];

@@ -52,6 +52,7 @@ TEST(CallMatcherTest, SyntaxesChosenFromTheArguments) {
         {"an associative array for TableauAjoute", "F(tab, 1)", arrayAdd, 14, 255, 50, {865}, 0, 102},
         {"an associative array elsewhere", "F(tab, 1)", arrayAdd, 14, 255, 50, {866}, 1, 102},
         {"without syntaxes nothing fits", "F(1)", {}, 0, 0, 0, {802}},
+        {"an argument without a value", "F(F())", {{{8}, 1, 8}, {{}, 0, 0}}, 14, 255, 50, {843}},
     };
     for (const Row& row : rows) {
         CallFixture fixture(row.text, row.syntaxes, row.component, row.index);
