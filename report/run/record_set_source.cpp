@@ -21,6 +21,8 @@ constexpr uint32_t kNoError = 1;
 constexpr uint32_t kReadErrorStatus = 3;
 constexpr uint32_t kIdentity = 0, kObjectType = 12, kLogicalName = 20;
 constexpr uint32_t kCountOption = 1;
+// The first description version whose sort entries carry compiled code.
+constexpr uint16_t kCompiledSortVersion = 58;
 constexpr uint16_t kAscendingOptions = 0x08A0, kDescendingOptions = 0x04A0;
 
 // The object type of files browsed by record number.
@@ -335,13 +337,24 @@ uint32_t RecordSetSource::BuildCriteria() {
             const std::string number = std::to_string(n + 1);
             const std::u16string procedureName = std::u16string(report->GetName() ? report->GetName() : u"") +
                                                  u"._SORTING_PROC_" + std::u16string(number.begin(), number.end());
-            criterion.procedure = CompileExpression(procedureName, entry.text.c_str(), uint32_t(n + 1));
+            criterion.procedure = report->descriptionVersion >= kCompiledSortVersion
+                                      ? LoadSortingCode(procedureName, entry)
+                                      : CompileExpression(procedureName, entry.text.c_str(), uint32_t(n + 1));
             if (!criterion.procedure) return 0;
         }
         criteria_.push_back(criterion);
         ++n;
     }
     return 1;
+}
+
+// Descriptions from version 58 carry each expression's sorting procedure
+// compiled: the VM makes it from that code.
+uint32_t RecordSetSource::LoadSortingCode(const std::u16string& procedureName, const ReportObject::SortEntry& entry) {
+    cabi::ReportVMObject* execution = report->GetExecutionObject();
+    if (!execution) return 0;
+    const std::vector<uint8_t> code = entry.code;
+    return execution->LoadCompiledProcedure(procedureName.c_str(), code.data(), uint32_t(code.size()), ServiceError());
 }
 
 uint32_t RecordSetSource::RunSortingProcedure(uint32_t procedure, CXValue* out) {

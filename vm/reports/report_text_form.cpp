@@ -8,6 +8,7 @@
 #include "abi/report_builder.h"
 #include "platform/gdi/gdi_records.h"
 #include "vm/binding/utf8_text.h"
+#include "vm/procedures/compiled_form.h"
 #include "vm/procedures/procedure_syntax.h"
 #include "vm/reports/project_reports.h"
 
@@ -424,8 +425,15 @@ ParsedReport ParseReportText(std::string_view source) {
 
 std::vector<uint8_t> BuildDescription(const ReportText& source, cabi::ReportBuilderInterface& builder) {
     ReportText text = source;
+    // Each sort item carries the compiled sorting procedure of its text.
     std::vector<const cabi::SourceItemDescriptor*> sortItems;
-    for (const cabi::SourceItemDescriptor& item : text.sortItems) sortItems.push_back(&item);
+    std::deque<std::vector<uint8_t>> codes;
+    for (cabi::SourceItemDescriptor& item : text.sortItems) {
+        codes.push_back(procedures::CompiledForm(u"RENVOYER " + std::u16string(item.name ? item.name : u"")));
+        item.data = codes.back().empty() ? nullptr : codes.back().data();
+        item.length = uint32_t(codes.back().size());
+        sortItems.push_back(&item);
+    }
     const cabi::SourceItemList list{int32_t(sortItems.size()), sortItems.data()};
     if (!sortItems.empty()) text.report.sourceItems = &list;
     std::vector<uint8_t> out;
