@@ -68,6 +68,24 @@ uint32_t SourceNameText(CXValue* value, CXError* error, CXString& text) {
     return text.IsEmpty() ? Refuse(error, kEmptySourceName) : 1;
 }
 
+// A memory zone's or a view's name, which the running source takes while
+// its query is pending.
+template <typename Source>
+uint32_t WriteSourceName(RunEngine* engine, CXValue* value, CXError* error, void (Source::*set)(const char16_t*)) {
+    if (QueryRan(engine)) return 1;
+    CXString text;
+    if (!SourceNameText(value, error, text)) return 0;
+    if (Source* source = RunningSource<Source>(engine)) (source->*set)(text.GetText());
+    return 1;
+}
+
+template <typename Source>
+uint32_t ReadSourceName(RunEngine* engine, CXValue* value, const std::u16string& (Source::*get)() const) {
+    Source* source = RunningSource<Source>(engine);
+    SetStringValue(value, source ? (source->*get)().c_str() : u"");
+    return 1;
+}
+
 }  // namespace
 
 uint32_t ReportObject::SetPropMinValue(CXValue* value, CXError* error) {
@@ -96,34 +114,22 @@ uint32_t ReportObject::GetPropMaxValue(CXValue* value, CXError* error) {
 
 uint32_t ReportObject::SetPropMemZoneName(CXValue* value, CXError* error) {
     if (sourceKind != kZoneSource) return Refuse(error, kZoneOutsideKind);
-    if (QueryRan(runEngine)) return 1;
-    CXString text;
-    if (!SourceNameText(value, error, text)) return 0;
-    if (auto* zone = RunningSource<MemoryZoneSource>(runEngine)) zone->SetZoneName(text.GetText());
-    return 1;
+    return WriteSourceName(runEngine, value, error, &MemoryZoneSource::SetZoneName);
 }
 
 uint32_t ReportObject::GetPropMemZoneName(CXValue* value, CXError* error) {
     if (sourceKind != kZoneSource) return Refuse(error, kZoneOutsideKind);
-    auto* zone = RunningSource<MemoryZoneSource>(runEngine);
-    SetStringValue(value, zone ? zone->ZoneName().c_str() : u"");
-    return 1;
+    return ReadSourceName(runEngine, value, &MemoryZoneSource::ZoneName);
 }
 
 uint32_t ReportObject::SetPropViewName(CXValue* value, CXError* error) {
     if (sourceKind != kViewSource) return Refuse(error, kViewOutsideKind);
-    if (QueryRan(runEngine)) return 1;
-    CXString text;
-    if (!SourceNameText(value, error, text)) return 0;
-    if (auto* view = RunningSource<ViewSource>(runEngine)) view->SetViewName(text.GetText());
-    return 1;
+    return WriteSourceName(runEngine, value, error, &ViewSource::SetViewName);
 }
 
 uint32_t ReportObject::GetPropViewName(CXValue* value, CXError* error) {
     if (sourceKind != kViewSource) return Refuse(error, kViewOutsideKind);
-    auto* view = RunningSource<ViewSource>(runEngine);
-    SetStringValue(value, view ? view->ViewName().c_str() : u"");
-    return 1;
+    return ReadSourceName(runEngine, value, &ViewSource::ViewName);
 }
 
 // The record counts are the run engine's; a report on no job has none.
