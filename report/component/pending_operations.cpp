@@ -13,7 +13,6 @@ const PendingOperation kPendingOperations[] = {
     {"RunEngine: table, label and cross-table engines (report kinds 2, 4 and 6 get none); groups, running "
      "calculations and nested report controls (Run refuses such a report) (report/run/group_steps.cpp)",
      "run engine"},
-    {"RecordSetSource: the engine's read counter (report/run/record_set_source.cpp)", "source kinds"},
     {"Valeur handed to a control's running calculation", "groups and totals"},
     {"RunEngine: FeedControlOperands, AccumulateAll, SaveAllResults and RestoreCalculations, "
      "AfterBlockPrinted resetting a reset-after-print control's calculation, RefreshPageNumbers of an end "

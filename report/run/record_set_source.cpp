@@ -10,6 +10,7 @@
 #include "frame/errors/xerror.h"
 #include "report/elements/job_requests.h"
 #include "report/elements/report_object.h"
+#include "report/run/run_engine.h"
 #include "report/run/sort_key.h"
 #include "report/run/wait_window.h"
 #include "values/value.h"
@@ -159,11 +160,14 @@ uint32_t RecordSetSource::OpenUnsorted() {
         return 1;
     }
     recordCount = 0;
+    int32_t& read = ReadCounter();
+    read = 0;
     const char16_t* key = keyItem_.c_str();
     uint32_t found = context->ReadFirst(name.GetText(), key, cabi::kReadNoLock);
     if (!found && ReadFailed()) return 0;
     if (filter) loaded_ = true;
     for (; found && !context->IsOut(name.GetText()); found = context->ReadNext(name.GetText(), key, cabi::kReadNoLock)) {
+        ++read;
         if (filter) {
             const uint32_t answer = DataSource::RunFilterEvent(report);
             if (answer == 2) return 1;
@@ -176,12 +180,22 @@ uint32_t RecordSetSource::OpenUnsorted() {
 }
 
 uint32_t RecordSetSource::LoadCurrent(bool filter) {
+    ++ReadCounter();
     const uint32_t answer = filter ? DataSource::RunFilterEvent(report) : 1;
     if (answer == 2) return 2;
     if (answer != 1) return 1;
-    if (!StoreRecord(true)) return 0;
+    if (!StoreRecord(true)) {
+        ReadCounter() = 0;
+        return 0;
+    }
     ++recordCount;
     return 1;
+}
+
+// The engine's count of records read (NbEnrLu) runs while the records
+// load; a source on no engine counts for nobody.
+int32_t& RecordSetSource::ReadCounter() {
+    return report && report->runEngine ? report->runEngine->recordsRead : unseenReads_;
 }
 
 uint32_t RecordSetSource::LoadByNumber() {
@@ -189,6 +203,7 @@ uint32_t RecordSetSource::LoadByNumber() {
     if (!BuildCriteria()) return 0;
     loaded_ = true;
     recordCount = 0;
+    ReadCounter() = 0;
     const bool filter = HasFilterEvent();
     for (uint64_t number = 1;; ++number) {
         if (!context->ReadByNumber(name.GetText(), number) && ReadFailed()) return 0;
@@ -213,6 +228,7 @@ uint32_t RecordSetSource::LoadSorted() {
     if (!found && ReadFailed()) return 0;
     loaded_ = true;
     recordCount = 0;
+    ReadCounter() = 0;
     const bool filter = HasFilterEvent();
     for (; found && !context->IsOut(name.GetText()); found = context->ReadNext(name.GetText(), key, cabi::kReadNoLock)) {
         const uint32_t loaded = LoadCurrent(filter);
@@ -234,6 +250,7 @@ void RecordSetSource::SortLoaded() {
         return false;
     });
     for (Entry& entry : entries_) entry.keys.clear();
+    ReadCounter() = 0;
 }
 
 uint32_t RecordSetSource::ApplyBounds() {

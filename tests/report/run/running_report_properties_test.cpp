@@ -1,7 +1,8 @@
 // A running report's source properties: the names its source takes while
-// the query is pending (and only then), the bounds by kind, the switch of
-// source when the selection-only setting changes or a view is asked for,
-// and the query run again with new parameters and a connection.
+// the query is pending (and only then), the bounds by kind, the read count
+// while records load, the switch of source when the selection-only setting
+// changes or a view is asked for, and the query run again with new
+// parameters and a connection.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -154,6 +155,48 @@ TEST_F(RunningReportTest, BoundsAreReadByKind) {
     EXPECT_EQ(error.GetErrorId(), 210039u);
     Run(3, u"ZONE");
     EXPECT_EQ(Read(&report::ReportObject::GetPropMinValue, *report), "<refused 210027>");
+}
+
+// The engine's read count (NbEnrLu) runs while a record set loads: every
+// record read between the bounds, up to where the filter stops loading;
+// a sorted loading sets it back to 0 once sorted.
+TEST_F(RunningReportTest, TheReadCountRunsWhileRecordsLoad) {
+    struct CountCase {
+        const char* what;
+        bool sorted, filter;
+        int32_t read;
+    };
+    const std::string between = Judged(
+        "import sqlite3, sys\ndb = sqlite3.connect(sys.stdin.read())\n"
+        "print(db.execute(\"SELECT COUNT(*) FROM CLIENT WHERE NOM >= 'd' COLLATE NOCASE AND NOM <= 'm' COLLATE "
+        "NOCASE\").fetchone()[0], end='')\n");
+    const CountCase cases[] = {
+        {"between the bounds", false, false, std::stoi(between)},
+        {"the filter stops at the third", false, true, 3},
+        {"sorted", true, false, 0},
+        {"sorted, the filter stops at the third", true, true, 0},
+    };
+    for (const CountCase& c : cases) {
+        EndCase();
+        if (c.filter) {
+            UseProcedures({{kReportId, 0x50000, u"n = 0"},
+                           {kReportId, 0x50010, u"n = n + 1\nSI n = 3 ALORS RENVOYER 2\nRENVOYER 1"}});
+            CXError error;
+            ASSERT_EQ(report->executionObject->RunEvent(uint32_t(kReportId), 0, 0x50000, 0, 0, &error), 1u);
+        }
+        report->browsedItem = u"NOM";
+        report->minimumBoundWord = report->maximumBoundWord = 1;
+        CXValue::SetType18(&report->lowerBound, u"d");
+        CXValue::SetType18(&report->upperBound, u"m");
+        report->sortList.clear();
+        if (c.sorted) report->sortList = {{u"CLIENT.NUMCLI", u"", 0}};
+        report::RunEngine& engine = Run(5, u"CLIENT");
+        engine.recordsRead = -1;
+        ASSERT_EQ(engine.source->Open(nullptr, 0), 1u) << c.what;
+        EXPECT_EQ(engine.recordsRead, c.read) << c.what;
+        engine.source->Close();
+        Stop();
+    }
 }
 
 // SélectionSeule replaces the running source by the other variant; a
