@@ -198,7 +198,8 @@ struct Emitter {
         switch (operand->FormCode()) {
             case token::kPath:
                 if (AccessPath* path = AttachedPath(operand))
-                    EmitMemberAccess(context, *path, (mode & kByReference) ? path_flag::kReference : 0);
+                    EmitMemberAccess(context, *path,
+                                     ((mode & kByReference) ? path_flag::kReference : 0) | (mode & kByName));
                 return 0;
             case token::kAmpersand:
                 if (AccessPath* path = AttachedPath(operand)) EmitPathAddress(context, *path);

@@ -18,7 +18,6 @@ const PendingOperation kPendingOperations[] = {
     {"FoldConstantExpression: operand 298 of a structure, declared under the step's name",
      "the declarations (SymbolScope::Declare)"},
     {"CompileStatement: call statements (406)", "the call compiler"},
-    {"CompileStatement: POUR TOUT (415)", "the FOR EACH traversals"},
     {"EmitVariableCreation: an object of a class with a constructor record (matching the declaration's "
      "arguments, 1046)",
      "the call compiler (argument matching)"},
