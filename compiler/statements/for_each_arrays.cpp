@@ -76,19 +76,6 @@ bool CheckTraversedArray(CodeGenContext& context, const FoldResult& folded, Type
     return false;
 }
 
-// Whether a variable of that type may receive the elements; `code` becomes 57
-// for a class instance that is not dynamic. An unknown or variant element
-// type takes any variable.
-bool TraversalVariableMatches(const TypeDesc& variable, const TypeDesc& element, uint32_t& code) {
-    const uint16_t expected = type::WithoutMarker(element.code);
-    if (expected == type::kEmpty || expected == type::kDynamic) return true;
-    if (expected != type::kObject) return TypeDesc::IsEqual(variable, element);
-    if (uint8_t(variable.code) != type::kObject || variable.Description() != element.Description()) return false;
-    if (variable.code & type::kDynamicFlag) return true;
-    code = kObjectNotDynamic;
-    return false;
-}
-
 std::u16string MismatchInsert(uint32_t code, const TypeDesc& expected) {
     if (!expected.code) return u"";
     CXString name;
@@ -152,6 +139,16 @@ void CompileElementLoop(CodeGenContext& context, const Traversal& traversal, Ast
 }
 
 }  // namespace
+
+bool TraversalVariableMatches(const TypeDesc& variable, const TypeDesc& element, uint32_t& code) {
+    const uint16_t expected = type::WithoutMarker(element.code);
+    if (expected == type::kEmpty || expected == type::kDynamic) return true;
+    if (expected != type::kObject) return TypeDesc::IsEqual(variable, element);
+    if (uint8_t(variable.code) != type::kObject || variable.Description() != element.Description()) return false;
+    if (variable.code & type::kDynamicFlag) return true;
+    code = kObjectNotDynamic;
+    return false;
+}
 
 void CompileArrayElementTraversal(CodeGenContext& context, const Traversal& traversal) {
     CompileElementLoop(context, traversal, traversal.Variables(), nullptr, kElementStarts);

@@ -63,6 +63,11 @@ uint32_t LeafLine(const AstNode* node);
 // The type's display name as the only insert.
 void ReportWithTypeName(CodeGenContext& context, uint32_t code, const AstNode* at, const TypeDesc& type);
 
+// Whether a variable of that type may receive elements of type `element`;
+// `code` becomes 57 for a class instance that is not dynamic. An unknown or
+// variant element type takes any variable.
+bool TraversalVariableMatches(const TypeDesc& variable, const TypeDesc& element, uint32_t& code);
+
 // The forms (each takes the traversal node's parts).
 void CompileFileTraversal(CodeGenContext& context, const Traversal& traversal);
 void CompileArrayElementTraversal(CodeGenContext& context, const Traversal& traversal);

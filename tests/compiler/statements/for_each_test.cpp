@@ -8,6 +8,9 @@
 
 #include "abi/vm_name_registry.h"
 #include "compiler/codegen/code_buffer.h"
+#include "compiler/statements/for_each_loop.h"
+#include "compiler/types/array_description.h"
+#include "compiler/types/type_codes.h"
 #include "tests/compiler/statements/statement_rows.h"
 
 using namespace compiler;
@@ -95,6 +98,43 @@ TEST(ForEachTest, ElementTypeNamedInTheReport) {
     ASSERT_EQ(fixture.Reports(), std::vector<uint32_t>{56});
     const std::u16string text = fixture.errors.Made()[0]->GetName();
     EXPECT_NE(text.find(u"du tableau parcouru (entier)."), std::u16string::npos);
+}
+
+TEST(ForEachTest, ObjectElementsNeedADynamicVariable) {
+    // Two class descriptions: only the identity of the description matters.
+    TypeDesc client, supplier;
+    client.SetCounted(type::kObject, new AssocArrayDescription());
+    supplier.SetCounted(type::kObject, new AssocArrayDescription());
+    struct Row {
+        uint16_t variableCode;
+        const TypeDesc* variableClass;
+        const TypeDesc* element;
+        bool matches;
+        uint32_t code;
+    };
+    const TypeDesc integer(type::kInteger, 0), text(type::kString, 0), none, variant(type::kDynamic, 0);
+    const std::vector<Row> rows = {
+        {type::kDynamicObject, &client, &client, true, 56},
+        {type::kObject, &client, &client, false, 57},
+        {type::kDynamicObject, &supplier, &client, false, 56},
+        {type::kInteger, nullptr, &client, false, 56},
+        {type::kInteger, nullptr, &integer, true, 56},
+        {type::kString, nullptr, &integer, false, 56},
+        // No element type, or a variant: any variable.
+        {type::kString, nullptr, &none, true, 56},
+        {type::kString, nullptr, &variant, true, 56},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.variableCode);
+        TypeDesc variable;
+        if (row.variableClass)
+            variable.SetCounted(row.variableCode, row.variableClass->Description());
+        else
+            variable.SetPlain(row.variableCode, 0);
+        uint32_t code = 56;
+        EXPECT_EQ(TraversalVariableMatches(variable, *row.element, code), row.matches);
+        EXPECT_EQ(code, row.code);
+    }
 }
 
 TEST(ForEachTest, ArrayForms) {
