@@ -209,7 +209,9 @@ TEST(ForEachTest, RowsNameNewCountersAndStoreExistingTargets) {
         DeclarationFixture fixture(row.text);
         CompileBody(fixture, kGlobalsAllowed);
         EXPECT_TRUE(fixture.Reports().empty());
-        if (*row.code) EXPECT_EQ(Hex(*fixture.code), row.code);
+        if (*row.code) {
+            EXPECT_EQ(Hex(*fixture.code), row.code);
+        }
         EXPECT_EQ(Names(*fixture.names), row.names);
     }
 }
