@@ -14,20 +14,14 @@
 #include "tests/compiler/statements/statement_rows.h"
 
 using namespace compiler;
-using compiler::doubles::CheckCodeRows;
+using compiler::doubles::CheckRowsWithGlobals;
+using compiler::doubles::kGlobalsAllowed;
 using compiler::doubles::CodeRow;
 using compiler::doubles::CompileBody;
 using compiler::doubles::DeclarationFixture;
 using compiler::doubles::Hex;
 
 namespace {
-
-constexpr uint32_t kGlobalsAllowed = 1;
-
-void CheckRows(std::vector<CodeRow> rows) {
-    for (CodeRow& row : rows) row.codeKind = kGlobalsAllowed;
-    CheckCodeRows(rows);
-}
 
 // The names of the name table, in order of first use.
 std::vector<std::string> Names(const CodeBuffer& names) {
@@ -44,7 +38,7 @@ std::vector<std::string> Names(const CodeBuffer& names) {
 
 TEST(ForEachTest, DataFileForms) {
     // [file] [key or the empty text] F4 start rel:exit L: [body] F4 07 rel:L.
-    CheckRows({
+    CheckRowsWithGlobals({
         {"POUR TOUT Client\nFIN",
          "50 00 00 E0 00 00 00 00 00 00 00 00 F4 00 06 00 00 00 F4 07 FA FF FF FF", {}},
         {"POUR TOUT Client sur Nom\nFIN", "50 00 00 50 01 00 F4 00 06 00 00 00 F4 07 FA FF FF FF", {}},
@@ -77,7 +71,7 @@ TEST(ForEachTest, DataFileForms) {
 
 TEST(ForEachTest, RefusedOperandsLeaveTheBodyAlone) {
     // No traversal code; the body is still compiled for its errors.
-    CheckRows({
+    CheckRowsWithGlobals({
         {"POUR TOUT Client AVEC 1 < Nom <= 9\nFIN", "", {543}},
         {"POUR TOUT Client AVEC 5\nFIN", "", {407}},
         {"b est bool\xe9" "en\nPOUR TOUT b\nFIN", "63 00 00", {404}},
