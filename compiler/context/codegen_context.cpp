@@ -38,6 +38,10 @@ void CodeGenContext::Reset() {
     procedureOptions = 0;
     lookupCache_.clear();
     references_.Clear();
+    calls_.Clear();
+    accessFlags = AccessFlags();
+    forwardedParameters = false;
+    currentCallPath = nullptr;
     usesParameters = false;
     keyHint_ = TraversalKeyHint();
     ClearExpectedElement();

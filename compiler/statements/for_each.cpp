@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "compiler/calls/optional_argument.h"
 #include "compiler/codegen/code_buffer.h"
 #include "compiler/codegen/code_jumps.h"
 #include "compiler/context/codegen_context.h"
@@ -36,6 +37,7 @@ const ForEachRow kForEachRows[] = {
     {508, CompileArrayKeyTraversal},
     {500, CompileArrayStoreTraversal},
     {494, CompileSeparatedTraversal},
+    {495, CompilePositionTraversal},
     {490, CompileRowTraversal},
     {510, CompileRowTraversal},
     {492, CompileRowTraversal},
@@ -49,12 +51,13 @@ bool IsFromEndOption(const cabi::RegistryRecord* record) {
 }
 
 void EmitOperand(CodeGenContext& context, const TraversalOperand& operand) {
-    if (operand.node)
-        EmitExpression(context, operand.node, operand.mode);
-    else if (operand.text)
-        EmitOp224NameRef(context, operand.text);
-    else
-        EmitU8(CodeOf(context), opcode::kEmptyValue);
+    using Kind = TraversalOperand::Kind;
+    switch (operand.kind) {
+        case Kind::Expression: EmitExpression(context, operand.node, operand.mode); return;
+        case Kind::Text: EmitOp224NameRef(context, operand.text); return;
+        case Kind::Empty: EmitU8(CodeOf(context), opcode::kEmptyValue); return;
+        case Kind::OptionalArgument: EmitOptionalArgument(context, operand.node); return;
+    }
 }
 
 void CompileBody(CodeGenContext& context, const Traversal& traversal, uint32_t kind) {
@@ -82,9 +85,14 @@ bool FromEndOption(CodeGenContext& context, AstNode* options) {
     return hit && IsFromEndOption(hit.record);
 }
 
-TraversalOperand ExpressionOperand(AstNode* node, uint32_t mode) { return {node, mode, nullptr}; }
-TraversalOperand TextOperand(const char16_t* text) { return {nullptr, 0, text}; }
-TraversalOperand EmptyOperand() { return {nullptr, 0, nullptr}; }
+TraversalOperand ExpressionOperand(AstNode* node, uint32_t mode) {
+    return {TraversalOperand::Kind::Expression, node, mode, nullptr};
+}
+TraversalOperand TextOperand(const char16_t* text) { return {TraversalOperand::Kind::Text, nullptr, 0, text}; }
+TraversalOperand EmptyOperand() { return {TraversalOperand::Kind::Empty, nullptr, 0, nullptr}; }
+TraversalOperand OptionalArgumentOperand(AstNode* options) {
+    return {TraversalOperand::Kind::OptionalArgument, options, 0, nullptr};
+}
 
 void CompileTraversalLoop(CodeGenContext& context, const Traversal& traversal, const TraversalCode& code,
                           bool checked, const TraversalOperands& operands, const std::function<void()>& after,

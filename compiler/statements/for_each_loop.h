@@ -41,9 +41,10 @@ struct TraversalCode {
 };
 
 // An operand emitted before the start operation: an expression in a mode, a
-// text, or neither (0B).
+// text, the empty value (0B), or the options' extra argument.
 struct TraversalOperand {
-    AstNode* node;
+    enum class Kind : uint8_t { Expression, Text, Empty, OptionalArgument } kind;
+    AstNode* node;  // the expression, or the options node
     uint32_t mode;
     const char16_t* text;
 };
@@ -51,6 +52,7 @@ using TraversalOperands = std::vector<TraversalOperand>;
 TraversalOperand ExpressionOperand(AstNode* node, uint32_t mode);
 TraversalOperand TextOperand(const char16_t* text);
 TraversalOperand EmptyOperand();
+TraversalOperand OptionalArgumentOperand(AstNode* options);
 
 // [operands] F4 start rel:exit [after] L: [stores] [body] F4 next rel:L exit:.
 // With `checked` false only the label and the body, for the body's errors.
@@ -74,6 +76,7 @@ void CompileArrayElementTraversal(CodeGenContext& context, const Traversal& trav
 void CompileArrayKeyTraversal(CodeGenContext& context, const Traversal& traversal);
 void CompileArrayStoreTraversal(CodeGenContext& context, const Traversal& traversal);
 void CompileSeparatedTraversal(CodeGenContext& context, const Traversal& traversal);
+void CompilePositionTraversal(CodeGenContext& context, const Traversal& traversal);
 void CompileRowTraversal(CodeGenContext& context, const Traversal& traversal);
 
 }  // namespace compiler

@@ -51,4 +51,19 @@ void CompileSeparatedTraversal(CodeGenContext& context, const Traversal& travers
                        target, operands);
 }
 
+// [text] [string] [extra argument or 0B] F4 19|1A rel:exit L: [store] [body] F4 1B rel:L exit:
+void CompilePositionTraversal(CodeGenContext& context, const Traversal& traversal) {
+    AstNode* parts = traversal.Traversed();
+    if (!parts || !parts->child1 || !parts->child2) return;
+    AccessPath* target = ResolveTarget(context, traversal.Variables());
+    Fold(context, parts->child1);
+    Fold(context, parts->child2);
+    const TraversalOperands operands{ExpressionOperand(parts->child1, 0), ExpressionOperand(parts->child2, 0),
+                                     OptionalArgumentOperand(traversal.Options())};
+    CompileStoringLoop(context, traversal,
+                       {traversal.fromEnd ? kPositionStartFromEnd : kPositionStart, kNextPosition,
+                        block_kind::kPositionForEach},
+                       target, operands);
+}
+
 }  // namespace compiler

@@ -4,6 +4,7 @@
 #include "compiler/declare/variable_declarations.h"
 #include "compiler/front/ast_node.h"
 #include "compiler/statements/assignments.h"
+#include "compiler/statements/call_statement.h"
 #include "compiler/statements/conditions.h"
 #include "compiler/statements/exception_blocks.h"
 #include "compiler/statements/exits.h"
@@ -81,7 +82,7 @@ const StatementRow kStatementRows[] = {
     {398, "external declaration", CompileExternalNames},
     {399, "EXTERNE file", CompileInclude},
     {400, "label", CompileLabel},
-    {406, "call or expression statement", nullptr},
+    {406, "call or expression statement", CompileCallStatement},
     {409, "SINON SI without SI", ReportStrayElse},
     {415, "POUR TOUT", CompileForEach},
     {466, "two-reference statement (F9)", CompileReferencePair},

@@ -156,7 +156,8 @@ TEST(Host, SampleSourcesCompileToValidBlocks) {
     }
     EXPECT_GE(blocks, 3u) << run.out;
     for (const char* form : {"traverse file-key-condition-from-end", "traverse file-between", "traverse elements ",
-                             "traverse elements-store", "traverse pieces", "traverse rows", "traverse next-row"})
+                             "traverse elements-store", "traverse pieces", "traverse positions", "traverse rows",
+                             "traverse next-row"})
         EXPECT_NE(traversals.find(form), std::string::npos) << form << "\n" << traversals;
     std::filesystem::remove_all(folder);
 }

@@ -175,6 +175,23 @@ TEST(ForEachTest, SeparatedStringsTakeTabUnlessASeparatorIsWritten) {
     }
 }
 
+TEST(ForEachTest, PositionsTakeTheExtraArgumentOrTheEmptyValue) {
+    // [text] [string] [extra or 0B] F4 19 rel:exit L: [store] [body] F4 1B rel:L.
+    const std::string declared = "p est entier\ns est cha\xeene\nPOUR TOUT POSITION p DE \"a\" DANS s";
+    const char* created = "63 00 00 63 01 00 E0 00 00 00 00 00 00 00 00 D7 01 00 ";
+    const std::vector<std::pair<std::string, std::string>> rows = {
+        {"", "0B F4 19 09 00 00 00 9E 00 00 F4 1B F7 FF FF FF"},
+        {" AVEC 3", "A3 03 00 00 00 F4 19 09 00 00 00 9E 00 00 F4 1B F7 FF FF FF"},
+    };
+    for (const auto& [extra, code] : rows) {
+        SCOPED_TRACE(extra);
+        DeclarationFixture fixture(declared + extra + "\nFIN");
+        CompileBody(fixture, kGlobalsAllowed);
+        EXPECT_TRUE(fixture.Reports().empty());
+        EXPECT_EQ(Hex(*fixture.code), created + code);
+    }
+}
+
 TEST(ForEachTest, RowsNameNewCountersAndStoreExistingTargets) {
     struct Row {
         const char* text;
@@ -274,6 +291,7 @@ TEST(ForEachTest, EveryFormFromTheEnd) {
         {"POUR TOUT ELEMENT x, k DE t = 3 DepuisFin", "2A"},
         {"POUR TOUT ELEMENT (x) DE t DepuisFin", "0C"},
         {"POUR TOUT CHA\xceNE s DE s DepuisFin", "16"},
+        {"POUR TOUT POSITION x DE \"a\" DANS s DepuisFin", "1A"},
         // Rows go forward only.
         {"POUR TOUT LIGNE DE Liste DepuisFin", "2C"},
     };
