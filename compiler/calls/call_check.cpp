@@ -116,10 +116,7 @@ int32_t CheckCallOrAttach(CodeGenContext& context, AccessPath& path, AstNode* ar
     check.error = &mismatch;
     check.position = position;
     check.name = step->name.c_str();
-    if (!CheckCallArguments(context, check) && mismatch) {
-        path.SetError(mismatch);
-        mismatch->Release();
-    }
+    if (!CheckCallArguments(context, check)) path.SetError(mismatch);
     Settle(path, arguments, kind);
     path.Current()->argB = (path.flags & kPathForWriting) ? 0 : 1;
     return 1;

@@ -23,7 +23,7 @@ struct CallCheck {
     const ProcedurePrototype* procedure = nullptr;
     AstNode* arguments = nullptr;
     uint32_t consumed = 0;
-    cabi::IProgramElement** error = nullptr;  // receives the first mismatch, unlisted
+    cabi::IProgramElement** error = nullptr;  // receives the first mismatch, unlisted (the list owns it)
     const SourceSpan* position = nullptr;
     uint32_t tooFew = 814;
     uint32_t tooMany = 815;

@@ -2,7 +2,6 @@
 
 #include "compiler/calls/call_emission.h"
 #include "compiler/front/ast_node.h"
-#include "compiler/front/token_codes.h"
 #include "compiler/paths/access_path.h"
 #include "compiler/paths/path_code.h"
 #include "compiler/resolve/resolve_identifier.h"
@@ -19,8 +18,7 @@ constexpr int32_t kMemberByName = 51;
 AstNode* CompileCallStatement(CodeGenContext& context, AstNode* statement, AstNode* next) {
     const AstNode* operand = statement->child2;
     if (!operand) return next;
-    const AstNode* identifier = operand->FormCode() == token::kPath ? operand->child2 : operand;
-    AccessPath* path = ResolveIdentifier(context, identifier, ResolveOptions{});
+    AccessPath* path = ResolveIdentifier(context, operand, ResolveOptions{});
     if (!path) return next;
     path->current = int32_t(path->steps.size()) - 1;
     // A member named without parentheses is no call.

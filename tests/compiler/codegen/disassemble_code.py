@@ -139,6 +139,19 @@ OPCODES.update({
     0xFE: ('target', ('u32', 'rel')),
 })
 
+# Call opcodes: every call ends with its 32-bit access-flags word. An argument list is 0B (empty), the
+# arguments, then 163 (integer) with their count.
+OPCODES.update({
+    0x12: ('method-by-name', ('name', 'u32', 'u32')),
+    0x20: ('builtin-call', ('u8', 'u16', 'u8', 'u8', 'u32')),
+    0x3E: ('class-name', ('name',)),
+    0x44: ('class-method', ('name', 'name')),
+    0x51: ('call', ('u32', 'u32')),
+    0x5B: ('variable-ref', ('u32', 'u32', 'u32', 'name', 'u8', 'u32', 'u32', 'u32', 'u32', 'u32', 'u32', 'u32')),
+    0x69: ('variable-by-name', ('name', 'u32', 'u32', 'u32', 'u32', 'u32', 'u32', 'u32', 'u32')),
+    0xE7: ('external-member', ('u32', 'u32', 'u32', 'u32')),
+})
+
 # Opcode 30's first byte: protected blocks and handler code.
 SELECT_30 = {0: ('protect', ('codeoffset',)), 1: ('arm-handler', ('rel',)), 2: ('arm-handler-2', ('rel',)),
              3: ('end-protect', ()), 4: ('exception-code', ()), 5: ('end-exception-code', ()), 6: ('raise-again', ()),
@@ -175,6 +188,8 @@ SELECT_27 = {2: ('automation', ()), 6: ('current', ()), 7: ('indexed-store', ('u
 # Opcode 239's first byte: 1 a method object by name, 2 the caller, 3 the object itself.
 SELECT_239 = {1: ('method', ('name',)), 2: ('caller', ()), 3: ('self', ())}
 SELECT_27.update({0: ('create-automation-global', ('u16',)), 1: ('create-automation-local', ('u16',))})
+# The Automation member of a call (4 or 5: the mode byte of its caller) and its store.
+SELECT_27.update({4: ('member', ('name',)), 5: ('member-read', ('name',)), 9: ('member-store', ('name',))})
 
 # Condition-mode compare-and-jump opcodes: each takes the displacement its caller appends.
 CONDITION_JUMPS = {
