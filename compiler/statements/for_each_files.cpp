@@ -226,6 +226,7 @@ void CompileFileRangeLoop(CodeGenContext& context, const Traversal& traversal, A
 }  // namespace
 
 void CompileFileTraversal(CodeGenContext& context, const Traversal& traversal) {
+    // Child 2 is the file, child 3 the key part: the key, then the bounds or the condition.
     AstNode* file = traversal.Variables();
     const AstNode* keyPart = traversal.Traversed();
     AstNode* key = keyPart ? keyPart->child1 : nullptr;
