@@ -124,6 +124,44 @@ TEST(Host, CompileOutputHoldsTheBlocksByteForByte) {
     EXPECT_EQ(RunHost(Lib() + "--compile --mode 1 --output /no/such/dir/x.bin " + first).status, 1);
 }
 
+// Every sample source that compiles gives a block the tests' decoder reads
+// whole, its code listed; the traversals' sample holds every form.
+TEST(Host, SampleSourcesCompileToValidBlocks) {
+    const std::string samples = std::string(tree::Source()) + "/vm/samples";
+    const std::string folder = Root() + "-blocks";
+    std::filesystem::remove_all(folder);
+    std::vector<std::string> sources;
+    for (const auto& entry : std::filesystem::directory_iterator(samples))
+        if (entry.path().extension() == ".qln") sources.push_back(entry.path().filename().string());
+    std::string names;
+    for (const std::string& source : sources) names += " " + source;
+    const judge::Run run = judge::RunCommand("cd " + samples + " && RAZORA_ROOT=" + Root() + " " + tree::Build() +
+                                             "/bin/razora-vm " + Lib() + "--compile --blocks " + folder + names +
+                                             " 2>&1");
+    size_t blocks = 0;
+    std::string traversals;
+    for (const std::string& source : sources) {
+        const std::string block = folder + "/" + std::filesystem::path(source).stem().string() + ".blk";
+        if (!std::filesystem::exists(block)) {
+            EXPECT_NE(run.out.find(source + ":"), std::string::npos) << source << " has neither block nor error";
+            continue;
+        }
+        ++blocks;
+        std::ifstream file(block, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        const judge::Run decoded =
+            judge::RunPythonFile("tests/compiler/codegen/decode_code_block.py", {"--list"}, bytes);
+        EXPECT_EQ(decoded.status, 0) << source << "\n" << decoded.out;
+        if (source == "parcours.qln") traversals = decoded.out;
+    }
+    EXPECT_GE(blocks, 3u) << run.out;
+    for (const char* form : {"traverse file-key-condition-from-end", "traverse file-between", "traverse elements ",
+                             "traverse elements-store", "traverse pieces", "traverse positions", "traverse rows",
+                             "traverse next-row"})
+        EXPECT_NE(traversals.find(form), std::string::npos) << form << "\n" << traversals;
+    std::filesystem::remove_all(folder);
+}
+
 // Each source that compiles gets its own block file, named on the output;
 // the blocks pass the tests' decoder.
 TEST(Host, CompileFormWritesOneBlockFilePerSource) {
