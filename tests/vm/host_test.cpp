@@ -35,10 +35,24 @@ std::string Script(const std::string& name, const std::string& text) {
 
 std::string Lib() { return std::string("--lib ") + tree::Build() + "/lib "; }
 
+// The main job as scripts/run-main runs it, over a device root readied as
+// that script readies it (scripts/main-root: the sample data file, the
+// registered printer "Atelier" on COM3) and with COM3 mapped to a file
+// under it, so no print job waits for a printer to be configured. A given
+// root is made anew; an empty one is the default beside the build tree.
+judge::Run RunMainJob(const std::string& root, const std::string& options = "",
+                      const std::string& environment = "") {
+    const std::string build = tree::Build();
+    const std::string device = root.empty() ? std::filesystem::path(build).parent_path().string() + "/out" : root;
+    if (!root.empty()) std::filesystem::remove_all(root);
+    judge::RunCommand(std::string(tree::Source()) + "/scripts/main-root " + build + " " + device);
+    return judge::RunCommand(environment + " RAZORA_ROOT=" + root + " RAZORA_PORTS='COM3:=\\COM3.prn' " + build +
+                             "/bin/razora-vm " + Lib() + options + tree::Source() + "/vm/samples/main.calls 2>&1");
+}
+
 // By default one line per component, and the tables only when asked.
 TEST(Host, MainJobSummarisesEachComponentOnOneLine) {
-    std::filesystem::remove_all(Root());
-    const judge::Run run = RunHost(Lib() + tree::Source() + "/vm/samples/main.calls");
+    const judge::Run run = RunMainJob(Root());
     EXPECT_EQ(run.status, 0) << run.out;
     for (const char* line :
          {"Tabulon.DLL (libTabulon.so) version 12.00Bw: 8 exports, 21 functions, 26 syntaxes, 6 constants, "
@@ -55,10 +69,12 @@ TEST(Host, MainJobSummarisesEachComponentOnOneLine) {
         EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
     EXPECT_EQ(run.out.find("  bInitQNCalcFromVM\n"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("Tables of component"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("Files written under " + Root() + ": 7\n  " + Root() + "/Etats/clients.TXT\n  " + Root() +
-                           "/Graphes/mensuel.png\n  " + Root() +
-                           "/Graphes/ventes.png\n  " + Root() + "/Pages/IMG1.GIF\n  " + Root() + "/Pages/releve.htm\n  " +
-                           Root() + "/Pages/releve.pdf\n  " + Root() + "/releve.TXT\n"),
+    std::string written;
+    const char* const files[] = {"COM3.prn",          "Etats/clients.TXT", "Graphes/mensuel.png", "Graphes/ventes.png",
+                                 "Pages/IMG1.GIF",    "Pages/releve.htm",  "Pages/releve.pdf",    "Temp/COM3.PCL",
+                                 "registry.dat",      "releve.TXT"};
+    for (const char* file : files) written += "  " + Root() + "/" + file + "\n";
+    EXPECT_NE(run.out.find("Files written under " + Root() + ": " + std::to_string(std::size(files)) + "\n" + written),
               std::string::npos)
         << run.out;
     // The monthly column chart, its bars measured in the image.
@@ -69,11 +85,9 @@ TEST(Host, MainJobSummarisesEachComponentOnOneLine) {
 }
 
 TEST(Host, WithoutARootTheFilesGoBesideTheBuildTree) {
-    const std::string build = tree::Build();
-    const judge::Run run = judge::RunCommand("RAZORA_ROOT= " + build + "/bin/razora-vm " + Lib() + tree::Source() +
-                                             "/vm/samples/main.calls 2>&1");
+    const judge::Run run = RunMainJob("");
     EXPECT_EQ(run.status, 0) << run.out;
-    const std::string out = std::filesystem::path(build).parent_path().string() + "/out";
+    const std::string out = std::filesystem::path(tree::Build()).parent_path().string() + "/out";
     EXPECT_NE(run.out.find("Files written under " + out + ": "), std::string::npos) << run.out;
     EXPECT_TRUE(std::filesystem::is_directory(out));
 }
@@ -184,7 +198,7 @@ TEST(Host, CompileFormReadsUtf8AndCodePage1252Alike) {
 }
 
 TEST(Host, TablesListTheExportsOfTheFiveComponents) {
-    const judge::Run run = RunHost("--tables " + Lib() + tree::Source() + "/vm/samples/main.calls");
+    const judge::Run run = RunMainJob(Root(), "--tables ");
     EXPECT_EQ(run.status, 0) << run.out;
     for (const char* heading : {"Tabulon.DLL (libTabulon.so) version 12.00Bw: 8 exports", "Verbix.DLL (libVerbix.so) version 12.00: 7 exports",
                                 "Pressoy.DLL (libPressoy.so) version 12.00Bvb: 6 exports", "Plotara.DLL (libPlotara.so) version ",
@@ -194,7 +208,7 @@ TEST(Host, TablesListTheExportsOfTheFiveComponents) {
 }
 
 TEST(Host, MainJobPrintsTheReportTables) {
-    const judge::Run run = RunHost("--tables " + Lib() + tree::Source() + "/vm/samples/main.calls");
+    const judge::Run run = RunMainJob(Root(), "--tables ");
     EXPECT_EQ(run.status, 0) << run.out;
     for (const char* line : {"Tables of component 21\n", "Script functions (21):\n",
                              "  4  iInitRequ\xC3\xAAteEtat / iInitReportQuery  flags 0x28400  component 21  syntaxes 1\n",
@@ -205,7 +219,7 @@ TEST(Host, MainJobPrintsTheReportTables) {
 }
 
 TEST(Host, MainJobBindsTheCompiler) {
-    const judge::Run run = RunHost("--tables " + Lib() + tree::Source() + "/vm/samples/main.calls");
+    const judge::Run run = RunMainJob(Root(), "--tables ");
     EXPECT_EQ(run.status, 0) << run.out;
     for (const char* line : {"Compiler Verbix.DLL: conversion binding 1, calculation binding 1, link open\n",
                              "  compile service: kind 0x90006, level 0x20004, family 26, code format 400, "
@@ -225,7 +239,7 @@ std::string FileText(const std::string& path) {
 // iconv) against the golden files.
 TEST(Host, MainJobPrintsAStatementToATextFile) {
     const std::string script = std::string(tree::Source()) + "/vm/samples/main.calls";
-    const judge::Run run = RunHost(Lib() + script);
+    const judge::Run run = RunMainJob(Root());
     EXPECT_EQ(run.status, 0) << run.out;
     std::istringstream calls(FileText(script));
     int number = 0, first = 0, last = 0;
@@ -262,22 +276,11 @@ TEST(Host, MainJobPrintsAStatementToATextFile) {
     EXPECT_NEAR(double(amount - amountLine) * cell, answered, cell);
 }
 
-// The main job's page documents as scripts/run-main prints them: the
-// registered printer "Atelier" seeded on COM3, COM3 mapped to a file; the
-// HTML page, its bar-code GIF, the PDF file and the bytes COM3 received
+// The HTML page, its bar-code GIF, the PDF file and the bytes COM3 received,
 // judged by their own readers.
-judge::Run RunMainJob(const std::string& root, const std::string& environment) {
-    const std::string build = tree::Build();
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
-    judge::RunCommand("RAZORA_ROOT=" + root + " " + build + "/bin/razora-seed-printer Atelier 3");
-    return judge::RunCommand(environment + " RAZORA_ROOT=" + root + " RAZORA_PORTS='COM3:=\\COM3.prn' " + build +
-                             "/bin/razora-vm " + Lib() + tree::Source() + "/vm/samples/main.calls 2>&1");
-}
-
 TEST(Host, MainJobPrintsPageDocumentsToHtmlPdfAndThePclPrinter) {
     const std::string root = Root();
-    const judge::Run run = RunMainJob(root, "");
+    const judge::Run run = RunMainJob(root);
     EXPECT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(run.out.find("Message boxes shown"), std::string::npos) << run.out;
     const std::string page = root + "/Pages/releve.htm", pdf = root + "/Pages/releve.pdf", com3 = root + "/COM3.prn";
@@ -307,7 +310,7 @@ TEST(Host, MainJobPrintsPageDocumentsToHtmlPdfAndThePclPrinter) {
 
 TEST(Host, MainJobWithoutThePageObjectShowsThreeBoxesAndWritesNoPage) {
     const std::string root = Root();
-    const judge::Run run = RunMainJob(root, "RAZORA_PAGE_OBJECT=off");
+    const judge::Run run = RunMainJob(root, "", "RAZORA_PAGE_OBJECT=off");
     EXPECT_EQ(run.status, 0) << run.out;
     EXPECT_NE(run.out.find("Message boxes shown: 3\n  Impression HTML: "), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\n  Impression PDF: "), std::string::npos) << run.out;
