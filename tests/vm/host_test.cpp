@@ -70,9 +70,9 @@ TEST(Host, MainJobSummarisesEachComponentOnOneLine) {
     EXPECT_EQ(run.out.find("  bInitQNCalcFromVM\n"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("Tables of component"), std::string::npos) << run.out;
     std::string written;
-    const char* const files[] = {"COM3.prn",          "Etats/clients.TXT", "Graphes/mensuel.png", "Graphes/ventes.png",
-                                 "Pages/IMG1.GIF",    "Pages/releve.htm",  "Pages/releve.pdf",    "Temp/COM3.PCL",
-                                 "registry.dat",      "releve.TXT"};
+    const char* const files[] = {"COM3.prn",           "Etats/clients.TXT", "Etats/clients.htm", "Etats/clients.pdf",
+                                 "Graphes/mensuel.png", "Graphes/ventes.png", "Pages/IMG1.GIF",    "Pages/releve.htm",
+                                 "Pages/releve.pdf",    "Temp/COM3.PCL",      "registry.dat",      "releve.TXT"};
     for (const char* file : files) written += "  " + Root() + "/" + file + "\n";
     EXPECT_NE(run.out.find("Files written under " + Root() + ": " + std::to_string(std::size(files)) + "\n" + written),
               std::string::npos)
@@ -308,14 +308,44 @@ TEST(Host, MainJobPrintsPageDocumentsToHtmlPdfAndThePclPrinter) {
     EXPECT_EQ(judge::RunCommand("zbarimg -q '" + root + "/pcl-1.png'").out, "EAN-13:3700123456780\n");
 }
 
-TEST(Host, MainJobWithoutThePageObjectShowsThreeBoxesAndWritesNoPage) {
+// The client list report, printed as a PDF file and an HTML page after the
+// text file: the lines pdftotext reads and the page's texts by their top
+// are the rows sqlite3 reads, between the page header and the footer.
+TEST(Host, MainJobPrintsTheClientListAsPdfAndHtml) {
+    const std::string root = Root();
+    const judge::Run run = RunMainJob(root);
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find("Report runs: 3\n"
+                           "  LISTE_CLIENTS: NbEnrLu 12, NbEnrImprim\xC3\xA9 12\n"
+                           "  LISTE_CLIENTS: NbEnrLu 12, NbEnrImprim\xC3\xA9 12\n"
+                           "  LISTE_CLIENTS: NbEnrLu 12, NbEnrImprim\xC3\xA9 12\n"),
+              std::string::npos)
+        << run.out;
+    const std::string pdf = root + "/Etats/clients.pdf", html = root + "/Etats/clients.htm";
+    EXPECT_EQ(judge::RunCommand("qpdf --check '" + pdf + "' >/dev/null 2>&1").status, 0);
+    EXPECT_EQ(judge::RunCommand("xmllint --html --noout '" + html + "' 2>&1").out, "");
+    const judge::Run judged = judge::RunPythonFile("tests/vm/report_list_judge.py", {"documents", root, pdf, html});
+    EXPECT_EQ(judged.out, "12 records in both documents\n");
+}
+
+// Without the page object each page document shows its box once, the
+// report's PDF and HTML runs included (their documents do not open, so they
+// do not fall to the printer), and no page is written.
+TEST(Host, MainJobWithoutThePageObjectShowsItsBoxesAndWritesNoPage) {
     const std::string root = Root();
     const judge::Run run = RunMainJob(root, "", "RAZORA_PAGE_OBJECT=off");
     EXPECT_EQ(run.status, 0) << run.out;
-    EXPECT_NE(run.out.find("Message boxes shown: 3\n  Impression HTML: "), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("\n  Impression PDF: "), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("\n  Impression PCL: "), std::string::npos) << run.out;
-    for (const char* file : {"/Pages/releve.htm", "/Pages/releve.pdf", "/COM3.prn", "/Temp/COM3.PCL"})
+    const size_t boxes = run.out.find("Message boxes shown: 5\n");
+    ASSERT_NE(boxes, std::string::npos) << run.out;
+    std::string shown;
+    std::istringstream lines(run.out.substr(boxes));
+    std::getline(lines, shown);
+    shown.clear();
+    for (std::string line; std::getline(lines, line) && line.rfind("  Impression ", 0) == 0;)
+        shown += line.substr(2, line.find(':') - 2) + ",";
+    EXPECT_EQ(shown, "Impression HTML,Impression PDF,Impression PCL,Impression PDF,Impression HTML,") << run.out;
+    for (const char* file : {"/Pages/releve.htm", "/Pages/releve.pdf", "/COM3.prn", "/Temp/COM3.PCL",
+                             "/Etats/clients.pdf", "/Etats/clients.htm"})
         EXPECT_FALSE(std::filesystem::exists(root + file)) << file;
 }
 
