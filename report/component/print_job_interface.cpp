@@ -5,6 +5,7 @@
 
 #include "report/component/report_interfaces.h"
 #include "report/component/report_proxy.h"
+#include "report/run/control_layout.h"
 #include "report/run/layout_object_base.h"
 #include "report/run/print_job.h"
 
@@ -58,7 +59,9 @@ void PrintJobInterfaceBase::JobRefreshRecord(void*, uintptr_t, uintptr_t, uintpt
     HiddenJob hidden;
 }
 
-cabi::LayoutObject* PrintJobInterfaceBase::NewControlLayout() { return nullptr; }
+cabi::LayoutObject* PrintJobInterfaceBase::NewControlLayout() {
+    return static_cast<cabi::LayoutObject*>(new (std::nothrow) ControlLayout());
+}
 
 cabi::LayoutObject* PrintJobInterfaceBase::NewStandaloneLayout() {
     return static_cast<cabi::LayoutObject*>(new (std::nothrow) StandaloneLayout());

@@ -208,9 +208,13 @@ TEST_F(InterfacesTest, PrintJobInterfaceWithoutAJob) {
     EXPECT_EQ(job->JobAbort(), 0u);
     job->JobStop();
     job->JobSetPage(3);
-    EXPECT_EQ(job->NewControlLayout(), nullptr);
+    cabi::LayoutObject* control = job->NewControlLayout();
+    ASSERT_NE(control, nullptr);
+    EXPECT_NE(control->GetControlText(), nullptr) << "a control layout, with its text";
+    control->Release();
     cabi::LayoutObject* layout = job->NewStandaloneLayout();
     ASSERT_NE(layout, nullptr);
+    EXPECT_EQ(layout->GetControlText(), nullptr);
     layout->Release();
     job->SetGlobalFontOption(5);
     EXPECT_EQ(report::PrintJobInterfaceBase::fontOption, 5u);

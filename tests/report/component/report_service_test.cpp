@@ -10,13 +10,17 @@
 #include "abi/element_adapter.h"
 #include "frame/component/execution_link.h"
 #include "frame/errors/xerror.h"
+#include "frame/memory/script_string.h"
 #include "report/component/pending_operations.h"
 #include "report/component/report_objects.h"
 #include "report/component/report_proxy.h"
 #include "report/component/report_tables.h"
+#include "report/elements/control_object.h"
 #include "report/elements/report_description.h"
 #include "report/run/layout_object_base.h"
+#include "report/run/block_kinds.h"
 #include "report/run/print_job.h"
+#include "report/run/run_engine.h"
 #include "tests/report/elements/report_fixture.h"
 #include "tests/support/recording_print_service.h"
 #include "vm/binding/vm_host.h"
@@ -344,6 +348,145 @@ TEST_F(ReportServiceTest, SubstituteBlockNeedsAReportOnTheJob) {
     EXPECT_EQ(Error().GetErrorId(), 210025u);
     delete report::SharedPrintJob();
     report::SharedPrintJob() = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+// A device that places every layout it is handed.
+class PlacingDevice : public RecordingPrintService {
+public:
+    uint32_t PlacePageFlowItem(void*, uint32_t, double, double*) override { return ++placed, 1; }
+    int placed = 0;
+};
+
+// The report service's control and complement operations on the report
+// the shared job prints.
+class ServiceOnJobTest : public ReportServiceTest {
+protected:
+    void SetUp() override {
+        ReportServiceTest::SetUp();
+        report->SetName(u"LISTE");
+        report->sourceKind = 0;
+        report->groupNames = u"TOTAUX";
+        body = AddBlock(u"CORPS", report::kBodyBlock);
+        body->rect = {0, 10, 0, 190};
+        AddControl(body, u"A", 15)->groupNames = u"TOTAUX";
+        AddControl(body, u"B", 15);
+        AddControl(AddBlock(u"PIED", report::kPageFooterBlock), u"C", 14)->groupNames = u"TOTAUX";
+        job = new report::PrintJob(service, &device);
+        report::SharedPrintJob() = job;
+        ASSERT_EQ(job->PushReport(report, nullptr), 1u);
+        job->pageHeight = job->spaceLeft = 100;
+        Error().Clear();
+    }
+    void TearDown() override {
+        delete job;
+        report::SharedPrintJob() = nullptr;
+        ReportServiceTest::TearDown();
+    }
+    std::string Enumerate(const char16_t* element, int32_t n) {
+        frame::CXScriptString value;
+        frame::CXScriptString* out = &value;
+        service->EnumerateControl(&out, element, n);
+        return Utf8(CXString(value.Text()));
+    }
+
+    PlacingDevice device;
+    report::PrintJob* job = nullptr;
+    report::BlockObject* body = nullptr;
+};
+
+TEST_F(ServiceOnJobTest, ControlsAreClonedFoundEnumeratedAndDeleted) {
+    service->CloneControl(u"A", u"A2", 40, -1.0);
+    ASSERT_EQ(Error().GetErrorId(), 0u);
+    report::ControlObject* clone = report->FindControlByName(u"A2");
+    ASSERT_NE(clone, nullptr);
+    EXPECT_EQ(clone->Parent(), body);
+    EXPECT_DOUBLE_EQ(clone->rect.left, 40);
+    EXPECT_EQ(clone->cloned, 1u);
+    const struct {
+        const char16_t *source, *name;
+        uint32_t error;
+    } refused[] = {{u"Z", u"Z2", 210065}, {u"A", u"B", 210066}};
+    for (const auto& c : refused) {
+        Error().Clear();
+        service->CloneControl(c.source, c.name, -1.0, -1.0);
+        EXPECT_EQ(Error().GetErrorId(), c.error);
+    }
+    Error().Clear();
+    for (const char16_t* name : {u"A", u"a2", u"TOTAUX"}) EXPECT_EQ(service->ControlExists(name), 1u);
+    EXPECT_EQ(service->ControlExists(u"Z"), 0u);
+    // Through the blocks in order, or the group's members; empty past the ends.
+    const struct {
+        const char16_t* element;
+        int32_t n;
+        const char* name;
+    } enumerated[] = {{u"LISTE", 1, "A"}, {u"LISTE", 3, "A2"}, {u"liste", 4, "C"}, {u"LISTE", 0, ""},
+                      {u"LISTE", 5, ""},  {u"TOTAUX", 2, "A2"}, {u"TOTAUX", 3, "C"}, {u"TOTAUX", 4, ""}};
+    for (const auto& c : enumerated) EXPECT_EQ(Enumerate(c.element, c.n), c.name) << c.n;
+    EXPECT_EQ(Error().GetErrorId(), 0u);
+
+    // A late control deleted leaves the engine's list, its reference given back.
+    clone->AddRef();
+    report->runEngine->lateControls.Append(&clone);
+    clone->AddRef();
+    service->DeleteReportControl(u"A2");
+    EXPECT_EQ(report->FindControlByName(u"A2"), nullptr);
+    EXPECT_EQ(report->runEngine->lateControls.Count(), 0);
+    EXPECT_EQ(clone->Release(), 0);
+    service->DeleteReportControl(u"A2");
+    EXPECT_EQ(Error().GetErrorId(), 210074u);
+
+    // A stopping job does nothing and raises nothing.
+    Error().Clear();
+    job->stopping = 1;
+    EXPECT_EQ(service->ControlExists(u"A"), 0u);
+    service->CloneControl(u"A", u"A3", -1.0, -1.0);
+    service->DeleteReportControl(u"B");
+    EXPECT_EQ(Enumerate(u"LISTE", 1), "");
+    EXPECT_EQ(report->FindControlByName(u"A3"), nullptr);
+    EXPECT_NE(report->FindControlByName(u"B"), nullptr);
+    EXPECT_EQ(Error().GetErrorId(), 0u);
+}
+
+TEST_F(ServiceOnJobTest, ComplementsFillTheBodyOrRaiseTheEnginesErrors) {
+    report::BlockObject* complement = AddBlock(u"COMPL", report::kBodyComplementBlock);
+    complement->rect = {0, 5, 0, 190};
+    job->runningEngine = report->runEngine;
+    const struct {
+        double height;
+        uint32_t inPageHeader, error, placed;
+        double spaceLeft;
+    } cases[] = {{20, 0, 0, 1, 80}, {120, 0, 210052, 0, 100}, {-3, 0, 210052, 0, 100}, {20, 1, 210046, 0, 100}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.height);
+        Error().Clear();
+        job->spaceLeft = 100;
+        job->inPageHeader = c.inPageHeader;
+        job->endRequested = 0;
+        const int32_t before = job->placedBlocks.Count();
+        service->PrintBodyComplement(c.height);
+        EXPECT_EQ(Error().GetErrorId(), c.error);
+        EXPECT_EQ(uint32_t(job->placedBlocks.Count() - before), c.placed);
+        EXPECT_DOUBLE_EQ(job->spaceLeft, c.spaceLeft);
+        EXPECT_EQ(job->endRequested, c.inPageHeader) << "a complement in the page header ends the job";
+    }
+    job->inPageHeader = 0;
+    Error().Clear();
+    // The whole page: the rest of the body filled, then the page ends.
+    service->ForceBodyComplement();
+    EXPECT_EQ(Error().GetErrorId(), 0u);
+    EXPECT_EQ(device.placed, 2) << "the complement placed before it, then the page's";
+    EXPECT_EQ(job->placedBlocks.Count(), 0);
+    EXPECT_DOUBLE_EQ(job->spaceLeft, job->PageSpace(nullptr));
+    job->runningEngine = nullptr;
+}
+
+TEST_F(ServiceOnJobTest, AComplementWithoutItsBlockIsRefused) {
+    service->PrintBodyComplement(10);
+    EXPECT_EQ(Error().GetErrorId(), 210051u);
 }
 
 }  // namespace
