@@ -16,11 +16,13 @@ order.
                            texts by page and top) are the page header, one
                            row per client as sqlite3 reads them, and the
                            footer
-  nested FOLDER OTHER      in FOLDER the report EXTERNE (the sample list
+  nested FOLDER OTHER [footer]
+                           in FOLDER the report EXTERNE (the sample list
                            with a start block whose after-print event
-                           prints the report OTHER), the plain report
-                           INTERNE of one body line, and the calls that
-                           print EXTERNE to \\nested.txt
+                           prints the report OTHER, or whose page footer's
+                           does), the plain report INTERNE of one body
+                           line, and the calls that print EXTERNE to
+                           \\nested.txt
 
 The model: the device's page is 297 mm less 10 mm margins, so the body is
 277 mm; the text page has 66 lines of 4.5 mm; an element at Y mm from the paper's top is on line round(Y / 4.5). The
@@ -107,11 +109,14 @@ caption "Ligne interne"
 """
 
 
-def nested(folder, other):
+def nested(folder, other, where="start"):
     sample = open(os.path.join(SOURCE, "vm/samples/liste.report"), encoding="utf-8").read()
-    start = ('\nblock "Debut"\nuniqueId 0x2040\ntype 1\nrect 0 8 0 190\nprocedure 13\niImprimeEtat("%s")\nend\n'
+    procedure = 'procedure 13\niImprimeEtat("%s")\nend\n' % other
+    if where == "footer":
+        sample = sample.replace("type 11\nrect 0 8 0 190\n", "type 11\nrect 0 8 0 190\n" + procedure)
+    start = ('\nblock "Debut"\nuniqueId 0x2040\ntype 1\nrect 0 8 0 190\n%s'
              '\ncontrol DEBUT\nuniqueId 0x2041\ntype 14\nfont "Arial" 10 400\nrect 0 8 0 190\n'
-             'caption "Debut externe"\n' % other)
+             'caption "Debut externe"\n' % (procedure if where == "start" else ""))
     with open(os.path.join(folder, "externe.report"), "w", encoding="utf-8") as out:
         out.write(sample.replace("report LISTE_CLIENTS\n", "report EXTERNE\n") + start)
     with open(os.path.join(folder, "interne.report"), "w", encoding="utf-8") as out:
@@ -268,6 +273,6 @@ if __name__ == "__main__":
     elif sys.argv[1] == "documents":
         sys.exit(1 if documents(sys.argv[2], sys.argv[3], sys.argv[4]) else 0)
     elif sys.argv[1] == "nested":
-        nested(sys.argv[2], sys.argv[3])
+        nested(*sys.argv[2:5])
     elif sys.argv[1] == "check":
         sys.exit(1 if check(sys.argv[2], [int(f) for f in sys.argv[3:]]) else 0)

@@ -39,15 +39,16 @@ TEST(ReportList, EveryElementIsWhereTheModelPutsItAndTheRowsAreWhatSqliteReads) 
     }
 }
 
-// The list with a start block whose after-print event prints `other`,
-// printed to \\nested.txt under a root of the sample's twelve clients.
-judge::Run PrintNested(const std::string& name, const char* other) {
+// The list with a start block (or, `where` "footer", a page footer) whose
+// after-print event prints `other`, printed to \\nested.txt under a root of
+// the sample's twelve clients.
+judge::Run PrintNested(const std::string& name, const char* other, const char* where = "start") {
     const std::string base = ::testing::TempDir() + "report-nested-" + name;
     const std::string root = base + "/root", folder = base + "/reports";
     std::filesystem::remove_all(base);
     std::filesystem::create_directories(folder);
     if (judge::RunPythonFile(kJudge, {"make", root, folder, "12"}).status != 0 ||
-        judge::RunPythonFile(kJudge, {"nested", folder, other}).status != 0)
+        judge::RunPythonFile(kJudge, {"nested", folder, other, where}).status != 0)
         return {};
     judge::Run run = judge::RunCommand("RAZORA_ROOT=" + root + " " + tree::Build() + "/bin/razora-vm --lib " +
                                        tree::Build() + "/lib " + folder + "/list.calls 2>&1");
@@ -76,6 +77,26 @@ TEST(ReportList, AReportPrintingItselfAgainIsRefusedAndTheJobEnds) {
     EXPECT_NE(run.out.find("iImprimeEtat(\"EXTERNE\"): done, error 210055: "), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("EXTERNE: NbEnrLu 1, NbEnrImprim\xC3\xA9 0"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("Client"), std::string::npos) << run.out;
+}
+
+// Printed from the footer of the last page, the inner report's line goes
+// below the last row and above that footer, on the same page.
+TEST(ReportList, AReportPrintedFromTheLastPagesFooterGoesAboveIt) {
+    const judge::Run run = PrintNested("footer", "INTERNE", "footer");
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find("iImprimeEtat(\"EXTERNE\"): done\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("INTERNE: NbEnrLu 1, NbEnrImprim\xC3\xA9 1\n  EXTERNE: NbEnrLu 12, NbEnrImprim\xC3\xA9 12"),
+              std::string::npos)
+        << run.out;
+    const size_t last = run.out.rfind("Client0011"), inner = run.out.find("Ligne interne");
+    const size_t footer = run.out.find("Fin de page");
+    ASSERT_NE(last, std::string::npos) << run.out;
+    EXPECT_LT(last, inner);
+    EXPECT_LT(inner, footer);
+    EXPECT_NE(footer, std::string::npos);
+    EXPECT_EQ(run.out.find("Ligne interne", inner + 1), std::string::npos) << "one footer, one run";
+    EXPECT_EQ(run.out.find("Liste des clients", run.out.find("Liste des clients") + 1), std::string::npos)
+        << "one page";
 }
 
 }  // namespace
