@@ -1,13 +1,19 @@
 // The print-job interface: without a shared print job every operation does
-// nothing or answers 0. The reprint, the record refresh and the control
-// layouts wait (pending_operations.cpp).
+// nothing or answers 0. The record refresh waits (pending_operations.cpp).
+#include <memory>
 #include <new>
 
+#include "abi/print_service.h"
+#include "abi/vm_call_object.h"
 #include "report/component/report_interfaces.h"
 #include "report/component/report_proxy.h"
+#include "report/elements/report_object.h"
+#include "report/elements/script_values.h"
 #include "report/run/control_layout.h"
+#include "report/run/data_source.h"
 #include "report/run/layout_object_base.h"
 #include "report/run/print_job.h"
+#include "report/run/run_engine.h"
 
 namespace report {
 
@@ -49,9 +55,37 @@ private:
 
 }  // namespace
 
-void PrintJobInterfaceBase::JobReprint(uintptr_t, uintptr_t) {
-    if (!SharedPrintJob()) return;
+// The outermost report printed again, whole, in a job of its own on the
+// same device, with the query parameters its source holds now; the job of
+// the call is shown again after.
+void PrintJobInterfaceBase::JobReprint(uintptr_t a, uintptr_t b) {
+    PrintJob* job = SharedPrintJob();
+    ReportObject* outer = job ? job->OuterReport() : nullptr;
+    ReportProxy* service = job ? job->service : nullptr;
+    cabi::VMCallObject* call = service ? service->CallObject() : nullptr;
+    if (!outer || !call || !job->device) return;
+    const CXString name(outer->loadedByPath ? outer->descriptionPath.GetText() : outer->GetName());
+    DataSource* source = outer->runEngine ? outer->runEngine->source : nullptr;
+    const uint32_t count = source && source->GetParameters() ? source->GetParameterCount() : 0;
+    std::unique_ptr<CXValue[]> parameters(count ? new (std::nothrow) CXValue[count] : nullptr);
+    for (uint32_t i = 0; parameters && i < count; ++i) CopyValue(&source->GetParameters()[i], &parameters[i]);
+    cabi::PrintService* device = job->device;
     HiddenJob hidden;
+    ReportObject* again = nullptr;
+    if (!service->OpenReportForPrinting(name.GetText(), parameters.get(), parameters ? int32_t(count) : 0,
+                                        job->documentEnded ? 0 : 1, &again))
+        return;
+    PrintJob* reprint = SharedPrintJob();
+    if (again != outer) {
+        CopyValue(&outer->lowerBound, &again->lowerBound);
+        CopyValue(&outer->upperBound, &again->upperBound);
+        again->SetFirstParameter(&outer->firstParameter);
+    }
+    device->BeginNestedJob(call, reinterpret_cast<void*>(call->GetCallContext()), uint32_t(a), uint32_t(b));
+    ++reprint->reprintCount;
+    reprint->RunReport(name.GetText());
+    device->PopJob();
+    delete reprint;
 }
 
 void PrintJobInterfaceBase::JobRefreshRecord(void*, uintptr_t, uintptr_t, uintptr_t) {

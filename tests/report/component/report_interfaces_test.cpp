@@ -220,11 +220,11 @@ TEST_F(InterfacesTest, PrintJobInterfaceWithoutAJob) {
     EXPECT_EQ(report::PrintJobInterfaceBase::fontOption, 5u);
     job->SetGlobalFontOption(127);
     EXPECT_EQ(job->ZeroA() + job->ZeroB(), 0u);
-    // The shared job is hidden while they run and shown again after.
+    job->JobReprint(1, 2);
+    EXPECT_EQ(report::SharedPrintJob(), nullptr);
+    // The shared job is hidden while it runs and shown again after.
     auto* shared = reinterpret_cast<report::PrintJob*>(&rect);
     report::SharedPrintJob() = shared;
-    job->JobReprint(1, 2);
-    EXPECT_EQ(report::SharedPrintJob(), shared);
     job->JobRefreshRecord(nullptr, 1, 2, 3);
     EXPECT_EQ(report::SharedPrintJob(), shared);
     report::SharedPrintJob() = nullptr;

@@ -12,13 +12,14 @@
 #include "frame/errors/xerror.h"
 #include "frame/memory/script_string.h"
 #include "report/component/pending_operations.h"
+#include "report/component/report_interfaces.h"
 #include "report/component/report_objects.h"
 #include "report/component/report_proxy.h"
 #include "report/component/report_tables.h"
 #include "report/elements/control_object.h"
 #include "report/elements/report_description.h"
-#include "report/run/layout_object_base.h"
 #include "report/run/block_kinds.h"
+#include "report/run/layout_object_base.h"
 #include "report/run/print_job.h"
 #include "report/run/run_engine.h"
 #include "tests/report/elements/report_fixture.h"
@@ -354,12 +355,32 @@ TEST_F(ReportServiceTest, SubstituteBlockNeedsAReportOnTheJob) {
 
 namespace {
 
-// A device that places every layout it is handed.
+// A device that places every layout it is handed, and records the reprint
+// brackets and the reprint count of the job whose document it opens.
 class PlacingDevice : public RecordingPrintService {
 public:
     uint32_t PlacePageFlowItem(void*, uint32_t, double, double*) override { return ++placed, 1; }
+    uint32_t BeginNestedJob(void*, void* context, uint32_t a, uint32_t b) override {
+        const std::string words = std::to_string(reinterpret_cast<uintptr_t>(context)) + " " + std::to_string(a) +
+                                  " " + std::to_string(b);
+        return Record(u"BeginNestedJob", std::u16string(words.begin(), words.end()).c_str());
+    }
+    uint32_t PopJob() override { return Record(u"PopJob", nullptr); }
+    uint32_t StartPageFlow(void* caller, void* job, const char16_t* name, double footer, void* header, void* pageEnd,
+                           uint32_t flags, uint32_t text, uint32_t columns, double x, double y,
+                           uint32_t direct) override {
+        reprints = static_cast<report::PrintJob*>(job)->reprintCount;
+        return RecordingPrintService::StartPageFlow(caller, job, name, footer, header, pageEnd, flags, text, columns,
+                                                    x, y, direct);
+    }
     int placed = 0;
+    int32_t reprints = -1;
 };
+
+cabi::PrintService* gDevice = nullptr;
+
+// The print component as the VM reaches it: its print service.
+void* PrintComponent(uint32_t proxy) { return proxy == 30 ? static_cast<cabi::VMObjectHeader*>(gDevice) : nullptr; }
 
 // The report service's control and complement operations on the report
 // the shared job prints.
@@ -487,6 +508,32 @@ TEST_F(ServiceOnJobTest, ComplementsFillTheBodyOrRaiseTheEnginesErrors) {
 TEST_F(ServiceOnJobTest, AComplementWithoutItsBlockIsRefused) {
     service->PrintBodyComplement(10);
     EXPECT_EQ(Error().GetErrorId(), 210051u);
+}
+
+// The outermost report printed again, in a job of its own on the same
+// device between the reprint brackets, its count raised; the job of the
+// call is shown again, untouched.
+TEST_F(ServiceOnJobTest, AReprintPrintsTheOutermostReportInAJobOfItsOwn) {
+    vm::ProjectReports().push_back(Entry(u"LISTE", u"\\Etats\\liste.etat", Described(u"LISTE", 0)));
+    gDevice = &device;
+    vm::RegisterComponent(9, PrintComponent);
+    report::PrintJobInterfaceBase jobInterface;
+    jobInterface.JobReprint(7, 8);
+    vm::UnregisterComponent(9);
+    EXPECT_EQ(report::SharedPrintJob(), job);
+    std::vector<std::u16string> sent;
+    for (const auto& line : device.lines)
+        if (line.operation != u"ApplySettingsText" && line.operation != u"ApplySettingsTextEx")
+            sent.push_back(line.operation + u" " + line.text);
+    const std::string context = std::to_string(call->GetCallContext());
+    const std::vector<std::u16string> expected = {u"BeginNestedJob " + std::u16string(context.begin(), context.end()) +
+                                                      u" 7 8",
+                                                  u"StartPageFlow LISTE", u"EndPageFlowWithCode ", u"PopJob "};
+    EXPECT_EQ(sent, expected);
+    EXPECT_EQ(device.reprints, 1);
+    EXPECT_EQ(job->reprintCount, 0);
+    EXPECT_EQ(job->engines.Count(), 1);
+    EXPECT_EQ(job->stopping, 0u);
 }
 
 }  // namespace
