@@ -221,13 +221,8 @@ TEST_F(InterfacesTest, PrintJobInterfaceWithoutAJob) {
     job->SetGlobalFontOption(127);
     EXPECT_EQ(job->ZeroA() + job->ZeroB(), 0u);
     job->JobReprint(1, 2);
-    EXPECT_EQ(report::SharedPrintJob(), nullptr);
-    // The shared job is hidden while it runs and shown again after.
-    auto* shared = reinterpret_cast<report::PrintJob*>(&rect);
-    report::SharedPrintJob() = shared;
     job->JobRefreshRecord(nullptr, 1, 2, 3);
-    EXPECT_EQ(report::SharedPrintJob(), shared);
-    report::SharedPrintJob() = nullptr;
+    EXPECT_EQ(report::SharedPrintJob(), nullptr);
 }
 
 }  // namespace

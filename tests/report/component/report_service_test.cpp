@@ -8,6 +8,7 @@
 
 #include "abi/call_record.h"
 #include "abi/element_adapter.h"
+#include "abi/report_builder.h"
 #include "frame/component/execution_link.h"
 #include "frame/errors/xerror.h"
 #include "frame/memory/script_string.h"
@@ -18,11 +19,14 @@
 #include "report/component/report_tables.h"
 #include "report/elements/control_object.h"
 #include "report/elements/report_description.h"
+#include "report/elements/script_values.h"
 #include "report/run/block_kinds.h"
 #include "report/run/layout_object_base.h"
 #include "report/run/print_job.h"
+#include "report/run/source_position.h"
 #include "report/run/run_engine.h"
 #include "tests/report/elements/report_fixture.h"
+#include "tests/report/elements/report_vm_double.h"
 #include "tests/support/recording_print_service.h"
 #include "vm/binding/vm_host.h"
 #include "vm/host/call_object.h"
@@ -373,8 +377,28 @@ public:
         return RecordingPrintService::StartPageFlow(caller, job, name, footer, header, pageEnd, flags, text, columns,
                                                     x, y, direct);
     }
+    uint32_t CreateNestedJob(void*, void*, uint32_t a, uint32_t b, uint32_t c) override {
+        const std::string words = std::to_string(a) + " " + std::to_string(b) + " " + std::to_string(c) +
+                                  (report::SharedPrintJob() ? "" : " hidden");
+        return Record(u"CreateNestedJob", std::u16string(words.begin(), words.end()).c_str());
+    }
     int placed = 0;
     int32_t reprints = -1;
+};
+
+// The record refresh's source as its caller makes it.
+class RefreshSource : public cabi::RecordRefreshSource {
+public:
+    RefreshSource(cabi::ElementAdapter* control, report::SourcePosition* record, uint32_t flag)
+        : control_(control), record_(record), flag_(flag) {}
+    uint32_t GetEventFlag() override { return flag_; }
+    cabi::ElementAdapter* GetControl() override { return control_; }
+    void* GetRecord() override { return record_; }
+
+private:
+    cabi::ElementAdapter* control_;
+    report::SourcePosition* record_;
+    uint32_t flag_;
 };
 
 cabi::PrintService* gDevice = nullptr;
@@ -534,6 +558,52 @@ TEST_F(ServiceOnJobTest, AReprintPrintsTheOutermostReportInAJobOfItsOwn) {
     EXPECT_EQ(job->reprintCount, 0);
     EXPECT_EQ(job->engines.Count(), 1);
     EXPECT_EQ(job->stopping, 0u);
+}
+
+// The controls take the values the given record keeps, the control's
+// event 19 runs when the caller asks, between the device's refresh
+// brackets, with the shared job hidden; a control the record does not
+// name keeps its value.
+TEST_F(ServiceOnJobTest, ARecordRefreshGivesTheControlsTheRecordsValues) {
+    report::ControlObject* a = report->FindControlByName(u"A");
+    report::ControlObject* b = report->FindControlByName(u"B");
+    a->SetUniqueId(0x31);
+    CXValue kept, before;
+    report::SetStringValue(&kept, u"Dupont");
+    report::SetStringValue(&before, u"Martin");
+    b->StoreValue(&before);
+    auto* record = new report::SourcePosition(nullptr, -1);
+    record->KeepValue(u"a", kept);
+    ReportVMDouble vm;
+    report->executionObject = &vm;
+    cabi::ElementAdapter* adapter = a->Adapter();
+    for (const uint32_t flag : {0u, 1u}) {
+        SCOPED_TRACE(flag);
+        vm.Forget();
+        device.lines.clear();
+        RefreshSource source(adapter, record, flag);
+        report::PrintJobInterfaceBase jobInterface;
+        jobInterface.JobRefreshRecord(&source, 4, 5, 0);
+        EXPECT_EQ(report::SharedPrintJob(), job);
+        ASSERT_EQ(device.lines.size(), 2u);
+        EXPECT_EQ(device.lines[0].text, u"4 " + std::u16string(1, u'0' + char16_t(flag)) + u" 5 hidden");
+        EXPECT_EQ(device.lines[1].operation, u"PopJob");
+        CXValue shown;
+        a->GetValue(&shown);
+        EXPECT_EQ(Text(shown), "Dupont");
+        b->GetValue(&shown);
+        EXPECT_EQ(Text(shown), "Martin");
+        EXPECT_EQ(vm.Joined().find("run:49/19") != std::string::npos, flag == 1) << vm.Joined();
+    }
+    adapter->Release();
+    record->Release();
+    report->executionObject = nullptr;
+    // Without a control of a report on the job, nothing is asked of the device.
+    device.lines.clear();
+    RefreshSource none(nullptr, nullptr, 1);
+    report::PrintJobInterfaceBase().JobRefreshRecord(&none, 1, 2, 3);
+    report::PrintJobInterfaceBase().JobRefreshRecord(nullptr, 1, 2, 3);
+    EXPECT_TRUE(device.lines.empty());
 }
 
 }  // namespace
