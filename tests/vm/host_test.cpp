@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/main_job.h"
 #include "tests/support/python_judge.h"
 #include "vm/host/device_root.h"
 #include "tests/support/tree_paths.h"
@@ -35,20 +36,7 @@ std::string Script(const std::string& name, const std::string& text) {
 
 std::string Lib() { return std::string("--lib ") + tree::Build() + "/lib "; }
 
-// The main job as scripts/run-main runs it, over a device root readied as
-// that script readies it (scripts/main-root: the sample data file, the
-// registered printer "Atelier" on COM3) and with COM3 mapped to a file
-// under it, so no print job waits for a printer to be configured. A given
-// root is made anew; an empty one is the default beside the build tree.
-judge::Run RunMainJob(const std::string& root, const std::string& options = "",
-                      const std::string& environment = "") {
-    const std::string build = tree::Build();
-    const std::string device = root.empty() ? std::filesystem::path(build).parent_path().string() + "/out" : root;
-    if (!root.empty()) std::filesystem::remove_all(root);
-    judge::RunCommand(std::string(tree::Source()) + "/scripts/main-root " + build + " " + device);
-    return judge::RunCommand(environment + " RAZORA_ROOT=" + root + " RAZORA_PORTS='COM3:=\\COM3.prn' " + build +
-                             "/bin/razora-vm " + Lib() + options + tree::Source() + "/vm/samples/main.calls 2>&1");
-}
+using judge::RunMainJob;
 
 // By default one line per component, and the tables only when asked.
 TEST(Host, MainJobSummarisesEachComponentOnOneLine) {
