@@ -16,8 +16,8 @@
 #include "report/run/data_source.h"
 #include "report/run/layout_object_base.h"
 #include "report/run/print_job.h"
-#include "report/run/source_position.h"
 #include "report/run/run_engine.h"
+#include "report/run/source_position.h"
 
 namespace report {
 
