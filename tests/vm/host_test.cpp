@@ -58,9 +58,10 @@ TEST(Host, MainJobSummarisesEachComponentOnOneLine) {
     EXPECT_EQ(run.out.find("  bInitQNCalcFromVM\n"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("Tables of component"), std::string::npos) << run.out;
     std::string written;
-    const char* const files[] = {"COM3.prn",           "Etats/clients.TXT", "Etats/clients.htm", "Etats/clients.pdf",
-                                 "Graphes/mensuel.png", "Graphes/ventes.png", "Pages/IMG1.GIF",    "Pages/releve.htm",
-                                 "Pages/releve.pdf",    "Temp/COM3.PCL",      "registry.dat",      "releve.TXT"};
+    const char* const files[] = {"COM3.prn",          "Etats/bornes.TXT",  "Etats/clients.TXT",   "Etats/clients.htm",
+                                 "Etats/clients.pdf", "Etats/soldes.TXT",  "Etats/villes.TXT",    "Graphes/mensuel.png",
+                                 "Graphes/ventes.png", "Pages/IMG1.GIF",   "Pages/releve.htm",    "Pages/releve.pdf",
+                                 "Temp/COM3.PCL",     "registry.dat",      "releve.TXT"};
     for (const char* file : files) written += "  " + Root() + "/" + file + "\n";
     EXPECT_NE(run.out.find("Files written under " + Root() + ": " + std::to_string(std::size(files)) + "\n" + written),
               std::string::npos)
@@ -303,7 +304,7 @@ TEST(Host, MainJobPrintsTheClientListAsPdfAndHtml) {
     const std::string root = Root();
     const judge::Run run = RunMainJob(root);
     EXPECT_EQ(run.status, 0) << run.out;
-    EXPECT_NE(run.out.find("Report runs: 3\n"
+    EXPECT_NE(run.out.find("Report runs: 6\n"
                            "  LISTE_CLIENTS: NbEnrLu 12, NbEnrImprim\xC3\xA9 12\n"
                            "  LISTE_CLIENTS: NbEnrLu 12, NbEnrImprim\xC3\xA9 12\n"
                            "  LISTE_CLIENTS: NbEnrLu 12, NbEnrImprim\xC3\xA9 12\n"),
@@ -335,6 +336,38 @@ TEST(Host, MainJobWithoutThePageObjectShowsItsBoxesAndWritesNoPage) {
     for (const char* file : {"/Pages/releve.htm", "/Pages/releve.pdf", "/COM3.prn", "/Temp/COM3.PCL",
                              "/Etats/clients.pdf", "/Etats/clients.htm"})
         EXPECT_FALSE(std::filesystem::exists(root + file)) << file;
+}
+
+// The main job's data-source section, run beside the sample reports on the
+// sample files scripts/run-main makes: each report's text page lists what
+// Python's sqlite3 and codecs read with the same SQL, bounds and file.
+TEST(Host, MainJobPrintsItsDataSourceReportsToTextFiles) {
+    namespace fs = std::filesystem;
+    const std::string root = Root(), samples = std::string(tree::Source()) + "/vm/samples";
+    fs::remove_all(root);
+    ASSERT_EQ(judge::RunPythonFile("vm/samples/make_sample_files.py", {root}).status, 0);
+    const fs::path project = root + "-project";
+    fs::remove_all(project);
+    fs::create_directories(project);
+    for (const auto& entry : fs::directory_iterator(samples))
+        if (entry.path().extension() == ".report") fs::copy_file(entry.path(), project / entry.path().filename());
+    std::istringstream calls(FileText(samples + "/main.calls"));
+    std::string section;
+    bool inside = false;
+    for (std::string line; std::getline(calls, line);) {
+        if (line == "# -- data sources --") inside = true;
+        if (inside) section += line + "\n";
+        if (line == "# -- end of data sources --") inside = false;
+    }
+    ASSERT_FALSE(section.empty());
+    std::ofstream(project / "main.calls") << section;
+    const judge::Run run = RunHost(Lib() + (project / "main.calls").string());
+    EXPECT_EQ(run.status, 0) << run.out;
+    for (const char* line : {"  SOLDES: NbEnrLu 7, NbEnrImprim\xC3\xA9 7\n", "  CLIENTS_BORNES: NbEnrLu 6, NbEnrImprim\xC3\xA9 6\n",
+                             "  VILLES: NbEnrLu 5, NbEnrImprim\xC3\xA9 5\n"})
+        EXPECT_NE(run.out.find(line), std::string::npos) << line << run.out;
+    EXPECT_EQ(judge::RunPythonFile("tests/vm/data_source_reports_judge.py", {root}).out, "ok\n");
+    fs::remove_all(project);
 }
 
 TEST(Host, FailuresHaveTheirOwnStatus) {
