@@ -190,8 +190,7 @@ uint32_t RunEngine::PrintRecord(uint32_t first) {
     ++recordsPrinted;
     RunAfterPrintEvent(block);
     if (job->endRequested) {
-        job->StopAfterEnd();
-        job->endRequested = 0;
+        EndOnRequest();
         return 1;
     }
     PrintFooterBlocks();

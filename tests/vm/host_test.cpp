@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/main_job.h"
 #include "tests/support/python_judge.h"
 #include "vm/host/device_root.h"
 #include "tests/support/tree_paths.h"
@@ -35,10 +36,11 @@ std::string Script(const std::string& name, const std::string& text) {
 
 std::string Lib() { return std::string("--lib ") + tree::Build() + "/lib "; }
 
+using judge::RunMainJob;
+
 // By default one line per component, and the tables only when asked.
 TEST(Host, MainJobSummarisesEachComponentOnOneLine) {
-    std::filesystem::remove_all(Root());
-    const judge::Run run = RunHost(Lib() + tree::Source() + "/vm/samples/main.calls");
+    const judge::Run run = RunMainJob(Root());
     EXPECT_EQ(run.status, 0) << run.out;
     for (const char* line :
          {"Tabulon.DLL (libTabulon.so) version 12.00Bw: 8 exports, 21 functions, 26 syntaxes, 6 constants, "
@@ -55,10 +57,13 @@ TEST(Host, MainJobSummarisesEachComponentOnOneLine) {
         EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
     EXPECT_EQ(run.out.find("  bInitQNCalcFromVM\n"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("Tables of component"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("Files written under " + Root() + ": 7\n  " + Root() + "/Etats/clients.TXT\n  " + Root() +
-                           "/Graphes/mensuel.png\n  " + Root() +
-                           "/Graphes/ventes.png\n  " + Root() + "/Pages/IMG1.GIF\n  " + Root() + "/Pages/releve.htm\n  " +
-                           Root() + "/Pages/releve.pdf\n  " + Root() + "/releve.TXT\n"),
+    std::string written;
+    const char* const files[] = {"COM3.prn",          "Etats/bornes.TXT",  "Etats/clients.TXT",   "Etats/clients.htm",
+                                 "Etats/clients.pdf", "Etats/soldes.TXT",  "Etats/villes.TXT",    "Graphes/mensuel.png",
+                                 "Graphes/ventes.png", "Pages/IMG1.GIF",   "Pages/releve.htm",    "Pages/releve.pdf",
+                                 "Temp/COM3.PCL",     "registry.dat",      "releve.TXT"};
+    for (const char* file : files) written += "  " + Root() + "/" + file + "\n";
+    EXPECT_NE(run.out.find("Files written under " + Root() + ": " + std::to_string(std::size(files)) + "\n" + written),
               std::string::npos)
         << run.out;
     // The monthly column chart, its bars measured in the image.
@@ -69,11 +74,9 @@ TEST(Host, MainJobSummarisesEachComponentOnOneLine) {
 }
 
 TEST(Host, WithoutARootTheFilesGoBesideTheBuildTree) {
-    const std::string build = tree::Build();
-    const judge::Run run = judge::RunCommand("RAZORA_ROOT= " + build + "/bin/razora-vm " + Lib() + tree::Source() +
-                                             "/vm/samples/main.calls 2>&1");
+    const judge::Run run = RunMainJob("");
     EXPECT_EQ(run.status, 0) << run.out;
-    const std::string out = std::filesystem::path(build).parent_path().string() + "/out";
+    const std::string out = std::filesystem::path(tree::Build()).parent_path().string() + "/out";
     EXPECT_NE(run.out.find("Files written under " + out + ": "), std::string::npos) << run.out;
     EXPECT_TRUE(std::filesystem::is_directory(out));
 }
@@ -222,7 +225,7 @@ TEST(Host, CompileFormReadsUtf8AndCodePage1252Alike) {
 }
 
 TEST(Host, TablesListTheExportsOfTheFiveComponents) {
-    const judge::Run run = RunHost("--tables " + Lib() + tree::Source() + "/vm/samples/main.calls");
+    const judge::Run run = RunMainJob(Root(), "--tables ");
     EXPECT_EQ(run.status, 0) << run.out;
     for (const char* heading : {"Tabulon.DLL (libTabulon.so) version 12.00Bw: 8 exports", "Verbix.DLL (libVerbix.so) version 12.00: 7 exports",
                                 "Pressoy.DLL (libPressoy.so) version 12.00Bvb: 6 exports", "Plotara.DLL (libPlotara.so) version ",
@@ -232,7 +235,7 @@ TEST(Host, TablesListTheExportsOfTheFiveComponents) {
 }
 
 TEST(Host, MainJobPrintsTheReportTables) {
-    const judge::Run run = RunHost("--tables " + Lib() + tree::Source() + "/vm/samples/main.calls");
+    const judge::Run run = RunMainJob(Root(), "--tables ");
     EXPECT_EQ(run.status, 0) << run.out;
     for (const char* line : {"Tables of component 21\n", "Script functions (21):\n",
                              "  4  iInitRequ\xC3\xAAteEtat / iInitReportQuery  flags 0x28400  component 21  syntaxes 1\n",
@@ -243,7 +246,7 @@ TEST(Host, MainJobPrintsTheReportTables) {
 }
 
 TEST(Host, MainJobBindsTheCompiler) {
-    const judge::Run run = RunHost("--tables " + Lib() + tree::Source() + "/vm/samples/main.calls");
+    const judge::Run run = RunMainJob(Root(), "--tables ");
     EXPECT_EQ(run.status, 0) << run.out;
     for (const char* line : {"Compiler Verbix.DLL: conversion binding 1, calculation binding 1, link open\n",
                              "  compile service: kind 0x90006, level 0x20004, family 26, code format 400, "
@@ -263,7 +266,7 @@ std::string FileText(const std::string& path) {
 // iconv) against the golden files.
 TEST(Host, MainJobPrintsAStatementToATextFile) {
     const std::string script = std::string(tree::Source()) + "/vm/samples/main.calls";
-    const judge::Run run = RunHost(Lib() + script);
+    const judge::Run run = RunMainJob(Root());
     EXPECT_EQ(run.status, 0) << run.out;
     std::istringstream calls(FileText(script));
     int number = 0, first = 0, last = 0;
@@ -300,22 +303,11 @@ TEST(Host, MainJobPrintsAStatementToATextFile) {
     EXPECT_NEAR(double(amount - amountLine) * cell, answered, cell);
 }
 
-// The main job's page documents as scripts/run-main prints them: the
-// registered printer "Atelier" seeded on COM3, COM3 mapped to a file; the
-// HTML page, its bar-code GIF, the PDF file and the bytes COM3 received
+// The HTML page, its bar-code GIF, the PDF file and the bytes COM3 received,
 // judged by their own readers.
-judge::Run RunMainJob(const std::string& root, const std::string& environment) {
-    const std::string build = tree::Build();
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
-    judge::RunCommand("RAZORA_ROOT=" + root + " " + build + "/bin/razora-seed-printer Atelier 3");
-    return judge::RunCommand(environment + " RAZORA_ROOT=" + root + " RAZORA_PORTS='COM3:=\\COM3.prn' " + build +
-                             "/bin/razora-vm " + Lib() + tree::Source() + "/vm/samples/main.calls 2>&1");
-}
-
 TEST(Host, MainJobPrintsPageDocumentsToHtmlPdfAndThePclPrinter) {
     const std::string root = Root();
-    const judge::Run run = RunMainJob(root, "");
+    const judge::Run run = RunMainJob(root);
     EXPECT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(run.out.find("Message boxes shown"), std::string::npos) << run.out;
     const std::string page = root + "/Pages/releve.htm", pdf = root + "/Pages/releve.pdf", com3 = root + "/COM3.prn";
@@ -343,14 +335,44 @@ TEST(Host, MainJobPrintsPageDocumentsToHtmlPdfAndThePclPrinter) {
     EXPECT_EQ(judge::RunCommand("zbarimg -q '" + root + "/pcl-1.png'").out, "EAN-13:3700123456780\n");
 }
 
-TEST(Host, MainJobWithoutThePageObjectShowsThreeBoxesAndWritesNoPage) {
+// The client list report, printed as a PDF file and an HTML page after the
+// text file: the lines pdftotext reads and the page's texts by their top
+// are the rows sqlite3 reads, between the page header and the footer.
+TEST(Host, MainJobPrintsTheClientListAsPdfAndHtml) {
     const std::string root = Root();
-    const judge::Run run = RunMainJob(root, "RAZORA_PAGE_OBJECT=off");
+    const judge::Run run = RunMainJob(root);
     EXPECT_EQ(run.status, 0) << run.out;
-    EXPECT_NE(run.out.find("Message boxes shown: 3\n  Impression HTML: "), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("\n  Impression PDF: "), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("\n  Impression PCL: "), std::string::npos) << run.out;
-    for (const char* file : {"/Pages/releve.htm", "/Pages/releve.pdf", "/COM3.prn", "/Temp/COM3.PCL"})
+    EXPECT_NE(run.out.find("Report runs: 6\n"
+                           "  LISTE_CLIENTS: NbEnrLu 12, NbEnrImprim\xC3\xA9 12\n"
+                           "  LISTE_CLIENTS: NbEnrLu 12, NbEnrImprim\xC3\xA9 12\n"
+                           "  LISTE_CLIENTS: NbEnrLu 12, NbEnrImprim\xC3\xA9 12\n"),
+              std::string::npos)
+        << run.out;
+    const std::string pdf = root + "/Etats/clients.pdf", html = root + "/Etats/clients.htm";
+    EXPECT_EQ(judge::RunCommand("qpdf --check '" + pdf + "' >/dev/null 2>&1").status, 0);
+    EXPECT_EQ(judge::RunCommand("xmllint --html --noout '" + html + "' 2>&1").out, "");
+    const judge::Run judged = judge::RunPythonFile("tests/vm/report_list_judge.py", {"documents", root, pdf, html});
+    EXPECT_EQ(judged.out, "12 records in both documents\n");
+}
+
+// Without the page object each page document shows its box once, the
+// report's PDF and HTML runs included (their documents do not open, so they
+// do not fall to the printer), and no page is written.
+TEST(Host, MainJobWithoutThePageObjectShowsItsBoxesAndWritesNoPage) {
+    const std::string root = Root();
+    const judge::Run run = RunMainJob(root, "", "RAZORA_PAGE_OBJECT=off");
+    EXPECT_EQ(run.status, 0) << run.out;
+    const size_t boxes = run.out.find("Message boxes shown: 5\n");
+    ASSERT_NE(boxes, std::string::npos) << run.out;
+    std::string shown;
+    std::istringstream lines(run.out.substr(boxes));
+    std::getline(lines, shown);
+    shown.clear();
+    for (std::string line; std::getline(lines, line) && line.rfind("  Impression ", 0) == 0;)
+        shown += line.substr(2, line.find(':') - 2) + ",";
+    EXPECT_EQ(shown, "Impression HTML,Impression PDF,Impression PCL,Impression PDF,Impression HTML,") << run.out;
+    for (const char* file : {"/Pages/releve.htm", "/Pages/releve.pdf", "/COM3.prn", "/Temp/COM3.PCL",
+                             "/Etats/clients.pdf", "/Etats/clients.htm"})
         EXPECT_FALSE(std::filesystem::exists(root + file)) << file;
 }
 
