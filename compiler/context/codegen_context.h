@@ -55,6 +55,14 @@ struct NameHit {
     std::u16string name;
 };
 
+// While a traversal's key is folded: the traversed file, whose items a key
+// name names.
+struct TraversalKeyHint {
+    bool active = false;
+    uint32_t fileKind = 0;
+    std::u16string fileName;
+};
+
 // What a sub-element lookup finds.
 struct SubElementHit {
     int32_t kind = 0;
@@ -135,8 +143,8 @@ public:
     const ContextServices& Services() const { return services_; }
     TargetRecord* Target() const { return target_; }
     uint32_t ResetWord() const { return resetWord_; }
-    // The words the statement compiler keeps per statement, cleared at each new line.
-    uint32_t* StatementWords() { return statementWords_; }
+    // The traversal-key hint, cleared at each new line.
+    TraversalKeyHint& KeyHint() { return keyHint_; }
     int32_t NestingDepth() const { return nesting_; }
     void SetCodeBase(uint32_t base) { codeBase_ = base; }
     uint32_t CodeBase() const { return codeBase_; }
@@ -214,7 +222,7 @@ private:
     CXMemoryStream debug_;
     int32_t nesting_ = -1;
     uint32_t blockNumber_ = 0;
-    uint32_t statementWords_[3] = {};
+    TraversalKeyHint keyHint_;
     uint32_t codeBase_ = 0;
     bool atWatchedLine_ = false;
 };

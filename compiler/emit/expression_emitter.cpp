@@ -196,7 +196,7 @@ struct Emitter {
 
     static uint32_t PathFlags(uint32_t mode) {
         if (mode & kArgument) return mode & kArgumentPathFlags;
-        return (mode & kByReference) ? path_flag::kReference : 0;
+        return ((mode & kByReference) ? path_flag::kReference : 0) | (mode & kByName);
     }
 
     int32_t Operand(AstNode* node, uint32_t mode) {

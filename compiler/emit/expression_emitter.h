@@ -14,6 +14,8 @@ class TypeDesc;
 
 namespace emit_mode {
 inline constexpr uint32_t kByReference = 0x1;
+// An operand's items (0x10) and files (0x80) by name, as the path flags of the same values.
+inline constexpr uint32_t kByName = 0x90;
 inline constexpr uint32_t kConditionMode = 0x100;
 inline constexpr uint32_t kNegatedContext = 0x10000;
 inline constexpr uint32_t kNegatedOperand = 0x20000;

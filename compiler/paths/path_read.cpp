@@ -7,6 +7,7 @@
 #include "compiler/emit/expression_emitter.h"
 #include "compiler/front/ast_node.h"
 #include "compiler/paths/access_path.h"
+#include "compiler/paths/loop_keys.h"
 #include "compiler/paths/path_code.h"
 #include "compiler/paths/path_writer.h"
 #include "compiler/paths/reference_table.h"
@@ -98,7 +99,10 @@ struct PathReader {
                 out.Byte(34);
                 out.Byte(1);
                 return false;
-            case 28: return out.Text(step.name.c_str()), false;
+            case 28:
+                if (const uint32_t warning = ItemKeyWarning(context(), step))
+                    out.Error(step, warning, step.name.c_str());
+                return out.Text(step.name.c_str()), false;
             case 29: return Link(step, last), false;
             case 30:
                 if ((flags & kFileByName) && last) return out.Text(step.name.c_str()), false;

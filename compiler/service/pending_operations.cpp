@@ -10,7 +10,6 @@ const PendingOperation kPendingOperations[] = {
      "the expression compiler calling CountDimensionExpressions and CompileTypeSpec"},
     {"FoldConstantExpression: operand 298 of a structure, declared under the step's name",
      "the declarations (SymbolScope::Declare)"},
-    {"CompileStatement: POUR TOUT (415)", "the FOR EACH traversals"},
 };
 
 const uint32_t kPendingOperationCount = sizeof(kPendingOperations) / sizeof(kPendingOperations[0]);

@@ -8,6 +8,7 @@
 #include "compiler/statements/conditions.h"
 #include "compiler/statements/exception_blocks.h"
 #include "compiler/statements/exits.h"
+#include "compiler/statements/for_each.h"
 #include "compiler/statements/for_loops.h"
 #include "compiler/statements/include_statement.h"
 #include "compiler/statements/labels.h"
@@ -83,7 +84,7 @@ const StatementRow kStatementRows[] = {
     {400, "label", CompileLabel},
     {406, "call or expression statement", CompileCallStatement},
     {409, "SINON SI without SI", ReportStrayElse},
-    {415, "POUR TOUT", nullptr},
+    {415, "POUR TOUT", CompileForEach},
     {466, "two-reference statement (F9)", CompileReferencePair},
     {467, "SORTIR_SELON", CompileSwitchExit},
     {478, "target-conditional code", CompileTargetCode},
