@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "abi/vm_name_registry.h"
 #include "compiler/codegen/error_reporter.h"
 #include "compiler/codegen/error_table.h"
 #include "compiler/context/codegen_context.h"
@@ -354,6 +355,11 @@ AccessPath* OperandPath(CodeGenContext& context, AstNode* operand) {
     return path;
 }
 
+// The attribute word of a built-in constant: its registry record's flags.
+uint32_t ConstantAttributes(const PathStep& step) {
+    return step.record ? reinterpret_cast<const cabi::RegistryRecord*>(step.record)->flags : 0;
+}
+
 const CXValue* FoldIdentifier(CodeGenContext& context, AstNode* node, AstNode* operand, FoldResult& out) {
     AccessPath* path = OperandPath(context, operand);
     if (!path) {
@@ -365,7 +371,7 @@ const CXValue* FoldIdentifier(CodeGenContext& context, AstNode* node, AstNode* o
     out.elementKind = step ? step->kind : 0;
     out.type = path->GetStepType(path->current);
     path->GetStepTypeDesc(path->current, out.desc);
-    if (out.elementKind == kNamedConstant && (path->GetStepAttributes(path->current) & kOptionConstantBit))
+    if (out.elementKind == kNamedConstant && (ConstantAttributes(*step) & kOptionConstantBit))
         context.optionConstant = true;
     const CXValue* value = step ? CopyInto(node, StepValue(*step)) : nullptr;
     path->Release();

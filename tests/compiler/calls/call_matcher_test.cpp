@@ -155,4 +155,27 @@ TEST(CallMatcherTest, ForwardedParametersSettleTheCall) {
     path->Release();
 }
 
+// An option constant on a parameter that refuses them is 820 once the
+// syntax is chosen; a parameter that takes them says nothing.
+TEST(CallMatcherTest, OptionConstantsWhereTheSyntaxRefusesThem) {
+    for (const uint16_t parameter : {uint16_t(0x208), uint16_t(8)}) {
+        CallFixture fixture("F(Option)", {{{parameter}, 1, 8}});
+        cabi::RegistryConstantEntry option{"Option", "Option", 0, 1, 2, 8, 0, nullptr};
+        cabi::RegistryRecord record{{&option, &option}, 0x100};
+        fixture.registry.knownConstant = u"Option";
+        fixture.registry.constant = &record;
+        AccessPath* path = fixture.Resolve();
+        ASSERT_NE(path, nullptr) << parameter;
+        if (parameter == 8) {
+            EXPECT_EQ(fixture.Codes(), std::vector<uint32_t>{});
+        } else {
+            ASSERT_EQ(fixture.Codes(), std::vector<uint32_t>{820});
+            EXPECT_EQ(std::u16string(fixture.errors.Listed()[0]->GetName()),
+                      u"Le paramètre 1 de cette syntaxe n'autorise pas l'utilisation de constantes d'options. "
+                      u"Vérifiez que vous utilisez la bonne syntaxe de la fonction 'F'.");
+        }
+        path->Release();
+    }
+}
+
 }  // namespace
