@@ -80,12 +80,7 @@ int32_t CheckCallOrRefuse(CodeGenContext& context, AccessPath& path, AstNode* ar
         FoldCallArguments(context, arguments);
     } else {
         const char16_t* name = path.Current()->name.c_str();
-        CallCheck check;
-        check.procedure = prototype;
-        check.arguments = arguments;
-        check.error = error;
-        check.position = position;
-        check.name = name;
+        CallCheck check(prototype, arguments, error, position, name);
         if (!CheckCallArguments(context, check)) {
             ErrorReporter* reporter = context.Services().reporter;
             if (error && !*error && reporter)
@@ -110,12 +105,7 @@ int32_t CheckCallOrAttach(CodeGenContext& context, AccessPath& path, AstNode* ar
         return 1;
     }
     cabi::IProgramElement* mismatch = nullptr;
-    CallCheck check;
-    check.procedure = prototype;
-    check.arguments = arguments;
-    check.error = &mismatch;
-    check.position = position;
-    check.name = step->name.c_str();
+    CallCheck check(prototype, arguments, &mismatch, position, step->name.c_str());
     if (!CheckCallArguments(context, check)) path.SetError(mismatch);
     Settle(path, arguments, kind);
     path.Current()->argB = (path.flags & kPathForWriting) ? 0 : 1;

@@ -20,6 +20,10 @@ class SourceSpan;
 struct ProcedurePrototype;
 
 struct CallCheck {
+    CallCheck(const ProcedurePrototype* checked, AstNode* list, cabi::IProgramElement** out, const SourceSpan* at,
+              const char16_t* called)
+        : procedure(checked), arguments(list), error(out), position(at), name(called) {}
+
     const ProcedurePrototype* procedure = nullptr;
     AstNode* arguments = nullptr;
     uint32_t consumed = 0;

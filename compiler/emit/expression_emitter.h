@@ -4,6 +4,7 @@
 // compare-and-jump whose displacement the caller appends.
 #pragma once
 #include <cstdint>
+#include <functional>
 
 namespace compiler {
 
@@ -32,5 +33,8 @@ int32_t EmitExpression(CodeGenContext& context, AstNode* node, uint32_t mode);
 int32_t CompileExpression(CodeGenContext& context, AstNode* node, TypeDesc* type = nullptr);
 // The same in the given mode.
 int32_t CompileExpressionAs(CodeGenContext& context, AstNode* node, uint32_t mode, TypeDesc* type = nullptr);
+// Runs work that folds or emits the tree on a stack that holds it; false,
+// with error 5 listed and nothing run, for a tree too deep for any stack.
+bool RunForTree(CodeGenContext& context, const AstNode* node, const std::function<void()>& work);
 
 }  // namespace compiler

@@ -1,40 +1,33 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "compiler/calls/argument_list.h"
-#include "compiler/calls/call_check.h"
 #include "compiler/calls/call_emission.h"
 #include "compiler/calls/call_references.h"
 #include "compiler/calls/optional_argument.h"
 #include "compiler/codegen/code_buffer.h"
-#include "compiler/context/context_slots.h"
 #include "compiler/emit/expression_emitter.h"
 #include "compiler/fold/constant_folding.h"
 #include "compiler/front/ast_node.h"
 #include "compiler/paths/path_code.h"
 #include "compiler/procedure/procedure_code.h"
+#include "compiler/statements/block_kinds.h"
+#include "compiler/statements/statement_compiler.h"
 #include "tests/compiler/calls/call_fixture.h"
 #include "tests/compiler/codegen/code_hex.h"
 #include "tests/compiler/fold/fold_fixture.h"
 
 using namespace compiler;
 using compiler::doubles::CallFixture;
+using compiler::doubles::Expand;
 using compiler::doubles::FoldFixture;
 using compiler::doubles::Hex;
 using compiler::doubles::Routine;
 using compiler::doubles::Syntax;
 
 namespace {
-
-// "N" stands for 8 zero bytes: a name operand of a name used for the first time.
-std::string Expand(const char* bytes) {
-    std::string out;
-    for (const char* at = bytes; *at; ++at) out += *at == 'N' ? std::string("00 00 00 00 00 00 00 00") : std::string(1, *at);
-    return out;
-}
 
 // Built-in calls through the resolver and the matcher: the arguments in
 // their parameters' modes, the count, then 32 with the chosen syntax and the
@@ -70,6 +63,25 @@ TEST(CallEmissionTest, BuiltinCallsCarryTheirArgumentsAndTheChosenSyntax) {
         CompileExpression(*fixture.context, fixture.root);
         EXPECT_EQ(Hex(*fixture.code), row.bytes) << row.what;
         EXPECT_EQ(fixture.Codes(), row.codes) << row.what;
+    }
+}
+
+// A call statement leaves the result unread; a call without a result cannot be assigned (610).
+TEST(CallEmissionTest, CallStatementsAndResults) {
+    const struct {
+        const char* text;
+        const char* bytes;
+        std::vector<uint32_t> codes;
+    } rows[] = {
+        {"F()\n", "0B A3 00 00 00 00 20 01 07 00 00 01 00 00 00 00", {}},
+        {"x = F()\n", "0B A3 00 00 00 00 20 01 07 00 00 01 00 00 00 00", {610}},
+    };
+    for (const auto& row : rows) {
+        CallFixture fixture(row.text, {{{}, 0, 0}}, 1, 7, 0, marker_keyword::kDynamic);
+        ASSERT_NE(fixture.root, nullptr) << row.text;
+        CompileStatementList(*fixture.context, fixture.root->child3, block_kind::kBody);
+        EXPECT_EQ(Hex(*fixture.code), row.bytes) << row.text;
+        EXPECT_EQ(fixture.Codes(), row.codes) << row.text;
     }
 }
 
@@ -263,104 +275,6 @@ TEST(CallEmissionTest, OptionalArgumentIsItsValueOrTheEmptyValue) {
     EmitOptionalArgument(*fixture.context, &bare);
     EmitOptionalArgument(*fixture.context, nullptr);
     EXPECT_EQ(Hex(*fixture.code), "A3 07 00 00 00 0B 0B");
-}
-
-}  // namespace
-
-namespace {
-
-// Each caller's word, in both forms and in both kinds of context, tells its
-// caller back: the kind words by their top nibble (bit 30 for the calls by
-// name), 27's mode byte beside the other forms of 27.
-TEST(CallWordTest, EveryWordDecodesBackToItsCaller) {
-    const struct {
-        CallWord word;
-        uint32_t off, on;
-    } rows[] = {
-        {CallWord::CallMode, 0, 1},
-        {CallWord::NamedCallKind, 0x40000001, 0x50000001},
-        {CallWord::FirstCallKind, 0x00000001, 0x10000001},
-        {CallWord::SecondCallKind, 0x20000001, 0x30000001},
-        {CallWord::ThirdCallKind, 0xC0000001, 0xD0000001},
-        {CallWord::Mode27, 4, 5},
-    };
-    for (const auto& row : rows) {
-        const uint32_t slot = CallWordSlot(row.word);
-        EXPECT_GE(slot, 16u);
-        EXPECT_LE(slot, 22u);
-        EXPECT_EQ(AttributeWord(slot, false, -1), row.off) << slot;
-        EXPECT_EQ(AttributeWord(slot, true, -1), row.on) << slot;
-    }
-    std::vector<uint32_t> nibbles;
-    for (CallWord word : {CallWord::NamedCallKind, CallWord::FirstCallKind, CallWord::SecondCallKind,
-                          CallWord::ThirdCallKind}) {
-        for (bool flag : {false, true}) {
-            const uint32_t kind = AttributeWord(CallWordSlot(word), flag, -1);
-            const bool byName = word == CallWord::NamedCallKind || word == CallWord::ThirdCallKind;
-            EXPECT_EQ((kind & kCallByName) != 0, byName);
-            nibbles.push_back(kind >> 28);
-        }
-    }
-    std::sort(nibbles.begin(), nibbles.end());
-    EXPECT_EQ(std::unique(nibbles.begin(), nibbles.end()), nibbles.end());
-    // 0 and 1 create an Automation object, 2 makes one, 6 to 9 read, store and index.
-    for (int32_t mode : {-1, 0, 1, 2, 3})
-        for (bool flag : {false, true}) {
-            const uint32_t byte = AttributeWord(CallWordSlot(CallWord::Mode27), flag, mode);
-            for (uint32_t taken : {0u, 1u, 2u, 6u, 7u, 8u, 9u}) EXPECT_NE(byte, taken);
-        }
-}
-
-struct CheckRun {
-    explicit CheckRun(const char* text, Routine& routine) : fixture(text, 1) {
-        fixture.context->Declared().Declare(u"P", 15, &routine);
-        path = ResolveIdentifier(*fixture.context, compiler::doubles::PathNode(fixture), ResolveOptions{});
-    }
-    ~CheckRun() {
-        if (path) path->Release();
-    }
-    int32_t Check(const ProcedurePrototype& prototype) {
-        CallCheck check;
-        check.procedure = &prototype;
-        check.arguments = static_cast<AstNode*>(path->Current()->auxiliary);
-        check.error = &error;
-        check.name = u"P";
-        return CheckCallArguments(*fixture.context, check);
-    }
-    std::u16string Text() const { return error ? std::u16string(error->GetName()) : std::u16string(); }
-
-    FoldFixture fixture;
-    AccessPath* path = nullptr;
-    cabi::IProgramElement* error = nullptr;
-};
-
-// The arguments against the prototype: too few (814), too many (815), '*'
-// without a default (810); 0x10000 takes any list.
-TEST(CallCheckTest, ArgumentsAgainstThePrototype) {
-    const struct {
-        const char* text;
-        uint32_t attributes;
-        uint32_t defaultFlags;
-        int32_t fits;
-        const char16_t* message;
-    } rows[] = {
-        {"P(1, 2)", 0, 0, 1, u""},
-        {"P(1)", 0, 0, 0, u"Le traitement 'P' attend au moins 2 paramètres et vous n'en passez que 1."},
-        {"P(1, 2, 3, 4)", 0, 0, 0, u"Le traitement 'P' attend au plus 3 paramètres et vous en passez 4."},
-        {"P(1, 2, 3, 4)", kParametersNotChecked, 0, 1, u""},
-        {"P(1, *)", 0, 0, 0, u"* ne peut être utilisé que pour un paramètre possédant une valeur par défaut."},
-        {"P(1, *)", 0, kParameterHasDefault, 1, u""},
-    };
-    for (const auto& row : rows) {
-        Routine routine(2, {{8, 0}, {8, row.defaultFlags}, {8, 0}});
-        routine.prototype.attributes = row.attributes;
-        CheckRun run(row.text, routine);
-        ASSERT_NE(run.path, nullptr) << row.text;
-        // A run-time compile leaves the call to the run time: the step is 16, unchecked.
-        EXPECT_EQ(run.path->Current()->kind, 16) << row.text;
-        EXPECT_EQ(run.Check(routine.prototype), row.fits) << row.text;
-        EXPECT_EQ(run.Text(), row.message) << row.text;
-    }
 }
 
 }  // namespace

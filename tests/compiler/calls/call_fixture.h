@@ -14,6 +14,13 @@
 
 namespace compiler::doubles {
 
+// "N" stands for 8 zero bytes: a name operand of a name used for the first time.
+inline std::string Expand(const char* bytes) {
+    std::string out;
+    for (const char* at = bytes; *at; ++at) out += *at == 'N' ? std::string("00 00 00 00 00 00 00 00") : std::string(1, *at);
+    return out;
+}
+
 struct Syntax {
     std::vector<uint16_t> parameters;
     uint8_t count;
@@ -21,8 +28,9 @@ struct Syntax {
 };
 
 struct CallFixture : FoldFixture {
-    CallFixture(const char* source, std::vector<Syntax> described, uint32_t component = 1, uint32_t index = 7)
-        : FoldFixture(source, 1) {
+    CallFixture(const char* source, std::vector<Syntax> described, uint32_t component = 1, uint32_t index = 7,
+                uint32_t mode = 1, const char16_t* marker = marker_keyword::kWatch)
+        : FoldFixture(source, mode, marker) {
         for (const Syntax& s : described) {
             cabi::SyntaxRecord syntax{nullptr, {}, s.count, s.result};
             for (size_t p = 0; p < s.parameters.size(); ++p) syntax.params[p] = s.parameters[p];

@@ -52,6 +52,7 @@ TEST(CallMatcherTest, SyntaxesChosenFromTheArguments) {
         {"an associative array for TableauAjoute", "F(tab, 1)", arrayAdd, 14, 255, 50, {865}, 0, 102},
         {"an associative array elsewhere", "F(tab, 1)", arrayAdd, 14, 255, 50, {866}, 1, 102},
         {"without syntaxes nothing fits", "F(1)", {}, 0, 0, 0, {802}},
+        {"an argument without a value", "F(F())", {{{8}, 1, 8}, {{}, 0, 0}}, 14, 255, 50, {843}},
     };
     for (const Row& row : rows) {
         CallFixture fixture(row.text, row.syntaxes, row.component, row.index);
@@ -152,6 +153,29 @@ TEST(CallMatcherTest, ForwardedParametersSettleTheCall) {
     EXPECT_EQ(path->Current()->kind, 14);
     EXPECT_EQ(path->Current()->argA, 255);
     path->Release();
+}
+
+// An option constant on a parameter that refuses them is 820 once the
+// syntax is chosen; a parameter that takes them says nothing.
+TEST(CallMatcherTest, OptionConstantsWhereTheSyntaxRefusesThem) {
+    for (const uint16_t parameter : {uint16_t(0x208), uint16_t(8)}) {
+        CallFixture fixture("F(Option)", {{{parameter}, 1, 8}});
+        cabi::RegistryConstantEntry option{"Option", "Option", 0, 1, 2, 8, 0, nullptr};
+        cabi::RegistryRecord record{{&option, &option}, 0x100};
+        fixture.registry.knownConstant = u"Option";
+        fixture.registry.constant = &record;
+        AccessPath* path = fixture.Resolve();
+        ASSERT_NE(path, nullptr) << parameter;
+        if (parameter == 8) {
+            EXPECT_EQ(fixture.Codes(), std::vector<uint32_t>{});
+        } else {
+            ASSERT_EQ(fixture.Codes(), std::vector<uint32_t>{820});
+            EXPECT_EQ(std::u16string(fixture.errors.Listed()[0]->GetName()),
+                      u"Le paramètre 1 de cette syntaxe n'autorise pas l'utilisation de constantes d'options. "
+                      u"Vérifiez que vous utilisez la bonne syntaxe de la fonction 'F'.");
+        }
+        path->Release();
+    }
 }
 
 }  // namespace
