@@ -6,7 +6,7 @@ const PendingOperation kPendingOperations[] = {
     {"report service on a print job: the complements, CloneControl, ControlExists, DeleteReportControl, "
      "EnumerateControl, SetReportParameters' view source, StartReport's page-footer repositioning "
      "(report/component/report_service.cpp)", "report print job"},
-    {"interface 90 on a print job: JobReprint's and JobRefreshRecord's runs, the options' use, NewControlLayout "
+    {"interface 90 on a print job: JobReprint's and JobRefreshRecord's runs, the options' use "
      "(report/component/print_job_interface.cpp)", "report print job"},
     {"PrintJob: ResetJob's new VM object for the report's events, StartDocument's body image, the controls' "
      "extra style word (report/run/print_job_stack.cpp, print_job_document.cpp)", "report print job"},

@@ -1,10 +1,11 @@
 // The print-job interface: without a shared print job every operation does
-// nothing or answers 0. The reprint, the record refresh and the control
-// layouts wait (pending_operations.cpp).
+// nothing or answers 0. The reprint and the record refresh wait
+// (pending_operations.cpp).
 #include <new>
 
 #include "report/component/report_interfaces.h"
 #include "report/component/report_proxy.h"
+#include "report/run/control_layout.h"
 #include "report/run/layout_object_base.h"
 #include "report/run/print_job.h"
 
@@ -58,7 +59,9 @@ void PrintJobInterfaceBase::JobRefreshRecord(void*, uintptr_t, uintptr_t, uintpt
     HiddenJob hidden;
 }
 
-cabi::LayoutObject* PrintJobInterfaceBase::NewControlLayout() { return nullptr; }
+cabi::LayoutObject* PrintJobInterfaceBase::NewControlLayout() {
+    return static_cast<cabi::LayoutObject*>(new (std::nothrow) ControlLayout());
+}
 
 cabi::LayoutObject* PrintJobInterfaceBase::NewStandaloneLayout() {
     return static_cast<cabi::LayoutObject*>(new (std::nothrow) StandaloneLayout());

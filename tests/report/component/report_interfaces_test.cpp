@@ -208,10 +208,14 @@ TEST_F(InterfacesTest, PrintJobInterfaceWithoutAJob) {
     EXPECT_EQ(job->JobAbort(), 0u);
     job->JobStop();
     job->JobSetPage(3);
-    EXPECT_EQ(job->NewControlLayout(), nullptr);
-    cabi::LayoutObject* layout = job->NewStandaloneLayout();
-    ASSERT_NE(layout, nullptr);
-    layout->Release();
+    for (cabi::LayoutObject* layout : {job->NewControlLayout(), job->NewStandaloneLayout()}) {
+        ASSERT_NE(layout, nullptr);
+        EXPECT_EQ(layout->Release(), 0);
+    }
+    cabi::LayoutObject* control = job->NewControlLayout();
+    EXPECT_EQ(control->IsControlLayout(), 1u);
+    EXPECT_NE(control->GetControlText(), nullptr);
+    control->Release();
     job->SetGlobalFontOption(5);
     EXPECT_EQ(report::PrintJobInterfaceBase::fontOption, 5u);
     job->SetGlobalFontOption(127);
