@@ -55,8 +55,8 @@ TEST(Host, MainJobSummarisesEachComponentOnOneLine) {
         EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
     EXPECT_EQ(run.out.find("  bInitQNCalcFromVM\n"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("Tables of component"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("Files written under " + Root() + ": 7\n  " + Root() + "/Etats/clients.TXT\n  " + Root() +
-                           "/Graphes/mensuel.png\n  " + Root() +
+    EXPECT_NE(run.out.find("Files written under " + Root() + ": 8\n  " + Root() + "/Etats/clients.TXT\n  " + Root() +
+                           "/Etats/dossier.pdf\n  " + Root() + "/Graphes/mensuel.png\n  " + Root() +
                            "/Graphes/ventes.png\n  " + Root() + "/Pages/IMG1.GIF\n  " + Root() + "/Pages/releve.htm\n  " +
                            Root() + "/Pages/releve.pdf\n  " + Root() + "/releve.TXT\n"),
               std::string::npos)
@@ -309,10 +309,11 @@ TEST(Host, MainJobWithoutThePageObjectShowsThreeBoxesAndWritesNoPage) {
     const std::string root = Root();
     const judge::Run run = RunMainJob(root, "RAZORA_PAGE_OBJECT=off");
     EXPECT_EQ(run.status, 0) << run.out;
-    EXPECT_NE(run.out.find("Message boxes shown: 3\n  Impression HTML: "), std::string::npos) << run.out;
+    // The client file's PDF shows its box too, and falls to the printer.
+    EXPECT_NE(run.out.find("Message boxes shown: 5\n  Impression HTML: "), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\n  Impression PDF: "), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\n  Impression PCL: "), std::string::npos) << run.out;
-    for (const char* file : {"/Pages/releve.htm", "/Pages/releve.pdf", "/COM3.prn", "/Temp/COM3.PCL"})
+    for (const char* file : {"/Pages/releve.htm", "/Pages/releve.pdf", "/Etats/dossier.pdf", "/COM3.prn", "/Temp/COM3.PCL"})
         EXPECT_FALSE(std::filesystem::exists(root + file)) << file;
 }
 
