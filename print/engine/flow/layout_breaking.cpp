@@ -136,6 +136,8 @@ uint32_t PageFlowEngine::BreakItem(cabi::LayoutObject* layout, uint32_t wasNewPa
         CollectBreakBands(current, bands);
         const int32_t chosen = ChooseBreakBand(bands);
         const double before = current->GetHeight();
+        // Without the report component's layouts nothing is cut.
+        if (chosen >= 0 && !ContinuationFactory()) break;
         cabi::LayoutObject* next = chosen < 0 ? current : SplitLayout(current, bands[size_t(chosen)]);
         if (!next) break;
         if (current != layout && next != current) current->Release();
@@ -190,8 +192,12 @@ int32_t PageFlowEngine::ChooseBreakBand(const std::vector<BreakBand>& bands) con
     return int32_t(bands.size()) - 2;
 }
 
+cabi::PrintJobInterface* PageFlowEngine::ContinuationFactory() {
+    return static_cast<cabi::PrintJobInterface*>(GetReportJobInterface(&job_.errorInfo_));
+}
+
 cabi::LayoutObject* PageFlowEngine::NewContinuation(cabi::LayoutObject* from) {
-    auto* factory = static_cast<cabi::PrintJobInterface*>(GetReportJobInterface(&job_.errorInfo_));
+    cabi::PrintJobInterface* factory = ContinuationFactory();
     if (!factory) return nullptr;
     cabi::LayoutObject* made = from->IsControlLayout() ? factory->NewControlLayout() : factory->NewStandaloneLayout();
     if (!made) return nullptr;

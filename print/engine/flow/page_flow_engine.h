@@ -14,6 +14,7 @@ class CXString;
 namespace cabi {
 class LayoutObject;
 struct LayoutRect;
+class PrintJobInterface;
 class OutputDestination;
 }  // namespace cabi
 
@@ -109,6 +110,9 @@ private:
                          std::vector<cabi::LayoutObject*>& outChildren);
     cabi::LayoutObject* SplitTextControl(cabi::LayoutObject* child, const BreakBand& band,
                                          const cabi::LayoutRect& page, double* outUsed);
+    // The report component's print-job interface, which makes the
+    // continuations; null when the VM has none.
+    cabi::PrintJobInterface* ContinuationFactory();
     cabi::LayoutObject* NewContinuation(cabi::LayoutObject* from);
 
     PrintController& job_;
