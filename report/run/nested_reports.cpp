@@ -27,11 +27,6 @@ struct GrownControl {
     double growth;
 };
 
-bool SameName(const char16_t* a, const CXString& b) {
-    CXString left(a ? a : u"");
-    return left.EqualsNoCaseText(b.GetText() ? b.GetText() : u"") != 0;
-}
-
 void AppendHeld(SortedElementList& list, cabi::LayoutObject* layout) {
     layout->AddRef();
     list.Append(layout);
@@ -45,12 +40,9 @@ const char16_t* BlockNameOf(cabi::LayoutObject* layout) {
 }  // namespace
 
 bool RunEngine::IsRunningReport(const CXString& name) {
-    if (SameName(report->GetName(), name)) return true;
-    for (int32_t i = 0; i < job->engines.Count(); ++i) {
-        RunEngine* engine = *static_cast<RunEngine**>(job->engines.At(i));
-        if (engine->running && SameName(engine->GetReport()->GetName(), name)) return true;
-    }
-    return false;
+    if (name.EqualsNoCaseText(report->GetName() ? report->GetName() : u"")) return true;
+    RunEngine* engine = job->FindEngineByName(name.GetText(), nullptr);
+    return engine && engine->running;
 }
 
 void RunEngine::ExpandNestedReports(cabi::LayoutObject* blockLayout) {
