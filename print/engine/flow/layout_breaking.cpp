@@ -189,7 +189,7 @@ int32_t PageFlowEngine::ChooseBreakBand(const std::vector<BreakBand>& bands) con
         if (AtMost(bands[i].start, spaceLeft_) && AtMost(spaceLeft_, bands[i].end)) return int32_t(i);
         if (spaceLeft_ < bands[i].start) return int32_t(i) - 1;
     }
-    return int32_t(bands.size()) - 2;
+    return std::max(int32_t(bands.size()) - 2, -1);
 }
 
 cabi::PrintJobInterface* PageFlowEngine::ContinuationFactory() {
