@@ -3,10 +3,13 @@ VM host to a PDF: the client list it holds in a kind-25 control, placed
 where a model of the nested print puts each line, with the clients in the
 order sqlite3 reads them by name.
 
-  make ROOT FOLDER   the data file ROOT/Razora/Donnees.db from the sample's
-                     data text, in FOLDER the two sample reports and the
-                     calls that print the file to \\Etats\\dossier.pdf
+  make ROOT FOLDER [COUNT]  the data file ROOT/Razora/Donnees.db from the
+                     sample's data text (or with COUNT made-up clients), in
+                     FOLDER the two sample reports and the calls that print
+                     the file to \\Etats\\dossier.pdf
   check ROOT         the PDF's words (pdftotext -bbox) against the model
+  order ROOT         a list longer than a page: the file broken over pages,
+                     every client once, in name order, before the closing line
 
 The model: the page's top margin is 10 mm; the file's title is at the top
 of its body, the control 10 mm below it. The list prints into the control
@@ -28,13 +31,19 @@ HEADER, CAPTIONS, ROW, FOOTER = 16.0, 10.0, 6.0, 8.0
 NAME_COLUMN = 25.0
 
 
-def make(root, folder):
+def make(root, folder, count=None):
     os.makedirs(os.path.join(root, "Razora"), exist_ok=True)
     path = os.path.join(root, "Razora", "Donnees.db")
     if os.path.exists(path):
         os.remove(path)
     db = sqlite3.connect(path)
-    db.executescript(open(os.path.join(SOURCE, "vm/samples/donnees.sql"), encoding="utf-8").read())
+    data = open(os.path.join(SOURCE, "vm/samples/donnees.sql"), encoding="utf-8").read()
+    if count is None:
+        db.executescript(data)
+    else:
+        db.executescript(data[:data.index("INSERT INTO CLIENT")])
+        db.executemany("INSERT INTO CLIENT VALUES (?, ?, ?, ?)",
+                       [(n, "Client%04d" % ((n * 37) % count), "Paris", n * 1.5) for n in range(1, count + 1)])
     db.commit()
     for name in ("liste.report", "dossier.report"):
         shutil.copy(os.path.join(SOURCE, "vm/samples", name), folder)
@@ -84,8 +93,26 @@ def check(root):
     return 1 if faults else 0
 
 
+def order(root):
+    db = sqlite3.connect(os.path.join(root, "Razora", "Donnees.db"))
+    names = [row[0] for row in db.execute("SELECT NOM FROM CLIENT ORDER BY NOM")]
+    found = words(os.path.join(root, "Etats", "dossier.pdf"))
+    printed = [text for _, _, _, text in found if text in names]
+    faults = []
+    if printed != names:
+        faults.append("clients printed %s, sqlite3 reads %s" % (printed, names))
+    if len({page for page, _, _, _ in found}) < 2:
+        faults.append("the file was not broken over pages")
+    texts = [text for _, _, _, text in found]
+    if texts[-3:] != ["Fin", "du", "dossier"]:
+        faults.append("the closing line is not last: %s" % texts[-4:])
+    for fault in faults:
+        print(fault)
+    return 1 if faults else 0
+
+
 if __name__ == "__main__":
     if sys.argv[1] == "make":
-        make(sys.argv[2], sys.argv[3])
+        make(sys.argv[2], sys.argv[3], int(sys.argv[4]) if len(sys.argv) > 4 else None)
         sys.exit(0)
-    sys.exit(check(sys.argv[2]))
+    sys.exit(check(sys.argv[2]) if sys.argv[1] == "check" else order(sys.argv[2]))

@@ -239,7 +239,8 @@ cabi::LayoutObject* PageFlowEngine::SplitLayout(cabi::LayoutObject* layout, cons
     return continuation;
 }
 
-// -1 when a copy cannot be made or a part cannot be recorded.
+// -1 when a copy cannot be made or a part cannot be recorded. Every split
+// child comes before the first moved one (children in page order).
 double PageFlowEngine::SplitChildren(cabi::LayoutObject* layout, const BreakBand& band, const cabi::LayoutRect& page,
                                      std::vector<cabi::LayoutObject*>& outChildren) {
     const double cut = std::fmin(band.end, spaceLeft_);
@@ -269,7 +270,9 @@ double PageFlowEngine::SplitChildren(cabi::LayoutObject* layout, const BreakBand
         cabi::LayoutObject* moved = NewContinuation(child);
         if (!moved) return -1.0;
         outChildren.push_back(moved);
-        SetTopAndHeight(moved, child->GetTop() - cut, child->GetHeight());
+        // Below the split texts' continuations, which may need more than
+        // they had above the cut.
+        SetTopAndHeight(moved, child->GetTop() - cut + used, child->GetHeight());
     }
     for (const Split& split : splits)
         if (split.used < used)

@@ -356,6 +356,31 @@ TEST_F(LayoutBreakingTest, ATextControlKeepsTheLinesThatFitAndContinuesWithTheRe
     }
 }
 
+// Rows of one-line texts in a block that is not breakable: the row the cut
+// goes through continues on the next page, and the rows below it follow
+// its continuation without overlapping it.
+TEST_F(LayoutBreakingTest, RowsBelowACutTextFollowItsContinuation) {
+    const double line = Measure(u"ligne");
+    const double row = line + 1.5;
+    Leave(2.5 * row);
+    cabi::LayoutObject* block = Block(8 * row);
+    std::vector<std::u16string> names;
+    for (int i = 0; i < 8; ++i) names.push_back(u"ligne" + std::u16string(1, char16_t(u'0' + i)));
+    for (int i = 0; i < 8; ++i) Child(block, i * row, row, 0, names[size_t(i)].c_str());
+    ASSERT_EQ(Place(block), 1u);
+    End();
+    std::vector<Zone> second;
+    std::string order;
+    for (const Zone& zone : Texts()) {
+        if (!zone.text.empty()) order += zone.text + " ";
+        if (zone.page == 2 && !zone.text.empty()) second.push_back(zone);
+    }
+    EXPECT_EQ(order, "ligne0 ligne1 ligne2 ligne3 ligne4 ligne5 ligne6 ligne7 ");
+    ASSERT_EQ(second.size(), 6u) << "the cut row and the five below it";
+    for (size_t i = 1; i < second.size(); ++i)
+        EXPECT_GE(second[i].top + 1e-3, second[i - 1].top + line) << second[i].text << " overlaps " << second[i - 1].text;
+}
+
 // A text held in the value stream is not measured: the part above the cut
 // takes the space left and the continuation keeps the control's height.
 TEST_F(LayoutBreakingTest, AStreamTextStaysWholeInItsContinuation) {
