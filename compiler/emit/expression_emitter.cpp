@@ -192,13 +192,17 @@ struct Emitter {
         return 0;
     }
 
+    static uint32_t PathFlags(uint32_t mode) {
+        if (mode & kArgument) return mode & kArgumentPathFlags;
+        return ((mode & kByReference) ? path_flag::kReference : 0) | (mode & kByName);
+    }
+
     int32_t Operand(AstNode* node, uint32_t mode) {
         AstNode* operand = node->child2;
         if (!operand) return 0;
         switch (operand->FormCode()) {
             case token::kPath:
-                if (AccessPath* path = AttachedPath(operand))
-                    EmitMemberAccess(context, *path, (mode & kByReference) ? path_flag::kReference : 0);
+                if (AccessPath* path = AttachedPath(operand)) EmitMemberAccess(context, *path, PathFlags(mode));
                 return 0;
             case token::kAmpersand:
                 if (AccessPath* path = AttachedPath(operand)) EmitPathAddress(context, *path);

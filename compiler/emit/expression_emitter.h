@@ -13,10 +13,15 @@ class TypeDesc;
 
 namespace emit_mode {
 inline constexpr uint32_t kByReference = 0x1;
+// An operand's items (0x10) and files (0x80) by name, as the path flags of the same values.
+inline constexpr uint32_t kByName = 0x90;
 inline constexpr uint32_t kConditionMode = 0x100;
 inline constexpr uint32_t kNegatedContext = 0x10000;
 inline constexpr uint32_t kNegatedOperand = 0x20000;
 inline constexpr uint32_t kFirstElementOnly = 0x100000;
+// A call argument: the low byte holds the path flags its identifier is read with.
+inline constexpr uint32_t kArgument = 0x40000000;
+inline constexpr uint32_t kArgumentPathFlags = 0xFF;
 }  // namespace emit_mode
 
 // 1 when the code ends in a compare-and-jump (condition mode), else 0.

@@ -99,6 +99,8 @@ private:
     // A job path that waits for the print job: the component's error for an
     // unavailable operation.
     void JobPathPending();
+    void PrintComplement(double height);
+    ReportObject* ControlsReport();
     bool CanRunStacked(PrintJob& job, const char16_t* name, RunEngine*& engine);
     void EndJobIfDone();
     uint32_t SendSettingsThenConfigure(const char16_t* name, bool configure);

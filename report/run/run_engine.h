@@ -101,6 +101,8 @@ public:
     // item handles of bound controls.
     void CollectDynamicControls();
     void ReleaseLateControls();
+    // A deleted control leaves the late controls, with its reference.
+    void DropLateControl(ControlObject* control);
 
     uint32_t AfterRead(int32_t* count, uint32_t flag);
     uint32_t StartOfReport(uint32_t nested);
@@ -133,6 +135,8 @@ public:
     void RunAfterPrintEvent(BlockObject* block);
     void RefreshPageNumbers(cabi::LayoutObject* layout, BlockObject* block);
     uint32_t CheckDeviceCancel();
+    // The job's end request: the page placed so far sent, then the stop.
+    void EndOnRequest();
     void RaiseError(uint32_t id, const char16_t* insert = nullptr);
 
     // Steps the block operations share: the record after the current one

@@ -174,6 +174,18 @@ TEST_F(PageFlowTest, ALayoutTheFlowCannotPlaceIsRefusedAndReleased) {
     ExpectAllReleased();
 }
 
+// A destination whose document does not open starts no flow: the report
+// is told, and nothing is placed.
+TEST_F(PageFlowTest, ADocumentThatDoesNotOpenStartsNoFlow) {
+    Settings().startDocument = 0;
+    const PageFlowSetup setup{nullptr, nullptr, this, footerHeight, Header, Footer, 0, 0, 0, 0};
+    EXPECT_EQ(job->PageFlowStart(setup, u"report", 0.0, 0.0), 0u);
+    EXPECT_EQ(Place(Make(10)), 0u);
+    End();
+    EXPECT_TRUE(Placements().empty());
+    ExpectAllReleased();
+}
+
 TEST_F(PageFlowTest, DirectModeFitsEverythingDropsBodyComplementsAndFlowsTheFooter) {
     job->SetDestinationCode(4);  // HTML, kind 3
     Start();
