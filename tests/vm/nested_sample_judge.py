@@ -6,7 +6,8 @@ order sqlite3 reads them by name.
   make ROOT FOLDER [COUNT]  the data file ROOT/Razora/Donnees.db from the
                      sample's data text (or with COUNT made-up clients), in
                      FOLDER the two sample reports and the calls that print
-                     the file to \\Etats\\dossier.pdf
+                     the list to \\Etats\\clients.pdf, then the file to
+                     \\Etats\\dossier.pdf
   check ROOT         the PDF's words (pdftotext -bbox) against the model
   order ROOT         a list longer than a page: the file broken over pages,
                      every client once, in name order, before the closing line
@@ -48,7 +49,10 @@ def make(root, folder, count=None):
     for name in ("liste.report", "dossier.report"):
         shutil.copy(os.path.join(SOURCE, "vm/samples", name), folder)
     with open(os.path.join(folder, "dossier.calls"), "w", encoding="utf-8") as out:
-        out.write('iDestination(iPDF, "\\\\Etats\\\\dossier.pdf")\niImprimeEtat("DOSSIER_CLIENTS")\n')
+        # After the list's own PDF, as in the main job: the second document
+        # draws with the same faces.
+        out.write('iDestination(iPDF, "\\\\Etats\\\\clients.pdf")\niImprimeEtat("LISTE_CLIENTS")\n'
+                  'iDestination(iPDF, "\\\\Etats\\\\dossier.pdf")\niImprimeEtat("DOSSIER_CLIENTS")\n')
 
 
 def words(pdf):
