@@ -9,8 +9,8 @@ const PendingOperation kPendingOperations[] = {
      "(report/component/print_job_interface.cpp)", "report print job"},
     {"PrintJob: ResetJob's new VM object for the report's events, StartDocument's body image, the controls' "
      "extra style word (report/run/print_job_stack.cpp, print_job_document.cpp)", "report print job"},
-    {"RunEngine: table, label and cross-table engines (report kinds 2, 4 and 6 get none); groups, running "
-     "calculations and nested report controls (Run refuses such a report) (report/run/group_steps.cpp)",
+    {"RunEngine: table, label and cross-table engines (report kinds 2, 4 and 6 get none); groups and "
+     "running calculations (Run refuses such a report) (report/run/group_steps.cpp)",
      "run engine"},
     {"Valeur handed to a control's running calculation", "groups and totals"},
     {"RunEngine: FeedControlOperands, AccumulateAll, SaveAllResults and RestoreCalculations, "

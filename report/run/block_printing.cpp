@@ -103,6 +103,7 @@ cabi::LayoutObject* RunEngine::CreateLayoutOfBlock(BlockObject* block, int32_t l
     MarkNumberOverflow(layout);
     if (report->reportKind != kLabelReport && CanGrow(*block)) GrowBlock(layout);
     if (AdjustHeight(*block)) FitLayoutHeight(layout);
+    if (layout->Attributes() && layout->Attributes()->hasKind25) ExpandNestedReports(layout);
     block->RefreshDrawingControls(layout);
     return layout;
 }

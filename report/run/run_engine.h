@@ -27,6 +27,7 @@ class BlockObject;
 class ControlObject;
 class DataSource;
 class ReportElement;
+class SortedElementList;
 class PrintJob;
 class ReportObject;
 class ReportProxy;
@@ -114,8 +115,8 @@ public:
     uint32_t FireInitEvents();
     void ResolveReportEvents();
     void NotifyStop();
-    // 210039 for a report whose groups, running calculations or nested
-    // report controls the engine cannot print yet.
+    // 210039 for a report whose groups or running calculations the engine
+    // cannot print yet.
     bool RefusesReport();
     // The report's filter and read-data code, as the VM answered.
     uint32_t HasFilterCode() const;
@@ -170,6 +171,20 @@ public:
     double TextNeed(int32_t font, const char16_t* text, double width, uint32_t multiline, bool richText);
     // The height an extensible control will take once its text is laid out.
     double FutureHeight(void* control);                                    // ComputeFutureHeight
+
+    // Reports printed into a block's kind-25 controls (nested_reports.cpp):
+    // the reports run nested in each control's rectangle, their layouts
+    // moved into the block, the block grown by the lowest one's growth.
+    void ExpandNestedReports(cabi::LayoutObject* blockLayout);
+    // The stacked report of the name, else the one the service opens.
+    RunEngine* FindOrOpenNestedReport(const char16_t* name);
+    void PrintNestedReportIntoControl(cabi::LayoutObject* blockLayout, cabi::LayoutObject* control, RunEngine* engine,
+                                      double* outGrowth, SortedElementList& layouts);
+    // Answers the highest z-order given.
+    int32_t TransplantLayout(cabi::LayoutObject* blockLayout, cabi::LayoutObject* nested, double x, double y,
+                             int32_t zBase, SortedElementList& list);
+    // This engine's report, or one whose engine runs, has the name.
+    bool IsRunningReport(const CXString& name);
 
     // Calculations fed around a block (groups and totals).
     void OpenGroups();

@@ -164,10 +164,11 @@ TEST_F(PageFlowTest, EndBlockThatFillsThePageDoesNotEndAnotherPage) {
 
 TEST_F(PageFlowTest, ALayoutTheFlowCannotPlaceIsRefusedAndReleased) {
     Start();
-    // Higher than the page: split over pages (not breakable) is not built,
-    // and a breakable one would be left unplaced.
-    EXPECT_EQ(Place(Make(120.0, 4, 0)), 0u);
+    // Higher than the page: a breakable layout would be left unplaced; one
+    // that is not breakable cannot be broken without the report component's
+    // layouts.
     EXPECT_EQ(Place(Make(120.0, 4, 1)), 0u);
+    EXPECT_EQ(Place(Make(120.0, 4, 0)), 0u);
     ASSERT_EQ(Place(Make(30.0)), 1u);
     End();
     ExpectAllReleased();
