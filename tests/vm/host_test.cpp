@@ -409,6 +409,15 @@ TEST(Host, MainJobPrintsItsDataSourceReportsToTextFiles) {
     fs::remove_all(project);
 }
 
+// In the whole job the data-source reports print to text files after the
+// client list and the nested report went to PDF files: their texts are
+// measured as on a first run, not with what the PDF runs left behind.
+TEST(Host, MainJobTextReportsAfterItsPdfReportsKeepTheirTexts) {
+    const judge::Run run = RunMainJob(Root());
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(judge::RunPythonFile("tests/vm/data_source_reports_judge.py", {Root()}).out, "ok\n");
+}
+
 TEST(Host, FailuresHaveTheirOwnStatus) {
     const judge::Run usage = RunHost("");
     EXPECT_EQ(usage.status, 1);
