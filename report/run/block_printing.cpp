@@ -199,13 +199,7 @@ void RunEngine::AfterBlockPrinted(BlockObject* block) {
     if (!block) return;
     if (!block->visible && PageBreakAfter(*block) && (!MovesWithRecords(block->typeCode) || HasNextRecord()))
         PageBreak();
-    for (int32_t i = 0; i < block->ControlCount(); ++i) {
-        ControlObject* control = block->ControlAt(i);
-        if (!control->optionFlags[1] || control->runningCalculation) continue;
-        CXValue zero;
-        SetIntegerValue(&zero, 0);
-        control->SetValue(&zero);
-    }
+    ResetAfterPrint(block);
 }
 
 uint32_t RunEngine::PlaceLayout(cabi::LayoutObject* layout, BlockObject* block, uint32_t) {
@@ -297,9 +291,6 @@ uint32_t RunEngine::FillPageWithBody(bool jobFitTest) {
 }
 
 uint32_t RunEngine::PrintFooterBlocks() { return FillPageWithBody(false); }
-
-// Page-number calculations come with groups and totals (pending).
-void RunEngine::RefreshPageNumbers(cabi::LayoutObject*, BlockObject*) {}
 
 uint32_t BodyComplementRunEngine::PrintFooterBlocks() { return FillPageWithBody(true); }
 

@@ -24,12 +24,14 @@ struct LayoutRect;
 namespace report {
 
 class BlockObject;
+class BreakKey;
 class ControlObject;
 class DataSource;
 class ReportElement;
 class PrintJob;
 class ReportObject;
 class ReportProxy;
+class RunningCalculation;
 
 class RunEngine {
 public:
@@ -112,8 +114,8 @@ public:
     uint32_t FireInitEvents();
     void ResolveReportEvents();
     void NotifyStop();
-    // 210039 for a report whose groups, running calculations or nested
-    // report controls the engine cannot print yet.
+    // 210039 for a report whose nested report controls the engine cannot
+    // print yet.
     bool RefusesReport();
     // The report's filter and read-data code, as the VM answered.
     uint32_t HasFilterCode() const;
@@ -167,8 +169,20 @@ public:
     // The height an extensible control will take once its text is laid out.
     double FutureHeight(void* control);                                    // ComputeFutureHeight
 
+    // Groups: their count, the break event's value into `out` (1 ran, 0
+    // failed and the job stops), whether it breaks the group, a group's
+    // value for the current record (empty when it cannot be read), and one
+    // group opened (value kept, header printed).
+    int32_t GroupCount() const;
+    uint32_t FireBreakEvent(BreakKey* group, CXValue* out);
+    uint32_t BreakEventValue(BreakKey* group);
+    void ReadGroupValue(BreakKey* group, CXValue* out);
+    void OpenGroup(BreakKey* group);
+
     // Calculations fed around a block (groups and totals).
     void OpenGroups();
+    void AccumulateFromSource(RunningCalculation* calculation);
+    void ResetAfterPrint(BlockObject* block);
     void ResetCalculations();
     void FeedControlOperands(BlockObject* block, cabi::LayoutObject* layout);
     void AccumulateAll();

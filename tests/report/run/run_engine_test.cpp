@@ -217,8 +217,8 @@ TEST_F(RunEngineTest, ACancelBetweenRecordsStopsOrAsksForARestart) {
     EXPECT_EQ(job_->restartRequested, 0u);
 }
 
-TEST_F(RunEngineTest, AReportWithGroupsOrCalculationsIsRefused) {
-    AddBlock(u"G", 6);
+TEST_F(RunEngineTest, AReportWithANestedReportControlIsRefused) {
+    AddControl(report->BlockAt(2), u"ETAT", 25);
     report::RunEngine* engine = Engine({});
     ASSERT_NE(engine, nullptr);
     EXPECT_EQ(engine->Run(0), 0u);
