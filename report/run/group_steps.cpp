@@ -12,6 +12,7 @@
 #include "report/elements/control_object.h"
 #include "report/elements/report_object.h"
 #include "report/elements/script_values.h"
+#include "report/run/block_flags.h"
 #include "report/run/block_kinds.h"
 #include "report/run/break_key.h"
 #include "report/run/data_source.h"
@@ -111,6 +112,13 @@ void RunEngine::OpenGroup(BreakKey* group) {
     if (!job->stopping && group->headerBlock) PrintBlock(group->headerBlock);
 }
 
+// The footer prints; a repeated header's group that ended no longer
+// begins the next page.
+void RunEngine::CloseGroup(BreakKey* group) {
+    if (group->footerBlock) PrintBlock(group->footerBlock);
+    if (group->headerBlock && RepeatHeader(*group->headerBlock)) repeatHeaderIndex = -1;
+}
+
 void RunEngine::OpenGroups() {
     for (int32_t level = 0; level < GroupCount() && !job->stopping; ++level) OpenGroup(report->BreakLinkAt(level));
 }
@@ -133,7 +141,7 @@ uint32_t RunEngine::TestBreaks() {
     BreakKey* group = report->BreakLinkAt(changed);
     ReadPreviousRecord();
     PrintGroupFooters(changed);
-    if (group->footerBlock) PrintBlock(group->footerBlock);
+    CloseGroup(group);
     ReadNextRecord(nullptr, 1);
     ResetGroupCalculations(changed);
     if (group->headerBlock) PrintBlock(group->headerBlock);
@@ -163,7 +171,7 @@ uint32_t RunEngine::PrintGroupHeaders(int32_t level) {
 uint32_t RunEngine::PrintGroupFooters(int32_t level) {
     for (int32_t g = GroupCount() - 1; g > level; --g) {
         if (job->stopping) return 0;
-        if (BlockObject* footer = report->BreakLinkAt(g)->footerBlock) PrintBlock(footer);
+        CloseGroup(report->BreakLinkAt(g));
     }
     return job->stopping ? 0 : 1;
 }

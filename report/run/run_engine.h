@@ -172,12 +172,13 @@ public:
     // Groups: their count, the break event's value into `out` (1 ran, 0
     // failed and the job stops), whether it breaks the group, a group's
     // value for the current record (empty when it cannot be read), and one
-    // group opened (value kept, header printed).
+    // group opened (value kept, header printed) and closed (footer printed).
     int32_t GroupCount() const;
     uint32_t FireBreakEvent(BreakKey* group, CXValue* out);
     uint32_t BreakEventValue(BreakKey* group);
     void ReadGroupValue(BreakKey* group, CXValue* out);
     void OpenGroup(BreakKey* group);
+    void CloseGroup(BreakKey* group);
 
     // Calculations fed around a block (groups and totals).
     void OpenGroups();

@@ -2,6 +2,7 @@
 says, from sqlite3 alone, what the report prints for it.
 
   make PATH     adds VENTE (region, town, amount; one amount NULL)
+  pages PATH H  each page of H mm, one layout a line: "page kind texts"
   expect PATH   the report's layouts in order, one a line:
                 "G1 region", "G2 town", "B town amount share",
                 "F2 town total average count minimum maximum",
@@ -34,30 +35,83 @@ def make(path):
     db.commit()
 
 
-def expect(path):
+def layouts(path):
+    """The report's group, body and end layouts in order: (word, texts, amount fed)."""
     db = sqlite3.connect(path)
     grand = db.execute("SELECT SUM(MONTANT) FROM VENTE").fetchone()[0]
-    out = []
     for (region,) in db.execute("SELECT DISTINCT REGION FROM VENTE ORDER BY REGION").fetchall():
-        out.append("G1 " + region)
+        yield "G1", region, None
         towns = db.execute("SELECT DISTINCT VILLE FROM VENTE WHERE REGION = ? ORDER BY VILLE", (region,)).fetchall()
         for (town,) in towns:
-            out.append("G2 " + town)
+            yield "G2", town, None
             for (amount,) in db.execute("SELECT MONTANT FROM VENTE WHERE REGION = ? AND VILLE = ? ORDER BY rowid",
                                         (region, town)):
                 share = 0 if amount is None else amount * 100 / grand
-                out.append("B %s %s %s" % (town, french(amount or 0), french(share)))
+                yield "B", "%s %s %s" % (town, french(amount or 0), french(share)), amount or 0
             total, average, count, low, high = db.execute(
                 "SELECT TOTAL(MONTANT), TOTAL(MONTANT) / COUNT(*), COUNT(*), MIN(MONTANT), max(MAX(MONTANT), 0) "
                 "FROM VENTE WHERE REGION = ? AND VILLE = ?", (region, town)).fetchone()
-            out.append("F2 %s %s %s %d %s %s" % (town, french(total), french(average), count, french(low),
-                                                 french(high)))
+            yield "F2", "%s %s %s %d %s %s" % (town, french(total), french(average), count, french(low),
+                                               french(high)), None
         total, count = db.execute("SELECT TOTAL(MONTANT), COUNT(*) FROM VENTE WHERE REGION = ?", (region,)).fetchone()
-        out.append("F1 %s %s %d" % (region, french(total), count))
+        yield "F1", "%s %s %d" % (region, french(total), count), None
     total, count = db.execute("SELECT TOTAL(MONTANT), COUNT(*) FROM VENTE").fetchone()
-    out.append("E %s %d" % (french(total), count))
+    yield "E", "%s %d" % (french(total), count), None
+
+
+def expect(path):
+    sys.stdout.write("".join("%s %s\n" % (word, texts) for word, texts, _ in layouts(path)))
+
+
+KINDS = {"G1": 6, "G2": 6, "B": 4, "F2": 7, "F1": 7, "E": 12}
+HEIGHTS = {"G1": 6, "G2": 6, "B": 5, "F2": 6, "F1": 6, "E": 6}
+HEADER = FOOTER = 6
+TOLERANCE = 0.1
+
+
+def pages(path, page_height):
+    """Each page: its header (page number), its layouts, its footer (page
+    number and running total). A layout that does not fit ends the page;
+    when a town header placed after the page's first layout is on it, the
+    page ends before that header, which begins the next page with what
+    follows it, and the footer shows the total as it was at that header;
+    a town whose footer is placed has ended and moves no more."""
+    body = page_height - FOOTER - HEADER
+    out, page, total = [], 1, 0.0
+    placed, space, repeat, saved = [], body, -1, 0.0
+
+    def end_page(entries, shown):
+        out.append("%d 2 %d" % (page, page))
+        out.extend("%d %d %s" % (page, KINDS[word], texts) for word, texts in entries)
+        out.append("%d 11 %d %s" % (page, page, french(shown)))
+
+    for word, texts, amount in layouts(path):
+        height = HEIGHTS[word]
+        if space - height < -TOLERANCE:
+            if repeat > 0:
+                end_page(placed[:repeat], saved)
+                placed = placed[repeat:]
+            else:
+                end_page(placed, total)
+                placed = []
+            page += 1
+            space = body - sum(HEIGHTS[w] for w, _ in placed)
+            repeat = -1
+        if word == "G2":
+            saved = total
+            repeat = len(placed) if placed else -1
+        if word == "F2":
+            repeat = -1
+        placed.append((word, texts))
+        space -= height
+        if amount is not None:
+            total += amount
+    end_page(placed, total)
     sys.stdout.write("".join(line + "\n" for line in out))
 
 
 if __name__ == "__main__":
-    {"make": make, "expect": expect}[sys.argv[1]](sys.argv[2])
+    if sys.argv[1] == "pages":
+        pages(sys.argv[2], float(sys.argv[3]))
+    else:
+        {"make": make, "expect": expect}[sys.argv[1]](sys.argv[2])

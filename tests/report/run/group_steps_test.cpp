@@ -28,7 +28,8 @@ const char kJudge[] = "tests/report/run/group_judge.py";
 const char kQuery[] = "SELECT REGION, VILLE, MONTANT FROM VENTE ORDER BY REGION, VILLE, rowid";
 
 // Records each layout it is handed: its page, its kind and its children's
-// texts, left to right.
+// texts, left to right; each page's header before its first layout and
+// its footer at its end, taken from the job as the page flow takes them.
 class GroupDevice : public RecordingPrintService {
 public:
     struct Placed {
@@ -39,8 +40,50 @@ public:
     std::vector<Placed> placed;
     int page = 1;
 
+    uint32_t StartPageFlow(void* caller, void* context, const char16_t* name, double footer, void* header,
+                           void* footerCall, uint32_t flags, uint32_t a, uint32_t b, double x, double y,
+                           uint32_t c) override {
+        context_ = context;
+        header_ = reinterpret_cast<HeaderCall>(header);
+        footer_ = reinterpret_cast<FooterCall>(footerCall);
+        return RecordingPrintService::StartPageFlow(caller, context, name, footer, header, footerCall, flags, a, b,
+                                                    x, y, c);
+    }
     uint32_t PlacePageFlowItem(void* item, uint32_t, double, double* outPosition) override {
+        if (!headerTaken_ && header_) {
+            headerTaken_ = true;
+            cabi::LayoutObject* top = nullptr;
+            header_(context_, &top);
+            Keep(top);
+        }
         auto* layout = static_cast<cabi::LayoutObject*>(item);
+        layout->AddRef();
+        Keep(layout);
+        *outPosition -= layout->GetHeight();
+        return 1;
+    }
+    uint32_t EndPageFlowPage() override {
+        CloseLastPage();
+        ++page;
+        return 1;
+    }
+    // The page's footer (the last page's, at the end).
+    void CloseLastPage() {
+        if (!footer_) return;
+        cabi::LayoutObject *bottom = nullptr, *before1 = nullptr, *before2 = nullptr;
+        uint32_t sticks = 0;
+        footer_(context_, 0, &bottom, &before1, &before2, &sticks);
+        Keep(bottom);
+        headerTaken_ = false;
+    }
+
+private:
+    using HeaderCall = void (*)(void*, cabi::LayoutObject**);
+    using FooterCall = void (*)(void*, double, cabi::LayoutObject**, cabi::LayoutObject**, cabi::LayoutObject**,
+                                uint32_t*);
+    // Takes over the reference it is given.
+    void Keep(cabi::LayoutObject* layout) {
+        if (!layout) return;
         std::string texts;
         report::SortedElementList* children = report::ChildrenOf(layout);
         for (int32_t i = 0; children && i < children->Count(); ++i) {
@@ -51,13 +94,13 @@ public:
         }
         if (!texts.empty()) texts.pop_back();
         placed.push_back({page, layout->GetTypeCode(), texts});
-        *outPosition -= layout->GetHeight();
-        return 1;
+        layout->Release();
     }
-    uint32_t EndPageFlowPage() override {
-        ++page;
-        return 1;
-    }
+
+    void* context_ = nullptr;
+    HeaderCall header_ = nullptr;
+    FooterCall footer_ = nullptr;
+    bool headerTaken_ = false;
 };
 
 class GroupStepsTest : public ProgramFedFixture {
@@ -203,6 +246,30 @@ TEST_F(GroupStepsTest, GroupsPrintTheirHeadersFootersAndTotalsAsSqliteComputesTh
     EXPECT_EQ(job->stopping, 0u);
     EXPECT_EQ(Printed(), Expected());
     EXPECT_EQ(engine->recordsPrinted, 8);
+}
+
+// Three pages of 70 mm: each page header and footer shows its page number
+// and the footer the running total; a town whose group does not end on
+// its page begins the next one, and the footer before it shows the total
+// saved at the town's header. The Python page model predicts every page.
+TEST_F(GroupStepsTest, ARepeatedGroupHeaderBeginsTheNextPageWithItsGroup) {
+    device.pageHeight = 70;
+    report::BlockObject* top = Block(u"HAUT", 2, 6);
+    Control(top, u"PAGE", u"", 17, nullptr);
+    SalesReport(1);
+    report::BlockObject* bottom = Block(u"BAS", 11, 6);
+    Control(bottom, u"PAGE", u"", 17, nullptr);
+    Control(bottom, u"CUMUL", u"MONTANT", 1);
+    report::RunEngine* engine = Engine();
+    ASSERT_NE(engine, nullptr);
+    ASSERT_EQ(engine->Run(0), 1u);
+    device.CloseLastPage();
+    std::string pages;
+    for (const auto& placed : device.placed)
+        pages += std::to_string(placed.page) + " " + std::to_string(placed.kind) + " " + placed.texts + "\n";
+    const judge::Run run = judge::RunPythonFile(kJudge, {"pages", dataFile_, "70"});
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(pages, run.out);
 }
 
 // A group without a break item breaks when its event says so: a boolean
