@@ -335,14 +335,16 @@ void RunEngine::ResetAfterPrint(BlockObject* block) {
     }
 }
 
-// Page numbers of an end block placed on the page before the last one
-// ends: they show the page it will close.
+// Page numbers of an end block placed on its page: the page it lands on.
+// When that page's footer was built first, the job already counts the
+// next page.
 void RunEngine::RefreshPageNumbers(cabi::LayoutObject* layout, BlockObject* block) {
+    const int32_t number = job->pageFooterReady ? job->pageNumber - 1 : job->pageNumber;
     for (int32_t c = 0; block && c < block->ControlCount(); ++c) {
         ControlObject* control = block->ControlAt(c);
         RunningCalculation* calculation = control->runningCalculation;
         if (!calculation || !IsPageNumberKind(calculation->kind)) continue;
-        const CXValue page(job->pageNumber - 1);
+        const CXValue page(number);
         calculation->Accumulate(&page);
         FormatControlValue(control);
         cabi::LayoutObject* child = ChildLayoutOf(layout, control);

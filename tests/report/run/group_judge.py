@@ -59,6 +59,11 @@ def layouts(path):
     yield "E", "%s %d" % (french(total), count), None
 
 
+def page_numbered(entries, page):
+    """The end block shows the number of the page it lands on."""
+    return [(word, texts + " %d" % page if word == "E" else texts) for word, texts in entries]
+
+
 def expect(path):
     sys.stdout.write("".join("%s %s\n" % (word, texts) for word, texts, _ in layouts(path)))
 
@@ -82,7 +87,7 @@ def pages(path, page_height):
 
     def end_page(entries, shown):
         out.append("%d 2 %d" % (page, page))
-        out.extend("%d %d %s" % (page, KINDS[word], texts) for word, texts in entries)
+        out.extend("%d %d %s" % (page, KINDS[word], texts) for word, texts in page_numbered(entries, page))
         out.append("%d 11 %d %s" % (page, page, french(shown)))
 
     for word, texts, amount in layouts(path):

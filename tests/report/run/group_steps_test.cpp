@@ -6,6 +6,7 @@
 // cut to the next page; page numbers; bad groups and operands.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -257,6 +258,7 @@ TEST_F(GroupStepsTest, ARepeatedGroupHeaderBeginsTheNextPageWithItsGroup) {
     report::BlockObject* top = Block(u"HAUT", 2, 6);
     Control(top, u"PAGE", u"", 17, nullptr);
     SalesReport(1);
+    Control(report->FindBlockOfKind(12), u"PAGE_FIN", u"", 17, nullptr);
     report::BlockObject* bottom = Block(u"BAS", 11, 6);
     Control(bottom, u"PAGE", u"", 17, nullptr);
     Control(bottom, u"CUMUL", u"MONTANT", 1);
@@ -270,6 +272,44 @@ TEST_F(GroupStepsTest, ARepeatedGroupHeaderBeginsTheNextPageWithItsGroup) {
     const judge::Run run = judge::RunPythonFile(kJudge, {"pages", dataFile_, "70"});
     ASSERT_EQ(run.status, 0);
     EXPECT_EQ(pages, run.out);
+}
+
+// An invisible body prints no line but still feeds every total; a page
+// footer's reset-after-print sum starts again on each page.
+TEST_F(GroupStepsTest, AnInvisibleBodyStillFeedsTheTotals) {
+    device.pageHeight = 70;
+    SalesReport();
+    report->FindBlockOfKind(4)->visible = 0;
+    report::BlockObject* bottom = Block(u"BAS", 11, 6);
+    Control(bottom, u"PAGE_SOMME", u"MONTANT", 1)->optionFlags[1] = 1;
+    report::RunEngine* engine = Engine();
+    ASSERT_NE(engine, nullptr);
+    ASSERT_EQ(engine->Run(0), 1u);
+    device.CloseLastPage();
+    std::string expected;
+    std::istringstream lines(Expected());
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("B ", 0) != 0) expected += line + "\n";
+    EXPECT_EQ(Printed(), expected);
+    std::string pageSums;
+    for (const auto& placed : device.placed)
+        if (placed.kind == 11) pageSums += std::to_string(placed.page) + ": " + placed.texts + "\n";
+    EXPECT_EQ(pageSums, "1: 1 793,49\n2: -20,00\n") << "Nord, Marseille and Nice, whose footer begins page 2; then Toulon";
+}
+
+// Without records there is no group to open or close: the end block
+// prints alone.
+TEST_F(GroupStepsTest, AReportWithoutRecordsPrintsNoGroup) {
+    const char empty[] = "SELECT REGION, VILLE, MONTANT FROM VENTE WHERE 0";
+    report->descriptionBlob.assign(empty, empty + sizeof empty - 1);
+    SalesReport();
+    report::RunEngine* engine = Engine();
+    ASSERT_NE(engine, nullptr);
+    engine->Run(0);
+    std::string kinds;
+    for (const auto& placed : device.placed) kinds += std::to_string(placed.kind) + " ";
+    EXPECT_EQ(kinds, "12 ");
+    EXPECT_EQ(job->stopping, 0u);
 }
 
 // A group without a break item breaks when its event says so: a boolean
