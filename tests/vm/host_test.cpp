@@ -50,6 +50,7 @@ TEST(Host, MainJobSummarisesEachComponentOnOneLine) {
         EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
     for (const char* line : {"Report FACTURES (factures.report): compiled description of ",
                              "Report LISTE_CLIENTS (liste.report): compiled description of ",
+                             "Report VENTES (ventes.report): compiled description of ",
                              "iStatusImpressionEtat(): answers -1\n", "iHauteurRestantePage(): answers 0\n",
                              "ChampExisteEtat(\"TOTAL\"): answers Faux, error 210064: ", "LanceEtatsEtRequ\xC3\xAAtes(2): answers Vrai\n"})
         EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
