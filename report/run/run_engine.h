@@ -4,8 +4,8 @@
 // from it. Virtual operations in slot order; other names beside them.
 // The record loop is in run_engine.cpp, the block steps in block_printing.cpp,
 // page ends in page_ends.cpp, control growth in control_growth.cpp, control
-// filling in control_filling.cpp and the group and total steps in
-// group_steps.cpp.
+// filling in control_filling.cpp, the group steps in group_steps.cpp and
+// the calculation steps in calculation_steps.cpp.
 #pragma once
 #include <cstdint>
 
