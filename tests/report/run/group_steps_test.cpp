@@ -297,6 +297,31 @@ TEST_F(GroupStepsTest, AnInvisibleBodyStillFeedsTheTotals) {
     EXPECT_EQ(pageSums, "1: 1 793,49\n2: -20,00\n") << "Nord, Marseille and Nice, whose footer begins page 2; then Toulon";
 }
 
+// A body control that hides repeated values prints its value again on the
+// first record after a break when it asks for it.
+TEST_F(GroupStepsTest, AHiddenRepeatedValuePrintsAgainAfterABreak) {
+    report::BlockObject* town = Block(u"G_VILLE", 6, 6, 1, u"VILLE");
+    Control(town, u"VILLE", u"VILLE", 0, nullptr);
+    report::BlockObject* body = Block(u"CORPS", 4, 5);
+    const struct {
+        const char16_t* name;
+        uint32_t again;
+    } columns[] = {{u"SEUL", 0}, {u"ENCORE", 1}};
+    for (const auto& column : columns) {
+        report::ControlObject* region = Control(body, column.name, u"REGION", 0, nullptr);
+        region->optionFlags[0] = 1;
+        region->optionFlags[2] = column.again;
+    }
+    report::RunEngine* engine = Engine();
+    ASSERT_NE(engine, nullptr);
+    ASSERT_EQ(engine->Run(0), 1u);
+    std::string bodies;
+    for (const auto& placed : device.placed)
+        if (placed.kind == 4) bodies += "[" + placed.texts + "]";
+    EXPECT_EQ(bodies, "[Nord Nord][][][Nord][Sud Sud][][Sud][Sud]")
+        << "Lille, Roubaix; Marseille, Nice, Toulon: the first hides repeats, the second prints again after a break";
+}
+
 // Without records there is no group to open or close: the end block
 // prints alone.
 TEST_F(GroupStepsTest, AReportWithoutRecordsPrintsNoGroup) {
