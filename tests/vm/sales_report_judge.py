@@ -85,14 +85,15 @@ def blocks(db):
 
 
 def pages(db):
-    """Each page: its blocks' texts from the top of the body, and the
-    running total its footer shows."""
+    """Each page: its blocks' texts from the top of the body, the running
+    total its footer shows and whether a town header was cut to the next
+    page."""
     space_for_blocks = BODY - HEADER - FOOTER
     out, placed, repeat, saved, total = [], [], -1, 0.0, 0.0
     for word, text, amount in blocks(db):
         if len(placed) * BLOCK + BLOCK > space_for_blocks + 0.1:
             cut = repeat if repeat > 0 else len(placed)
-            out.append(([t for _, t in placed[:cut]], saved if repeat > 0 else total))
+            out.append(([t for _, t in placed[:cut]], saved if repeat > 0 else total, repeat > 0))
             placed, repeat = placed[cut:], -1
         if word == "G2":
             saved, repeat = total, (len(placed) if placed else -1)
@@ -101,7 +102,7 @@ def pages(db):
         placed.append((word, text))
         if amount is not None:
             total += amount
-    out.append(([t for _, t in placed], total))
+    out.append(([t for _, t in placed], total, False))
     return out
 
 
@@ -113,7 +114,7 @@ def check(root):
     db = sqlite3.connect(os.path.join(root, "Razora", "Donnees.db"))
     model = pages(db)
     wanted = {}
-    for page, (texts, running) in enumerate(model):
+    for page, (texts, running, _) in enumerate(model):
         wanted[line_of(page, 0)] = "Ventes par r\u00e9gion Page %d / %d" % (page + 1, len(model))
         for n, text in enumerate(texts):
             wanted[line_of(page, HEADER + n * BLOCK)] = text
@@ -132,7 +133,8 @@ def check(root):
             failures += 1
             if failures < 20:
                 print("line %d holds %r, the model says %r" % (number, got, want))
-    print("%d records on %d pages" % (db.execute("SELECT COUNT(*) FROM VENTE").fetchone()[0], len(model)))
+    print("%d records on %d pages, %d cut before a town header" % (
+        db.execute("SELECT COUNT(*) FROM VENTE").fetchone()[0], len(model), sum(cut for _, _, cut in model)))
     return failures
 
 

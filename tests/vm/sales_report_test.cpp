@@ -28,7 +28,7 @@ TEST(SalesReport, EveryFigureIsWhatSqliteComputesOnThePageTheModelGivesIt) {
     EXPECT_NE(run.out.find("VENTES: NbEnrLu 61, NbEnrImprim\xC3\xA9 61"), std::string::npos) << run.out;
     const judge::Run judged = judge::RunPythonFile(kJudge, {"check", root});
     EXPECT_EQ(judged.status, 0) << judged.out;
-    EXPECT_NE(judged.out.find("on 3 pages"), std::string::npos) << judged.out;
+    EXPECT_NE(judged.out.find("on 3 pages, 2 cut before a town header"), std::string::npos) << judged.out;
 }
 
 }  // namespace
