@@ -317,6 +317,38 @@ TEST(Host, MainJobWithoutThePageObjectShowsThreeBoxesAndWritesNoPage) {
         EXPECT_FALSE(std::filesystem::exists(root + file)) << file;
 }
 
+// The main job's data-source section, run beside the sample reports on the
+// sample files scripts/run-main makes: each report's text page lists what
+// Python's sqlite3 and codecs read with the same SQL, bounds and file.
+TEST(Host, MainJobPrintsItsDataSourceReportsToTextFiles) {
+    namespace fs = std::filesystem;
+    const std::string root = Root(), samples = std::string(tree::Source()) + "/vm/samples";
+    fs::remove_all(root);
+    ASSERT_EQ(judge::RunPythonFile("vm/samples/make_sample_files.py", {root}).status, 0);
+    const fs::path project = root + "-project";
+    fs::remove_all(project);
+    fs::create_directories(project);
+    for (const auto& entry : fs::directory_iterator(samples))
+        if (entry.path().extension() == ".report") fs::copy_file(entry.path(), project / entry.path().filename());
+    std::istringstream calls(FileText(samples + "/main.calls"));
+    std::string section;
+    bool inside = false;
+    for (std::string line; std::getline(calls, line);) {
+        if (line == "# -- data sources --") inside = true;
+        if (inside) section += line + "\n";
+        if (line == "# -- end of data sources --") inside = false;
+    }
+    ASSERT_FALSE(section.empty());
+    std::ofstream(project / "main.calls") << section;
+    const judge::Run run = RunHost(Lib() + (project / "main.calls").string());
+    EXPECT_EQ(run.status, 0) << run.out;
+    for (const char* line : {"  SOLDES: NbEnrLu 7, NbEnrImprim\xC3\xA9 7\n", "  CLIENTS_BORNES: NbEnrLu 6, NbEnrImprim\xC3\xA9 6\n",
+                             "  VILLES: NbEnrLu 5, NbEnrImprim\xC3\xA9 5\n"})
+        EXPECT_NE(run.out.find(line), std::string::npos) << line << run.out;
+    EXPECT_EQ(judge::RunPythonFile("tests/vm/data_source_reports_judge.py", {root}).out, "ok\n");
+    fs::remove_all(project);
+}
+
 TEST(Host, FailuresHaveTheirOwnStatus) {
     const judge::Run usage = RunHost("");
     EXPECT_EQ(usage.status, 1);

@@ -24,8 +24,14 @@ INSERT INTO CLIENT VALUES
   (10, 'Lefebvre', 'Reims', 604.8),
   (11, 'Michel', 'Metz', 75.25),
   (12, 'Garcia', 'Nice', 3100);
+-- The project's queries: the clients whose balance lies between two values,
+-- and the sales in the order of the grouped report's groups.
+CREATE TABLE nx_query (name TEXT PRIMARY KEY, sql TEXT NOT NULL);
+INSERT INTO nx_query VALUES
+  ('CLIENTS_SOLDE', 'SELECT NUMCLI, NOM, VILLE, SOLDE FROM CLIENT WHERE SOLDE BETWEEN ?1 AND ?2 ORDER BY SOLDE DESC'),
+  ('VENTES_GROUPEES', 'SELECT REGION, VILLE, VENDEUR, MONTANT FROM VENTE ORDER BY REGION, VILLE, VENDEUR, rowid');
 -- The sales of the grouped report (ventes.report), read through the named
--- query that orders them by its groups.
+-- query VENTES_GROUPEES that orders them by its groups.
 CREATE TABLE VENTE (REGION TEXT, VILLE TEXT, VENDEUR TEXT, MONTANT REAL);
 INSERT INTO VENTE VALUES
   ('Est', 'Metz', 'Claude', 459.09),
@@ -89,6 +95,3 @@ INSERT INTO VENTE VALUES
   ('Sud', 'Nice', 'Claude', 679.82),
   ('Nord', 'Roubaix', 'Alain', 421.59),
   ('Est', 'Reims', 'Emile', 478.83);
-CREATE TABLE nx_query (name TEXT PRIMARY KEY, sql TEXT NOT NULL);
-INSERT INTO nx_query VALUES
-  ('VENTES_GROUPEES', 'SELECT REGION, VILLE, VENDEUR, MONTANT FROM VENTE ORDER BY REGION, VILLE, VENDEUR, rowid');
