@@ -3,9 +3,12 @@ by the VM host to the text-file destination, line by line.
 
   make ROOT FOLDER   the data file ROOT/Razora/Donnees.db from the sample's
                      donnees.sql, and in FOLDER the report and the calls
-                     that print it to \\Etats\\ventes.txt
-  check ROOT         the printed file against what sqlite3 computes and
-                     where the page model puts each block
+                     that print it to \\Etats\\ventes.txt and to the PDF
+                     file \\Etats\\ventes.pdf
+  check ROOT         the text file against what sqlite3 computes and where
+                     the page model puts each block
+  check-pdf ROOT     the PDF file's pages, read by pdftotext -layout: on
+                     each, the model's lines in order
 
 The figures: per seller TOTAL(x); per town TOTAL(x), TOTAL(x) / COUNT(*),
 COUNT(*), MIN(x) and max(MAX(x), 0); per region TOTAL(x) and COUNT(*); each
@@ -25,6 +28,7 @@ and the footer before it shows the running total as it was at that header.
 """
 import os
 import sqlite3
+import subprocess
 import sys
 from decimal import Decimal, ROUND_HALF_UP
 
@@ -48,7 +52,8 @@ def make(root, folder):
     with open(os.path.join(folder, "ventes.report"), "w", encoding="utf-8") as out:
         out.write(report)
     with open(os.path.join(folder, "ventes.calls"), "w", encoding="utf-8") as out:
-        out.write('iDestination(iFichier, "\\\\Etats\\\\ventes.txt")\niImprimeEtat("VENTES")\n')
+        out.write('iDestination(iFichier, "\\\\Etats\\\\ventes.txt")\niImprimeEtat("VENTES")\n'
+                  'iDestination(iPDF, "\\\\Etats\\\\ventes.pdf")\niImprimeEtat("VENTES")\n')
 
 
 def blocks(db):
@@ -106,6 +111,34 @@ def pages(db):
     return out
 
 
+def page_lines(texts, running, page, count):
+    """A page's lines from its top: header, blocks (the end block last),
+    footer."""
+    return ["Ventes par r\u00e9gion Page %d / %d" % (page + 1, count)] + texts + ["Cumul " + french(running)]
+
+
+def check_pdf(root):
+    db = sqlite3.connect(os.path.join(root, "Razora", "Donnees.db"))
+    model = pages(db)
+    text = subprocess.run(["pdftotext", "-layout", os.path.join(root, "Etats", "ventes.pdf"), "-"],
+                          capture_output=True, text=True, check=True).stdout
+    printed = [[" ".join(line.split()) for line in page.split("\n") if line.strip()] for page in text.split("\f")]
+    printed = [page for page in printed if page]
+    failures = 0 if len(printed) == len(model) else 1
+    if failures:
+        print("%d pages, the model has %d" % (len(printed), len(model)))
+    for page, ((texts, running, _), got) in enumerate(zip(model, printed)):
+        want = [" ".join(line.split()) for line in page_lines(texts, running, page, len(model))]
+        if got != want:
+            failures += 1
+            for n, (a, b) in enumerate(zip(got, want + [""] * len(got))):
+                if a != b:
+                    print("page %d line %d holds %r, the model says %r" % (page + 1, n, a, b))
+                    break
+    print("PDF: %d pages" % len(printed))
+    return failures
+
+
 def line_of(page, y):
     return page * LINES_PER_PAGE + int(Decimal(repr((TOP + y) / LINE)).quantize(Decimal("1"), ROUND_HALF_UP))
 
@@ -115,13 +148,14 @@ def check(root):
     model = pages(db)
     wanted = {}
     for page, (texts, running, _) in enumerate(model):
-        wanted[line_of(page, 0)] = "Ventes par r\u00e9gion Page %d / %d" % (page + 1, len(model))
-        for n, text in enumerate(texts):
+        header, *blocks, footer = page_lines(texts, running, page, len(model))
+        wanted[line_of(page, 0)] = header
+        for n, text in enumerate(blocks):
             wanted[line_of(page, HEADER + n * BLOCK)] = text
         if page == len(model) - 1:
-            del wanted[line_of(page, HEADER + (len(texts) - 1) * BLOCK)]
-            wanted[line_of(page, BODY - FOOTER - BLOCK)] = texts[-1]
-        wanted[line_of(page, BODY - FOOTER)] = "Cumul " + french(running)
+            del wanted[line_of(page, HEADER + (len(blocks) - 1) * BLOCK)]
+            wanted[line_of(page, BODY - FOOTER - BLOCK)] = blocks[-1]
+        wanted[line_of(page, BODY - FOOTER)] = footer
     lines = open(os.path.join(root, "Etats", "ventes.TXT"), "rb").read().decode("utf-16-le").split("\r\n")
     failures = 0
     if len(lines) != len(model) * LINES_PER_PAGE + 1:
@@ -143,3 +177,5 @@ if __name__ == "__main__":
         make(sys.argv[2], sys.argv[3])
     elif sys.argv[1] == "check":
         sys.exit(1 if check(sys.argv[2]) else 0)
+    elif sys.argv[1] == "check-pdf":
+        sys.exit(1 if check_pdf(sys.argv[2]) else 0)
