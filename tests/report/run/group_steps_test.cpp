@@ -249,6 +249,20 @@ TEST_F(GroupStepsTest, GroupsPrintTheirHeadersFootersAndTotalsAsSqliteComputesTh
     EXPECT_EQ(engine->recordsPrinted, 8);
 }
 
+// A device cancel asking for a restart in the middle of the run: the report
+// prints again from its first record, every total started again.
+TEST_F(GroupStepsTest, ARestartPrintsTheTotalsAgainFromZero) {
+    SalesReport();
+    device.pollsBeforeStop = 12;
+    device.stopCode = 5;
+    ASSERT_NE(Engine(), nullptr);
+    ASSERT_EQ(job->RunReport(u"ESSAI"), 1u);
+    int flushes = 0;
+    for (const auto& line : device.lines) flushes += line.operation == u"Flush";
+    EXPECT_EQ(flushes, 1) << "the first run stopped for the restart";
+    EXPECT_EQ(Printed(), Expected());
+}
+
 // Three pages of 70 mm: each page header and footer shows its page number
 // and the footer the running total; a town whose group does not end on
 // its page begins the next one, and the footer before it shows the total
