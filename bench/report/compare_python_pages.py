@@ -12,15 +12,13 @@ equal. Prints records and pages per second and the peak memory of each.
 """
 import os
 import sqlite3
-import subprocess
 import sys
-import tempfile
-import time
+
+import measured_runs
 
 here = os.path.dirname(os.path.abspath(__file__))
 top = os.path.join(here, "..", "..")
 build = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(top, "build"))
-host = os.path.join(build, "bin", "razora-vm")
 SAMPLES = os.path.join(top, "vm", "samples")
 COUNTS = (10_000, 100_000)
 CITIES = ["Paris", "Lyon", "Nantes", "Lille", "Brest", "Rennes", "Tours", "Nice"]
@@ -87,77 +85,10 @@ def write_pages(data, out_path):
     return records, pages + 1
 
 
-def run_measured(command, env=None):
-    """Wall time and peak resident memory (MB) of one child."""
-    start = time.perf_counter()
-    child = subprocess.Popen(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
-    output = child.stdout.read()
-    _, status, usage = os.wait4(child.pid, 0)
-    elapsed = time.perf_counter() - start
-    child.returncode = os.waitstatus_to_exitcode(status)
-    if child.returncode:
-        sys.exit(f"{command[0]} failed ({child.returncode}):\n{output.decode(errors='replace')}")
-    return elapsed, usage.ru_maxrss / 1024, output.decode(errors="replace")
-
-
-def first_difference(a, b):
-    left, right = a.decode("utf-16-le").split("\r\n"), b.decode("utf-16-le").split("\r\n")
-    for number, (x, y) in enumerate(zip(left, right)):
-        if x != y:
-            return f"line {number}: report {x!r}, Python {y!r}"
-    return f"report {len(left)} lines, Python {len(right)}"
-
-
-def main():
-    if len(sys.argv) > 2 and sys.argv[1] == "--write":
-        records, pages = write_pages(sys.argv[2], sys.argv[3])
-        print(records, pages)
-        return
-    if not os.access(host, os.X_OK):
-        sys.exit(f"{host} is missing: build the target main_job")
-    print(f"{'rows':>8} {'side':8} {'seconds':>8} {'records/s':>10} {'pages/s':>8} {'peak MB':>8}")
-    failed = False
-    with tempfile.TemporaryDirectory() as work:
-        folder = os.path.join(work, "reports")
-        os.makedirs(folder)
-        with open(os.path.join(SAMPLES, "liste.report"), encoding="utf-8") as sample, \
-             open(os.path.join(folder, "liste.report"), "w", encoding="utf-8") as copy:
-            copy.write(sample.read())
-        calls = os.path.join(folder, "liste.calls")
-        with open(calls, "w", encoding="utf-8") as out:
-            out.write('iDestination(iFichier, "\\\\Etats\\\\liste.txt")\niImprimeEtat("LISTE_CLIENTS")\n')
-        # The host's start (loading the five components) without a report.
-        idle = os.path.join(folder, "idle.calls")
-        with open(idle, "w", encoding="utf-8") as out:
-            out.write("iStatusImpressionEtat()\n")
-        for count in COUNTS:
-            root = os.path.join(work, f"root{count}")
-            os.makedirs(os.path.join(root, "Razora"))
-            data = os.path.join(root, "Razora", "Donnees.db")
-            make_data(data, count)
-            env = dict(os.environ, RAZORA_ROOT=root)
-            start_up, _, _ = run_measured([host, "--lib", os.path.join(build, "lib"), idle], env)
-            seconds, peak, output = run_measured([host, "--lib", os.path.join(build, "lib"), calls], env)
-            if f"NbEnrLu {count}, NbEnrImprim\u00e9 {count}" not in output:
-                sys.exit(f"the report did not print {count} records:\n{output}")
-            written = os.path.join(root, "python.txt")
-            py_seconds, py_peak, py_output = run_measured([sys.executable, __file__, "--write", data, written])
-            records, pages = (int(v) for v in py_output.split())
-            report = open(os.path.join(root, "Etats", "liste.TXT"), "rb").read()
-            expected = open(written, "rb").read()
-            net = seconds - start_up
-            for side, s, mb in (("report", net, peak), ("python", py_seconds, py_peak)):
-                print(f"{count:8} {side:8} {s:8.3f} {records / s:10.0f} {pages / s:8.0f} {mb:8.1f}")
-            print(f"{count:8} {'ratio':8} {net / py_seconds:7.2f}x  (report vs Python; host start {start_up:.3f} s "
-                  f"left out; {pages} pages)")
-            if report != expected:
-                failed = True
-                print(f"{count:8} files differ: {first_difference(report, expected)}")
-    load = open("/proc/loadavg").read().split()[:3]
-    print("load " + " ".join(load))
-    if failed:
-        sys.exit(1)
+def sample_report():
+    with open(os.path.join(SAMPLES, "liste.report"), encoding="utf-8") as sample:
+        return sample.read()
 
 
 if __name__ == "__main__":
-    main()
+    measured_runs.main(__file__, build, "LISTE_CLIENTS", sample_report, COUNTS, make_data, write_pages)

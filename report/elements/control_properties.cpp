@@ -82,8 +82,11 @@ void ControlObject::ApplyFont(const LOGFONTW& changed, bool ownOrTable) {
     target = changed;
 }
 
+// A calculated control's running result takes the script's value too (the
+// engine's own value settings leave the calculation alone).
 uint32_t ControlObject::SetPropValue(CXValue* value, CXError*) {
     SetValue(value);
+    if (runningCalculation) runningCalculation->SetResult(value, owner->restoreMode != 0);
     return 1;
 }
 

@@ -169,6 +169,10 @@ void ReportObject::AddEmbeddedControl(ControlObject* control) { embeddedControls
 
 void ReportObject::AddRunningCalculation(RunningCalculation* calculation) { runningCalculations.Append(&calculation); }
 
+RunningCalculation* ReportObject::RunningCalculationAt(int32_t index) const {
+    return PointerAt<RunningCalculation>(runningCalculations, index);
+}
+
 void ReportObject::AddBreakLink(BreakKey* link) { breakLinks.Append(&link); }
 
 BreakKey* ReportObject::BreakLinkAt(int32_t index) const { return PointerAt<BreakKey>(breakLinks, index); }

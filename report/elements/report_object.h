@@ -89,6 +89,8 @@ public:
     void DeleteControl(ControlObject* control);
     void AddEmbeddedControl(ControlObject* control);
     void AddRunningCalculation(RunningCalculation* calculation);
+    int32_t RunningCalculationCount() const { return runningCalculations.Count(); }
+    RunningCalculation* RunningCalculationAt(int32_t index) const;
     void AddBreakLink(BreakKey* link);
     int32_t BreakLinkCount() const { return breakLinks.Count(); }
     BreakKey* BreakLinkAt(int32_t index) const;
@@ -167,6 +169,10 @@ public:
     uint32_t labelCopies = 1;
     uint32_t furtherWord1 = 1, furtherWord2 = 1;
     uint32_t nestedRun = 0;
+    // Calculation results are swapped with their saved ones (a repeated
+    // group header cut to the next page): a result set now moves the saved
+    // one by as much.
+    uint32_t restoreMode = 0;
     uint32_t textFileWord = 0;
     CXString textFileName;
     uint32_t databaseManagerWord = 0;

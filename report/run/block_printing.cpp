@@ -200,13 +200,7 @@ void RunEngine::AfterBlockPrinted(BlockObject* block) {
     if (!block) return;
     if (!block->visible && PageBreakAfter(*block) && (!MovesWithRecords(block->typeCode) || HasNextRecord()))
         PageBreak();
-    for (int32_t i = 0; i < block->ControlCount(); ++i) {
-        ControlObject* control = block->ControlAt(i);
-        if (!control->optionFlags[1] || control->runningCalculation) continue;
-        CXValue zero;
-        SetIntegerValue(&zero, 0);
-        control->SetValue(&zero);
-    }
+    ResetAfterPrint(block);
 }
 
 // The page placed so far goes to the device before the job stops.
@@ -304,9 +298,6 @@ uint32_t RunEngine::FillPageWithBody(bool jobFitTest) {
 }
 
 uint32_t RunEngine::PrintFooterBlocks() { return FillPageWithBody(false); }
-
-// Page-number calculations come with groups and totals (pending).
-void RunEngine::RefreshPageNumbers(cabi::LayoutObject*, BlockObject*) {}
 
 uint32_t BodyComplementRunEngine::PrintFooterBlocks() { return FillPageWithBody(true); }
 

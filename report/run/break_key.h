@@ -16,6 +16,9 @@ class BreakKey {
 public:
     BreakKey(const char16_t* itemName, uint32_t expression) : itemName(itemName), expression(expression) {}
 
+    // 1 when the value starts a new group (it becomes the last value).
+    uint32_t HasChanged(const CXValue* value);
+
     CXString itemName;
     CXValue lastValue;
     BlockObject* headerBlock = nullptr;

@@ -18,6 +18,7 @@
 #include "report/run/run_engine.h"
 #include "report/run/running_calculation.h"
 #include "report/run/value_formatting.h"
+#include "report/run/value_truths.h"
 #include "values/value.h"
 #include "values/value_calc.h"
 
@@ -104,11 +105,8 @@ bool IsLateControl(ControlObject& control) {
 bool CountsAsZero(const ControlObject& control, const CXValue& value) {
     if (!HasValue(value)) return true;
     if (value.Type() >= kFirstNumberType && value.Type() <= kLastNumberType) {
-        CXValue zero;
-        CXValue::SetType8(&zero, 0);
-        CXValue equal;
-        int32_t truth = 0;
-        return nValueEqualToCell(&value, &zero, &equal) < 100 && CXValue::nGetBoolean(&equal, &truth) == 0 && truth;
+        const CXValue zero(0);
+        return VmHolds(nValueEqualToCell, value, zero);
     }
     CXString text = TextOf(value);
     text.ReplaceAll(u" ", u"");
@@ -116,11 +114,7 @@ bool CountsAsZero(const ControlObject& control, const CXValue& value) {
     return text.IsEmpty();
 }
 
-bool SameValue(const CXValue& a, const CXValue& b) {
-    CXValue equal;
-    int32_t truth = 0;
-    return nValueEqualToCell(&a, &b, &equal) < 100 && CXValue::nGetBoolean(&equal, &truth) == 0 && truth;
-}
+bool SameValue(const CXValue& a, const CXValue& b) { return VmHolds(nValueEqualToCell, a, b); }
 
 // The display currency's name in the report's exchange-rate table.
 CXString CurrencyText(const ControlObject& control, const ReportObject* report) {

@@ -101,7 +101,6 @@ uint32_t RunEngine::Run(uint32_t nested) {
         running = 0;
         return result;
     };
-    if (RefusesReport()) return restore(0);
     ResolveReportEvents();
     ShowCalculatedValues();
     FireReportEvent(0, nested);
@@ -157,8 +156,9 @@ uint32_t RunEngine::PrintBody(uint32_t nested) {
     BeforeReportStart();
     StartOfReport(nested);
     if (job->stopping) return 0;
-    OpenGroups();
+    // Groups open and close around records only.
     if (found) {
+        OpenGroups();
         PrintRecord(1);
         if (report->furtherWord1) source->CaptureControlValues(nullptr);
         while (!job->stopping && ReadNextRecord(&recordsRead, 1)) {
@@ -169,8 +169,8 @@ uint32_t RunEngine::PrintBody(uint32_t nested) {
             PrintRecord(0);
             if (report->furtherWord1) source->CaptureControlValues(nullptr);
         }
+        PrintGroupFooters(-1);
     }
-    PrintGroupFooters(-1);
     return EndOfReport(nested);
 }
 

@@ -4,8 +4,8 @@
 // from it. Virtual operations in slot order; other names beside them.
 // The record loop is in run_engine.cpp, the block steps in block_printing.cpp,
 // page ends in page_ends.cpp, control growth in control_growth.cpp, control
-// filling in control_filling.cpp and the group and total steps in
-// group_steps.cpp.
+// filling in control_filling.cpp, the group steps in group_steps.cpp and
+// the calculation steps in calculation_steps.cpp.
 #pragma once
 #include <cstdint>
 
@@ -24,6 +24,7 @@ struct LayoutRect;
 namespace report {
 
 class BlockObject;
+class BreakKey;
 class ControlObject;
 class DataSource;
 class ReportElement;
@@ -31,6 +32,7 @@ class SortedElementList;
 class PrintJob;
 class ReportObject;
 class ReportProxy;
+class RunningCalculation;
 
 class RunEngine {
 public:
@@ -115,9 +117,6 @@ public:
     uint32_t FireInitEvents();
     void ResolveReportEvents();
     void NotifyStop();
-    // 210039 for a report whose groups or running calculations the engine
-    // cannot print yet.
-    bool RefusesReport();
     // The report's filter and read-data code, as the VM answered.
     uint32_t HasFilterCode() const;
     uint32_t HasReadDataCode() const;
@@ -186,8 +185,21 @@ public:
     // This engine's report, or one whose engine runs, has the name.
     bool IsRunningReport(const CXString& name);
 
+    // Groups: their count, the break event's value into `out` (1 ran, 0
+    // failed and the job stops), whether it breaks the group, a group's
+    // value for the current record (empty when it cannot be read), and one
+    // group opened (value kept, header printed) and closed (footer printed).
+    int32_t GroupCount() const;
+    uint32_t FireBreakEvent(BreakKey* group, CXValue* out);
+    uint32_t BreakEventValue(BreakKey* group);
+    void ReadGroupValue(BreakKey* group, CXValue* out);
+    void OpenGroup(BreakKey* group);
+    void CloseGroup(BreakKey* group);
+
     // Calculations fed around a block (groups and totals).
     void OpenGroups();
+    void AccumulateFromSource(RunningCalculation* calculation);
+    void ResetAfterPrint(BlockObject* block);
     void ResetCalculations();
     void FeedControlOperands(BlockObject* block, cabi::LayoutObject* layout);
     void AccumulateAll();

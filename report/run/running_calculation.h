@@ -8,6 +8,7 @@
 #include "values/value.h"
 
 namespace cabi {
+class DatabaseItem;
 struct CurrencyTableRecord;
 }
 
@@ -34,6 +35,29 @@ struct RunningCalculationSettings {
 class RunningCalculation {
 public:
     RunningCalculation(ControlObject* control, const RunningCalculationSettings& settings);
+    ~RunningCalculation();
+    RunningCalculation(const RunningCalculation&) = delete;
+    RunningCalculation& operator=(const RunningCalculation&) = delete;
+
+    // Feeds one value by the kind's rule; the control then shows the result.
+    void Accumulate(const CXValue* value);
+    // The percentage base grows by the value (the pre-pass).
+    void AddToBase(const CXValue* value);
+    // The result set from outside (the control's Valeur). `restoreMode`:
+    // the saved result follows the change.
+    void SetResult(const CXValue* value, bool restoreMode);
+    void Reset();
+    // Only the kinds a group resets (4, 5, 9, 10, 11).
+    void ResetForGroup();
+    void ResetAll();
+    void SwapWithPrevious();
+    void SwapWithSaved();
+    void SaveResult();
+    // The result, in the display currency when the currency flag is set.
+    void GetDisplayValue(CXValue* out) const;
+    // Kinds a group resets, and kinds that run over the whole report.
+    bool ResetByGroup() const;
+    void ReleaseReader();
 
     int32_t count = 0;
     CXString operandName;
@@ -53,8 +77,15 @@ public:
     uint32_t controlOption;
     uint32_t operandIsControl = 0;
     ControlObject* control;
-    CXRefCounted* externalReader = nullptr;
+    // The item the source found for the operand, read at the index.
+    cabi::DatabaseItem* externalReader = nullptr;
     int32_t readerIndex = -1;
+
+private:
+    // A fed value that was empty or null.
+    void EndWithoutValue();
+    // The result and the other cell change places; sums and counts follow.
+    void ExchangeResult(CXValue& other);
 };
 
 }  // namespace report

@@ -52,6 +52,7 @@ TEST(Host, MainJobSummarisesEachComponentOnOneLine) {
         EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
     for (const char* line : {"Report FACTURES (factures.report): compiled description of ",
                              "Report LISTE_CLIENTS (liste.report): compiled description of ",
+                             "Report VENTES (ventes.report): compiled description of ",
                              "iStatusImpressionEtat(): answers -1\n", "iHauteurRestantePage(): answers 0\n",
                              "ChampExisteEtat(\"TOTAL\"): answers Faux, error 210064: ", "LanceEtatsEtRequ\xC3\xAAtes(2): answers Vrai\n"})
         EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
@@ -59,7 +60,7 @@ TEST(Host, MainJobSummarisesEachComponentOnOneLine) {
     EXPECT_EQ(run.out.find("Tables of component"), std::string::npos) << run.out;
     std::string written;
     const char* const files[] = {"COM3.prn",           "Etats/bornes.TXT", "Etats/clients.TXT", "Etats/clients.htm",
-                                 "Etats/clients.pdf",  "Etats/dossier.pdf", "Etats/soldes.TXT", "Etats/villes.TXT",
+                                 "Etats/clients.pdf",  "Etats/dossier.pdf", "Etats/soldes.TXT", "Etats/ventes.TXT", "Etats/villes.TXT",
                                  "Graphes/mensuel.png", "Graphes/ventes.png", "Pages/IMG1.GIF",  "Pages/releve.htm",
                                  "Pages/releve.pdf",   "Temp/COM3.PCL",     "registry.dat",     "releve.TXT"};
     for (const char* file : files) written += "  " + Root() + "/" + file + "\n";
@@ -342,7 +343,7 @@ TEST(Host, MainJobPrintsTheClientListAsPdfAndHtml) {
     const std::string root = Root();
     const judge::Run run = RunMainJob(root);
     EXPECT_EQ(run.status, 0) << run.out;
-    EXPECT_NE(run.out.find("Report runs: 8\n"
+    EXPECT_NE(run.out.find("Report runs: 9\n"
                            "  LISTE_CLIENTS: NbEnrLu 12, NbEnrImprim\xC3\xA9 12\n"
                            "  LISTE_CLIENTS: NbEnrLu 12, NbEnrImprim\xC3\xA9 12\n"
                            "  LISTE_CLIENTS: NbEnrLu 12, NbEnrImprim\xC3\xA9 12\n"),

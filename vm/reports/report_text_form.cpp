@@ -11,6 +11,7 @@
 #include "vm/procedures/compiled_form.h"
 #include "vm/procedures/procedure_syntax.h"
 #include "vm/reports/project_reports.h"
+#include "values/value.h"
 
 namespace vm {
 
@@ -19,7 +20,8 @@ namespace {
 // Events are 0x50000 + n.
 constexpr uint32_t kEventBase = 0x50000;
 
-enum class Kind : uint8_t { U16, U32, U64, F64, Text, Rect, Record, Font };
+// Mask: a text the control holds as its input mask value.
+enum class Kind : uint8_t { U16, U32, U64, F64, Text, Rect, Record, Font, Mask };
 
 struct Field {
     const char* key;
@@ -83,6 +85,7 @@ const Field kControlFields[] = {
     F(U32, ControlDescriptor, controlTransparent), F(U32, ControlDescriptor, controlBackground),
     F(U32, ControlDescriptor, size), F(U32, ControlDescriptor, currencyEnabled), F(U16, ControlDescriptor, memoryCurrency),
     F(U16, ControlDescriptor, displayCurrency), F(U32, ControlDescriptor, roundingOption),
+    F(Mask, ControlDescriptor, inputMask),
     F(Text, ControlDescriptor, linkedControlName), F(Text, ControlDescriptor, url), F(Text, ControlDescriptor, secondText),
     F(U32, ControlDescriptor, calculationOption), F(U32, ControlDescriptor, blankWhenZero),
     F(U32, ControlDescriptor, optionWord), F(Text, ControlDescriptor, groupNames),
@@ -144,6 +147,7 @@ struct ReportText {
     std::deque<BlockPart> blocks;
     std::deque<ControlPart> controls;
     std::deque<std::u16string> texts;
+    std::deque<CXValue> masks;
     std::deque<cabi::SourceItemDescriptor> sortItems;
 };
 
@@ -228,6 +232,11 @@ bool Set(const Field& field, uint8_t* target, const Storage& storage, ReportText
         case Kind::Text:
             text.texts.push_back(Utf16(tokens[0].data(), int(tokens[0].size())));
             *reinterpret_cast<const char16_t**>(at) = text.texts.back().c_str();
+            return true;
+        case Kind::Mask:
+            text.texts.push_back(Utf16(tokens[0].data(), int(tokens[0].size())));
+            CXValue::SetType18(&text.masks.emplace_back(), text.texts.back().c_str());
+            *reinterpret_cast<const cabi::ValueCell**>(at) = reinterpret_cast<const cabi::ValueCell*>(&text.masks.back());
             return true;
         case Kind::Rect: {
             double sides[4];

@@ -105,7 +105,6 @@ TEST_F(NestedReportsTest, TheNestedBlocksTakeTheControlsPlaceAndTheBlockGrowsByW
         for (const auto& [rect, z] : b.children) ControlOf(inner, block, kCaption, rect, z, u"x");
     }
     ASSERT_EQ(Push(inner), 1u);
-    EXPECT_FALSE(engine->RefusesReport()) << "kind-25 controls are printed";
     job->spaceLeft = 70;
     job->pageHeight = 100;
 

@@ -217,14 +217,4 @@ TEST_F(RunEngineTest, ACancelBetweenRecordsStopsOrAsksForARestart) {
     EXPECT_EQ(job_->restartRequested, 0u);
 }
 
-TEST_F(RunEngineTest, AReportWithGroupsOrCalculationsIsRefused) {
-    AddBlock(u"G", 6);
-    report::RunEngine* engine = Engine({});
-    ASSERT_NE(engine, nullptr);
-    EXPECT_EQ(engine->Run(0), 0u);
-    EXPECT_EQ(job_->stopping, 1u);
-    EXPECT_FALSE(Sent(u"StartPageFlow"));
-    EXPECT_TRUE(Events().empty());
-}
-
 }  // namespace
