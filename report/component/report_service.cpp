@@ -37,6 +37,8 @@ enum ServiceError : uint32_t {
     kControlNameUsed = 210066,
     kNoControlToDelete = 210074,
 };
+constexpr uint32_t kOrientationParameter = 4;
+constexpr int32_t kPortrait = 1, kLandscape = 2;
 constexpr double kWholeComplement = -1.0;
 constexpr uint32_t kNoWord = 0xFFFFFFFFu;
 
@@ -162,13 +164,34 @@ void ReportProxy::StartReport(const char16_t* name) {
     if (!report && !OpenReportForPrinting(name, nullptr, 0, 0, &report)) return;
     job = SharedPrintJob();
     if (!SetReportParameters(*report)) return EndJobIfDone();
+    if (fromFooter) job->footerEngine = job->PageBlockEngine();
     job->printingFromFooter |= fromFooter;
     if (!job->RunReport(report->GetName())) {
         CXError* deviceError = printDevice_ ? printDevice_->GetErrorObject() : nullptr;
         if (deviceError && deviceError->GetStatus() != 1) MergeError(*deviceError);
     }
-    if (fromFooter && SharedPrintJob()) SharedPrintJob()->printingFromFooter = 0;
+    if (fromFooter && SharedPrintJob()) {
+        SharedPrintJob()->printingFromFooter = 0;
+        SharedPrintJob()->footerEngine = nullptr;
+    }
     EndJobIfDone();
+}
+
+// A device that does not tell its orientation is left as it is.
+void ReportProxy::SetPageOrientationFromDevice(ReportObject* report) {
+    PrintJob* job = SharedPrintJob();
+    if (!report || !job || !printDevice_) return;
+    CXValue cell;
+    printDevice_->GetParameter(&cell, kOrientationParameter);
+    int32_t current = 0;
+    CXValue::nGetInt32(&cell, &current);
+    const int32_t wanted = report->portrait ? kPortrait : kLandscape;
+    printDevice_->SetParameterInteger(kOrientationParameter, wanted);
+    if (current != kPortrait && current != kLandscape) return;
+    if (current == wanted) return;
+    job->pageWidth = report->portrait ? job->portraitWidth : job->portraitHeight;
+    job->pageHeight = report->portrait ? job->portraitHeight : job->portraitWidth;
+    job->outerHeaders = 0;
 }
 
 // The job ends once its stack is empty or its status is idle again.

@@ -120,6 +120,8 @@ public:
     uint32_t pageFooterReady = 0;
     uint32_t inPageFooter = 0;
     uint32_t printingFromFooter = 0;
+    // The engine whose page footer prints the report: its page goes on.
+    RunEngine* footerEngine = nullptr;
     uint32_t lastPage = 0;
     uint32_t afterLastFooter = 0;
     uint32_t newPageByNested = 0;

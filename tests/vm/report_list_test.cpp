@@ -44,14 +44,15 @@ TEST(ReportList, EveryElementIsWhereTheModelPutsItAndTheRowsAreWhatSqliteReads) 
 
 // The list with a start block (or, `where` "footer", a page footer) whose
 // after-print event prints `other`, printed to \\nested.txt under a root of
-// the sample's twelve clients.
-judge::Run PrintNested(const std::string& name, const char* other, const char* where = "start") {
+// `count` clients (the sample's twelve).
+judge::Run PrintNested(const std::string& name, const char* other, const char* where = "start",
+                       const char* count = "12", const char* innerHeight = "8") {
     const std::string base = ::testing::TempDir() + "report-nested-" + name;
     const std::string root = base + "/root", folder = base + "/reports";
     std::filesystem::remove_all(base);
     std::filesystem::create_directories(folder);
-    if (judge::RunPythonFile(kJudge, {"make", root, folder, "12"}).status != 0 ||
-        judge::RunPythonFile(kJudge, {"nested", folder, other, where}).status != 0)
+    if (judge::RunPythonFile(kJudge, {"make", root, folder, count}).status != 0 ||
+        judge::RunPythonFile(kJudge, {"nested", folder, other, where, innerHeight}).status != 0)
         return {};
     judge::Run run = judge::RunCommand("RAZORA_ROOT=" + root + " " + tree::Build() + "/bin/razora-vm --lib " +
                                        tree::Build() + "/lib " + folder + "/list.calls 2>&1");
@@ -100,6 +101,26 @@ TEST(ReportList, AReportPrintedFromTheLastPagesFooterGoesAboveIt) {
     EXPECT_EQ(run.out.find("Ligne interne", inner + 1), std::string::npos) << "one footer, one run";
     EXPECT_EQ(run.out.find("Liste des clients", run.out.find("Liste des clients") + 1), std::string::npos)
         << "one page";
+}
+
+// Every page's footer prints the inner report. Its 8 mm line no longer fits
+// above the footer of a full page: it opens the next page, under the page
+// header, and the rows go on below it; a 4 mm line fits above the first
+// footer, then the page turns. No row is refused or lost, each page has its
+// header, and the job's space keeps to the device's page flow.
+TEST(ReportList, AReportPrintedFromEveryPagesFooterKeepsEveryRow) {
+    for (const char* height : {"8", "4"}) {
+        SCOPED_TRACE(height);
+        const std::string name = std::string("footers-") + height;
+        const judge::Run run = PrintNested(name, "INTERNE", "footer", "100", height);
+        ASSERT_EQ(run.status, 0) << run.out;
+        EXPECT_NE(run.out.find("iImprimeEtat(\"EXTERNE\"): done\n"), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("EXTERNE: NbEnrLu 100, NbEnrImprim\xC3\xA9 100"), std::string::npos) << run.out;
+        const judge::Run judged =
+            judge::RunPythonFile(kJudge, {"footers", ::testing::TempDir() + "report-nested-" + name + "/root"});
+        EXPECT_EQ(judged.status, 0) << judged.out;
+        EXPECT_NE(judged.out.find("100 records on 3 pages"), std::string::npos) << judged.out;
+    }
 }
 
 // A body control's procedure deletes a sibling that has a procedure of its
