@@ -243,12 +243,18 @@ void ReportProxy::InitQuery(const char16_t* name, uint32_t connection, int32_t o
     CXValue* arguments = ReadQueryArguments(&count, connection == 0, option);
     PrintJob* job = SharedPrintJob();
     ReportObject* report = nullptr;
-    if (job && job->FindReportByName(name)) report = job->FindEngineByName(name, nullptr)->GetReport();
+    const bool stacked = job && job->FindReportByName(name);
+    if (stacked) report = job->FindEngineByName(name, nullptr)->GetReport();
     else if (!OpenReportForPrinting(name, arguments, count, 0, &report)) report = nullptr;
     if (report) {
         report->queryParameterCount = uint32_t(count);
         report->runEngine->SetSourceBounds(arguments, uint32_t(count));
-        report->runEngine->ReopenSource(connection, uint32_t(option));
+        // A query that does not start takes the report it stacked off the
+        // job again, and a job left empty goes.
+        if (!report->runEngine->ReopenSource(connection, uint32_t(option)) && !stacked) {
+            SharedPrintJob()->DeleteEngine(report->runEngine);
+            if (!SharedPrintJob()->engines.Count()) EndJobIfDone();
+        }
     }
     FreeQueryArguments(arguments);
 }

@@ -43,6 +43,8 @@ public:
     RunEngine* FindEngineByName(const char16_t* name, uint32_t* outermost);  // EngineOfReport
     uint32_t FindReportByName(const char16_t* name);                       // IsReportStacked
     void RemoveEngine(RunEngine* engine);
+    // Takes the engine off the stack (searched from the top) and deletes it.
+    void DeleteEngine(RunEngine* engine);
     void ResetJob(int32_t status);
     uint32_t RestartJob(int32_t status);
 

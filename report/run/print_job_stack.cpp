@@ -126,12 +126,7 @@ uint32_t PrintJob::RunReport(const char16_t* name) {
     }
 
     const int32_t stacked = engines.Count();
-    for (int32_t i = engines.Count() - 1; i >= 0; --i) {
-        if (EngineAt(engines, i) != engine) continue;
-        engines.RemoveAt(i);
-        break;
-    }
-    delete engine;
+    DeleteEngine(engine);
 
     if (!stopping && stacked >= 2 && !outerHeaders) {
         const double reserve = PageFooterHeight(nullptr);
@@ -140,6 +135,15 @@ uint32_t PrintJob::RunReport(const char16_t* name) {
         footerReserve = reserve;
     }
     return 1;
+}
+
+void PrintJob::DeleteEngine(RunEngine* engine) {
+    for (int32_t i = engines.Count() - 1; i >= 0; --i) {
+        if (EngineAt(engines, i) != engine) continue;
+        engines.RemoveAt(i);
+        break;
+    }
+    delete engine;
 }
 
 void PrintJob::ResetJob(int32_t newStatus) {

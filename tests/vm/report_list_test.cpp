@@ -4,7 +4,8 @@
 // start and an end block under each flag word (0, 1, 2 and 4), and a
 // Python judge that reads the rows in name order and predicts the line of
 // every element on every page (report_list_judge.py); a report printed
-// from the procedure of another's start block, and one printing itself.
+// from the procedure of another's start block, and one printing itself; a
+// query report whose query cannot start for want of the data file.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -121,6 +122,33 @@ TEST(ReportList, AReportPrintedFromEveryPagesFooterKeepsEveryRow) {
         EXPECT_EQ(judged.status, 0) << judged.out;
         EXPECT_NE(judged.out.find("100 records on 3 pages"), std::string::npos) << judged.out;
     }
+}
+
+// The query of SOLDES cannot start without the data file: the report it
+// stacked goes again, so the next report prints and SOLDES printed later
+// tells its own failure, not a pending query (210015) or a busy stack
+// (210038).
+TEST(ReportList, AQueryThatDoesNotStartLeavesNoReportStacked) {
+    const std::string base = ::testing::TempDir() + "report-query-fails";
+    const std::string root = base + "/root", folder = base + "/reports";
+    std::filesystem::remove_all(base);
+    std::filesystem::create_directories(root);
+    std::filesystem::create_directories(folder);
+    ASSERT_EQ(judge::RunPythonFile(kJudge, {"nested", folder, "INTERNE"}).status, 0);
+    std::filesystem::copy_file(std::string(tree::Source()) + "/vm/samples/soldes.report", folder + "/soldes.report");
+    std::ofstream(folder + "/list.calls") << "iDestination(iFichier, \"\\\\query.txt\")\n"
+                                             "iInitRequ\xC3\xAAteEtat(\"SOLDES\", 0, 1000)\n"
+                                             "iImprimeEtat(\"INTERNE\")\niImprimeEtat(\"SOLDES\")\n";
+    const judge::Run run = judge::RunCommand("RAZORA_ROOT=" + root + " " + tree::Build() + "/bin/razora-vm --lib " +
+                                             tree::Build() + "/lib " + folder + "/list.calls 2>&1");
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find("iInitRequ\xC3\xAAteEtat(\"SOLDES\", 0, 1000): done, error 76001"), std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("iImprimeEtat(\"INTERNE\"): done\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("iImprimeEtat(\"SOLDES\"): done, error 76001"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("INTERNE: NbEnrLu 1, NbEnrImprim\xC3\xA9 1"), std::string::npos) << run.out;
+    EXPECT_NE(judge::RunCommand("iconv -f UTF-16LE -t UTF-8 " + root + "/query.TXT").out.find("Ligne interne"),
+              std::string::npos);
 }
 
 // A body control's procedure deletes a sibling that has a procedure of its
