@@ -51,6 +51,16 @@ protected:
         ASSERT_EQ(page->FinishDocument(), 1u);
         page->Release();
     }
+    // The page `name` at device scale 1 in a window 800 pixels wide: the
+    // path of its screenshot.
+    std::string Screenshot(const std::string& name, int height) {
+        const std::string shot = Host(name + ".png");
+        const std::string window = "--window-size=800," + std::to_string(height);
+        const std::string page = "'file://" + Host(name + ".htm") + "'";
+        judge::RunCommand(Chromium(Host("profile"), "--force-device-scale-factor=1 --hide-scrollbars " + window +
+                                                        " --screenshot='" + shot + "' " + page));
+        return shot;
+    }
 };
 
 TEST_F(HtmlOutputTest, XmllintReadsBothKinds) {
@@ -88,9 +98,7 @@ TEST_F(HtmlOutputTest, BrowserShowsTextsInPageOrder) {
 TEST_F(HtmlOutputTest, ScreenshotPutsInkInsideTheBoxes) {
     if (!HaveChromium()) GTEST_SKIP() << "chromium is not installed";
     WriteDocument(false);
-    const std::string shot = Host("shot.png");
-    judge::RunCommand(Chromium(Host("profile"), "--force-device-scale-factor=1 --hide-scrollbars --window-size=800,600 "
-                               "--screenshot='" + shot + "' 'file://" + Host("rep.htm") + "'"));
+    const std::string shot = Screenshot("rep", 600);
     ASSERT_TRUE(std::filesystem::exists(shot));
     const judge::Run run = judge::RunPython(R"(
 import sys
@@ -124,9 +132,7 @@ TEST_F(HtmlOutputTest, APageLongerThanThePaperShowsItsLastTexts) {
     }
     ASSERT_EQ(page->FinishDocument(), 1u);
     page->Release();
-    const std::string shot = Host("long.png");
-    judge::RunCommand(Chromium(Host("profile"), "--force-device-scale-factor=1 --hide-scrollbars --window-size=800,2600 "
-                               "--screenshot='" + shot + "' 'file://" + Host("long.htm") + "'"));
+    const std::string shot = Screenshot("long", 2600);
     ASSERT_TRUE(std::filesystem::exists(shot));
     const judge::Run run = judge::RunPython(R"(
 import sys
