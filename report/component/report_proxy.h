@@ -83,6 +83,9 @@ public:
     CXValue* ReadQueryArguments(int32_t* count, bool noConnection, int32_t option);
     static void FreeQueryArguments(CXValue* array);
     uint32_t nCountAcceptedIdsAfter(ReportObject& report);
+    // The device takes the report's orientation; when it was turned the
+    // other way, the job's page size follows.
+    void SetPageOrientationFromDevice(ReportObject* report);
 
     uint32_t GetPrintDevice();
     uint32_t ReleasePrintDevice();

@@ -37,6 +37,8 @@ enum ServiceError : uint32_t {
     kControlNameUsed = 210066,
     kNoControlToDelete = 210074,
 };
+constexpr uint32_t kOrientationParameter = 4;
+constexpr int32_t kPortrait = 1, kLandscape = 2;
 constexpr double kWholeComplement = -1.0;
 constexpr uint32_t kNoWord = 0xFFFFFFFFu;
 
@@ -162,13 +164,34 @@ void ReportProxy::StartReport(const char16_t* name) {
     if (!report && !OpenReportForPrinting(name, nullptr, 0, 0, &report)) return;
     job = SharedPrintJob();
     if (!SetReportParameters(*report)) return EndJobIfDone();
+    if (fromFooter) job->footerEngine = job->PageBlockEngine();
     job->printingFromFooter |= fromFooter;
     if (!job->RunReport(report->GetName())) {
         CXError* deviceError = printDevice_ ? printDevice_->GetErrorObject() : nullptr;
         if (deviceError && deviceError->GetStatus() != 1) MergeError(*deviceError);
     }
-    if (fromFooter && SharedPrintJob()) SharedPrintJob()->printingFromFooter = 0;
+    if (fromFooter && SharedPrintJob()) {
+        SharedPrintJob()->printingFromFooter = 0;
+        SharedPrintJob()->footerEngine = nullptr;
+    }
     EndJobIfDone();
+}
+
+// A device that does not tell its orientation is left as it is.
+void ReportProxy::SetPageOrientationFromDevice(ReportObject* report) {
+    PrintJob* job = SharedPrintJob();
+    if (!report || !job || !printDevice_) return;
+    CXValue cell;
+    printDevice_->GetParameter(&cell, kOrientationParameter);
+    int32_t current = 0;
+    CXValue::nGetInt32(&cell, &current);
+    const int32_t wanted = report->portrait ? kPortrait : kLandscape;
+    printDevice_->SetParameterInteger(kOrientationParameter, wanted);
+    if (current != kPortrait && current != kLandscape) return;
+    if (current == wanted) return;
+    job->pageWidth = report->portrait ? job->portraitWidth : job->portraitHeight;
+    job->pageHeight = report->portrait ? job->portraitHeight : job->portraitWidth;
+    job->outerHeaders = 0;
 }
 
 // The job ends once its stack is empty or its status is idle again.
@@ -220,12 +243,18 @@ void ReportProxy::InitQuery(const char16_t* name, uint32_t connection, int32_t o
     CXValue* arguments = ReadQueryArguments(&count, connection == 0, option);
     PrintJob* job = SharedPrintJob();
     ReportObject* report = nullptr;
-    if (job && job->FindReportByName(name)) report = job->FindEngineByName(name, nullptr)->GetReport();
+    const bool stacked = job && job->FindReportByName(name);
+    if (stacked) report = job->FindEngineByName(name, nullptr)->GetReport();
     else if (!OpenReportForPrinting(name, arguments, count, 0, &report)) report = nullptr;
     if (report) {
         report->queryParameterCount = uint32_t(count);
         report->runEngine->SetSourceBounds(arguments, uint32_t(count));
-        report->runEngine->ReopenSource(connection, uint32_t(option));
+        // A query that does not start takes the report it stacked off the
+        // job again, and a job left empty goes.
+        if (!report->runEngine->ReopenSource(connection, uint32_t(option)) && !stacked) {
+            SharedPrintJob()->DeleteEngine(report->runEngine);
+            if (!SharedPrintJob()->engines.Count()) EndJobIfDone();
+        }
     }
     FreeQueryArguments(arguments);
 }

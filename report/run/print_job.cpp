@@ -82,7 +82,7 @@ void PrintJob::RemoveEngine(RunEngine* engine) {
 void PrintJob::SetSpaceLeft(double value) { spaceLeft = value; }
 
 double PrintJob::PageFooterHeight(ReportObject* report) {
-    if (!report) report = outerHeaders ? OuterReport() : CurrentReport();
+    if (!report) report = PageBlockEngine() ? PageBlockEngine()->GetReport() : nullptr;
     const BlockObject* footer = report ? report->FindBlockOfKind(kPageFooterBlock) : nullptr;
     if (!footer) return 0;
     if (!report->reserveHiddenFooter &&

@@ -43,6 +43,8 @@ public:
     RunEngine* FindEngineByName(const char16_t* name, uint32_t* outermost);  // EngineOfReport
     uint32_t FindReportByName(const char16_t* name);                       // IsReportStacked
     void RemoveEngine(RunEngine* engine);
+    // Takes the engine off the stack (searched from the top) and deletes it.
+    void DeleteEngine(RunEngine* engine);
     void ResetJob(int32_t status);
     uint32_t RestartJob(int32_t status);
 
@@ -120,6 +122,8 @@ public:
     uint32_t pageFooterReady = 0;
     uint32_t inPageFooter = 0;
     uint32_t printingFromFooter = 0;
+    // The engine whose page footer prints the report: its page goes on.
+    RunEngine* footerEngine = nullptr;
     uint32_t lastPage = 0;
     uint32_t afterLastFooter = 0;
     uint32_t newPageByNested = 0;

@@ -77,6 +77,7 @@ uint32_t PrintJob::StartDocument(ReportObject* report) {
         stopping = endRequested = 1;
         return 0;
     }
+    footerReserve = footer;
     if (status != 1) status = 0;
     if (report->tailWord1) device->ResetDestinations();
     device->SetPageMargins(report->leftMargin, report->topMargin, report->rightMargin, report->bottomMargin,
@@ -105,7 +106,8 @@ void PrintJob::SetupReportFonts(ReportObject* report, uint32_t starting) {
     } else if (report->wordH3) {
         SetReportPageSize(report);
     }
-    if (report->nestedRun && !outerHeaders) {
+    // A report printed from a page footer keeps that footer's reserve.
+    if (report->nestedRun && !outerHeaders && !printingFromFooter) {
         const double reserve = PageFooterHeight(report);
         if (device) device->SetPageFlowTop(reserve);
         spaceLeft = footerReserve + spaceLeft - reserve;

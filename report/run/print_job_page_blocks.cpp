@@ -18,6 +18,7 @@ constexpr uint32_t kNotOnFirstPage = 2, kFirstPageOnly = 4, kHidden = 0;
 
 RunEngine* PrintJob::PageBlockEngine() {
     if (outerHeaders && engines.Count()) return *static_cast<RunEngine**>(engines.At(0));
+    if (printingFromFooter && footerEngine) return footerEngine;
     return CurrentEngine();
 }
 

@@ -95,10 +95,14 @@ uint32_t PrintJob::RunReport(const char16_t* name) {
     bool pageBroken = false;
     if (!stopping) {
         if (printingFromFooter) {
-            if (lastPage) {
+            // On the last page, or once the report's blocks turned the page
+            // (the footer is out), they stay where they stand.
+            if (lastPage || !pageFooterReady) {
                 engine->PageBreakNested();
                 headerPending = 0;
+                newPageByNested = lastPage ? 0 : 1;
             } else {
+                if (service) service->SetPageOrientationFromDevice(CurrentReport());
                 spaceLeft = PageSpace(nullptr);
                 if (device) device->SetReportVerticalPosition(0);
                 engine->PageBreak();
@@ -122,12 +126,7 @@ uint32_t PrintJob::RunReport(const char16_t* name) {
     }
 
     const int32_t stacked = engines.Count();
-    for (int32_t i = engines.Count() - 1; i >= 0; --i) {
-        if (EngineAt(engines, i) != engine) continue;
-        engines.RemoveAt(i);
-        break;
-    }
-    delete engine;
+    DeleteEngine(engine);
 
     if (!stopping && stacked >= 2 && !outerHeaders) {
         const double reserve = PageFooterHeight(nullptr);
@@ -136,6 +135,15 @@ uint32_t PrintJob::RunReport(const char16_t* name) {
         footerReserve = reserve;
     }
     return 1;
+}
+
+void PrintJob::DeleteEngine(RunEngine* engine) {
+    for (int32_t i = engines.Count() - 1; i >= 0; --i) {
+        if (EngineAt(engines, i) != engine) continue;
+        engines.RemoveAt(i);
+        break;
+    }
+    delete engine;
 }
 
 void PrintJob::ResetJob(int32_t newStatus) {
@@ -150,6 +158,8 @@ void PrintJob::ResetJob(int32_t newStatus) {
     nestedInControl = nestedHeaderDone = nestedFooterDone = 0;
     pageNumber = 1;
     lastPage = afterLastFooter = 0;
+    printingFromFooter = 0;
+    footerEngine = nullptr;
     if (engines.Count()) {
         RunEngine* outer = EngineAt(engines, 0);
         ClearRunChanges(*outer->GetReport());

@@ -42,7 +42,10 @@ uint32_t RunEngine::StartOfReport(uint32_t nested) {
 uint32_t RunEngine::PrintNestedPageHeader(uint32_t newPage) {
     if (!job->outerHeaders && job->placedBlocks.Count() && job->spaceLeft == job->PageSpace(nullptr))
         return PageBreak();
-    if (job->outerHeaders || newPage || !job->pageHeaderReady) {
+    // Printed from a page footer, the page's header is out already.
+    const bool headerOut = job->printingFromFooter && !newPage;
+    if (headerOut && job->outerHeaders) return 1;
+    if (!headerOut && (job->outerHeaders || newPage || !job->pageHeaderReady)) {
         job->PreparePageHeader();
         return 1;
     }

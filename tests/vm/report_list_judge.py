@@ -16,13 +16,18 @@ order.
                            texts by page and top) are the page header, one
                            row per client as sqlite3 reads them, and the
                            footer
-  nested FOLDER OTHER [footer]
+  nested FOLDER OTHER [footer [HEIGHT]]
                            in FOLDER the report EXTERNE (the sample list
                            with a start block whose after-print event
                            prints the report OTHER, or whose page footer's
                            does), the plain report INTERNE of one body
-                           line, and the calls that print EXTERNE to
-                           \\nested.txt
+                           line (8 mm, or HEIGHT), and the calls that print
+                           EXTERNE to \\nested.txt
+  footers ROOT             ROOT/nested.TXT, EXTERNE printing INTERNE from
+                           its page footer: every page opens with the page
+                           header and holds one footer, the rows are those
+                           sqlite3 reads, each once and in order, and there
+                           is one inner line per page footer
 
 The model: the device's page is 297 mm less 10 mm margins, so the body is
 277 mm; the text page has 66 lines of 4.5 mm; an element at Y mm from the paper's top is on line round(Y / 4.5). The
@@ -109,7 +114,7 @@ caption "Ligne interne"
 """
 
 
-def nested(folder, other, where="start"):
+def nested(folder, other, where="start", height="8"):
     sample = open(os.path.join(SOURCE, "vm/samples/liste.report"), encoding="utf-8").read()
     procedure = 'procedure 13\niImprimeEtat("%s")\nend\n' % other
     if where == "footer":
@@ -120,7 +125,7 @@ def nested(folder, other, where="start"):
     with open(os.path.join(folder, "externe.report"), "w", encoding="utf-8") as out:
         out.write(sample.replace("report LISTE_CLIENTS\n", "report EXTERNE\n") + start)
     with open(os.path.join(folder, "interne.report"), "w", encoding="utf-8") as out:
-        out.write(INNER)
+        out.write(INNER.replace("rect 0 8 0 190", "rect 0 %s 0 190" % height))
     with open(os.path.join(folder, "list.calls"), "w", encoding="utf-8") as out:
         out.write('iDestination(iFichier, "\\\\nested.txt")\niImprimeEtat("EXTERNE")\n')
 
@@ -221,6 +226,32 @@ def check(root, flags_list):
     return failures
 
 
+def footers(root):
+    db = sqlite3.connect(os.path.join(root, "Razora", "Donnees.db"))
+    rows = db.execute("SELECT NUMCLI, NOM, VILLE, SOLDE FROM CLIENT ORDER BY NOM COLLATE NOCASE, rowid").fetchall()
+    expected = ["%d %s %s %s" % (n, name, city, solde(amount)) for n, name, city, amount in rows]
+    lines = [" ".join(line.split()) for line in
+             open(os.path.join(root, "nested.TXT"), "rb").read().decode("utf-16-le").split("\r\n")]
+    pages = [[line for line in lines[at:at + LINES_PER_PAGE] if line]
+             for at in range(0, len(lines) - 1, LINES_PER_PAGE)]
+    failures = 0
+    for number, page in enumerate(pages, 1):
+        if not page or page[0] != "Liste des clients" or page.count("Fin de page") != 1:
+            failures += 1
+            print("page %d: %r" % (number, page[:2] + page[-2:]))
+    printed = [line for line in lines if re.match(r"\d+ Client\d{4} ", line)]
+    if printed != expected:
+        failures += 1
+        missing = [row for row in expected if row not in printed]
+        print("%d rows printed, sqlite3 reads %d; missing %r" % (len(printed), len(expected), missing[:3]))
+    inner = lines.count("Ligne interne")
+    if inner != len(pages):
+        failures += 1
+        print("%d inner lines on %d pages" % (inner, len(pages)))
+    print("%d records on %d pages" % (len(printed), len(pages)))
+    return failures
+
+
 class PageTexts(HTMLParser):
     """Each positioned text of an HTML page: (page, top, left, text)."""
 
@@ -272,7 +303,9 @@ if __name__ == "__main__":
         make(sys.argv[2], sys.argv[3], int(sys.argv[4]))
     elif sys.argv[1] == "documents":
         sys.exit(1 if documents(sys.argv[2], sys.argv[3], sys.argv[4]) else 0)
+    elif sys.argv[1] == "footers":
+        sys.exit(1 if footers(sys.argv[2]) else 0)
     elif sys.argv[1] == "nested":
-        nested(*sys.argv[2:5])
+        nested(*sys.argv[2:6])
     elif sys.argv[1] == "check":
         sys.exit(1 if check(sys.argv[2], [int(f) for f in sys.argv[3:]]) else 0)

@@ -4,7 +4,8 @@
 // start and an end block under each flag word (0, 1, 2 and 4), and a
 // Python judge that reads the rows in name order and predicts the line of
 // every element on every page (report_list_judge.py); a report printed
-// from the procedure of another's start block, and one printing itself.
+// from the procedure of another's start block, and one printing itself; a
+// query report whose query cannot start for want of the data file.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -44,14 +45,15 @@ TEST(ReportList, EveryElementIsWhereTheModelPutsItAndTheRowsAreWhatSqliteReads) 
 
 // The list with a start block (or, `where` "footer", a page footer) whose
 // after-print event prints `other`, printed to \\nested.txt under a root of
-// the sample's twelve clients.
-judge::Run PrintNested(const std::string& name, const char* other, const char* where = "start") {
+// `count` clients (the sample's twelve).
+judge::Run PrintNested(const std::string& name, const char* other, const char* where = "start",
+                       const char* count = "12", const char* innerHeight = "8") {
     const std::string base = ::testing::TempDir() + "report-nested-" + name;
     const std::string root = base + "/root", folder = base + "/reports";
     std::filesystem::remove_all(base);
     std::filesystem::create_directories(folder);
-    if (judge::RunPythonFile(kJudge, {"make", root, folder, "12"}).status != 0 ||
-        judge::RunPythonFile(kJudge, {"nested", folder, other, where}).status != 0)
+    if (judge::RunPythonFile(kJudge, {"make", root, folder, count}).status != 0 ||
+        judge::RunPythonFile(kJudge, {"nested", folder, other, where, innerHeight}).status != 0)
         return {};
     judge::Run run = judge::RunCommand("RAZORA_ROOT=" + root + " " + tree::Build() + "/bin/razora-vm --lib " +
                                        tree::Build() + "/lib " + folder + "/list.calls 2>&1");
@@ -100,6 +102,53 @@ TEST(ReportList, AReportPrintedFromTheLastPagesFooterGoesAboveIt) {
     EXPECT_EQ(run.out.find("Ligne interne", inner + 1), std::string::npos) << "one footer, one run";
     EXPECT_EQ(run.out.find("Liste des clients", run.out.find("Liste des clients") + 1), std::string::npos)
         << "one page";
+}
+
+// Every page's footer prints the inner report. Its 8 mm line no longer fits
+// above the footer of a full page: it opens the next page, under the page
+// header, and the rows go on below it; a 4 mm line fits above the first
+// footer, then the page turns. No row is refused or lost, each page has its
+// header, and the job's space keeps to the device's page flow.
+TEST(ReportList, AReportPrintedFromEveryPagesFooterKeepsEveryRow) {
+    for (const char* height : {"8", "4"}) {
+        SCOPED_TRACE(height);
+        const std::string name = std::string("footers-") + height;
+        const judge::Run run = PrintNested(name, "INTERNE", "footer", "100", height);
+        ASSERT_EQ(run.status, 0) << run.out;
+        EXPECT_NE(run.out.find("iImprimeEtat(\"EXTERNE\"): done\n"), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("EXTERNE: NbEnrLu 100, NbEnrImprim\xC3\xA9 100"), std::string::npos) << run.out;
+        const judge::Run judged =
+            judge::RunPythonFile(kJudge, {"footers", ::testing::TempDir() + "report-nested-" + name + "/root"});
+        EXPECT_EQ(judged.status, 0) << judged.out;
+        EXPECT_NE(judged.out.find("100 records on 3 pages"), std::string::npos) << judged.out;
+    }
+}
+
+// The query of SOLDES cannot start without the data file: the report it
+// stacked goes again, so the next report prints and SOLDES printed later
+// tells its own failure, not a pending query (210015) or a busy stack
+// (210038).
+TEST(ReportList, AQueryThatDoesNotStartLeavesNoReportStacked) {
+    const std::string base = ::testing::TempDir() + "report-query-fails";
+    const std::string root = base + "/root", folder = base + "/reports";
+    std::filesystem::remove_all(base);
+    std::filesystem::create_directories(root);
+    std::filesystem::create_directories(folder);
+    ASSERT_EQ(judge::RunPythonFile(kJudge, {"nested", folder, "INTERNE"}).status, 0);
+    std::filesystem::copy_file(std::string(tree::Source()) + "/vm/samples/soldes.report", folder + "/soldes.report");
+    std::ofstream(folder + "/list.calls") << "iDestination(iFichier, \"\\\\query.txt\")\n"
+                                             "iInitRequ\xC3\xAAteEtat(\"SOLDES\", 0, 1000)\n"
+                                             "iImprimeEtat(\"INTERNE\")\niImprimeEtat(\"SOLDES\")\n";
+    const judge::Run run = judge::RunCommand("RAZORA_ROOT=" + root + " " + tree::Build() + "/bin/razora-vm --lib " +
+                                             tree::Build() + "/lib " + folder + "/list.calls 2>&1");
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find("iInitRequ\xC3\xAAteEtat(\"SOLDES\", 0, 1000): done, error 76001"), std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("iImprimeEtat(\"INTERNE\"): done\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("iImprimeEtat(\"SOLDES\"): done, error 76001"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("INTERNE: NbEnrLu 1, NbEnrImprim\xC3\xA9 1"), std::string::npos) << run.out;
+    EXPECT_NE(judge::RunCommand("iconv -f UTF-16LE -t UTF-8 " + root + "/query.TXT").out.find("Ligne interne"),
+              std::string::npos);
 }
 
 // A body control's procedure deletes a sibling that has a procedure of its

@@ -2,7 +2,8 @@
 // positioned box per element in hundredths of an inch (CSS inches). Kind 3
 // writes every style inline; kind 4 writes a style sheet per page whose
 // classes the boxes name. Each page is written when the next one starts,
-// so memory holds one page.
+// so memory holds one page; a page whose elements go below the paper's
+// foot (a report's page flow never turns an HTML page) grows to hold them.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -63,6 +64,20 @@ std::string ShapeStyle(const PageElement& e) {
     return style;
 }
 
+constexpr int32_t kPaperHeight = 1169;
+
+// How far down the page the element reaches.
+int32_t Bottom(const PageElement& e) {
+    switch (e.type) {
+        case cabi::kElementSegment: return std::max(e.top, e.bottom) + std::max(e.thickness, 1);
+        case cabi::kElementHLine:
+        case cabi::kElementVLine:
+        case cabi::kElementRectangle:
+        case cabi::kElementEllipse: return std::max(e.top, e.bottom);
+        default: return e.top + std::max(e.height, 0);
+    }
+}
+
 constexpr const char* kHead =
     "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>%s</title>\n<style>\n"
     "body{margin:0;background-color:%s}\n"
@@ -90,6 +105,7 @@ public:
     void Add(PageElement element) override {
         if (!file_) return;
         if (!pageOpen_) StartPage();
+        pageBottom_ = std::max(pageBottom_, Bottom(element));
         page_ += Markup(element);
     }
 
@@ -129,6 +145,7 @@ private:
         ++pageNumber_;
         page_.clear();
         classes_.clear();
+        pageBottom_ = 0;
     }
 
     void FlushPage() {
@@ -137,7 +154,9 @@ private:
             for (const auto& [style, name] : classes_) std::fprintf(file_, ".%s{%s}\n", name.c_str(), style.c_str());
             std::fputs("</style>\n", file_);
         }
-        std::fprintf(file_, "<div class=\"page\" id=\"page%d\">\n", pageNumber_);
+        const std::string grown =
+            pageBottom_ > kPaperHeight ? " style=\"height:" + Inches(pageBottom_) + "\"" : std::string();
+        std::fprintf(file_, "<div class=\"page\" id=\"page%d\"%s>\n", pageNumber_, grown.c_str());
         std::fputs(page_.c_str(), file_);
         std::fputs("</div>\n", file_);
         page_.clear();
@@ -212,6 +231,7 @@ private:
     bool pageOpen_ = false;
     bool finished_ = false;
     int32_t pageNumber_ = 0;
+    int32_t pageBottom_ = 0;
     std::string page_;
     std::map<std::string, std::string> classes_;
 };

@@ -1,14 +1,17 @@
 // The selection wait window: shown by the VM's window engine with the
 // report's wait text while record-set, memory-zone and query sources select
 // and sort, then closed; a filter event reads it during a sort of 10,000
-// records.
+// records; a window that does not open or close stops the print job.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "report/run/memory_zone_source.h"
+#include "report/run/print_job.h"
+#include "tests/report/elements/report_vm_double.h"
 #include "tests/report/run/data_source_fixture.h"
+#include "tests/support/recording_print_service.h"
 #include "vm/binding/vm_host.h"
 #include "vm/reports/memory_zones.h"
 #include "vm/windows/window_engine.h"
@@ -90,6 +93,41 @@ TEST_F(SelectionWaitWindowTest, SelectingSourcesShowTheWaitTextThenCloseTheWindo
         }
         for (const std::string& text : seen) EXPECT_EQ(text, during) << c.name;
         source.Close();
+        EndCase();
+    }
+}
+
+// The VM refuses the window, or the filter event closes it while the
+// records load so that closing it at the end fails: either way the job
+// stops on its error, its device's page flow ended once.
+TEST_F(SelectionWaitWindowTest, AWindowThatDoesNotOpenOrCloseStopsTheJob) {
+    for (const bool opens : {false, true}) {
+        SCOPED_TRACE(opens ? "close fails" : "open fails");
+        RecordingPrintService device;
+        report::PrintJob job(nullptr, &device);
+        report->printJob = &job;
+        report->sourceKind = 5;
+        report->sortMessage = u"Tri en cours";
+        report->sortList = {{u"CLIENT.NOM", u"", 1}};
+        vm::SetProcedureScriptCall([&](const std::u16string&, const std::vector<Value>&, Value& result, std::string&) {
+            vm::CloseEngineWindow(u"Patience");
+            result.data = int64_t(1);
+            return true;
+        });
+        report::DataSource& source = Source({{kReportId, 0x50010, u"RENVOYER Regarde()"}});
+        ReportVMDouble refusing;
+        cabi::ReportVMObject* execution = report->executionObject;
+        if (!opens) report->executionObject = &refusing;
+        source.Open(nullptr, 0);
+        report->executionObject = execution;
+        EXPECT_EQ(job.stopping, 1u);
+        EXPECT_EQ(job.status, -1);
+        size_t ends = 0;
+        for (const auto& line : device.lines) ends += line.operation == u"EndPageFlow";
+        EXPECT_EQ(ends, 1u);
+        EXPECT_EQ(vm::OpenEngineWindowCount(), 0);
+        source.Close();
+        report->printJob = nullptr;
         EndCase();
     }
 }

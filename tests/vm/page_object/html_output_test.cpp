@@ -51,6 +51,16 @@ protected:
         ASSERT_EQ(page->FinishDocument(), 1u);
         page->Release();
     }
+    // The page `name` at device scale 1 in a window 800 pixels wide: the
+    // path of its screenshot.
+    std::string Screenshot(const std::string& name, int height) {
+        const std::string shot = Host(name + ".png");
+        const std::string window = "--window-size=800," + std::to_string(height);
+        const std::string page = "'file://" + Host(name + ".htm") + "'";
+        judge::RunCommand(Chromium(Host("profile"), "--force-device-scale-factor=1 --hide-scrollbars " + window +
+                                                        " --screenshot='" + shot + "' " + page));
+        return shot;
+    }
 };
 
 TEST_F(HtmlOutputTest, XmllintReadsBothKinds) {
@@ -88,9 +98,7 @@ TEST_F(HtmlOutputTest, BrowserShowsTextsInPageOrder) {
 TEST_F(HtmlOutputTest, ScreenshotPutsInkInsideTheBoxes) {
     if (!HaveChromium()) GTEST_SKIP() << "chromium is not installed";
     WriteDocument(false);
-    const std::string shot = Host("shot.png");
-    judge::RunCommand(Chromium(Host("profile"), "--force-device-scale-factor=1 --hide-scrollbars --window-size=800,600 "
-                               "--screenshot='" + shot + "' 'file://" + Host("rep.htm") + "'"));
+    const std::string shot = Screenshot("rep", 600);
     ASSERT_TRUE(std::filesystem::exists(shot));
     const judge::Run run = judge::RunPython(R"(
 import sys
@@ -108,6 +116,35 @@ print(len(ink) > 50, min(x for x, y in ink) >= 96, max(x for x, y in ink) < 96 +
                                             {shot});
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(run.out, "True True True True False\nTrue True True True\n");
+}
+
+// A report's HTML page is one flow that never turns (its footer follows
+// the last row): a page whose elements go below the paper's foot grows to
+// hold them, so the browser shows the last text at 24 inches.
+TEST_F(HtmlOutputTest, APageLongerThanThePaperShowsItsLastTexts) {
+    if (!HaveChromium()) GTEST_SKIP() << "chromium is not installed";
+    cabi::PageObject* page = vm::NewPageObject(29);
+    cabi::PageDocumentRecord record = Document();
+    ASSERT_EQ(page->OpenDocument(u"\\long.htm", &record), 1u);
+    for (const int32_t top : {100, 2400}) {
+        Element text(0, 100, top, 300, 30);
+        page->AddElement(&text.Text(u"Ligne").record);
+    }
+    ASSERT_EQ(page->FinishDocument(), 1u);
+    page->Release();
+    const std::string shot = Screenshot("long", 2600);
+    ASSERT_TRUE(std::filesystem::exists(shot));
+    const judge::Run run = judge::RunPython(R"(
+import sys
+from PIL import Image
+im = Image.open(sys.argv[1]).convert("L")
+def inked(top):
+    return any(im.getpixel((x, y)) < 100 for x in range(96, 96 + 288) for y in range(top, top + 29))
+print(inked(96), inked(2304))
+)",
+                                            {shot});
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(run.out, "True True\n");
 }
 
 }  // namespace
