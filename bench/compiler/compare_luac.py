@@ -8,8 +8,9 @@ With --compile it compiles instead: `razora-vm --compile` turns the
 generated 300,000 lines, written as one unit file per procedure, into one
 block file, against `luac5.4 -o` and `luac5.4 -s -o` on the Lua twin (best
 of five each): lines/s, MB/s, bytes written and peak memory (the child's
-maximum resident size, its VmHWM). Every unit must compile without an
-error and every block must pass the tests' block decoder.
+maximum resident size, its VmHWM), then the figures of the source before
+it had calls. Every unit must compile without an error and every block
+must pass the tests' block decoder.
 
     bench/compiler/compare_luac.py [--compile] [BUILD_DIR]
 """
@@ -80,6 +81,10 @@ def split_blocks(data):
     return blocks
 
 
+# The figures of the same run before the source had calls (statements only).
+STATEMENTS_ONLY = "razora-vm 408 k lines/s, luac5.4 -o 1642 k lines/s, luac5.4 -s -o 1791 k lines/s"
+
+
 def compare_compile(lines=300000):
     sys.path.insert(0, os.path.join(here, "..", "..", "tests", "compiler", "codegen"))
     import decode_code_block  # noqa: E402
@@ -112,6 +117,7 @@ def compare_compile(lines=300000):
                 " ".join(flags), best * 1000, lines / best / 1e3, os.path.getsize(lua) / best / 1e6,
                 os.path.getsize(target), rss))
             print("  razora-vm time / luac time: %.2f" % (quenlo / best))
+        print("before the calls: " + STATEMENTS_ONLY)
 
 
 if compile_mode:

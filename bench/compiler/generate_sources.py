@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Writes a Quenlo source and a Lua program of the same line count and shape:
 procedures with declarations, a loop, a condition, a switch, a dotted path,
-strings, a multi-line string, a comment and a continued line. Each Quenlo
+strings, a multi-line string, a comment, a continued line, calls of the
+components' script functions (TableauAjoute, ExécuteCode) and calls of
+procedures, as statements and in expressions. Each Quenlo
 procedure is one compile unit, starting at its header; `write_units` also
 writes each unit into its own file, for the compiler, which takes one unit
 per compile.
@@ -20,7 +22,8 @@ BLOCK = [
     ("POUR i = 1 A 100", "for i = 1, 100 do"),
     ("    x{n} = x{n} + i * 2 - (v / 3)", "    x{n} = x{n} + i * 2 - (v / 3)"),
     ("    SI x{n} > 1000 ALORS", "    if x{n} > 1000 then"),
-    ("        Client.Facture[i].Montant = 12345678.123456", "        Client.Facture[i].Montant = 12345678.123456"),
+    # A '.' after an index is refused (504) in a run-time compile: the index stays last.
+    ("        Client.Facture.Montant[i] = 12345678.123456", "        Client.Facture.Montant[i] = 12345678.123456"),
     ("    FIN", "    end"),
     ("FIN", "end"),
     ("SELON v", "local choix = v"),
@@ -32,6 +35,11 @@ BLOCK = [
     ("\ttexte sur deux", "\ttexte sur deux"),
     ("\tlignes", "\tlignes"),
     ("]", "]]"),
+    ("tab{n} est un tableau de 3 entiers", "local tab{n} = {{0, 0, 0}}"),
+    ("TableauAjoute(tab{n}, x{n})", "table.insert(tab{n}, x{n})"),
+    ("x{n} = Ex\xe9cuteCode(s{n})", "x{n} = ExecuteCode(s{n})"),
+    ("x{n} = Calcul{n}(x{n}, 2) + Total(b, s{n})", "x{n} = Calcul{n}(x{n}, 2) + Total(b, s{n})"),
+    ("Trace(x{n}, s{n}, Total(x{n}))", "Trace(x{n}, s{n}, Total(x{n}))"),
     ("RENVOYER x{n} + ...", "return x{n} +"),
     ("    b", "    b"),
     # A unit takes one procedure header and ends without FIN: the Lua twin

@@ -6,7 +6,9 @@
 #include "compiler/codegen/name_table.h"
 #include "compiler/context/codegen_context.h"
 #include "compiler/front/counted_value.h"
+#include "compiler/types/type_desc.h"
 #include "frame/memory/script_buffer.h"
+#include "frame/streams/memory_stream.h"
 #include "values/value.h"
 
 namespace compiler {
@@ -85,6 +87,15 @@ int32_t EmitBooleanConstant(CodeGenContext& context, bool value) {
     CXValue cell;
     CXValue::SetType1(&cell, value ? 1 : 0);
     return EmitConstant(context, cell);
+}
+
+int32_t EmitTypeBlob(CodeGenContext& context, const TypeDesc& type) {
+    CodeBuffer* code = context.Services().code;
+    if (!code) return 0;
+    CXMemoryStream stream;
+    if (!type.Write(stream, 0, nullptr)) return 0;
+    const uint32_t length = stream.GetLength();
+    return EmitU32(*code, length) && EmitBytes(*code, stream.GetBuffer(), length);
 }
 
 }  // namespace compiler

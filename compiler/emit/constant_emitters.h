@@ -8,6 +8,7 @@ class CXValue;
 namespace compiler {
 
 class CodeGenContext;
+class TypeDesc;
 
 namespace opcode {
 inline constexpr uint8_t kTypedValue = 0x4B;
@@ -23,5 +24,7 @@ int32_t EmitOp163(CodeGenContext& context, uint32_t value);
 int32_t EmitOp224NameRef(CodeGenContext& context, const char16_t* name);
 int32_t EmitNameReference(CodeGenContext& context, const char16_t* name);
 int32_t EmitBooleanConstant(CodeGenContext& context, bool value);
+// The type's byte form after its u32 byte count; 0 when it cannot be written.
+int32_t EmitTypeBlob(CodeGenContext& context, const TypeDesc& type);
 
 }  // namespace compiler

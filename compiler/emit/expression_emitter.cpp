@@ -6,6 +6,7 @@
 #include "compiler/codegen/error_reporter.h"
 #include "compiler/codegen/error_table.h"
 #include "compiler/context/codegen_context.h"
+#include "compiler/declare/array_allocation.h"
 #include "compiler/emit/constant_emitters.h"
 #include "compiler/emit/expression_opcodes.h"
 #include "compiler/fold/constant_folding.h"
@@ -45,11 +46,6 @@ struct Emitter {
         AddForwardJumpUnchecked(code, target);
     }
     void Place(const PatchList& target) { ResolveForwardJumps(code, target); }
-
-    // Pending operations answer the error of a syntax this version cannot compile.
-    void Pending() {
-        if (ErrorReporter* reporter = context.Services().reporter) reporter->ReportPending();
-    }
 
     int32_t Operator(AstNode* node, const OperatorOpcode& row, uint32_t mode) {
         const bool unary = row.code == uint32_t(token::kNot) || row.code == 454;
@@ -240,10 +236,8 @@ struct Emitter {
                 EmitClassAllocation(context, name, nullptr, form->child3, SpanOf(form->child2));
                 return 0;
             }
-            default:
-                // Pending: arrays (their element type).
-                Pending();
-                return 0;
+            case token::kArray: EmitArrayAllocation(context, form); return 0;
+            default: return 0;
         }
     }
 

@@ -6,6 +6,7 @@
 #include "compiler/codegen/error_reporter.h"
 #include "compiler/codegen/error_table.h"
 #include "compiler/context/codegen_context.h"
+#include "compiler/declare/array_allocation.h"
 #include "compiler/fold/typed_variants.h"
 #include "compiler/front/ast_node.h"
 #include "compiler/front/counted_value.h"
@@ -15,6 +16,7 @@
 #include "compiler/paths/path_attachment.h"
 #include "compiler/paths/step_element.h"
 #include "compiler/resolve/resolve_identifier.h"
+#include "compiler/symbols/symbol_table.h"
 #include "compiler/types/type_codes.h"
 #include "frame/memory/script_string.h"
 #include "values/value.h"
@@ -387,7 +389,10 @@ const CXValue* FoldAddress(CodeGenContext& context, AstNode* operand, FoldResult
     }
     TypeDesc desc;
     path->GetStepTypeDesc(path->current, desc);
-    // Pending: declaring the structure's description under the step's name waits for the declarations.
+    // The address of a structure declares its description under the step's name.
+    if (type::WithoutMarker(desc.code) == type::kStructure)
+        context.declarations.list.DeclareScope(path->GetStepName(path->current, context.Services().language),
+                                               dynamic_cast<SymbolTable*>(desc.Description()));
     path->Release();
     return nullptr;
 }
@@ -496,11 +501,11 @@ const CXValue* FoldAllocation(CodeGenContext& context, AstNode* node, FoldResult
         case token::kDoubleColonName:
             Report(context, kDynamicOnlyForObjects, form);
             return nullptr;
-        default: break;
+        case token::kArray:
+            if (FoldArrayAllocation(context, form, out.desc)) out.type = out.desc.code;
+            return nullptr;
+        default: return nullptr;
     }
-    // Pending: compiling the type of a class allocation (the calls) and of an array (the statements).
-    if (ErrorReporter* reporter = context.Services().reporter) reporter->ReportPending();
-    return nullptr;
 }
 
 const CXValue* Dispatch(CodeGenContext& context, AstNode* node, uint32_t code, FoldResult& out) {

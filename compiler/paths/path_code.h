@@ -26,6 +26,7 @@ inline constexpr uint32_t kFileAccepted = 32;     // a file, query or link as la
 inline constexpr uint32_t kWindowsByName = 64;    // windows, pages and reports by qualified name
 inline constexpr uint32_t kFileByName = 128;      // a file, query, link or connection by name
 inline constexpr uint32_t kStoreCall = 0x200000;  // seen by the call emitters only
+inline constexpr uint32_t kWritePath = 0x400000;  // the path's last step is stored into
 }  // namespace path_flag
 
 // The code up to the last step; the path's current step is left on it.

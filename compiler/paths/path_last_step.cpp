@@ -271,11 +271,12 @@ int32_t EmitMemberAccess(CodeGenContext& context, AccessPath& path, uint32_t fla
 }
 
 int32_t EmitPathStore(CodeGenContext& context, AccessPath& path, bool callStore) {
-    return WithLastStep(context, path, callStore ? kStoreCall : 0, 0, [](LastStep& step) { step.Store(); });
+    return WithLastStep(context, path, kWritePath | (callStore ? kStoreCall : 0), 0,
+                        [](LastStep& step) { step.Store(); });
 }
 
 int32_t EmitPathUpdate(CodeGenContext& context, AccessPath& path, uint32_t operation, uint32_t operand) {
-    return WithLastStep(context, path, 0, 0, [&](LastStep& step) { step.Update(operation, operand); });
+    return WithLastStep(context, path, kWritePath, 0, [&](LastStep& step) { step.Update(operation, operand); });
 }
 
 int32_t EmitPathAddress(CodeGenContext& context, AccessPath& path) {

@@ -1,3 +1,7 @@
+#include <array>
+#include <vector>
+
+#include "abi/property_catalogue.h"
 #include "abi/vm_name_registry.h"
 #include "compiler/calls/call_emission.h"
 #include "compiler/calls/call_steps.h"
@@ -26,6 +30,8 @@ constexpr int32_t kSubElementStep = 57, kSubstringStep = 82, kControlChildStep =
 constexpr int32_t kWindowOwnerKind = 12;
 constexpr uint32_t kTypedNull = 264, kWindowConstant = 52, kNullFileConstant = 51;
 constexpr uint8_t kTypedValue = 75, kMethodObject = 239, kThis = 59, kParent = 117;
+constexpr uint8_t kRunTimePropertyOp = 74;
+constexpr uint32_t kReadPathWord = 31, kMaxRunTimePropertyItems = 255;
 
 bool IsLast(const AccessPath& path, int32_t n) { return size_t(n) + 1 == path.steps.size(); }
 
@@ -88,7 +94,7 @@ struct PathReader {
             case 13:
                 if (!last && !(flags & kCallTarget)) EmitElementAccess(context(), path, flags);
                 return false;
-            case 40: return out.Pending(), false;
+            case 40: return RunTimeProperty(step, last), false;
             case 14: case 16: case 18: case 19: case 21: case 23: case 81: case 83: case 91: case 96:
                 return EmitStepCall(context(), path, n, flags), false;
             case 24:
@@ -406,6 +412,25 @@ struct PathReader {
         out.Byte((identifier >> 16) & 0xFF);
         out.Word(identifier & 0xFFFF);
         out.Word(variable ? variable->type : 0);
+    }
+
+    // 74, the item count, then per item of the catalogue entry its element
+    // class, its property identifier and, on a write path, its type (31 on
+    // a read path): the run time picks the item of the object it meets.
+    void RunTimeProperty(const PathStep& step, bool last) {
+        auto* entry = static_cast<cabi::PropertyEntry*>(step.object);
+        const bool write = last && (flags & kWritePath);
+        std::vector<std::array<uint32_t, 3>> items;
+        if (entry) {
+            entry->StartIteration();
+            uint32_t table = 0, identifier = 0, type = 0;
+            while (items.size() < kMaxRunTimePropertyItems && entry->NextItem(&table, &identifier, &type))
+                items.push_back({table, identifier, write ? type : kReadPathWord});
+        }
+        out.Byte(kRunTimePropertyOp);
+        out.Byte(uint32_t(items.size()));
+        for (const auto& item : items)
+            for (uint32_t word : item) out.Word(word);
     }
 
     void External(const PathStep& step) {

@@ -113,10 +113,6 @@ void PathWriter::ErrorCounts(const PathStep& step, uint32_t errorCode, uint32_t 
     reporter->ReportCompileError(errorCode, kLinesAndColumns, &span, frame::MessageInserts(first, second));
 }
 
-void PathWriter::Pending() {
-    if (ErrorReporter* reporter = context.Services().reporter) reporter->ReportPending();
-}
-
 void PathWriter::StructureMember(const PathStep& step, bool store) {
     auto* member = static_cast<const SymbolRecord*>(step.object);
     const uint16_t type = member ? uint16_t(member->type.code & ~kTypeMarker) : 0;

@@ -46,8 +46,6 @@ struct PathWriter {
     void IndexExpression(const PathStep& step, uint32_t n);
     void Error(const PathStep& step, uint32_t code, const char16_t* insert = nullptr);
     void ErrorCounts(const PathStep& step, uint32_t code, uint32_t first, uint32_t second);
-    // A call or argument list the call compiler builds.
-    void Pending();
 
     // Member of a structure or class value as last step: read or store.
     void StructureMember(const PathStep& step, bool store);

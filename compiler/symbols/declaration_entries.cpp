@@ -78,15 +78,25 @@ void DeclarationList::ReferenceScope(SymbolTable* scope) {
     scopes.push_back(scope);
 }
 
+void DeclarationList::DeclareScope(const char16_t* name, SymbolTable* scope) {
+    if (!scope || !name) return;
+    scope->AddRef();
+    namedScopes.emplace_back(name, scope);
+}
+
 SymbolTable* DeclarationList::FindDeclaredStructure(const char16_t* name) const {
     for (SymbolTable* scope : scopes)
         if (nCompareStrings(scope->Name(), name, 3) == 0) return scope;
+    for (const auto& [declared, scope] : namedScopes)
+        if (nCompareStrings(declared.c_str(), name, 3) == 0) return scope;
     return nullptr;
 }
 
 void DeclarationList::ReleaseReferenceArray() {
     for (SymbolTable* scope : scopes) scope->Release();
     scopes.clear();
+    for (const auto& named : namedScopes) named.second->Release();
+    namedScopes.clear();
 }
 
 VariableEntry* CreateSymbolKind8(DeclarationList& list, const DeclarationRecord56& record) {

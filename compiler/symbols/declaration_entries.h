@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "compiler/symbols/name_hash_table.h"
@@ -113,13 +114,17 @@ public:
     // Appends the entry (or null) and enters the name with {kind, entry}.
     void RegisterSymbol(std::unique_ptr<DeclarationEntry> entry, uint32_t kind, const char16_t* name);
     void ReferenceScope(SymbolTable* scope);
-    // The first scope of the list by that name (case and accents ignored), or null.
+    // The scope is also found under `name`, which need not be its own.
+    void DeclareScope(const char16_t* name, SymbolTable* scope);
+    // The first scope of the list by that name (case and accents ignored),
+    // then the first declared under it, or null.
     SymbolTable* FindDeclaredStructure(const char16_t* name) const;
     void ReleaseReferenceArray();
 
     std::vector<std::unique_ptr<DeclarationEntry>> declared;
     NameHashTable names;
     std::vector<SymbolTable*> scopes;
+    std::vector<std::pair<std::u16string, SymbolTable*>> namedScopes;
 };
 
 // Each allocates its entry, fills it from the record and registers it;

@@ -17,8 +17,9 @@ leaves. Bare code (no block) is read without these rules.
 Operand kinds: u8, u16, u32, rel (a signed 32-bit jump displacement counted
 from its own end), name (an 8-byte name reference), typed (the 4B constant),
 two (the sub-operation of opcode 7), table (7, 50: a count, then count + 1
-slot offsets from the table's start), ref (u16 element-reference index),
-type225 (a type word and what follows it).
+slot offsets from the table's start), ref (u16 element-reference index), prop74 (an item count, then three u16 per item),
+type225 (a type word and what follows it: a name reference, or for the
+array type 34 an attribute byte and a u32-counted type blob).
 """
 import struct
 
@@ -39,6 +40,7 @@ OPCODES = {
     0x2A: ('and', ()), 0x2B: ('or', ()), 0x2C: ('negate', ()),
     0x2D: ('add', ()), 0x2E: ('subtract', ()), 0x2F: ('multiply', ()), 0x30: ('divide', ()),
     0x31: ('ne', ()), 0x32: ('lt', ()), 0x33: ('le', ()), 0x34: ('eq', ()), 0x35: ('ge', ()), 0x36: ('gt', ()),
+    0x4A: ('runtime-property', ('prop74',)),
     0x37: ('modulo', ()), 0x38: ('almost-eq', ()), 0x39: ('not', ()),
     0x41: ('not-null', ()),
     0x42: ('not-null-jump', ('rel',)),
@@ -340,9 +342,20 @@ class Listing:
             parts = ['%d %d %d' % (counter, end, step)] + [self.operand(k) for k in LOOP_COUNTERS[counter]]
             parts += ['depth %s' % self.operand('u32') for kind_byte in (end, step) if kind_byte == 2]
             return ' '.join(parts + [self.operand('rel')])
+        if kind == 'prop74':
+            count = self.take('B')
+            return ' '.join(['%d items' % count] + ['%d/%d/%d' % self.take('HHH') for _ in range(count)])
         if kind == 'type225':
             word = self.take('H')
-            return 'type %d %s' % (word, self.operand('name'))
+            if word != 34:
+                return 'type %d %s' % (word, self.operand('name'))
+            # An array: the attribute byte, then the array's type blob.
+            attributes, length = self.take('BI')
+            if self.pos + length > self.end:
+                raise Fault('type blob at %d runs past the code' % self.here)
+            blob = self.data[self.pos:self.pos + length]
+            self.pos += length
+            return 'array %d %s' % (attributes, blob.hex())
         raise Fault('operand kind %s' % kind)
 
     def check_return(self):

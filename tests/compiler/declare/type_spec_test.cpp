@@ -2,6 +2,8 @@
 
 #include "compiler/declare/declared_identifier.h"
 #include "compiler/declare/structure_types.h"
+#include "compiler/statements/block_kinds.h"
+#include "compiler/statements/statement_compiler.h"
 #include "compiler/symbols/symbol_table.h"
 
 #include <gtest/gtest.h>
@@ -213,6 +215,19 @@ TEST(TypeSpecTest, StructureMembersThatAreDynamicArraysAreWarnedOf) {
     CompileTypeSpec(*fixture.context, declaration->child3->child1, type, declaration->child2);
     WarnDynamicArrayMembers(*fixture.context, *fixture.context->declarations.list.scopes.front(), declaration);
     EXPECT_EQ(fixture.Reports(), std::vector<uint32_t>{546});
+}
+
+// `&v` of a structure variable declares the structure's description under
+// the variable's name; the address of anything else declares nothing.
+TEST(TypeSpecTest, AddressOfAStructureDeclaresItsDescriptionUnderTheName) {
+    DeclarationFixture fixture("S est structure\n m est entier\nFIN\nv est S\nn est entier\nn = &v\nn = &n");
+    ASSERT_EQ(fixture.syntaxErrors, 0u);
+    CompileStatementList(*fixture.context, fixture.root->child3, block_kind::kBody);
+    EXPECT_EQ(fixture.Reports(), std::vector<uint32_t>{});
+    const DeclarationList& list = fixture.context->declarations.list;
+    ASSERT_NE(list.FindDeclaredStructure(u"S"), nullptr);
+    EXPECT_EQ(list.FindDeclaredStructure(u"V"), list.FindDeclaredStructure(u"S"));
+    EXPECT_EQ(list.FindDeclaredStructure(u"n"), nullptr);
 }
 
 struct NameRow {

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "compiler/paths/access_path.h"
+#include "compiler/paths/path_code.h"
 #include "compiler/resolve/resolve_identifier.h"
 #include "compiler/symbols/property_catalogue.h"
+#include "tests/compiler/codegen/code_hex.h"
 #include "tests/compiler/fold/fold_fixture.h"
 #include "tests/compiler/resolve/resolve_fixture.h"
 #include "tests/compiler/paths/step_element_doubles.h"
@@ -16,6 +18,7 @@
 
 using namespace compiler;
 using compiler::doubles::FakeTypeRegistry;
+using compiler::doubles::Hex;
 using compiler::doubles::FoldFixture;
 using compiler::doubles::PathNode;
 using compiler::doubles::RemakeContext;
@@ -163,6 +166,46 @@ TEST(PropertyStepTest, StepsCarryThePropertyNameTypeAndRecord) {
     ASSERT_EQ(typed.errors.Listed().size(), 1u);
     EXPECT_EQ(std::u16string(typed.errors.Listed()[0]->GetName()).substr(0, 41),
               u"La propriété 'Taille' n'existe pas sur un");
+}
+
+// A property of a dynamic value names every item of its catalogue entry:
+// element class, identifier, and the type on a write path only.
+TEST(PropertyStepTest, RunTimePropertiesListEveryItemOfTheirEntry) {
+    struct Case {
+        const char* text;
+        bool store;
+        const char* code;
+    };
+    const Case cases[] = {
+        // reports (table 4) and windows (table 3), in the entry's order
+        {"d..Libell\xe9", false, "4A 02 04 00 02 00 1F 00 03 00 02 00 1F 00 24"},
+        {"d..Libell\xe9", true, "4A 02 04 00 02 00 13 00 03 00 02 00 13 00 25"},
+        {"d..Taille", false, "4A 01 08 00 08 00 1F 00 24"},
+        {"d..Taille", true, "4A 01 08 00 08 00 08 00 25"},
+    };
+    LoadedCatalogue loaded;
+    for (const Case& row : cases) {
+        SCOPED_TRACE(std::string(row.text) + (row.store ? " stored" : " read"));
+        FoldFixture fixture(row.text, 1);
+        fixture.services.catalogue = &*loaded.catalogue;
+        RemakeContext(fixture);
+        Variable dynamic(50);
+        fixture.context->Declared().Declare(u"d", 8, &dynamic);
+        ResolveOptions options;
+        options.write = row.store;
+        AccessPath* path = ResolveIdentifier(*fixture.context, PathNode(fixture), options);
+        ASSERT_NE(path, nullptr);
+        ASSERT_EQ(StepKinds(path), (std::vector<int32_t>{8, 40}));
+        const uint32_t start = fixture.code->Used();
+        if (row.store)
+            EmitPathStore(*fixture.context, *path, false);
+        else
+            EmitMemberAccess(*fixture.context, *path, 0);
+        path->Release();
+        const std::string code = Hex(*fixture.code, start);
+        EXPECT_EQ(code.substr(code.find("4A")), row.code);
+        EXPECT_EQ(fixture.Codes(), std::vector<uint32_t>{});
+    }
 }
 
 }  // namespace
