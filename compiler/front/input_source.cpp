@@ -32,7 +32,11 @@ bool CopyLatin1(const char16_t* text, size_t n, char* out) {
         // A character of 0x80-0x9F leaves its lane zero, and no carry into bit 8.
         const uint64_t lanes = ((units & kTopBits) ^ kControls) + kTopBits;
         if ((units & kHighBytes) || (lanes & kCarries) != kCarries) return false;
-        for (size_t k = 0; k < 4; ++k) out[i + k] = static_cast<char>(units >> (16 * k));
+        // The four low bytes, packed in order.
+        uint64_t packed = (units | (units >> 8)) & 0x0000FFFF0000FFFF;
+        packed = (packed | (packed >> 16)) & 0xFFFFFFFF;
+        const auto four = static_cast<uint32_t>(packed);
+        std::memcpy(out + i, &four, sizeof four);
     }
     for (; i < n; ++i) {
         if (text[i] > 0xFF || (text[i] & 0xE0) == 0x80) return false;
