@@ -1,5 +1,7 @@
 #include "compiler/front/block_pool.h"
 
+#include <cstdlib>
+
 namespace compiler::pool {
 namespace {
 
@@ -20,7 +22,8 @@ SizeClass gClasses[kLargestBlock / kGrain + 1];
 
 void* CarveFromNewChunk(SizeClass& c, size_t bytes) {
     const size_t chunkBytes = c.nextChunk ? c.nextChunk : kFirstChunk;
-    auto* chunk = static_cast<Chunk*>(frame::HeapAllocate(chunkBytes));
+    // The block asked the failure hook already.
+    auto* chunk = static_cast<Chunk*>(std::malloc(chunkBytes));
     if (!chunk) return nullptr;
     chunk->next = c.chunks;
     c.chunks = chunk;
