@@ -4,7 +4,6 @@
 #include <new>
 
 #include "compiler/front/block_pool.h"
-#include "platform/text/code_page_1252.h"
 
 namespace compiler {
 
@@ -12,14 +11,14 @@ char16_t* NewWideFrom1252(const char* text, int32_t length) {
     if (!text) return nullptr;
     const size_t n = length < 0 ? std::strlen(text) : static_cast<size_t>(length);
     auto* out = new char16_t[n + 1];
-    for (size_t i = 0; i < n; ++i) out[i] = Cp1252ToUnicode(static_cast<uint8_t>(text[i]));
+    for (size_t i = 0; i < n; ++i) out[i] = WideOf1252(text[i]);
     out[n] = 0;
     return out;
 }
 
 std::u16string WideFrom1252(std::string_view text) {
     std::u16string out(text.size(), u'\0');
-    for (size_t i = 0; i < text.size(); ++i) out[i] = Cp1252ToUnicode(static_cast<uint8_t>(text[i]));
+    for (size_t i = 0; i < text.size(); ++i) out[i] = WideOf1252(text[i]);
     return out;
 }
 
@@ -83,7 +82,7 @@ void SourceSpan::Store(const Unit* source, size_t length, Convert convert) {
 }
 
 namespace {
-constexpr auto From1252 = [](char byte) { return Cp1252ToUnicode(static_cast<uint8_t>(byte)); };
+constexpr auto From1252 = [](char byte) { return WideOf1252(byte); };
 constexpr auto Same = [](char16_t unit) { return unit; };
 size_t LengthOf(const char* t) { return t ? std::strlen(t) : 0; }
 size_t LengthOf(const char16_t* t) { return t ? std::char_traits<char16_t>::length(t) : 0; }

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/text/code_page_1252.h"
+
 namespace compiler {
 
 // The widened form of error reports.
@@ -60,6 +62,13 @@ private:
     template <class Unit, class Convert>
     void Store(const Unit* source, size_t length, Convert convert);
 };
+
+// The UTF-16 unit of a code page 1252 byte: below 0x80 and from 0xA0 on the
+// code page is Latin-1, and only the bytes between need the table.
+inline char16_t WideOf1252(char byte) {
+    const auto b = static_cast<uint8_t>(byte);
+    return b < 0x80 || b >= 0xA0 ? char16_t{b} : Cp1252ToUnicode(b);
+}
 
 // A new[] UTF-16 copy of code page 1252 bytes (length -1: up to the NUL).
 char16_t* NewWideFrom1252(const char* text, int32_t length = -1);
