@@ -75,7 +75,11 @@ void PrintReportRuns(std::ostream& out) {
 bool ReadWholeFile(const std::string& name, std::string& bytes) {
     std::error_code failure;
     if (!std::filesystem::is_regular_file(name, failure)) return false;
-    std::ifstream file(name, std::ios::binary | std::ios::ate);
+    // Unbuffered: the whole file is read straight into the text, with no
+    // stream buffer to allocate per file.
+    std::ifstream file;
+    file.rdbuf()->pubsetbuf(nullptr, 0);
+    file.open(name, std::ios::binary | std::ios::ate);
     if (!file) return false;
     const std::streamoff size = file.tellg();
     if (size < 0 || !file.seekg(0)) return false;
