@@ -1,8 +1,10 @@
 #include "compiler/emit/expression_opcodes.h"
 
+#include "compiler/front/code_index.h"
+
 namespace compiler {
 
-const OperatorOpcode kOperatorOpcodes[] = {
+constexpr OperatorOpcode kOperatorOpcodes[] = {
     {291, 52, 207}, {286, 49, 204}, {289, 50, 205}, {287, 51, 206}, {288, 53, 208}, {290, 54, 209},
     {282, 56, 210}, {283, 133, 211}, {284, 127, 212},
     {353, 42, 176}, {354, 43, 177}, {355, 57, 178},
@@ -44,10 +46,14 @@ uint8_t IntervalOperatorByte(uint32_t code) {
     }
 }
 
+namespace {
+constexpr CodeIndex<512> kOpcodeRows(kOperatorOpcodes, &OperatorOpcode::code);
+static_assert(kOpcodeRows.Complete());
+}  // namespace
+
 const OperatorOpcode* FindOperatorOpcode(uint32_t code) {
-    for (const OperatorOpcode& row : kOperatorOpcodes)
-        if (row.code == code) return &row;
-    return nullptr;
+    const int row = kOpcodeRows.Find(code);
+    return row < 0 ? nullptr : &kOperatorOpcodes[row];
 }
 
 }  // namespace compiler

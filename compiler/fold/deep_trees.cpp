@@ -2,6 +2,7 @@
 
 #include <pthread.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -21,17 +22,28 @@ void* RunWork(void* work) {
 
 }  // namespace
 
+// The nodes still to visit sit in the frame while they fit, which they do
+// for the usual expression, and move to the heap beyond.
 uint32_t TreeDepth(const AstNode* root) {
+    using Visit = std::pair<const AstNode*, uint32_t>;
+    constexpr size_t kFrameVisits = 64;
+    Visit frame[kFrameVisits];
+    std::vector<Visit> heap;
+    Visit* pending = frame;
+    size_t size = 0, capacity = kFrameVisits;
     uint32_t deepest = 0;
-    std::vector<std::pair<const AstNode*, uint32_t>> pending;
-    pending.reserve(64);
-    if (root) pending.push_back({root, 1});
-    while (!pending.empty()) {
-        const auto [node, depth] = pending.back();
-        pending.pop_back();
+    if (root) pending[size++] = {root, 1};
+    while (size > 0) {
+        const auto [node, depth] = pending[--size];
         if (depth > deepest) deepest = depth;
+        if (size + 4 > capacity) {
+            heap.resize(capacity * 2);
+            if (pending == frame) std::copy(frame, frame + size, heap.begin());
+            pending = heap.data();
+            capacity = heap.size();
+        }
         for (const AstNode* child : {node->child1, node->child2, node->child3, node->child4})
-            if (child) pending.push_back({child, depth + 1});
+            if (child) pending[size++] = {child, depth + 1};
     }
     return deepest;
 }

@@ -1,8 +1,10 @@
 #include "compiler/fold/typed_variants.h"
 
+#include "compiler/front/code_index.h"
+
 namespace compiler {
 
-const VariantRow kVariantRows[] = {
+constexpr VariantRow kVariantRows[] = {
     {286, 437, 431, 443, 0},  // <>
     {291, 438, 432, 444, 0},  // =
     {289, 439, 433, 445, 0},  // <
@@ -28,6 +30,11 @@ const uint32_t kVariantRowCount = sizeof(kVariantRows) / sizeof(kVariantRows[0])
 
 namespace {
 
+constexpr CodeIndex<512> kOperatorOfCode(kVariantRows, &VariantRow::op, &VariantRow::integers, &VariantRow::reals,
+                                         &VariantRow::strings, &VariantRow::booleans);
+constexpr CodeIndex<512> kRowOfOperator(kVariantRows, &VariantRow::op);
+static_assert(kOperatorOfCode.Complete() && kRowOfOperator.Complete());
+
 uint32_t Column(const VariantRow& row, OperandPair pair) {
     switch (pair) {
         case OperandPair::Integers: return row.integers;
@@ -43,17 +50,13 @@ bool IsString(uint16_t type) { return type == 18 || type == 19; }
 }  // namespace
 
 uint32_t BaseOperator(uint32_t code) {
-    for (const VariantRow& row : kVariantRows)
-        if (code == row.op || code == row.integers || code == row.reals || code == row.strings ||
-            code == row.booleans)
-            return code ? row.op : 0;
-    return 0;
+    const int row = code ? kOperatorOfCode.Find(code) : -1;
+    return row < 0 ? 0 : kVariantRows[row].op;
 }
 
 uint32_t VariantOf(uint32_t op, OperandPair pair) {
-    for (const VariantRow& row : kVariantRows)
-        if (row.op == op) return Column(row, pair);
-    return 0;
+    const int row = kRowOfOperator.Find(op);
+    return row < 0 ? 0 : Column(kVariantRows[row], pair);
 }
 
 uint32_t VariantForTypes(uint32_t op, uint16_t left, uint16_t right) {

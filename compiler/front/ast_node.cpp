@@ -106,10 +106,7 @@ AstLeaf* AstLeaf::AstLeafSpanWide(const SourceSpan& span, std::u16string_view te
     auto* leaf = new (std::nothrow) AstLeaf;
     if (!leaf) return nullptr;
     leaf->span.Copy(span);
-    auto* copy = new char16_t[text.size() + 1];
-    std::memcpy(copy, text.data(), text.size() * sizeof(char16_t));
-    copy[text.size()] = 0;
-    leaf->span.AdoptText(copy);
+    leaf->span.SetWideText(text);
     return leaf;
 }
 
@@ -220,11 +217,6 @@ void AstNode::SetAttachment(CXRefCounted* path) {
     if (path) path->AddRef();
     if (attachment) attachment->Release();
     attachment = path;
-}
-
-AstLeaf* AstNode::GetLeaf() {
-    if (!leaf) leaf = new (std::nothrow) AstLeaf;
-    return leaf;
 }
 
 const char16_t* AstNode::GetText() const {

@@ -82,7 +82,10 @@ public:
 
     AstLeaf* GetLeafRaw() const { return leaf; }
     // A node without a leaf gets an empty one; null when it cannot be made.
-    AstLeaf* GetLeaf();
+    AstLeaf* GetLeaf() {
+        if (!leaf) leaf = new (std::nothrow) AstLeaf;
+        return leaf;
+    }
     // The leaf's text, or the shared empty text.
     const char16_t* GetText() const;
     // The code of the node as a form: child1's leaf code (0 when none).

@@ -61,7 +61,7 @@ void ScannerSession::ReportLiteralError() {
 
 CountedValue* ScannerSession::StringValue() {
     if (emptyStrings_ || text_.empty()) return StringOf({});
-    return StringOf(UnquoteStringLiteral(WideFrom1252(text_.substr(1))));
+    return StringOf(UnquoteStringLiteral(WideFrom1252(std::string_view(text_).substr(1))));
 }
 
 CountedValue* ScannerSession::MultiLineValue() {
@@ -79,8 +79,12 @@ CountedValue* ScannerSession::MultiLineValue() {
     return StringOf(line);
 }
 
+// The token is digits only; a value past the largest long stops there, as strtoll does.
 CountedValue* ScannerSession::IntegerValue() {
-    return IntegerOrLong(std::strtoll(text_.c_str(), nullptr, 10), text_.size() <= 9);
+    int64_t value = 0;
+    if (std::from_chars(text_.data(), text_.data() + text_.size(), value).ec == std::errc::result_out_of_range)
+        value = INT64_MAX;
+    return IntegerOrLong(value, text_.size() <= 9);
 }
 
 CountedValue* ScannerSession::HexValue() {

@@ -372,11 +372,7 @@ int32_t ScannerSession::ScanName() {
     Match(length);
     std::u16string& word = word_;
     word.resize(text_.size());
-    for (size_t i = 0; i < text_.size(); ++i) {
-        // Below 0x80 and from 0xA0 the code page is Latin-1.
-        const auto byte = static_cast<uint8_t>(text_[i]);
-        word[i] = byte < 0x80 || byte >= 0xA0 ? byte : Cp1252ToUnicode(byte);
-    }
+    for (size_t i = 0; i < text_.size(); ++i) word[i] = WideOf1252(text_[i]);
     if (keywordsOn_ && keywords_) {
         const int32_t code = KeywordToken(word);
         if (code > 0) {

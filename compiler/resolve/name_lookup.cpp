@@ -1,5 +1,6 @@
 #include "compiler/resolve/name_lookup.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -102,14 +103,15 @@ std::u16string LookupCacheKey(const CodeGenContext& context, bool lateBinding, c
     static constexpr char16_t kHex[] = u"0123456789abcdef";
     const std::u16string_view text = name ? name : u"";
     const std::u16string_view expected = context.expectedName;
-    std::u16string key;
-    key.reserve(26 + expected.size() + text.size());
+    std::u16string key(26 + expected.size() + text.size(), u'0');
+    char16_t* out = key.data();
     for (const uint32_t word : {context.expectedClass, context.expectedSubClass})
-        for (int shift = 28; shift >= 0; shift -= 4) key.push_back(kHex[(word >> shift) & 0xF]);
-    key.push_back(lateBinding ? u'1' : u'0');
-    key.append(8, u'0');
-    key.append(expected).push_back(u'\x01');
-    key.append(text);
+        for (int shift = 28; shift >= 0; shift -= 4) *out++ = kHex[(word >> shift) & 0xF];
+    *out++ = lateBinding ? u'1' : u'0';
+    out += 8;  // the zeros
+    out = std::copy(expected.begin(), expected.end(), out);
+    *out++ = u'\x01';
+    std::copy(text.begin(), text.end(), out);
     return key;
 }
 

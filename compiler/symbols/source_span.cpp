@@ -1,8 +1,9 @@
 #include "compiler/symbols/source_span.h"
 
 #include <cstring>
+#include <new>
 
-#include "platform/text/code_page_1252.h"
+#include "compiler/front/block_pool.h"
 
 namespace compiler {
 
@@ -10,14 +11,14 @@ char16_t* NewWideFrom1252(const char* text, int32_t length) {
     if (!text) return nullptr;
     const size_t n = length < 0 ? std::strlen(text) : static_cast<size_t>(length);
     auto* out = new char16_t[n + 1];
-    for (size_t i = 0; i < n; ++i) out[i] = Cp1252ToUnicode(static_cast<uint8_t>(text[i]));
+    for (size_t i = 0; i < n; ++i) out[i] = WideOf1252(text[i]);
     out[n] = 0;
     return out;
 }
 
 std::u16string WideFrom1252(std::string_view text) {
     std::u16string out(text.size(), u'\0');
-    for (size_t i = 0; i < text.size(); ++i) out[i] = Cp1252ToUnicode(static_cast<uint8_t>(text[i]));
+    for (size_t i = 0; i < text.size(); ++i) out[i] = WideOf1252(text[i]);
     return out;
 }
 
@@ -53,7 +54,7 @@ Position SourceSpan::ToPosition() const { return {column, line, endColumn, endLi
 void SourceSpan::Copy(const SourceSpan& other) {
     if (&other == this) return;
     Set(other.line, other.column, other.endLine, other.endColumn);
-    AdoptText(NewWideCopy(other.text));
+    SetWideText(other.text);
     code = other.code;
 }
 
@@ -63,17 +64,44 @@ void SourceSpan::CopyPosition(const SourceSpan* other) {
     Set(other->line, other->column, other->endLine, other->endColumn);
 }
 
-void SourceSpan::SetText(const char* t) { AdoptText(NewWideFrom1252(t)); }
-
-void SourceSpan::SetText(const char* t, int32_t length) { AdoptText(NewWideFrom1252(t, length)); }
-
-void SourceSpan::SetWideText(const char16_t* t) { AdoptText(NewWideCopy(t)); }
-
-void SourceSpan::AdoptText(char16_t* t) {
-    delete[] text;
-    text = t;
+template <class Unit, class Convert>
+void SourceSpan::Store(const Unit* source, size_t length, Convert convert) {
+    if (!source) {
+        ClearText();
+        return;
+    }
+    // A text ends at its first NUL, as every reader and the block's size see it.
+    for (size_t i = 0; i < length; ++i)
+        if (source[i] == 0) length = i;
+    auto* copy = static_cast<char16_t*>(PoolAllocateBlock((length + 1) * sizeof(char16_t)));
+    if (!copy) throw std::bad_alloc();
+    for (size_t i = 0; i < length; ++i) copy[i] = convert(source[i]);
+    copy[length] = 0;
+    ClearText();  // after the copy: the source may be this span's own text
+    text = copy;
 }
 
-void SourceSpan::ClearText() { AdoptText(nullptr); }
+namespace {
+constexpr auto From1252 = [](char byte) { return WideOf1252(byte); };
+constexpr auto Same = [](char16_t unit) { return unit; };
+size_t LengthOf(const char* t) { return t ? std::strlen(t) : 0; }
+size_t LengthOf(const char16_t* t) { return t ? std::char_traits<char16_t>::length(t) : 0; }
+}  // namespace
+
+void SourceSpan::SetText(const char* t) { Store(t, LengthOf(t), From1252); }
+
+void SourceSpan::SetText(const char* t, int32_t length) {
+    Store(t, length < 0 ? LengthOf(t) : static_cast<size_t>(length), From1252);
+}
+
+void SourceSpan::SetWideText(const char16_t* t) { Store(t, LengthOf(t), Same); }
+
+void SourceSpan::SetWideText(std::u16string_view t) { Store(t.data(), t.size(), Same); }
+
+void SourceSpan::ClearText() {
+    if (!text) return;
+    PoolFree(text, (LengthOf(text) + 1) * sizeof(char16_t));
+    text = nullptr;
+}
 
 }  // namespace compiler

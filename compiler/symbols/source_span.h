@@ -1,10 +1,13 @@
 // SourceSpan: the lines and columns a token, node or error covers, with an
 // owned UTF-16 text and the token or node code. Columns are 0-based, the end
-// column inclusive.
+// column inclusive. Texts are blocks of the syntax tree's pool: spans live
+// in the tree's leaves and the scanner, under the compile lock.
 #pragma once
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "platform/text/code_page_1252.h"
 
 namespace compiler {
 
@@ -43,8 +46,7 @@ public:
     void SetText(const char* text);
     void SetText(const char* text, int32_t length);
     void SetWideText(const char16_t* text);
-    // Takes a text made with new[].
-    void AdoptText(char16_t* text);
+    void SetWideText(std::u16string_view text);
     void ClearText();
     const char16_t* Text() const { return text; }
 
@@ -54,7 +56,19 @@ public:
     uint16_t endColumn = 0;
     char16_t* text = nullptr;
     uint32_t code = 0;
+
+private:
+    // The span's own copy of `length` units; null text for a null source.
+    template <class Unit, class Convert>
+    void Store(const Unit* source, size_t length, Convert convert);
 };
+
+// The UTF-16 unit of a code page 1252 byte: below 0x80 and from 0xA0 on the
+// code page is Latin-1, and only the bytes between need the table.
+inline char16_t WideOf1252(char byte) {
+    const auto b = static_cast<uint8_t>(byte);
+    return b < 0x80 || b >= 0xA0 ? char16_t{b} : Cp1252ToUnicode(b);
+}
 
 // A new[] UTF-16 copy of code page 1252 bytes (length -1: up to the NUL).
 char16_t* NewWideFrom1252(const char* text, int32_t length = -1);

@@ -2,7 +2,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "platform/system/module_control.h"
 #include "platform/system/modules.h"
@@ -76,13 +75,16 @@ void PrintReportRuns(std::ostream& out) {
 bool ReadWholeFile(const std::string& name, std::string& bytes) {
     std::error_code failure;
     if (!std::filesystem::is_regular_file(name, failure)) return false;
-    std::ifstream file(name, std::ios::binary);
+    // Unbuffered: the whole file is read straight into the text, with no
+    // stream buffer to allocate per file.
+    std::ifstream file;
+    file.rdbuf()->pubsetbuf(nullptr, 0);
+    file.open(name, std::ios::binary | std::ios::ate);
     if (!file) return false;
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (file.bad()) return false;
-    bytes = text.str();
-    return true;
+    const std::streamoff size = file.tellg();
+    if (size < 0 || !file.seekg(0)) return false;
+    bytes.resize(static_cast<size_t>(size));
+    return bool(file.read(bytes.data(), size));
 }
 
 bool WriteWholeFile(const std::string& path, const std::string& bytes) {

@@ -9,14 +9,15 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// An empty text on a failed conversion.
+// An empty text on a failed conversion. Neither code page makes more UTF-16
+// units than it reads bytes, so one pass into a text of that size does.
 std::u16string Decode(UINT codePage, DWORD flags, std::string_view bytes) {
     if (bytes.empty() || bytes.size() > INT_MAX) return {};
     const int length = static_cast<int>(bytes.size());
-    const int needed = MultiByteToWideChar(codePage, flags, bytes.data(), length, nullptr, 0);
-    if (needed <= 0) return {};
-    std::u16string text(static_cast<size_t>(needed), u'\0');
-    if (MultiByteToWideChar(codePage, flags, bytes.data(), length, text.data(), needed) != needed) return {};
+    std::u16string text(bytes.size(), u'\0');
+    const int written = MultiByteToWideChar(codePage, flags, bytes.data(), length, text.data(), length);
+    if (written <= 0) return {};
+    text.resize(static_cast<size_t>(written));
     return text;
 }
 

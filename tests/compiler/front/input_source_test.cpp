@@ -31,6 +31,26 @@ TEST(StringSource, TextConvertedToCodePage1252) {
     EXPECT_EQ(compiler::To1252(nullptr), "");
 }
 
+// Long texts are copied four characters at a time: a character that needs
+// the table, in any of the four places or in the tail, still gets it.
+TEST(StringSource, LongTextsConvertEveryCharacterWhereverItStands) {
+    const struct {
+        std::u16string text;
+        std::string bytes;
+    } cases[] = {
+        {u"abcdefgh\u00FF\u00A0", "abcdefgh\xFF\xA0"},
+        {u"\u20ACbcdefgh", "\x80" "bcdefgh"},
+        {u"a\u0178cdefgh", "a\x9F" "cdefgh"},
+        {u"ab\u4E00defgh", "ab?defgh"},
+        {u"abc\u0080efgh", "abc?efgh"},
+        {u"abcd\u009Fxyz", "abcd?xyz"},
+        {u"abcdefgh\u0100", "abcdefgh?"},
+        {u"\u0100\u0100\u0100\u0100\u00E9", "????\xE9"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(compiler::To1252(c.text.c_str(), static_cast<int32_t>(c.text.size())), c.bytes);
+}
+
 class FileSourceTest : public FileRootTest {};
 
 TEST_F(FileSourceTest, FileEndsWithOneExtraLineEnd) {
