@@ -14,6 +14,13 @@
 namespace vm::database {
 namespace {
 
+// The columns a placing query answers before the record's own.
+constexpr int kPlaceColumns = 2;
+
+std::string PlaceQuery(const std::string& keyColumn, const std::string& file) {
+    return "SELECT rowid, " + keyColumn + ", * FROM " + QuotedName(file);
+}
+
 std::string Collated(const ItemDescription& key) {
     return QuotedName(key.Column(1)) + (key.keyOptions & kKeyIgnoreCase ? " COLLATE NOCASE" : "");
 }
@@ -25,12 +32,13 @@ std::string Where(std::string condition, const ItemDescription* bounds) {
     return " WHERE " + (condition.empty() ? range : "(" + condition + ") AND " + range);
 }
 
-// The navigation queries answer (row id, key value) of one record; ?1 is
-// the current key value, ?2 the current row id.
+// The navigation queries answer (row id, key value, the record's columns)
+// of one record, so that a move also fills the record buffer; ?1 is the
+// current key value, ?2 the current row id.
 std::string MoveQuery(const std::string& file, const std::optional<ItemDescription>& key, bool forward, bool from,
                       bool nullKey, const ItemDescription* bounds) {
     const std::string keyColumn = key ? QuotedName(key->Column(1)) : "NULL";
-    const std::string sql = "SELECT rowid, " + keyColumn + " FROM " + QuotedName(file);
+    const std::string sql = PlaceQuery(keyColumn, file);
     if (!key) {
         const std::string condition = from ? (forward ? "rowid > ?2" : "rowid < ?2") : "";
         return sql + Where(condition, bounds) + (forward ? " ORDER BY rowid LIMIT 1" : " ORDER BY rowid DESC LIMIT 1");
@@ -163,11 +171,15 @@ std::optional<SqliteDatabaseContext::Browse> SqliteDatabaseContext::BrowseOn(con
     return browse;
 }
 
-uint32_t SqliteDatabaseContext::PlaceFromQuery(Statement& statement, FileCursor& cursor, const std::string& key) {
+uint32_t SqliteDatabaseContext::PlaceFromQuery(Statement& statement, FileCursor& cursor, const std::string& file,
+                                               const std::string& key) {
     ++moves_;
     const int code = statement.Step();
     if (code == SQLITE_ROW) {
-        cursor.Place(sqlite3_column_int64(statement.get(), 0), key, sqlite3_column_value(statement.get(), 1));
+        const int64_t record = sqlite3_column_int64(statement.get(), 0);
+        cursor.Place(record, key, sqlite3_column_value(statement.get(), 1));
+        // A record the buffer could not take is read again at its first item.
+        BufferRecord(statement, kPlaceColumns, file, record);
         return 1;
     }
     cursor.GoOut();
@@ -193,12 +205,12 @@ uint32_t SqliteDatabaseContext::Move(const char16_t* name, const char16_t* keyNa
     sqlite3_value* keyValue = cursor.keyValue();
     FileCursor rekeyed;
     if (from && browse->key && cursor.key() != key) {
-        Statement current = connection_.Prepare("SELECT rowid, " + QuotedName(browse->key->Column(1)) + " FROM " +
-                                                QuotedName(browse->file) + " WHERE rowid = ?1");
+        Statement current =
+            connection_.Prepare(PlaceQuery(QuotedName(browse->key->Column(1)), browse->file) + " WHERE rowid = ?1");
         if (!current) return SqlFault();
         sqlite3_bind_int64(current.get(), 1, cursor.record());
         // The current record is gone: nothing follows it.
-        if (!PlaceFromQuery(current, rekeyed, key)) {
+        if (!PlaceFromQuery(current, rekeyed, browse->file, key)) {
             cursor.GoOut();
             return 0;
         }
@@ -216,7 +228,7 @@ uint32_t SqliteDatabaseContext::Move(const char16_t* name, const char16_t* keyNa
     }
     if (bounds && (!BindCell(statement.get(), 3, bounds->minimum) || !BindCell(statement.get(), 4, bounds->maximum)))
         return Fault(DatabaseFault::BadValue);
-    return PlaceFromQuery(statement, cursor, key);
+    return PlaceFromQuery(statement, cursor, browse->file, key);
 }
 
 uint32_t SqliteDatabaseContext::ReadFirst(const char16_t* name, const char16_t* key, uint32_t) {
@@ -245,11 +257,10 @@ uint32_t SqliteDatabaseContext::ReadByNumber(const char16_t* name, uint64_t numb
     std::optional<ItemDescription> key;
     if (!cursor.key().empty()) key = FindItemNamed(connection_, *file, cursor.key());
     const std::string keyColumn = key ? QuotedName(key->Column(1)) : "NULL";
-    Statement statement =
-        connection_.Prepare("SELECT rowid, " + keyColumn + " FROM " + QuotedName(*file) + " WHERE rowid = ?1");
+    Statement statement = connection_.Prepare(PlaceQuery(keyColumn, *file) + " WHERE rowid = ?1");
     if (!statement) return SqlFault();
     sqlite3_bind_int64(statement.get(), 1, int64_t(number));
-    if (PlaceFromQuery(statement, cursor, key ? key->item : std::string())) return 1;
+    if (PlaceFromQuery(statement, cursor, *file, key ? key->item : std::string())) return 1;
     if (error_.GetStatus() == kFaultStatus) return 0;
     // A number below the last record's holds a deleted record.
     Statement last = connection_.Prepare("SELECT max(rowid) FROM " + QuotedName(*file));
@@ -322,20 +333,25 @@ cabi::DatabaseFile* SqliteDatabaseContext::FileObject(const char16_t* name) {
 void SqliteDatabaseContext::ValueFree::operator()(sqlite3_value* value) const { sqlite3_value_free(value); }
 
 bool SqliteDatabaseContext::FillBuffer(const std::string& file, int64_t record) {
+    Statement statement = connection_.Prepare("SELECT * FROM " + QuotedName(file) + " WHERE rowid = ?1");
+    if (!statement) return SqlFault();
+    sqlite3_bind_int64(statement.get(), 1, record);
+    const int code = statement.Step();
+    if (code == SQLITE_ROW) return BufferRecord(statement, 0, file, record) || Fault(DatabaseFault::BadValue);
+    buffer_.record = -1;
+    return code == SQLITE_DONE ? false : SqlFault();
+}
+
+bool SqliteDatabaseContext::BufferRecord(Statement& statement, int first, const std::string& file, int64_t record) {
     buffer_.file = file;
     buffer_.record = -1;
     buffer_.move = moves_;
     buffer_.columns.clear();
     buffer_.values.clear();
-    Statement statement = connection_.Prepare("SELECT * FROM " + QuotedName(file) + " WHERE rowid = ?1");
-    if (!statement) return SqlFault();
-    sqlite3_bind_int64(statement.get(), 1, record);
-    const int code = statement.Step();
-    if (code != SQLITE_ROW) return code == SQLITE_DONE ? false : SqlFault();
-    for (int column = 0; column < sqlite3_column_count(statement.get()); ++column) {
+    for (int column = first; column < sqlite3_column_count(statement.get()); ++column) {
         buffer_.columns.emplace_back(sqlite3_column_name(statement.get(), column));
         buffer_.values.emplace_back(sqlite3_value_dup(sqlite3_column_value(statement.get(), column)));
-        if (!buffer_.values.back()) return Fault(DatabaseFault::BadValue);
+        if (!buffer_.values.back()) return false;
     }
     buffer_.record = record;
     return true;
@@ -381,12 +397,11 @@ uint32_t SqliteDatabaseContext::Seek(const char16_t* file, const char16_t* keyNa
     if (!value) return Fault(DatabaseFault::BadValue);
     const bool isNull = value->code & 0x100;
     const std::string column = QuotedName(browse->key->Column(1));
-    Statement statement = connection_.Prepare("SELECT rowid, " + column + " FROM " + QuotedName(browse->file) +
-                                              " WHERE " + (isNull ? column + " IS NULL" : Collated(*browse->key) + " = ?1") +
+    Statement statement = connection_.Prepare(PlaceQuery(column, browse->file) + " WHERE " + (isNull ? column + " IS NULL" : Collated(*browse->key) + " = ?1") +
                                               " ORDER BY rowid LIMIT 1");
     if (!statement) return SqlFault();
     if (!isNull && !BindCell(statement.get(), 1, *value)) return Fault(DatabaseFault::BadValue);
-    return PlaceFromQuery(statement, cursors_[browse->file], browse->key->item);
+    return PlaceFromQuery(statement, cursors_[browse->file], browse->file, browse->key->item);
 }
 
 // Object information: 0 the file's identity and 20 its logical name (both

@@ -99,9 +99,11 @@ private:
     // The file and the key to browse on (none for a null or empty key).
     std::optional<Browse> BrowseOn(const char16_t* name, const char16_t* key);
     uint32_t Move(const char16_t* name, const char16_t* key, Direction direction);
-    // Runs a query answering (row id, key value) and places the cursor on
-    // its first row, or out of the file when there is none.
-    uint32_t PlaceFromQuery(Statement& statement, FileCursor& cursor, const std::string& key);
+    // Runs a query answering (row id, key value, the record's columns) on
+    // the file and places the cursor on its first row, with the record in
+    // the buffer, or out of the file when there is none.
+    uint32_t PlaceFromQuery(Statement& statement, FileCursor& cursor, const std::string& file,
+                            const std::string& key);
     // The description table's row of the item, kept once found.
     std::optional<ItemDescription> DescribedItem(const char16_t* file, const char16_t* item);
     // The current record's value of the item's column, from the record
@@ -109,6 +111,9 @@ private:
     sqlite3_value* CurrentValue(const ItemDescription& item, int32_t index);
     // Reads the file's record into the buffer; false when it is gone.
     bool FillBuffer(const std::string& file, int64_t record);
+    // The statement's row, from column `first` on, as the file's record;
+    // false (the buffer empty) when a value could not be kept.
+    bool BufferRecord(Statement& statement, int first, const std::string& file, int64_t record);
     // The executed query or view of that name, or null.
     const QueryResult* Result(const char16_t* name) const;
     // Runs the query into a result under the name (replacing one of the
@@ -142,9 +147,9 @@ private:
     // folded file and item names: each name is looked up once.
     std::map<std::string, std::string> files_;
     std::map<std::string, ItemDescription> items_;
-    // The record read last, column by column, as the first item read after
-    // the move that placed the cursor found it. `moves_` counts the
-    // cursors' moves, so a buffer of an earlier move is read again.
+    // The record read last, column by column, as the move that placed the
+    // cursor found it. `moves_` counts the cursors' moves, so a buffer of
+    // an earlier move is read again at its first item.
     struct ValueFree {
         void operator()(sqlite3_value* value) const;
     };
