@@ -166,7 +166,7 @@ uint32_t DataSource::ReadItemValue(const char16_t* file, const char16_t* item, C
         return 0;
     }
     const char16_t* readFrom = file;
-    if (SameNoCase(file, name.GetText()) && context->CurrentRecordNumber(file) == -1) readFrom = MapFileName(file);
+    if (context->CurrentRecordNumber(file) == -1 && SameNoCase(file, name.GetText())) readFrom = MapFileName(file);
     cabi::DatabaseItem* object = context->ItemObject(readFrom, bare.c_str());
     if (!object) {
         MergeContextError();
@@ -184,6 +184,15 @@ uint32_t DataSource::ReadItemValue(const char16_t* file, const char16_t* item, C
     }
     object->Release();
     return found;
+}
+
+DataSource::Reading::Reading(DataSource& source) {
+    cabi::DatabaseContext* context = source.Context();
+    if (context && context->BeginAccess(nullptr, 0)) context_ = context;
+}
+
+DataSource::Reading::~Reading() {
+    if (context_) context_->EndAccess();
 }
 
 uint32_t DataSource::ReadLinkedItem(const char16_t* itemName, const char16_t* defaultFile, CXValue* out) {

@@ -81,6 +81,18 @@ public:
     uint32_t CompileExpression(const std::u16string& procedureName, const char16_t* expression,
                                uint32_t reportNumber);
     const std::vector<ParsingProcedure>& Cache() const { return procedureCache; }
+    // Holds the database context's access while the body reads its
+    // records, so that they share one read of the data file.
+    class Reading {
+    public:
+        explicit Reading(DataSource& source);
+        ~Reading();
+        Reading(const Reading&) = delete;
+        Reading& operator=(const Reading&) = delete;
+
+    private:
+        cabi::DatabaseContext* context_ = nullptr;
+    };
     int32_t RecordCount() const { return recordCount; }
     uint32_t RecordNumberAddressing() const { return recordNumberAddressing; }
 

@@ -63,7 +63,9 @@ std::u16string TextOf(const char16_t* text) { return text ? text : u""; }
 
 std::atomic<int32_t> gLiveContexts{0};
 
-std::string ItemKey(const char16_t* file, const char16_t* item) { return FoldedName(file) + '\0' + FoldedName(item); }
+// Names folded and kept, at most this many: a program names few files and
+// items, and a long run does not make the cache grow past this.
+constexpr size_t kFoldedNameLimit = 4096;
 
 }  // namespace
 
@@ -110,20 +112,37 @@ bool SqliteDatabaseContext::Ready() {
     return Fault(code == SQLITE_OK || code == SQLITE_DONE ? DatabaseFault::NotDataFile : FaultOfSqliteCode(code));
 }
 
-uint32_t SqliteDatabaseContext::BeginAccess(void*, uint32_t) { return Ready() ? 1 : 0; }
+// The outermost access holds one read transaction, so that its reads do
+// not each lock and check the file again.
+uint32_t SqliteDatabaseContext::BeginAccess(void*, uint32_t) {
+    if (!Ready()) return 0;
+    if (accesses_++ == 0) reading_ = connection_.Execute("BEGIN") == SQLITE_OK;
+    return 1;
+}
 
-void SqliteDatabaseContext::EndAccess() {}
+void SqliteDatabaseContext::EndAccess() {
+    if (accesses_ == 0 || --accesses_ > 0 || !reading_) return;
+    connection_.Execute("COMMIT");
+    reading_ = false;
+}
+
+const std::string& SqliteDatabaseContext::Folded(const char16_t* name) const {
+    const std::u16string_view text = name ? name : u"";
+    if (auto known = folded_.find(text); known != folded_.end()) return known->second;
+    if (folded_.size() >= kFoldedNameLimit) folded_.clear();
+    return folded_.emplace(std::u16string(text), FoldedName(name ? name : u"")).first->second;
+}
 
 const QueryResult* SqliteDatabaseContext::Result(const char16_t* name) const {
     if (!name || results_.empty()) return nullptr;
-    auto found = results_.find(FoldedName(name));
+    auto found = results_.find(Folded(name));
     return found == results_.end() ? nullptr : &found->second;
 }
 
 std::optional<std::string> SqliteDatabaseContext::File(const char16_t* name) {
     if (!Ready()) return std::nullopt;
     if (const QueryResult* result = Result(name)) return result->table;
-    const std::string folded = name ? FoldedName(name) : std::string();
+    const std::string& folded = Folded(name);
     if (auto known = files_.find(folded); name && known != files_.end()) return known->second;
     std::optional<std::string> file = FindFile(connection_, name);
     if (file)
@@ -147,7 +166,9 @@ std::optional<ItemDescription> SqliteDatabaseContext::Describe(const char16_t* f
 
 std::optional<ItemDescription> SqliteDatabaseContext::DescribedItem(const char16_t* file, const char16_t* item) {
     if (!file || !item) return std::nullopt;
-    const std::string key = ItemKey(file, item);
+    std::string key = Folded(file);
+    key += '\0';
+    key += Folded(item);
     if (auto known = items_.find(key); known != items_.end()) return known->second;
     std::optional<ItemDescription> found = FindItem(connection_, file, item);
     if (found) items_.emplace(key, *found);
