@@ -186,6 +186,14 @@ uint32_t DataSource::ReadItemValue(const char16_t* file, const char16_t* item, C
     return found;
 }
 
+const std::vector<ItemStep>* DataSource::ItemSteps(const char16_t* itemName) {
+    const std::u16string name = itemName ? itemName : u"";
+    if (auto known = itemSteps.find(name); known != itemSteps.end()) return &known->second;
+    std::vector<ItemStep> steps;
+    if (!ParseItemSteps(itemName, steps)) return nullptr;
+    return &itemSteps.emplace(name, std::move(steps)).first->second;
+}
+
 DataSource::Reading::Reading(DataSource& source) {
     cabi::DatabaseContext* context = source.Context();
     if (context && context->BeginAccess(nullptr, 0)) context_ = context;
@@ -196,8 +204,9 @@ DataSource::Reading::~Reading() {
 }
 
 uint32_t DataSource::ReadLinkedItem(const char16_t* itemName, const char16_t* defaultFile, CXValue* out) {
-    std::vector<ItemStep> steps;
-    if (!ParseItemSteps(itemName, steps)) return 0;
+    const std::vector<ItemStep>* parsed = ItemSteps(itemName);
+    if (!parsed) return 0;
+    const std::vector<ItemStep>& steps = *parsed;
     auto indexed = [](const std::u16string& item, int32_t index) {
         return index < 0 ? item : item + u"[" + Decimal(index) + u"]";
     };
