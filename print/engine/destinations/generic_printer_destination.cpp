@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "frame/containers/xarray.h"
 #include "frame/messages/message_text.h"
@@ -19,6 +20,17 @@ namespace {
 
 constexpr char16_t kGenericName[] = u"DEF_GENERIQUE_VX7";
 constexpr uint32_t kOpeningDocument = 1935;
+
+// The height of one line of the font on the context, when it can be read.
+std::optional<int32_t> LineHeight(HDC dc, HFONT font) {
+    if (!dc) return std::nullopt;
+    const HGDIOBJ previous = SelectObject(dc, font);
+    TEXTMETRICW metrics{};
+    const bool read = GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, previous);
+    if (!read) return std::nullopt;
+    return metrics.tmHeight;
+}
 constexpr int32_t kRegisteredPrinterCode = 11;
 // Kinds whose vertical positions may pass the bottom margin.
 constexpr int32_t kPastMarginKinds[] = {3, 4, 5, 11};
@@ -468,6 +480,13 @@ double GenericPrinterDestination::MeasureTextBlock(int32_t fontId, const CXStrin
     RECT rect{0, 0, canvas->MmToDevice(width, kHorizontalAxis), bottom};
     Lock();
     HFONT handle = DeviceFont(font.get());
+    // Text that does not wrap takes one line, whatever it holds.
+    if (!wrap && !count && from < length) {
+        if (const std::optional<int32_t> line = LineHeight(canvas->GetMeasuringDC(1), handle)) {
+            Unlock();
+            return canvas->DeviceToMm(*line, kVerticalAxis);
+        }
+    }
     TextRun run(text->GetText() + from, canvas->GetDrawingDC(), canvas->GetMeasuringDC(1), handle, &rect, wrap, 0, 3,
                 0, 0, nullptr, 0, -1);
     if (count) *count = run.Process(kTextRunCount);

@@ -200,6 +200,37 @@ TEST_F(GenericPrinterTest, TheMeasuringCallsBySlot) {
     d->Destroy();
 }
 
+// Text that does not wrap is measured one line high without laying it
+// out: the same height as the full measure, which a count asks for.
+TEST_F(GenericPrinterTest, TextThatDoesNotWrapIsOneLineHigh) {
+    GenericPrinterDestination* d = Measuring();
+    const CXString one(u"x");
+    const double line = d->MeasureTextBlock(0, &one, 1, 100.0, 0.0, 0, nullptr);
+    ASSERT_GT(line, 0.0);
+    const struct {
+        const char* what;
+        const char16_t* text;
+    } cases[] = {{"one letter", u"x"},
+                 {"wider than the box", u"un deux trois quatre cinq six sept huit neuf dix onze douze"},
+                 {"a tab", u"a\tb"},
+                 {"a line end", u"deux\r\nlignes"},
+                 {"only a line end", u"\r\n"},
+                 {"a space", u" "}};
+    for (const auto& c : cases) {
+        const CXString value(c.text);
+        int32_t count = -1;
+        const double quick = d->MeasureTextBlock(0, &value, 0, 20.0, 0.0, 0, nullptr);
+        EXPECT_EQ(quick, d->MeasureTextBlock(0, &value, 0, 20.0, 0.0, 0, &count)) << c.what;
+        EXPECT_EQ(quick, line) << c.what;
+    }
+    const CXString empty(u"");
+    EXPECT_EQ(d->MeasureTextBlock(0, &empty, 0, 20.0, 0.0, 0, nullptr), 0.0);
+    const CXString text(u"deux");
+    EXPECT_EQ(d->MeasureTextBlock(0, &text, 0, 20.0, 0.0, 2, nullptr), line) << "from the third character";
+    EXPECT_EQ(d->MeasureTextBlock(0, &text, 0, 20.0, 0.0, 4, nullptr), 0.0) << "from the end";
+    d->Destroy();
+}
+
 TEST_F(GenericPrinterTest, AtTheBottomNothingPrintsAndAWrapKeepsX) {
     GenericPrinterDestination* d = Measuring();
     const double height = d->GetPageHeight(-1);
