@@ -21,14 +21,24 @@ namespace {
 constexpr char16_t kGenericName[] = u"DEF_GENERIQUE_VX7";
 constexpr uint32_t kOpeningDocument = 1935;
 
-// The height of one line of the font on the context, when it can be read.
-std::optional<int32_t> LineHeight(HDC dc, HFONT font) {
-    if (!dc) return std::nullopt;
+// The height of a text that takes one line of the font on the context:
+// without wrapping always, with wrapping when it holds no tab or line end
+// and fits the width; nothing when it may take more, or cannot be read.
+std::optional<int32_t> OneLineHeight(HDC dc, HFONT font, const char16_t* text, int32_t length, int32_t width,
+                                     bool wrap) {
+    if (!dc || length <= 0) return std::nullopt;
+    auto breaks = [](char16_t unit) { return unit == u'\t' || unit == u'\r' || unit == u'\n'; };
+    if (wrap && std::any_of(text, text + length, breaks)) return std::nullopt;
     const HGDIOBJ previous = SelectObject(dc, font);
     TEXTMETRICW metrics{};
-    const bool read = GetTextMetricsW(dc, &metrics);
+    bool one = GetTextMetricsW(dc, &metrics);
+    if (one && wrap) {
+        int fit = 0;
+        SIZE size{};
+        one = GetTextExtentExPointW(dc, text, length, width, &fit, nullptr, &size) && fit == length;
+    }
     SelectObject(dc, previous);
-    if (!read) return std::nullopt;
+    if (!one) return std::nullopt;
     return metrics.tmHeight;
 }
 constexpr int32_t kRegisteredPrinterCode = 11;
@@ -480,9 +490,10 @@ double GenericPrinterDestination::MeasureTextBlock(int32_t fontId, const CXStrin
     RECT rect{0, 0, canvas->MmToDevice(width, kHorizontalAxis), bottom};
     Lock();
     HFONT handle = DeviceFont(font.get());
-    // Text that does not wrap takes one line, whatever it holds.
-    if (!wrap && !count && from < length) {
-        if (const std::optional<int32_t> line = LineHeight(canvas->GetMeasuringDC(1), handle)) {
+    // A text of one line is as high as the font's line, not laid out.
+    if (!count) {
+        if (const std::optional<int32_t> line = OneLineHeight(canvas->GetMeasuringDC(1), handle, text->GetText() + from,
+                                                              length - from, rect.right, wrap != 0)) {
             Unlock();
             return canvas->DeviceToMm(*line, kVerticalAxis);
         }
