@@ -16,6 +16,8 @@ class CXMemoryStream;
 
 namespace cabi {
 
+class ElementAdapter;
+
 struct ElementDescriptor {
     const char16_t* name;
     uint64_t uniqueId;
@@ -203,6 +205,17 @@ public:
     virtual uint32_t AddControl(const ControlDescriptor* control) = 0;     // 10
     virtual int32_t FinishReport(DescriptionOut* out) = 0;                 // 11
     virtual void Spare() = 0;                                              // 12
+};
+
+// What the caller of JobRefreshRecord hands as its source: whether the
+// control runs its event 19, the control (its adapter), and the record its
+// texts came from (a layout's second shared object, the source position),
+// or null.
+class RecordRefreshSource {
+public:
+    virtual uint32_t GetEventFlag() = 0;                                   // 0
+    virtual ElementAdapter* GetControl() = 0;                              // 1
+    virtual void* GetRecord() = 0;                                         // 2
 };
 
 // PrintJobInterface (pQueryProxy 90, "ManagerEtatExe"): works on the

@@ -41,7 +41,9 @@ public:
     virtual uint32_t OpenWindowByName(const char16_t* name, CXError* error) = 0;       // 16
     virtual uint32_t GetProcedureHandle(const char16_t* name) = 0;                     // 17
     virtual uint32_t RunProcedure(uint32_t handle, ValueCell* result, CXError* error) = 0;  // 18
-    virtual uint32_t LoadCompiledProcedure(const uint8_t* code, uint32_t length, CXError* error) = 0;  // 19
+    // Makes a procedure of that name from the VM's compiled form: its handle, or 0.
+    virtual uint32_t LoadCompiledProcedure(const char16_t* name, const uint8_t* code, uint32_t length,
+                                           CXError* error) = 0;                                // 19
     virtual void* FindElementByName(const char16_t* name) = 0;                         // 20
     virtual void* CreateObject(const char16_t* name, uint32_t kind, CXError* error) = 0;  // 21
     // Holds the VM (1) or lets it go (0) around element reads during reprints.

@@ -1,9 +1,9 @@
 // Compiles arbitrary bytes through the compile object, as the VM does: the
 // first byte picks the mode (0 dynamic code, 1 and 3 watch expressions, 2
-// external-language code), the rest is the text. Every compile answers 0 or
-// 1, hands out a code copy exactly when it answers 1, and the copy is a
-// whole block: its header, a size that is a multiple of 4, its end marker.
-// No node outlives the compile.
+// external-language code), the rest is the text; the VM's registry answers
+// the built-in names. Every compile answers 0 or 1, hands out a code copy
+// exactly when it answers 1, and the copy is a whole block: its header, a
+// size that is a multiple of 4, its end marker. No node outlives the compile.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -14,6 +14,7 @@
 #include "frame/memory/allocator_settings.h"
 #include "frame/memory/component_allocator.h"
 #include "values/vm_binding.h"
+#include "vm/compile_services/name_registry.h"
 #include "vm/library/vm_module.h"
 
 namespace {
@@ -29,7 +30,7 @@ cabi::ICompileObject& Object() {
         if (!compiler::LoadCompiler()) __builtin_trap();
         auto* proxy = static_cast<compiler::CompileProxy*>(
             static_cast<cabi::ICompileService*>(compiler::QueryCompileProxy(15)));
-        if (!proxy || !proxy->InitForDefaultTarget(nullptr, nullptr)) __builtin_trap();
+        if (!proxy || !proxy->InitForDefaultTarget(nullptr, vm::NameRegistry())) __builtin_trap();
         auto* made = static_cast<cabi::ICompileObject*>(proxy->CreateObject(5));
         if (!made) __builtin_trap();
         return made;

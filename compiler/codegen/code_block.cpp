@@ -18,7 +18,6 @@ enum HeaderOffset : uint32_t {
 constexpr uint32_t kAnonymousWord7[] = {1, 257, 4097, 65537};
 // Element-reference kinds that carry a value.
 constexpr uint32_t kValueKinds[] = {8, 9, 10, 11, 13};
-constexpr uint32_t kCallByName = 1u << 30;
 constexpr uint32_t kElementKindProcedure = 1;
 
 template <typename T, size_t N>

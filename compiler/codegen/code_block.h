@@ -68,8 +68,10 @@ struct BlockParameter {
     uint32_t modeWord = 0;  // 1 for a parameter declared as a local variable
 };
 
+inline constexpr uint32_t kCallByName = 1u << 30;
+
 struct CallReference {
-    uint32_t words[4] = {};  // bit 30 of the first: by name
+    uint32_t words[4] = {};  // kCallByName in the first: by name
     std::u16string name;
 };
 

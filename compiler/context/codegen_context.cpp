@@ -38,8 +38,12 @@ void CodeGenContext::Reset() {
     procedureOptions = 0;
     lookupCache_.clear();
     references_.Clear();
+    calls_.Clear();
+    accessFlags = AccessFlags();
+    forwardedParameters = false;
+    currentCallPath = nullptr;
     usesParameters = false;
-    for (uint32_t& word : statementWords_) word = 0;
+    keyHint_ = TraversalKeyHint();
     ClearExpectedElement();
     callComponent = callIndex = 0;
     argumentIndex = -1;
@@ -61,7 +65,7 @@ void CodeGenContext::NoteSourceLine(const SourceSpan& span) {
     if (services_.debugOutput && line == services_.watchedLine) atWatchedLine_ = true;
     if (services_.reporter && services_.reporter->InInclude()) return;
     if (!lines_.Note(line, CodeOffset())) return;
-    for (uint32_t& word : statementWords_) word = 0;
+    keyHint_ = TraversalKeyHint();
 }
 
 void CodeGenContext::NoteLineMarker() {

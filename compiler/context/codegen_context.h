@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "compiler/calls/call_references.h"
 #include "compiler/context/context_services.h"
 #include "compiler/context/context_slots.h"
 #include "compiler/context/declaration_state.h"
@@ -54,6 +55,14 @@ struct NameHit {
     std::u16string name;
 };
 
+// While a traversal's key is folded: the traversed file, whose items a key
+// name names.
+struct TraversalKeyHint {
+    bool active = false;
+    uint32_t fileKind = 0;
+    std::u16string fileName;
+};
+
 // What a sub-element lookup finds.
 struct SubElementHit {
     int32_t kind = 0;
@@ -83,6 +92,8 @@ public:
     virtual NameSource* RunTimeNameSource() const { return nullptr; }
     uint32_t Ask(ContextQuestion question) const { return SlotAnswer(question, Mode()); }
     uint32_t Attribute(uint32_t slot, bool flag) const { return AttributeWord(slot, flag, Mode()); }
+    // The word a call emitter writes for its by-value indicator (slots 16 to 21).
+    uint32_t CallWordOf(CallWord word, bool flag) const { return Attribute(CallWordSlot(word), flag); }
 
     // Slot 5.
     virtual bool IsStructureTypeName(const char16_t* name);
@@ -132,8 +143,8 @@ public:
     const ContextServices& Services() const { return services_; }
     TargetRecord* Target() const { return target_; }
     uint32_t ResetWord() const { return resetWord_; }
-    // The words the statement compiler keeps per statement, cleared at each new line.
-    uint32_t* StatementWords() { return statementWords_; }
+    // The traversal-key hint, cleared at each new line.
+    TraversalKeyHint& KeyHint() { return keyHint_; }
     int32_t NestingDepth() const { return nesting_; }
     void SetCodeBase(uint32_t base) { codeBase_ = base; }
     uint32_t CodeBase() const { return codeBase_; }
@@ -175,6 +186,16 @@ public:
 
     // The element references the code reaches by index; emptied at reset.
     ReferenceTable& References() { return references_; }
+    // The procedures and methods the code calls, by index; emptied at reset.
+    CallReferenceTable& CallReferences() { return calls_; }
+    // The last access-flags word: its state (0 or 2), value and offset.
+    struct AccessFlags {
+        uint32_t state = 0, value = 0, offset = 0;
+    } accessFlags;
+    // Set when MesParametres was passed on as an argument.
+    bool forwardedParameters = false;
+    // The built-in call whose arguments are being emitted.
+    AccessPath* currentCallPath = nullptr;
     // The procedure's parameter counter (MesParametres), -1 when the code has none.
     int32_t parameterCounter = -1;
     bool usesParameters = false;
@@ -196,11 +217,12 @@ private:
     std::vector<NamedItem> namedItems_;
     DeclaredNames declared_;
     ReferenceTable references_;
+    CallReferenceTable calls_;
     std::unordered_map<std::u16string, std::unique_ptr<CandidateList>> lookupCache_;
     CXMemoryStream debug_;
     int32_t nesting_ = -1;
     uint32_t blockNumber_ = 0;
-    uint32_t statementWords_[3] = {};
+    TraversalKeyHint keyHint_;
     uint32_t codeBase_ = 0;
     bool atWatchedLine_ = false;
 };

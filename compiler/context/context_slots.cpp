@@ -38,6 +38,15 @@ const ContextSlotRow kContextSlots[kContextSlotCount] = {
     NOTHING(27),
 };
 
+const CallWordRow kCallWordSlots[kCallWordCount] = {
+    {CallWord::CallMode, 16},
+    {CallWord::NamedCallKind, 17},
+    {CallWord::FirstCallKind, 18},
+    {CallWord::SecondCallKind, 19},
+    {CallWord::ThirdCallKind, 20},
+    {CallWord::Mode27, 21},
+};
+
 #undef Q
 #undef OP
 #undef WORD
@@ -54,6 +63,12 @@ uint32_t AttributeWord(uint32_t slot, bool flag, int32_t mode) {
     const ContextSlotRow& row = kContextSlots[slot];
     if (mode > 0 && row.forcedInRunTimeCode) flag = true;
     return flag ? row.trueWord : row.falseWord;
+}
+
+uint32_t CallWordSlot(CallWord word) {
+    for (const CallWordRow& row : kCallWordSlots)
+        if (row.word == word) return row.slot;
+    return 0;
 }
 
 }  // namespace compiler

@@ -39,9 +39,31 @@ extern const ContextSlotRow kContextSlots[kContextSlotCount];
 inline constexpr uint8_t kAllModes = 0x0F;
 inline constexpr uint8_t kWatchModes = 0x0A;  // modes 1 and 3
 
+// The callers of the attribute words. Each word decodes back to its caller:
+// the kind words differ in their top nibble (bit 28 the by-value flag,
+// bit 30 a call by name), and the mode byte of 27 is never 0 or 1, which
+// the creation form of 27 takes.
+enum class CallWord : uint8_t {
+    CallMode,        // the byte after the syntax number of 32
+    NamedCallKind,   // a call by name of an unresolved element
+    FirstCallKind,   // a procedure called by its identification
+    SecondCallKind,  // a method called by its identification, with a second name
+    ThirdCallKind,   // a method called by name, directly
+    Mode27,          // the Automation access of 27
+};
+
+struct CallWordRow {
+    CallWord word;
+    uint32_t slot;
+};
+inline constexpr uint32_t kCallWordCount = 6;
+extern const CallWordRow kCallWordSlots[kCallWordCount];
+
 // The answer of a question slot; `mode` < 0 for the project context.
 uint32_t SlotAnswer(ContextQuestion question, int32_t mode);
 // Slots 16 to 22.
 uint32_t AttributeWord(uint32_t slot, bool flag, int32_t mode);
+// The slot of a caller's word.
+uint32_t CallWordSlot(CallWord word);
 
 }  // namespace compiler

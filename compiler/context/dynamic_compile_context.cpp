@@ -1,6 +1,7 @@
 #include "compiler/context/dynamic_compile_context.h"
 
 #include "abi/vm_name_registry.h"
+#include "compiler/calls/class_allocation.h"
 #include "compiler/codegen/error_reporter.h"
 #include "compiler/codegen/error_table.h"
 #include "compiler/context/name_source.h"
@@ -10,6 +11,7 @@
 #include "compiler/paths/candidate_list.h"
 #include "compiler/resolve/name_lookup.h"
 #include "compiler/symbols/builtin_names.h"
+#include "compiler/symbols/symbol_table.h"
 #include "compiler/types/type_codes.h"
 
 namespace compiler {
@@ -92,16 +94,16 @@ bool DynamicCompileContext::TypeFromName(const char16_t* name, TypeDesc& out, bo
     return true;
 }
 
-int32_t DynamicCompileContext::CompileTypeUse(const AstNode* node, const AstNode*, const SourceSpan* position) {
-    ErrorReporter* reporter = Services().reporter;
+int32_t DynamicCompileContext::CompileTypeUse(const AstNode* node, const AstNode* arguments,
+                                              const SourceSpan* position) {
     const char16_t* name = node ? node->GetText() : u"";
-    if (!reporter) return 0;
-    // Pending: matching the arguments against the class waits for the call compiler.
-    if (source_ && source_->FindClass(name)) {
-        reporter->ReportPending();
-        return 0;
+    if (TypeDescription* described = source_ ? source_->FindClass(name) : nullptr) {
+        EmitClassAllocation(*this, name, dynamic_cast<const SymbolTable*>(described), const_cast<AstNode*>(arguments),
+                            position);
+        return 1;
     }
-    reporter->ReportCompileError(kUnknownType, kLinesAndColumns, position, frame::MessageInserts(name));
+    if (ErrorReporter* reporter = Services().reporter)
+        reporter->ReportCompileError(kUnknownType, kLinesAndColumns, position, frame::MessageInserts(name));
     return 0;
 }
 

@@ -1,5 +1,6 @@
 #include "compiler/declare/variable_creation.h"
 
+#include "compiler/calls/constructor_call.h"
 #include "compiler/codegen/code_buffer.h"
 #include "compiler/codegen/error_reporter.h"
 #include "compiler/context/codegen_context.h"
@@ -8,6 +9,7 @@
 #include "compiler/emit/expression_emitter.h"
 #include "compiler/front/ast_node.h"
 #include "compiler/front/counted_value.h"
+#include "compiler/resolve/resolver_support.h"
 #include "compiler/symbols/symbol_table.h"
 #include "compiler/types/array_description.h"
 #include "compiler/types/type_codes.h"
@@ -75,7 +77,8 @@ struct Creation {
 
 }  // namespace
 
-void EmitVariableCreation(CodeGenContext& context, DeclaredVariable& variable, AstNode*, const AstNode*) {
+void EmitVariableCreation(CodeGenContext& context, DeclaredVariable& variable, AstNode* declaration,
+                          const AstNode* at) {
     CodeBuffer* code = context.Services().code;
     if (!code) return;
     Creation creation{context, *code, variable};
@@ -84,10 +87,12 @@ void EmitVariableCreation(CodeGenContext& context, DeclaredVariable& variable, A
         case type::kObject: {
             const auto* scope = dynamic_cast<const SymbolTable*>(value.type.Description());
             if (!scope) return creation.Plain();
-            // Matching the arguments against a constructor waits for the call compiler.
-            if (scope->constructor)
-                if (ErrorReporter* reporter = context.Services().reporter) reporter->ReportPending();
-            return;
+            if (!scope->constructor) return;
+            const AstNode* typeNode = declaration ? declaration->child1 : nullptr;
+            AstNode* arguments = typeNode ? typeNode->child3 : nullptr;
+            if (!EmitConstructorCall(context, *scope->constructor, scope->Name(), arguments, SpanOf(at))) return;
+            EmitU8(*code, creation.Pick(creation_opcode::kObjectLocal, creation_opcode::kObjectGlobal));
+            return creation.Index();
         }
         case type::kAssocArray: {
             const auto* assoc = dynamic_cast<const AssocArrayDescription*>(value.type.Description());

@@ -1,5 +1,6 @@
 #include "compiler/emit/expression_emitter.h"
 
+#include "compiler/calls/class_allocation.h"
 #include "compiler/codegen/code_buffer.h"
 #include "compiler/codegen/code_jumps.h"
 #include "compiler/codegen/error_reporter.h"
@@ -17,6 +18,7 @@
 #include "compiler/paths/access_path.h"
 #include "compiler/paths/path_attachment.h"
 #include "compiler/paths/path_code.h"
+#include "compiler/resolve/resolver_support.h"
 #include "compiler/types/type_desc.h"
 #include "values/value.h"
 
@@ -192,13 +194,17 @@ struct Emitter {
         return 0;
     }
 
+    static uint32_t PathFlags(uint32_t mode) {
+        if (mode & kArgument) return mode & kArgumentPathFlags;
+        return ((mode & kByReference) ? path_flag::kReference : 0) | (mode & kByName);
+    }
+
     int32_t Operand(AstNode* node, uint32_t mode) {
         AstNode* operand = node->child2;
         if (!operand) return 0;
         switch (operand->FormCode()) {
             case token::kPath:
-                if (AccessPath* path = AttachedPath(operand))
-                    EmitMemberAccess(context, *path, (mode & kByReference) ? path_flag::kReference : 0);
+                if (AccessPath* path = AttachedPath(operand)) EmitMemberAccess(context, *path, PathFlags(mode));
                 return 0;
             case token::kAmpersand:
                 if (AccessPath* path = AttachedPath(operand)) EmitPathAddress(context, *path);
@@ -226,8 +232,16 @@ struct Emitter {
                 Byte(2);
                 return 0;
             case token::kDoubleColonName: return 0;
+            case token::kClassObject:
+                context.CompileTypeUse(form->child2, form->child3, SpanOf(form->child2));
+                return 0;
+            case token::kQuotedClassObject: {
+                const char16_t* name = form->child2 ? form->child2->GetText() : u"";
+                EmitClassAllocation(context, name, nullptr, form->child3, SpanOf(form->child2));
+                return 0;
+            }
             default:
-                // Pending: class allocations (their argument lists) and arrays (their element type).
+                // Pending: arrays (their element type).
                 Pending();
                 return 0;
         }
@@ -298,17 +312,21 @@ int32_t EmitExpression(CodeGenContext& context, AstNode* node, uint32_t mode) {
     return emitter.Dispatch(node, kind, mode);
 }
 
+bool RunForTree(CodeGenContext& context, const AstNode* node, const std::function<void()>& work) {
+    if (RunForDepth(TreeDepth(node), work)) return true;
+    if (ErrorReporter* reporter = context.Services().reporter)
+        reporter->ReportAndList(kCompilerWorkTooLong, nullptr, kNoPosition, nullptr, frame::MessageInserts());
+    return false;
+}
+
 int32_t CompileExpressionAs(CodeGenContext& context, AstNode* node, uint32_t mode, TypeDesc* type) {
     int32_t result = 0;
-    const bool ran = RunForDepth(TreeDepth(node), [&] {
+    RunForTree(context, node, [&] {
         FoldResult folded;
         FoldConstantExpression(context, node, folded);
         if (type) type->Assign(folded.desc);
         result = EmitExpression(context, node, mode);
     });
-    if (!ran && context.Services().reporter)
-        context.Services().reporter->ReportAndList(kCompilerWorkTooLong, nullptr, kNoPosition, nullptr,
-                                                   frame::MessageInserts());
     return result;
 }
 

@@ -4,6 +4,7 @@
 // compare-and-jump whose displacement the caller appends.
 #pragma once
 #include <cstdint>
+#include <functional>
 
 namespace compiler {
 
@@ -13,10 +14,15 @@ class TypeDesc;
 
 namespace emit_mode {
 inline constexpr uint32_t kByReference = 0x1;
+// An operand's items (0x10) and files (0x80) by name, as the path flags of the same values.
+inline constexpr uint32_t kByName = 0x90;
 inline constexpr uint32_t kConditionMode = 0x100;
 inline constexpr uint32_t kNegatedContext = 0x10000;
 inline constexpr uint32_t kNegatedOperand = 0x20000;
 inline constexpr uint32_t kFirstElementOnly = 0x100000;
+// A call argument: the low byte holds the path flags its identifier is read with.
+inline constexpr uint32_t kArgument = 0x40000000;
+inline constexpr uint32_t kArgumentPathFlags = 0xFF;
 }  // namespace emit_mode
 
 // 1 when the code ends in a compare-and-jump (condition mode), else 0.
@@ -27,5 +33,8 @@ int32_t EmitExpression(CodeGenContext& context, AstNode* node, uint32_t mode);
 int32_t CompileExpression(CodeGenContext& context, AstNode* node, TypeDesc* type = nullptr);
 // The same in the given mode.
 int32_t CompileExpressionAs(CodeGenContext& context, AstNode* node, uint32_t mode, TypeDesc* type = nullptr);
+// Runs work that folds or emits the tree on a stack that holds it; false,
+// with error 5 listed and nothing run, for a tree too deep for any stack.
+bool RunForTree(CodeGenContext& context, const AstNode* node, const std::function<void()>& work);
 
 }  // namespace compiler

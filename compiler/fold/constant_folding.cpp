@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "abi/vm_name_registry.h"
 #include "compiler/codegen/error_reporter.h"
 #include "compiler/codegen/error_table.h"
 #include "compiler/context/codegen_context.h"
@@ -354,6 +355,11 @@ AccessPath* OperandPath(CodeGenContext& context, AstNode* operand) {
     return path;
 }
 
+// The attribute word of a built-in constant: its registry record's flags.
+uint32_t ConstantAttributes(const PathStep& step) {
+    return step.record ? reinterpret_cast<const cabi::RegistryRecord*>(step.record)->flags : 0;
+}
+
 const CXValue* FoldIdentifier(CodeGenContext& context, AstNode* node, AstNode* operand, FoldResult& out) {
     AccessPath* path = OperandPath(context, operand);
     if (!path) {
@@ -365,7 +371,7 @@ const CXValue* FoldIdentifier(CodeGenContext& context, AstNode* node, AstNode* o
     out.elementKind = step ? step->kind : 0;
     out.type = path->GetStepType(path->current);
     path->GetStepTypeDesc(path->current, out.desc);
-    if (out.elementKind == kNamedConstant && (path->GetStepAttributes(path->current) & kOptionConstantBit))
+    if (out.elementKind == kNamedConstant && (ConstantAttributes(*step) & kOptionConstantBit))
         context.optionConstant = true;
     const CXValue* value = step ? CopyInto(node, StepValue(*step)) : nullptr;
     path->Release();
@@ -441,20 +447,40 @@ const CXValue* FoldOperand(CodeGenContext& context, AstNode* node, FoldResult& o
     }
 }
 
+// True for a class named by an allocation: a structure or an object of a
+// class (a quoted name then takes the named form). Another type of a named
+// form is 104; a name no type has is left to the emission, which reports 103.
+bool FoldClassAllocation(CodeGenContext& context, AstNode* form, FoldResult& out, bool named) {
+    TypeDesc type;
+    if (!context.TypeFromName(form->child2 ? form->child2->GetText() : u"", type, true)) return false;
+    const uint8_t code = uint8_t(type.code);
+    if (code != type::kStructure && code != type::kObject && code != type::kDotNet) {
+        if (!named) return false;
+        // The form that compiles no type: nothing is emitted for it.
+        Report(context, kDynamicOnlyForObjects, form->child2);
+        SetCode(form->child1, token::kDoubleColonName);
+        return false;
+    }
+    if (!named) SetCode(form->child1, token::kClassObject);
+    out.type = code;
+    out.desc.Assign(type);
+    out.elementKind = code == type::kStructure ? element_kind::kStructureAllocation : element_kind::kObjectAllocation;
+    return true;
+}
+
 const CXValue* FoldAllocation(CodeGenContext& context, AstNode* node, FoldResult& out) {
     AstNode* form = node->child2;
     out.type = type::kDynamic;
     if (!form) return nullptr;
     switch (form->FormCode()) {
-        case token::kQuotedClassObject: {
-            TypeDesc named;
-            const uint8_t code = context.TypeFromName(form->child2 ? form->child2->GetText() : u"", named, true)
-                                     ? uint8_t(named.code) : 0;
-            if (code == type::kStructure || code == type::kObject || code == type::kDotNet) break;
+        case token::kClassObject:
+            FoldClassAllocation(context, form, out, true);
+            return nullptr;
+        case token::kQuotedClassObject:
+            if (FoldClassAllocation(context, form, out, false)) return nullptr;
             out.type = kDynamicObject;
             out.elementKind = element_kind::kObjectAllocation;
             return nullptr;
-        }
         case token::kAutomation: {
             FoldResult name;
             Fold(context, form->child2, name);

@@ -25,6 +25,10 @@ ConstantValueHolder* HolderOf(const PathStep& step) {
 
 }  // namespace
 
+void PathStep::GetPosition(SourceSpan& out) const {
+    out.Set(uint16_t(line), uint16_t(column), uint16_t(endLine), uint16_t(endColumn));
+}
+
 StepElement* PathStep::GetElement() const {
     auto* element = static_cast<StepElement*>(object);
     if (!element) return nullptr;

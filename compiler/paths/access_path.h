@@ -72,6 +72,8 @@ struct PathStep {
 
     // The procedure of a procedure or method step, else null.
     StepElement* GetElement() const;
+    // The step's place in the source.
+    void GetPosition(SourceSpan& out) const;
 };
 
 class AccessPath {

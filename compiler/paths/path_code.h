@@ -6,7 +6,8 @@
 // and, for 9, the storage class in arg B; 9 with class 76 has arg B 76 and
 // `secondName` non-empty when its owner is of kind 77; members (54) keep
 // their class name in `secondName`; windows (41, 43) their owner's kind in
-// arg B and its name in `secondName`; flagged items (26) arg B set; indexed
+// arg B and its name in `secondName`; flagged items (26) arg B set; items
+// named by name (28) whether they are a key in arg B (loop_keys.h); indexed
 // steps, substrings and MesParametres their expressions in the index groups.
 #pragma once
 #include <cstdint>

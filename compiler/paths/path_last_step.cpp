@@ -1,3 +1,4 @@
+#include "compiler/calls/call_steps.h"
 #include "compiler/codegen/code_buffer.h"
 #include "compiler/context/codegen_context.h"
 #include "compiler/emit/constant_emitters.h"
@@ -73,9 +74,7 @@ struct LastStep {
             case 128:
                 if (value) out.Byte(path_op::kValue);
                 return;
-            case 13:
-                if (!(flags & kCallTarget)) out.Pending();
-                return;
+            case 13: EmitLastStepCall(out.context, path, flags); return;
             case 15: return CallOrName(name());
             case 17:
             case 20: return CallOrName((u":" + step().name).c_str());
@@ -116,7 +115,7 @@ struct LastStep {
                 return;
             case 90:
             case 102:
-            case 106: return out.Pending();
+            case 106: EmitLastStepCall(out.context, path, flags); return;
             case 95: {
                 const std::u16string& second = step().secondName;
                 const std::u16string qualified =
@@ -134,10 +133,10 @@ struct LastStep {
         }
     }
 
-    // With flag 8 the call target by name, else the call (the call compiler's).
+    // With flag 8 the call target by name, else the call.
     void CallOrName(const char16_t* text) {
         if (flags & kCallTarget) return out.Text(text);
-        out.Pending();
+        EmitLastStepCall(out.context, path, flags);
     }
 
     void Store() {
@@ -181,7 +180,7 @@ struct LastStep {
                 out.Byte(7);
                 out.Byte(kind == 87 ? 0 : count());
                 return;
-            case 90: return out.Pending();
+            case 90: EmitLastStepStore(out.context, path); return;
             case 124: return out.ParametersStore(step());
             default: return;
         }

@@ -1,10 +1,13 @@
 #include "abi/vm_name_registry.h"
+#include "compiler/calls/call_emission.h"
+#include "compiler/calls/call_steps.h"
 #include "compiler/codegen/code_buffer.h"
 #include "compiler/context/codegen_context.h"
 #include "compiler/emit/constant_emitters.h"
 #include "compiler/emit/expression_emitter.h"
 #include "compiler/front/ast_node.h"
 #include "compiler/paths/access_path.h"
+#include "compiler/paths/loop_keys.h"
 #include "compiler/paths/path_code.h"
 #include "compiler/paths/path_writer.h"
 #include "compiler/paths/reference_table.h"
@@ -45,17 +48,13 @@ struct PathReader {
                 out.TwoByte(1);
                 return;
             case 13:
-            case 14: return CallArguments(step);
-            case 95:
-                if (flags & kCallTarget) return;
-                return out.Pending();
-            case 81: case 83: case 90: case 91: case 96: case 16: case 103: case 107:
-            case 18: case 21: case 23: case 19: return out.Pending();
-            default: return;
+            case 14: return CallArguments(n);
+            default: EmitStepArguments(context(), path, n, flags); return;
         }
     }
 
-    void CallArguments(const PathStep& step) {
+    void CallArguments(int32_t n) {
+        const PathStep& step = *path.Step(n);
         const FunctionIdentity id = IdentityOf(step);
         if (id.component == 31 && id.index == 124) out.Error(step, kAmbiguousFunction);
         if (step.kind == 14 && ((id.component == 0 && id.index == 133) || id.component == 54)) {
@@ -63,7 +62,7 @@ struct PathReader {
             placeholders.push_back(out.code.Used());
             out.Long(0);
         }
-        out.Pending();
+        EmitStepArguments(context(), path, n, flags);
     }
 
     bool NextIs(int32_t n, int32_t kind) const {
@@ -87,10 +86,11 @@ struct PathReader {
             case 10: return Referenced(n, kGlobal10, step.name.c_str(), nullptr);
             case 11: return Referenced(n, kGlobal11, step.name.c_str(), step.secondName.c_str());
             case 13:
-                if (!last && !(flags & kCallTarget)) out.Pending();
+                if (!last && !(flags & kCallTarget)) EmitElementAccess(context(), path, flags);
                 return false;
-            case 14: case 16: case 18: case 19: case 21: case 23: case 40: case 81: case 83: case 91: case 96:
-                return out.Pending(), false;
+            case 40: return out.Pending(), false;
+            case 14: case 16: case 18: case 19: case 21: case 23: case 81: case 83: case 91: case 96:
+                return EmitStepCall(context(), path, n, flags), false;
             case 24:
             case 47: return FileOrQuery(step, last), false;
             case 26: return Item(step), false;
@@ -99,7 +99,10 @@ struct PathReader {
                 out.Byte(34);
                 out.Byte(1);
                 return false;
-            case 28: return out.Text(step.name.c_str()), false;
+            case 28:
+                if (const uint32_t warning = ItemKeyWarning(context(), step))
+                    out.Error(step, warning, step.name.c_str());
+                return out.Text(step.name.c_str()), false;
             case 29: return Link(step, last), false;
             case 30:
                 if ((flags & kFileByName) && last) return out.Text(step.name.c_str()), false;

@@ -100,7 +100,7 @@ void PathWriter::Error(const PathStep& step, uint32_t errorCode, const char16_t*
     ErrorReporter* reporter = context.Services().reporter;
     if (!reporter) return;
     SourceSpan span;
-    span.Set(uint16_t(step.line), uint16_t(step.column), uint16_t(step.endLine), uint16_t(step.endColumn));
+    step.GetPosition(span);
     reporter->ReportCompileErrorV(errorCode, insert, kLinesAndColumns, &span,
                                   insert ? frame::MessageInserts(insert) : frame::MessageInserts());
 }
@@ -109,7 +109,7 @@ void PathWriter::ErrorCounts(const PathStep& step, uint32_t errorCode, uint32_t 
     ErrorReporter* reporter = context.Services().reporter;
     if (!reporter) return;
     SourceSpan span;
-    span.Set(uint16_t(step.line), uint16_t(step.column), uint16_t(step.endLine), uint16_t(step.endColumn));
+    step.GetPosition(span);
     reporter->ReportCompileError(errorCode, kLinesAndColumns, &span, frame::MessageInserts(first, second));
 }
 

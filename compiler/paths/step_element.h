@@ -1,8 +1,8 @@
 // What an access-path step asks of the program element it refers to: its
 // declared type, the result of a procedure, the procedure of a method, the
-// storage word of a variable and the storage of a constant. The elements of
-// the program (variables, constants, procedures, methods, items, property
-// descriptors) answer it.
+// storage word of a variable, the storage of a constant and the prototype
+// of a procedure. The elements of the program (variables, constants,
+// procedures, methods, items, property descriptors) answer it.
 #pragma once
 #include <cstdint>
 
@@ -10,6 +10,7 @@ class CXValue;
 
 namespace compiler {
 
+struct ProcedurePrototype;
 class TypeDesc;
 
 class StepElement {
@@ -22,6 +23,8 @@ public:
     virtual StepElement* Procedure() const = 0;
     virtual uint32_t StorageWord() const = 0;
     virtual CXValue* Storage() = 0;
+    // A procedure's or method's prototype, null when the compile does not know it.
+    virtual const ProcedurePrototype* Prototype() const { return nullptr; }
 
 protected:
     ~StepElement() = default;

@@ -51,7 +51,7 @@ void CompileSingleStatementCode(CodeGenContext& context, AstNode* unit, uint32_t
     if (unit && unit->child1) CompileStatement(context, unit);
 }
 
-void CollectBlockTables(CodeGenContext& context, CodeBlockContent& content) {
+bool CollectBlockTables(CodeGenContext& context, CodeBlockContent& content) {
     CollectVariables(context.declarations.globals, content.globals);
     CollectVariables(context.declarations.locals, content.locals);
     const ParameterState& parameters = context.parameters;
@@ -67,6 +67,8 @@ void CollectBlockTables(CodeGenContext& context, CodeBlockContent& content) {
     content.exceptionHandler = sections.exceptionHandler;
     content.lines = context.Lines().Records();
     content.elements = context.References().Records();
+    content.calls = context.CallReferences().Entries();
+    return !context.CallReferences().Failed();
 }
 
 }  // namespace compiler

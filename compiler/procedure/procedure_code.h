@@ -16,7 +16,8 @@ void CompileProcedureCode(CodeGenContext& context, AstNode* unit, uint32_t first
 // The tree of an external-language compile: a list of one statement.
 void CompileSingleStatementCode(CodeGenContext& context, AstNode* unit, uint32_t firstCode);
 
-// Variables, parameters, counters, option bits, line and element tables.
-void CollectBlockTables(CodeGenContext& context, CodeBlockContent& content);
+// Variables, parameters, counters, option bits, line, element and call
+// tables; false when a call reference could not be made (the compile fails).
+bool CollectBlockTables(CodeGenContext& context, CodeBlockContent& content);
 
 }  // namespace compiler

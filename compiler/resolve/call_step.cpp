@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "abi/vm_name_registry.h"
+#include "compiler/calls/call_check.h"
 #include "compiler/calls/call_matcher.h"
 #include "compiler/codegen/error_reporter.h"
 #include "compiler/context/codegen_context.h"
@@ -53,11 +54,16 @@ struct Call {
         ReportOnList(context, list, kNoSyntaxFits, position, name ? name : u"");
     }
 
-    // A run-time compile does not know the program's prototypes: the call
-    // is checked when it runs. Pending: the checks against known prototypes.
-    void CheckPrototype(uint32_t index, AccessPath& path, int32_t newKind) {
-        if (!context.Ask(ContextQuestion::NamesMayStayUnresolved)) return ReportPendingNow(context);
-        AcceptRunTimeCall(index, path, newKind);
+    void CheckMethod(uint32_t index, AccessPath& path) {
+        cabi::IProgramElement* report = nullptr;
+        if (CheckCallOrRefuse(context, path, arguments, path.Current()->kind + 1, position, &report))
+            return list.Accept(index, false);
+        if (report) list.SetError(report);
+    }
+
+    void CheckProcedure(uint32_t index, AccessPath& path) {
+        CheckCallOrAttach(context, path, arguments, position);
+        list.Accept(index, false);
     }
 
     void AcceptRunTimeCall(uint32_t index, AccessPath& path, int32_t newKind) {
@@ -95,9 +101,9 @@ struct Call {
             // Methods 17, 20, 22 become 18, 21, 23; procedures 15, 95 become 16, 96.
             case 17:
             case 20:
-            case 22:
+            case 22: return CheckMethod(index, path);
             case 15:
-            case 95: return CheckPrototype(index, path, step->kind + 1);
+            case 95: return CheckProcedure(index, path);
             case kind::kExternalName:
             case kind::kElement: return AcceptRunTimeCall(index, path, 0);
             case kind::kExternalDeclaration:

@@ -17,8 +17,7 @@ int32_t CompileCode(DynamicCompileContext& context, CompileBuffers& buffers, Ast
     const CodeEmitter emit = [&](CompileBuffers&, CodeBlockContent& out, uint32_t firstCode) {
         if (procedure) CompileProcedureCode(context, root, firstCode, out);
         else CompileSingleStatementCode(context, root, firstCode);
-        CollectBlockTables(context, out);
-        return 1;
+        return CollectBlockTables(context, out) ? 1 : 0;
     };
     const BlockReporter report = [reporter](uint32_t code) {
         if (reporter) reporter->ReportCompileError(code, kNoPosition, nullptr);

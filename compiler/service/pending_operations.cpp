@@ -4,26 +4,12 @@ namespace compiler {
 
 const PendingOperation kPendingOperations[] = {
     {"ResolveIdentifier, ':': lookups in .NET classes (type 72, entry kinds 4 to 6)", "the .NET class descriptions"},
-    {"ResolveIdentifier, '(': the prototype checks of methods (17, 20, 22) and procedures (15, 95) where the "
-     "program's prototypes are known at compile time",
-     "the call compiler"},
-    {"EmitPathRead and the last-step tables: the call and argument-list steps (13 to 23, 81, 83, 90, 91, 95, 96, "
-     "102, 103, 106, 107) and the property descriptors of 40",
-     "the call compiler"},
-    {"FoldConstantExpression and EmitExpression: allocation of a class (401, 402 naming a class)",
-     "the call compiler (argument lists)"},
-    {"EmitExpression: allocation by a quoted class name (402)", "the call compiler (argument lists)"},
+    {"EmitPathRead: the run-time property of 40 (74, its code byte and entry words)",
+     "the descriptor words of the property catalogue"},
     {"FoldConstantExpression and EmitExpression: allocation of an array (346)",
      "the expression compiler calling CountDimensionExpressions and CompileTypeSpec"},
     {"FoldConstantExpression: operand 298 of a structure, declared under the step's name",
      "the declarations (SymbolScope::Declare)"},
-    {"CompileStatement: call statements (406)", "the call compiler"},
-    {"CompileStatement: POUR TOUT (415)", "the FOR EACH traversals"},
-    {"EmitVariableCreation: an object of a class with a constructor record (matching the declaration's "
-     "arguments, 1046)",
-     "the call compiler (argument matching)"},
-    {"DynamicCompileContext::CompileTypeUse of a class of the running program",
-     "matching the arguments against the class (the call compiler)"},
 };
 
 const uint32_t kPendingOperationCount = sizeof(kPendingOperations) / sizeof(kPendingOperations[0]);

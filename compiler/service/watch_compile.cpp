@@ -24,7 +24,8 @@ int32_t CompileWatch(DynamicCompileContext& context, CompileBuffers& buffers, As
         context.SetCodeBase(firstCode);
         CompileExpressionAs(context, root, second ? kSecondWatchForm : kFirstWatchForm);
         content.elements = context.References().Records();
-        return 1;
+        content.calls = context.CallReferences().Entries();
+        return context.CallReferences().Failed() ? 0 : 1;
     };
     return WriteCodeBlock(buffers, content, emit, nullptr);
 }

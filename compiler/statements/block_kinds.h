@@ -27,6 +27,11 @@ inline constexpr uint32_t kConditionLoop = 16;
 inline constexpr uint32_t kCountedLoop = 17;
 inline constexpr uint32_t kTargetCode = 18;
 inline constexpr uint32_t kFirstListForEach = 19;
+inline constexpr uint32_t kStoreForEach = 19;
+inline constexpr uint32_t kRowForEach = 20;
+inline constexpr uint32_t kSeparatedForEach = 21;
+inline constexpr uint32_t kPositionForEach = 22;
+inline constexpr uint32_t kArrayForEach = 23;
 inline constexpr uint32_t kLastListForEach = 23;
 inline constexpr uint32_t kCounterFor = 24;
 }  // namespace block_kind

@@ -101,8 +101,10 @@ ForBounds ReadForBounds(AstNode* bounds) {
     return out;
 }
 
-AccessPath* ResolveForCounter(CodeGenContext& context, AstNode* counterPart, uint32_t forLine, uint32_t closingLine) {
-    const AstNode* identifier = counterPart->child2;
+namespace {
+
+AccessPath* ResolveCounter(CodeGenContext& context, const AstNode* identifier, const AstNode* counterPart,
+                           uint32_t forLine, uint32_t closingLine) {
     const std::u16string name = PlainName(identifier);
     cabi::IProgramElement* held = nullptr;
     AccessPath* path = ResolveCounterPath(context, identifier, &held);
@@ -126,6 +128,16 @@ AccessPath* ResolveForCounter(CodeGenContext& context, AstNode* counterPart, uin
     }
     Drop(held);
     return ResolveCounterPath(context, identifier, nullptr);
+}
+
+}  // namespace
+
+AccessPath* ResolveForCounter(CodeGenContext& context, AstNode* counterPart, uint32_t forLine, uint32_t closingLine) {
+    return ResolveCounter(context, counterPart->child2, counterPart, forLine, closingLine);
+}
+
+AccessPath* ResolveCounterName(CodeGenContext& context, AstNode* identifier, uint32_t forLine, uint32_t closingLine) {
+    return ResolveCounter(context, identifier, identifier, forLine, closingLine);
 }
 
 uint32_t ChooseForCounter(const AccessPath& counter, ForLoopRecord& record) {

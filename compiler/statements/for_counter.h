@@ -54,6 +54,8 @@ ForBounds ReadForBounds(AstNode* bounds);
 // The counter's path (one reference), or null: a local counter of an
 // enclosing FOR (62), or a name that neither resolves nor can be declared.
 AccessPath* ResolveForCounter(CodeGenContext& context, AstNode* counterPart, uint32_t forLine, uint32_t closingLine);
+// The same for a path written alone, reported at itself.
+AccessPath* ResolveCounterName(CodeGenContext& context, AstNode* identifier, uint32_t forLine, uint32_t closingLine);
 
 // The record of the optimised form for this counter, or the refusal (2 or 3).
 uint32_t ChooseForCounter(const AccessPath& counter, ForLoopRecord& record);

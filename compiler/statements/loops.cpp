@@ -108,11 +108,11 @@ const LoopExitRow kLoopExitRows[] = {
     {block_kind::kRealFor, 0x76, 0, 0x77, Continue::BackThenExit},
     {block_kind::kCounterFor, 0x76, 0, 0x14, Continue::BackToStart},
     {block_kind::kFileForEach, 0x76, 0xF4, 0x07, Continue::BackThenExit},
-    {19, 0x76, 0xF4, 0x0D, Continue::BackThenExit},
-    {20, 0x76, 0xF4, 0x2D, Continue::BackThenExit},
-    {21, 0x76, 0xF4, 0x17, Continue::BackThenExit},
-    {22, 0x76, 0xF4, 0x1B, Continue::BackThenExit},
-    {23, 0x76, 0xF4, 0x2B, Continue::BackThenExit},
+    {block_kind::kStoreForEach, 0x76, 0xF4, 0x0D, Continue::BackThenExit},
+    {block_kind::kRowForEach, 0x76, 0xF4, 0x2D, Continue::BackThenExit},
+    {block_kind::kSeparatedForEach, 0x76, 0xF4, 0x17, Continue::BackThenExit},
+    {block_kind::kPositionForEach, 0x76, 0xF4, 0x1B, Continue::BackThenExit},
+    {block_kind::kArrayForEach, 0x76, 0xF4, 0x2B, Continue::BackThenExit},
 };
 
 const LoopExitRow* InnermostLoop(const CodeGenContext& context) {

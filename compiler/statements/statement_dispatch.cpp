@@ -4,9 +4,11 @@
 #include "compiler/declare/variable_declarations.h"
 #include "compiler/front/ast_node.h"
 #include "compiler/statements/assignments.h"
+#include "compiler/statements/call_statement.h"
 #include "compiler/statements/conditions.h"
 #include "compiler/statements/exception_blocks.h"
 #include "compiler/statements/exits.h"
+#include "compiler/statements/for_each.h"
 #include "compiler/statements/for_loops.h"
 #include "compiler/statements/include_statement.h"
 #include "compiler/statements/labels.h"
@@ -80,9 +82,9 @@ const StatementRow kStatementRows[] = {
     {398, "external declaration", CompileExternalNames},
     {399, "EXTERNE file", CompileInclude},
     {400, "label", CompileLabel},
-    {406, "call or expression statement", nullptr},
+    {406, "call or expression statement", CompileCallStatement},
     {409, "SINON SI without SI", ReportStrayElse},
-    {415, "POUR TOUT", nullptr},
+    {415, "POUR TOUT", CompileForEach},
     {466, "two-reference statement (F9)", CompileReferencePair},
     {467, "SORTIR_SELON", CompileSwitchExit},
     {478, "target-conditional code", CompileTargetCode},

@@ -45,7 +45,9 @@ BranchAccumulators::~BranchAccumulators() {
 
 AccessPath* ResolveTarget(CodeGenContext& context, const AstNode* target) {
     if (!target) return nullptr;
-    const AstNode* identifier = target->FormCode() == token::kPath ? target->child2 : target;
+    // An access path is itself of the path form; an operand wraps one.
+    const AstNode* inner = target->child2;
+    const AstNode* identifier = inner && inner->FormCode() == token::kPath ? inner : target;
     ResolveOptions options;
     options.write = true;
     return ResolveIdentifier(context, identifier, options);

@@ -112,7 +112,7 @@ FontFace* LoadFace(FaceFamily family, bool bold, bool italic) {
     std::string path = FontFolder() + "/" + FileOf(family).stem + style + ".ttf";
     FT_Face face = nullptr;
     if (FT_New_Face(library, path.c_str(), 0, &face) != 0) return nullptr;
-    auto* loaded = new FontFace{face, family, bold, italic, ReadTables(face)};
+    auto* loaded = new FontFace{face, family, bold, italic, ReadTables(face), path};
     (*faces)[key] = loaded;
     return loaded;
 }

@@ -34,6 +34,7 @@ public:
     bool bold = false;
     bool italic = false;
     FaceTables tables;
+    std::string path;  // the file the face was loaded from
 };
 
 // The family a face name maps to: "Arial", "Times New Roman" and "Courier

@@ -9,7 +9,9 @@ uint32_t PrintController::PageFlowStart(const PageFlowSetup& start, const char16
                                         double verticalMargin) {
     if (!documentNameSet_ && name) documentName_ = CXString(name);
     pageFlowMode_ = 1;
+    // A document the destination cannot open starts no flow.
     EnsureDocumentOpen(nullptr, 0);
+    if (!Locked(documentOpen_)) return 0;
     PageFlowSetup flow = start;
     flow.destination = CurrentDestination();
     flow.measuringDestination = measuringDestination_;

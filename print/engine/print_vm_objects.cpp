@@ -82,7 +82,8 @@ cabi::VMBarCodeObject* GetBarCodeObject(CXError* error) {
 void* GetReportJobInterface(CXError* error) {
     KeptObjects& kept = Kept();
     std::lock_guard guard(kept.lock);
-    if (!kept.reportJobAsked) kept.reportJob = Request(kept.host, kReportJob, error);
+    if (kept.reportJobAsked || !kept.host) return kept.reportJob;
+    kept.reportJob = Request(kept.host, kReportJob, error);
     kept.reportJobAsked = true;
     return kept.reportJob;
 }

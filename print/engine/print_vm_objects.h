@@ -24,6 +24,8 @@ cabi::IXVMHost* VmInterface();
 // Each asked once, then kept; null when the VM refuses.
 cabi::VMImageService* GetMainImageObject(CXError* error);
 cabi::VMBarCodeObject* GetBarCodeObject(CXError* error);
+// The report component's print-job interface, asked of the VM once it is
+// known, then kept.
 void* GetReportJobInterface(CXError* error);
 uintptr_t GetProjectValue(CXError* error);
 // A new "VM" object for each call, which the caller releases.

@@ -7,11 +7,13 @@
 #include "frame/errors/xerror.h"
 #include "report/component/report_proxy.h"
 #include "report/elements/report_object.h"
+#include "report/run/source_switch.h"
 
 namespace report {
 namespace {
 
 constexpr uint16_t kTextType = 18;
+constexpr uint32_t kViewKind = 4;
 constexpr uint32_t kLastArgument = 255;
 const char16_t kNoParameter[] = u"#NOPARAM#";
 
@@ -59,8 +61,8 @@ uint32_t ReportProxy::SetReportParameters(ReportObject& report) {
         CXValue::ConvertTo(&text, kTextType);
         const char16_t* chars = nullptr;
         CXValue::nGetString(&text, &chars);
-        // The view source replaces the engine's, which comes with the job.
-        if (!chars || !CXString(chars).EqualsNoCaseText(u"0")) JobPathPending();
+        if ((!chars || !CXString(chars).EqualsNoCaseText(u"0")) && report.runEngine)
+            ReplaceEngineSource(*report.runEngine, kViewKind);
     }
     return 1;
 }

@@ -69,6 +69,10 @@ public:
     ReportObject* LoadReportDescription(CXString& name, void** databaseContext, uint32_t* executionKey);
     uint32_t OpenReportForPrinting(const char16_t* name, CXValue* parameters, int32_t count, uint32_t database,
                                    ReportObject** out);
+    // A report named in a control, opened for a nested print.
+    uint32_t OpenReportForPrintingDefault(const char16_t* name, ReportObject** out) {
+        return OpenReportForPrinting(name, nullptr, 0, 0, out);
+    }
     // Steps of the opening before the report goes on the job: the loaded
     // report with its exchange rates, first values, database context and
     // execution object, which the caller owns; null on failure.
@@ -95,6 +99,8 @@ private:
     // A job path that waits for the print job: the component's error for an
     // unavailable operation.
     void JobPathPending();
+    void PrintComplement(double height);
+    ReportObject* ControlsReport();
     bool CanRunStacked(PrintJob& job, const char16_t* name, RunEngine*& engine);
     void EndJobIfDone();
     uint32_t SendSettingsThenConfigure(const char16_t* name, bool configure);

@@ -1,7 +1,6 @@
 // The report service's life, its print device and parameter cells, and the
 // operations that answer from the shared print job. Without a job they
-// answer as the script functions expect; the paths that work on a job wait
-// for it (pending_operations.cpp).
+// answer as the script functions expect.
 #include <new>
 
 #include "abi/call_record.h"
@@ -14,6 +13,7 @@
 #include "report/component/pending_operations.h"
 #include "report/component/report_proxy.h"
 #include "report/elements/block_substitution.h"
+#include "report/elements/control_object.h"
 #include "report/elements/report_object.h"
 #include "report/run/print_job.h"
 #include "report/run/run_engine.h"
@@ -33,7 +33,12 @@ enum ServiceError : uint32_t {
     kInPageHeader = 210046,
     kAlreadyRunning = 210055,
     kNoReportForControls = 210064,
+    kNoSourceControl = 210065,
+    kControlNameUsed = 210066,
+    kNoControlToDelete = 210074,
 };
+constexpr double kWholeComplement = -1.0;
+constexpr uint32_t kNoWord = 0xFFFFFFFFu;
 
 // A job no service can reach, or whose service goes, is stopped and deleted
 // while its device is still held.
@@ -253,38 +258,71 @@ frame::CXScriptString* ReportProxy::ListNestedReports(frame::CXScriptString** ou
     return *out;
 }
 
-void ReportProxy::ForceBodyComplement() {
-    if (SharedPrintJob()) JobPathPending();
-}
+void ReportProxy::ForceBodyComplement() { PrintComplement(kWholeComplement); }
 
-void ReportProxy::PrintBodyComplement(double) {
-    if (SharedPrintJob()) JobPathPending();
+void ReportProxy::PrintBodyComplement(double height) { PrintComplement(height); }
+
+// The engine raises its own errors on its service.
+void ReportProxy::PrintComplement(double height) {
+    PrintJob* job = SharedPrintJob();
+    if (!job || job->stopping) return;
+    if (job->inPageHeader) {
+        RaiseError(kInPageHeader);
+        return job->RequestEnd(1);
+    }
+    if (RunEngine* engine = job->CurrentEngine()) engine->PrintBodyComplement(height);
 }
 
 void ReportProxy::SetNestedHeaderFooter(uint32_t on) {
     if (SharedPrintJob()) SharedPrintJob()->outerHeaders = on ? 0 : 1;
 }
 
-void ReportProxy::CloneControl(const char16_t*, const char16_t*, double, double) {
-    if (!SharedPrintJob()) return RaiseError(kNoReportForControls);
-    JobPathPending();
+// The current report of a job, or null with 210064 raised.
+ReportObject* ReportProxy::ControlsReport() {
+    PrintJob* job = SharedPrintJob();
+    ReportObject* report = job ? job->CurrentReport() : nullptr;
+    if (!report) RaiseError(kNoReportForControls);
+    return report;
 }
 
-uint32_t ReportProxy::ControlExists(const char16_t*) {
-    if (!SharedPrintJob()) RaiseError(kNoReportForControls);
-    else JobPathPending();
-    return 0;
+void ReportProxy::CloneControl(const char16_t* source, const char16_t* name, double x, double y) {
+    ReportObject* report = ControlsReport();
+    if (!report || SharedPrintJob()->stopping) return;
+    ControlObject* control = report->FindControlByName(source);
+    if (!control) return RaiseError(kNoSourceControl, source ? source : u"");
+    if (report->FindControlByName(name)) return RaiseError(kControlNameUsed, name ? name : u"");
+    control->Duplicate(name, x, y, kNoWord);
 }
 
-void ReportProxy::DeleteReportControl(const char16_t*) {
-    if (!SharedPrintJob()) return RaiseError(kNoReportForControls);
-    JobPathPending();
+uint32_t ReportProxy::ControlExists(const char16_t* name) {
+    ReportObject* report = ControlsReport();
+    if (!report || SharedPrintJob()->stopping) return 0;
+    return report->FindControlByName(name) || report->HasGroup(name) ? 1 : 0;
 }
 
-frame::CXScriptString* ReportProxy::EnumerateControl(frame::CXScriptString** out, const char16_t*, int32_t) {
-    if (!SharedPrintJob()) RaiseError(kNoReportForControls);
-    else JobPathPending();
-    return out ? *out : nullptr;
+void ReportProxy::DeleteReportControl(const char16_t* name) {
+    ReportObject* report = ControlsReport();
+    if (!report || SharedPrintJob()->stopping) return;
+    ControlObject* control = report->FindControlByName(name);
+    if (!control) return RaiseError(kNoControlToDelete, name ? name : u"");
+    report->DeleteControl(control);
+}
+
+// The n-th control of the report, or of the group the element names.
+frame::CXScriptString* ReportProxy::EnumerateControl(frame::CXScriptString** out, const char16_t* element, int32_t n) {
+    ReportObject* report = ControlsReport();
+    if (!out || !*out || !report || SharedPrintJob()->stopping) return out ? *out : nullptr;
+    const char16_t* name = element ? element : u"";
+    ControlObject* found = nullptr;
+    if (CXString(report->GetName() ? report->GetName() : u"").EqualsNoCaseText(name)) {
+        found = report->GetControlAt(n);
+    } else {
+        CXArray members(sizeof(ControlObject*), 1, 0);
+        report->CollectGroupControls(name, members);
+        if (n >= 1 && n <= members.Count()) found = *static_cast<ControlObject**>(members.At(n - 1));
+    }
+    (*out)->SetText(found && found->GetName() ? found->GetName() : u"");
+    return *out;
 }
 
 // Both send the report's printer settings first, which the print job does.

@@ -1,6 +1,8 @@
 #include "report/elements/block_object.h"
 
+#include <algorithm>
 #include <new>
+#include <vector>
 
 #include "abi/element_adapter.h"
 #include "abi/report_vm_object.h"
@@ -162,10 +164,19 @@ bool BlockObject::RunEvent(PositionedElement& element, uint32_t event, CXError* 
 void BlockObject::RunBeforePrintEvents(CXError* error) {
     if (JobStopping(owner) || !owner->GetExecutionObject()) return;
     if (hasBeforePrint && !RunEvent(*this, kBeforePrintEvent, error)) return StopJobNow(owner);
-    for (ControlObject* control : eventControls) {
-        if (control->UniqueId() == 0) continue;
-        if (!RunEvent(*control, kBeforePrintEvent, error)) return RequestJobStop(owner);
+    // A procedure may clone or delete this block's controls: the events run
+    // over the controls as they stood, each held, skipping one deleted since.
+    std::vector<ControlObject*> held(eventControls);
+    for (ControlObject* control : held) control->AddRef();
+    bool failed = false;
+    for (ControlObject* control : held) {
+        if (failed || control->UniqueId() == 0 || std::find(eventControls.begin(), eventControls.end(), control) ==
+                                                      eventControls.end())
+            continue;
+        failed = !RunEvent(*control, kBeforePrintEvent, error);
     }
+    for (ControlObject* control : held) control->Release();
+    if (failed) RequestJobStop(owner);
 }
 
 void BlockObject::RunAfterPrintEvent(CXError* error) {

@@ -27,8 +27,11 @@ constexpr uint32_t kExtensionBytes = 24;
 
 bool HasSourceItems(uint32_t sourceKind) { return sourceKind == kItemSource || sourceKind == kMemoryZoneSource; }
 
+// The source items are the report's sort list: the entry's text, its
+// link path, whether it sorts ascending and its compiled code.
 bool ReadSourceItems(RecordReader& reader, ReportObject& report) {
     report.sourceItems.clear();
+    report.sortList.clear();
     uint32_t count = 0;
     if (!reader.Count(count, kSourceItemBytes)) return false;
     for (uint32_t i = 0; i < count; ++i) {
@@ -38,13 +41,16 @@ bool ReadSourceItems(RecordReader& reader, ReportObject& report) {
         reader.Text(item->text);
         uint32_t length = 0;
         if (!reader.Count(length, 1)) return false;
+        std::vector<uint8_t> bytes(length);
         if (length) {
-            std::vector<uint8_t> bytes(length);
             if (!reader.Bytes(bytes.data(), length)) return false;
             item->data.Write(bytes.data(), length);
             item->data.Seek(0, 0);
         }
         if (!reader.Ok()) return false;
+        report.sortList.push_back({item->name.GetText() ? item->name.GetText() : u"",
+                                   item->text.GetText() ? item->text.GetText() : u"", item->word ? 1u : 0u,
+                                   std::move(bytes)});
         report.sourceItems.push_back(std::move(item));
     }
     reader.U32(report.minimumBoundWord);

@@ -11,6 +11,7 @@
 #include "report/elements/control_object.h"
 #include "report/run/break_key.h"
 #include "report/run/print_job.h"
+#include "report/run/run_engine.h"
 #include "report/run/running_calculation.h"
 
 namespace report {
@@ -154,6 +155,7 @@ void ReportObject::DeleteControl(ControlObject* control) {
         delete calculation;
         control->runningCalculation = nullptr;
     }
+    if (runEngine) runEngine->DropLateControl(control);
     RemovePointer(embeddedControls, control);
     if (executionObject) {
         cabi::ElementAdapter* adapter = control->Adapter();

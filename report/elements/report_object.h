@@ -7,6 +7,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "frame/containers/xarray.h"
@@ -175,9 +176,12 @@ public:
     CXValue lowerBound, upperBound, firstParameter;
     // The sort criteria: "FILE.ITEM" or an expression's text.
     struct SortEntry {
+        SortEntry(std::u16string entryText, std::u16string path = {}, uint32_t up = 1, std::vector<uint8_t> compiled = {})
+            : text(std::move(entryText)), linkPath(std::move(path)), ascending(up), code(std::move(compiled)) {}
         std::u16string text;
         std::u16string linkPath;
         uint32_t ascending = 1;
+        std::vector<uint8_t> code;  // an expression's compiled sorting procedure
     };
     std::vector<SortEntry> sortList;
     uint32_t viewParameterWord = 0;

@@ -5,8 +5,11 @@
 #include "report/elements/block_object.h"
 #include "report/elements/report_object.h"
 #include "report/elements/script_values.h"
+#include "report/run/memory_zone_source.h"
 #include "report/run/query_source.h"
+#include "report/run/record_set_source.h"
 #include "report/run/run_engine.h"
+#include "report/run/source_switch.h"
 #include "report/run/view_source.h"
 
 namespace report {
@@ -39,15 +42,49 @@ uint32_t ThroughEngine(CXError* error) {
     return 0;
 }
 
+// The query is pending from the engine's making until its source opens;
+// once it ran, the running source's names no longer change: such writes
+// succeed and change nothing.
+bool QueryRan(const RunEngine* engine) { return engine && !engine->sourceNeedsOpen; }
+
+template <typename Source>
+Source* RunningSource(RunEngine* engine) {
+    return engine ? dynamic_cast<Source*>(engine->source) : nullptr;
+}
+
 // A query report's bounds are its running source's first two parameters.
 uint32_t QueryBound(RunEngine* engine, bool lower, CXValue* value, CXError* error) {
-    auto* query = engine ? dynamic_cast<QuerySource*>(engine->source) : nullptr;
+    auto* query = RunningSource<QuerySource>(engine);
     if (!query) return ThroughEngine(error);
     CopyValue(lower ? &query->FirstParameter() : &query->SecondParameter(), value);
     return 1;
 }
 
-ViewSource* RunningView(RunEngine* engine) { return engine ? dynamic_cast<ViewSource*>(engine->source) : nullptr; }
+// The text of a source-name write: 0 for an empty value, 210034 for an
+// empty text.
+uint32_t SourceNameText(CXValue* value, CXError* error, CXString& text) {
+    if (value->Type() == 0) return 0;
+    ReadTextValue(value, text);
+    return text.IsEmpty() ? Refuse(error, kEmptySourceName) : 1;
+}
+
+// A memory zone's or a view's name, which the running source takes while
+// its query is pending.
+template <typename Source>
+uint32_t WriteSourceName(RunEngine* engine, CXValue* value, CXError* error, void (Source::*set)(const char16_t*)) {
+    if (QueryRan(engine)) return 1;
+    CXString text;
+    if (!SourceNameText(value, error, text)) return 0;
+    if (Source* source = RunningSource<Source>(engine)) (source->*set)(text.GetText());
+    return 1;
+}
+
+template <typename Source>
+uint32_t ReadSourceName(RunEngine* engine, CXValue* value, const std::u16string& (Source::*get)() const) {
+    Source* source = RunningSource<Source>(engine);
+    SetStringValue(value, source ? (source->*get)().c_str() : u"");
+    return 1;
+}
 
 }  // namespace
 
@@ -75,43 +112,24 @@ uint32_t ReportObject::GetPropMaxValue(CXValue* value, CXError* error) {
     return Refuse(error, kBoundsOutsideKinds);
 }
 
-// A report on no engine has no query yet: its source names may be set.
-#define REPORT_SOURCE_NAME_SETTER(name, kind, refusal)                              \
-    uint32_t ReportObject::SetProp##name(CXValue* value, CXError* error) {          \
-        if (sourceKind != kind) return Refuse(error, refusal);                      \
-        if (value->Type() == 0) return 0;                                           \
-        CXString text;                                                              \
-        ReadTextValue(value, text);                                                 \
-        if (text.IsEmpty()) return Refuse(error, kEmptySourceName);                 \
-        return runEngine ? ThroughEngine(error) : 1;                                \
-    }                                                                               \
-    uint32_t ReportObject::GetProp##name(CXValue*, CXError* error) {                \
-        if (sourceKind != kind) return Refuse(error, refusal);                      \
-        return ThroughEngine(error);                                                \
-    }
-REPORT_SOURCE_NAME_SETTER(MemZoneName, kZoneSource, kZoneOutsideKind)
-#undef REPORT_SOURCE_NAME_SETTER
+uint32_t ReportObject::SetPropMemZoneName(CXValue* value, CXError* error) {
+    if (sourceKind != kZoneSource) return Refuse(error, kZoneOutsideKind);
+    return WriteSourceName(runEngine, value, error, &MemoryZoneSource::SetZoneName);
+}
 
-// A running report's view source takes the name while its query is pending.
+uint32_t ReportObject::GetPropMemZoneName(CXValue* value, CXError* error) {
+    if (sourceKind != kZoneSource) return Refuse(error, kZoneOutsideKind);
+    return ReadSourceName(runEngine, value, &MemoryZoneSource::ZoneName);
+}
+
 uint32_t ReportObject::SetPropViewName(CXValue* value, CXError* error) {
     if (sourceKind != kViewSource) return Refuse(error, kViewOutsideKind);
-    if (value->Type() == 0) return 0;
-    CXString text;
-    ReadTextValue(value, text);
-    if (text.IsEmpty()) return Refuse(error, kEmptySourceName);
-    if (!runEngine) return 1;
-    ViewSource* view = RunningView(runEngine);
-    if (!view) return ThroughEngine(error);
-    if (runEngine->sourceNeedsOpen) view->SetViewName(text.GetText());
-    return 1;
+    return WriteSourceName(runEngine, value, error, &ViewSource::SetViewName);
 }
 
 uint32_t ReportObject::GetPropViewName(CXValue* value, CXError* error) {
     if (sourceKind != kViewSource) return Refuse(error, kViewOutsideKind);
-    ViewSource* view = RunningView(runEngine);
-    if (!view) return ThroughEngine(error);
-    CXValue::SetType18(value, view->ViewName().c_str());
-    return 1;
+    return ReadSourceName(runEngine, value, &ViewSource::ViewName);
 }
 
 // The record counts are the run engine's; a report on no job has none.
@@ -218,20 +236,24 @@ uint32_t ReportObject::SetPropNbLabel(CXValue* value, CXError*) {
 }
 uint32_t ReportObject::GetPropNbLabel(CXValue* value, CXError*) { return SetIntegerValue(value, int32_t(labelCount)), 1; }
 
+// Before the job a report renames its source; on a job, while the query
+// is pending, the running source takes the name too.
 uint32_t ReportObject::SetPropSourceName(CXValue* value, CXError* error) {
+    if (QueryRan(runEngine)) return 1;
     if (sourceKind == kNoSource) return Refuse(error, kNoSourceKind);
     CXString text;
     ReadTextValue(value, text);
     if (text.IsEmpty()) return Refuse(error, kEmptySourceName);
-    if (runEngine) return ThroughEngine(error);
     RenameSource(text.GetText());
+    if (runEngine && runEngine->source) runEngine->source->SetName(text.GetText());
     return 1;
 }
 
-uint32_t ReportObject::GetPropSourceName(CXValue* value, CXError* error) {
-    if (sourceKind == kFileSource || sourceKind == kQuerySource) return SetStringValue(value, sourceName.GetText()), 1;
-    if (sourceKind >= kZoneSource && sourceKind <= kBoundsSource) return ThroughEngine(error);
-    SetStringValue(value, u"");
+uint32_t ReportObject::GetPropSourceName(CXValue* value, CXError*) {
+    const bool fromSource = sourceKind >= kZoneSource && sourceKind <= kBoundsSource && runEngine && runEngine->source;
+    if (fromSource) return SetStringValue(value, runEngine->source->GetName()), 1;
+    const bool named = sourceKind >= kFileSource && sourceKind <= kBoundsSource;
+    SetStringValue(value, named ? sourceName.GetText() : u"");
     return 1;
 }
 
@@ -258,14 +280,17 @@ uint32_t ReportObject::SetPropMsgSortSel(CXValue* value, CXError*) {
 uint32_t ReportObject::GetPropMsgSortSel(CXValue* value, CXError*) { return SetStringValue(value, sortMessage.GetText()), 1; }
 
 uint32_t ReportObject::SetPropBrowsedItem(CXValue* value, CXError* error) {
+    if (QueryRan(runEngine)) return 1;
     if (sourceKind != kBoundsSource) return Refuse(error, kBrowsedOutsideKind);
-    if (runEngine) return ThroughEngine(error);
     ReadTextValue(value, browsedItem);
+    if (auto* records = RunningSource<RecordSetSource>(runEngine)) records->SetKeyItem(browsedItem.GetText());
     return 1;
 }
-uint32_t ReportObject::GetPropBrowsedItem(CXValue*, CXError* error) {
+uint32_t ReportObject::GetPropBrowsedItem(CXValue* value, CXError* error) {
     if (sourceKind != kBoundsSource) return Refuse(error, kBrowsedOutsideKind);
-    return ThroughEngine(error);
+    auto* records = RunningSource<RecordSetSource>(runEngine);
+    SetStringValue(value, records ? records->KeyItem().c_str() : browsedItem.GetText());
+    return 1;
 }
 
 uint32_t ReportObject::SetPropHTML(CXValue* value, CXError* error) { return ReportElement::SetPropHTML(value, error); }
@@ -279,8 +304,8 @@ uint32_t ReportObject::SetPropSelectionOnly(CXValue* value, CXError* error) {
     if (sourceKind != kQuerySource) return Refuse(error, kSelectionOutsideKind);
     const uint32_t flag = ReadBooleanValue(value) ? 1 : 0;
     if (flag == selectionOnly) return 1;
-    if (runEngine) return ThroughEngine(error);
     selectionOnly = flag;
+    if (runEngine) ReplaceEngineSource(*runEngine, sourceKind);
     return 1;
 }
 uint32_t ReportObject::GetPropSelectionOnly(CXValue* value, CXError* error) {

@@ -103,6 +103,7 @@ cabi::LayoutObject* RunEngine::CreateLayoutOfBlock(BlockObject* block, int32_t l
     MarkNumberOverflow(layout);
     if (report->reportKind != kLabelReport && CanGrow(*block)) GrowBlock(layout);
     if (AdjustHeight(*block)) FitLayoutHeight(layout);
+    if (layout->Attributes() && layout->Attributes()->hasKind25) ExpandNestedReports(layout);
     block->RefreshDrawingControls(layout);
     return layout;
 }
@@ -208,12 +209,18 @@ void RunEngine::AfterBlockPrinted(BlockObject* block) {
     }
 }
 
+// The page placed so far goes to the device before the job stops.
+void RunEngine::EndOnRequest() {
+    EndReportPage(0, 1);
+    job->StopAfterEnd();
+    job->endRequested = 0;
+}
+
 uint32_t RunEngine::PlaceLayout(cabi::LayoutObject* layout, BlockObject* block, uint32_t) {
     if (!layout || job->stopping) return 0;
     if (CheckDeviceCancel()) return 0;
     if (job->endRequested) {
-        EndReportPage(0, 1);
-        job->StopAfterEnd();
+        EndOnRequest();
         return 0;
     }
     const bool pageStarted = StartPendingPage();

@@ -408,6 +408,15 @@ void RunEngine::CollectDynamicControls() {
     }
 }
 
+void RunEngine::DropLateControl(ControlObject* control) {
+    for (int32_t i = 0; i < lateControls.Count(); ++i) {
+        if (*static_cast<ControlObject**>(lateControls.At(i)) != control) continue;
+        lateControls.RemoveAt(i);
+        control->Release();
+        return;
+    }
+}
+
 void RunEngine::ReleaseLateControls() {
     for (int32_t i = 0; i < lateControls.Count(); ++i) (*static_cast<ControlObject**>(lateControls.At(i)))->Release();
     lateControls.RemoveAll();

@@ -136,7 +136,12 @@ SourcePosition* ElementRowSource::SavePosition() {
 
 void ElementRowSource::RestorePosition(SourcePosition* position, uint32_t flag) {
     if (!position || !cursor_) return;
-    cursor_->SetPosition(int32_t(position->handle()), (flag & 1) != 0);
+    const int32_t moves = int32_t(position->handle());
+    Held([&] {
+        cursor_->SetPosition(moves, (flag & 1) != 0);
+        return 1u;
+    });
+    currentRow_ = moves + 1;
 }
 
 uint32_t SelectedRowSource::Track(uint32_t moved) {
@@ -147,5 +152,10 @@ uint32_t SelectedRowSource::Track(uint32_t moved) {
 uint32_t SelectedRowSource::ReadFirst() { return Track(ElementRowSource::ReadFirst()); }
 uint32_t SelectedRowSource::ReadNext(uint32_t mode) { return Track(ElementRowSource::ReadNext(mode)); }
 uint32_t SelectedRowSource::ReadPrevious() { return Track(ElementRowSource::ReadPrevious()); }
+
+void SelectedRowSource::RestorePosition(SourcePosition* position, uint32_t flag) {
+    ElementRowSource::RestorePosition(position, flag);
+    Track(1);
+}
 
 }  // namespace report

@@ -63,6 +63,7 @@ public:
     uint32_t ReadFirst() override;
     uint32_t ReadNext(uint32_t mode) override;
     uint32_t ReadPrevious() override;
+    void RestorePosition(SourcePosition* position, uint32_t flag) override;
 
 private:
     uint32_t Track(uint32_t moved);

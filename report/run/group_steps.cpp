@@ -1,7 +1,7 @@
-// The group and total steps of the run engine. Groups, running
-// calculations and reports printed into controls wait for their engine
-// steps: a report that has any is refused before it prints, so for the
-// others these steps find nothing to do.
+// The group and total steps of the run engine. Groups and running
+// calculations wait for their engine steps: a report that has any is
+// refused before it prints, so for the others these steps find nothing to
+// do.
 #include "report/component/pending_operations.h"
 #include "report/component/report_proxy.h"
 #include "report/elements/block_object.h"
@@ -14,8 +14,6 @@
 namespace report {
 namespace {
 
-constexpr uint32_t kNestedReportControl = 25;
-
 bool HasGroupsOrCalculations(const ReportObject& report) {
     if (report.BreakLinkCount() || !report.groupNames.IsEmpty()) return true;
     for (int32_t b = 0; b < report.BlockCount(); ++b) {
@@ -23,7 +21,7 @@ bool HasGroupsOrCalculations(const ReportObject& report) {
         if (block->typeCode == kGroupHeaderBlock || block->typeCode == kGroupFooterBlock) return true;
         for (int32_t c = 0; c < block->ControlCount(); ++c) {
             const ControlObject* control = block->ControlAt(c);
-            if (control->runningCalculation || control->typeCode == kNestedReportControl) return true;
+            if (control->runningCalculation) return true;
         }
     }
     return false;

@@ -4,6 +4,7 @@
 #include "abi/table_element.h"
 #include "frame/component/object_gate.h"
 #include "frame/errors/xerror.h"
+#include "report/run/column_texts.h"
 #include "values/value.h"
 
 namespace report {
@@ -128,14 +129,42 @@ uint32_t CXRecordCursor::LoadRow() {
     return reached;
 }
 
-void CXRecordCursor::SetPosition(int32_t row, bool keep) {
+// A position counts moves from the first row: its row is one more, or
+// that entry of the selection.
+void CXRecordCursor::SetPosition(int32_t position, bool keep) {
     cabi::TableBrowse* browse = element_ ? element_->GetBrowse() : nullptr;
     if (!browse) return;
     if (!keep) browse->GoToRow(-1);
-    if (selectionMode_) selectionIndex_ = row;
-    else position_ = row;
-    if (keep) browse->GoToRow(selectionMode_ ? currentRow_ : row);
+    pastEnd_ = false;
+    if (selectionMode_) {
+        selectionIndex_ = position;
+        if (position >= 0 && size_t(position) < selection_.size()) currentRow_ = selection_[size_t(position)];
+    } else {
+        position_ = position;
+    }
+    if (keep) browse->GoToRow(selectionMode_ ? currentRow_ : position + 1);
     browse->Release();
+}
+
+uint32_t CXRecordCursor::ReadCurrentInto(CXValue* out) {
+    if (!out) return 0;
+    CXValue::SetType8(out, selectionMode_ ? currentRow_ : position_ + 1);
+    return 1;
+}
+
+int32_t CXRecordCursor::GetCurrentIndex(CXError* error) {
+    CXValue row;
+    int32_t number = 0;
+    if (!GetColumnProperty(element_, cabi::kPropertyValue, &row, error) || CXValue::ConvertTo(&row, kInteger32) >= 100 ||
+        CXValue::nGetInt32(&row, &number) != 0)
+        return -1;
+    return number - 1;
+}
+
+int32_t CXRecordCursor::GetState(CXError* error) {
+    constexpr int32_t kFirstSpecial = 0x7FFF0001, kLastSpecial = 0x7FFF0003;
+    const int32_t index = GetCurrentIndex(error);
+    return index >= kFirstSpecial && index <= kLastSpecial ? index - kFirstSpecial : -1;
 }
 
 uint32_t CXRecordCursor::GetColumnProperty(cabi::TablePart* column, uint32_t code, CXValue* out, CXError* error) {
@@ -205,6 +234,10 @@ uint32_t CXRecordCursor::ReadColumn(cabi::TablePart* column, uint32_t, CXValue* 
     if (CXValue::ConvertTo(&typeValue, kInteger32) < 100) CXValue::nGetInt32(&typeValue, &type);
     if (NeverRead(type) || (PendingType(type) && !(options & kReadOptionKeepPending))) return 1;
     if (!GetColumnProperty(column, cabi::kPropertyValue, out, error)) return 0;
+    if (IsConvertedColumn(type)) {
+        ConvertColumnText(type, out);
+        return 1;
+    }
     if (out->Type() == kBinary && !(options & kReadOptionKeepBinary)) CXValue::SetType18(out, u"");
     return 1;
 }

@@ -53,6 +53,13 @@ public:
     int32_t RowNumber() const { return currentRow_; }
     // Makes the cursor's row the element's current one.
     uint32_t LoadRow();
+    // Hands the current row number (from 1) to the value.
+    uint32_t ReadCurrentInto(CXValue* out);
+    // The element's current row property minus 1; -1 when it cannot be read.
+    int32_t GetCurrentIndex(CXError* error);
+    // 0, 1 or 2 for the special indexes 0x7FFF0001 to 0x7FFF0003; -1 for
+    // any other.
+    int32_t GetState(CXError* error);
 
 private:
     static constexpr uint32_t kQueryType = 30;

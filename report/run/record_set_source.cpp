@@ -10,6 +10,7 @@
 #include "frame/errors/xerror.h"
 #include "report/elements/job_requests.h"
 #include "report/elements/report_object.h"
+#include "report/run/run_engine.h"
 #include "report/run/sort_key.h"
 #include "report/run/wait_window.h"
 #include "values/value.h"
@@ -21,6 +22,8 @@ constexpr uint32_t kNoError = 1;
 constexpr uint32_t kReadErrorStatus = 3;
 constexpr uint32_t kIdentity = 0, kObjectType = 12, kLogicalName = 20;
 constexpr uint32_t kCountOption = 1;
+// The first description version whose sort entries carry compiled code.
+constexpr uint16_t kCompiledSortVersion = 58;
 constexpr uint16_t kAscendingOptions = 0x08A0, kDescendingOptions = 0x04A0;
 
 // The object type of files browsed by record number.
@@ -157,11 +160,14 @@ uint32_t RecordSetSource::OpenUnsorted() {
         return 1;
     }
     recordCount = 0;
+    int32_t& read = ReadCounter();
+    read = 0;
     const char16_t* key = keyItem_.c_str();
     uint32_t found = context->ReadFirst(name.GetText(), key, cabi::kReadNoLock);
     if (!found && ReadFailed()) return 0;
     if (filter) loaded_ = true;
     for (; found && !context->IsOut(name.GetText()); found = context->ReadNext(name.GetText(), key, cabi::kReadNoLock)) {
+        ++read;
         if (filter) {
             const uint32_t answer = DataSource::RunFilterEvent(report);
             if (answer == 2) return 1;
@@ -174,12 +180,22 @@ uint32_t RecordSetSource::OpenUnsorted() {
 }
 
 uint32_t RecordSetSource::LoadCurrent(bool filter) {
+    ++ReadCounter();
     const uint32_t answer = filter ? DataSource::RunFilterEvent(report) : 1;
     if (answer == 2) return 2;
     if (answer != 1) return 1;
-    if (!StoreRecord(true)) return 0;
+    if (!StoreRecord(true)) {
+        ReadCounter() = 0;
+        return 0;
+    }
     ++recordCount;
     return 1;
+}
+
+// The engine's count of records read (NbEnrLu) runs while the records
+// load; a source on no engine counts for nobody.
+int32_t& RecordSetSource::ReadCounter() {
+    return report && report->runEngine ? report->runEngine->recordsRead : unseenReads_;
 }
 
 uint32_t RecordSetSource::LoadByNumber() {
@@ -187,6 +203,7 @@ uint32_t RecordSetSource::LoadByNumber() {
     if (!BuildCriteria()) return 0;
     loaded_ = true;
     recordCount = 0;
+    ReadCounter() = 0;
     const bool filter = HasFilterEvent();
     for (uint64_t number = 1;; ++number) {
         if (!context->ReadByNumber(name.GetText(), number) && ReadFailed()) return 0;
@@ -211,6 +228,7 @@ uint32_t RecordSetSource::LoadSorted() {
     if (!found && ReadFailed()) return 0;
     loaded_ = true;
     recordCount = 0;
+    ReadCounter() = 0;
     const bool filter = HasFilterEvent();
     for (; found && !context->IsOut(name.GetText()); found = context->ReadNext(name.GetText(), key, cabi::kReadNoLock)) {
         const uint32_t loaded = LoadCurrent(filter);
@@ -232,6 +250,7 @@ void RecordSetSource::SortLoaded() {
         return false;
     });
     for (Entry& entry : entries_) entry.keys.clear();
+    ReadCounter() = 0;
 }
 
 uint32_t RecordSetSource::ApplyBounds() {
@@ -335,13 +354,24 @@ uint32_t RecordSetSource::BuildCriteria() {
             const std::string number = std::to_string(n + 1);
             const std::u16string procedureName = std::u16string(report->GetName() ? report->GetName() : u"") +
                                                  u"._SORTING_PROC_" + std::u16string(number.begin(), number.end());
-            criterion.procedure = CompileExpression(procedureName, entry.text.c_str(), uint32_t(n + 1));
+            criterion.procedure = report->descriptionVersion >= kCompiledSortVersion
+                                      ? LoadSortingCode(procedureName, entry)
+                                      : CompileExpression(procedureName, entry.text.c_str(), uint32_t(n + 1));
             if (!criterion.procedure) return 0;
         }
         criteria_.push_back(criterion);
         ++n;
     }
     return 1;
+}
+
+// Descriptions from version 58 carry each expression's sorting procedure
+// compiled: the VM makes it from that code.
+uint32_t RecordSetSource::LoadSortingCode(const std::u16string& procedureName, const ReportObject::SortEntry& entry) {
+    cabi::ReportVMObject* execution = report->GetExecutionObject();
+    if (!execution) return 0;
+    const std::vector<uint8_t> code = entry.code;
+    return execution->LoadCompiledProcedure(procedureName.c_str(), code.data(), uint32_t(code.size()), ServiceError());
 }
 
 uint32_t RecordSetSource::RunSortingProcedure(uint32_t procedure, CXValue* out) {

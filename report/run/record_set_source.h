@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "report/elements/report_object.h"
 #include "report/run/data_source.h"
 
 namespace cabi {
@@ -78,6 +79,8 @@ protected:
     uint32_t BuildCriteria();
     // The key of one criterion for the current record.
     uint32_t CriterionKey(const Criterion& criterion, std::vector<uint8_t>& key);
+    int32_t& ReadCounter();
+    uint32_t LoadSortingCode(const std::u16string& procedureName, const ReportObject::SortEntry& entry);
     uint32_t RunSortingProcedure(uint32_t procedure, CXValue* out);
     // 1 when the report has a filter event.
     bool HasFilterEvent() const;
@@ -88,6 +91,7 @@ protected:
 
     std::vector<Entry> entries_;
     bool loaded_ = false;
+    int32_t unseenReads_ = 0;
 
 private:
     std::u16string keyItem_;

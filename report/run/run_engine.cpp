@@ -1,6 +1,7 @@
 // The run engine's life, its factory and its record loop: Run, the body
 // loop, one record's body block and the reads through the data source.
 #include <new>
+#include <string>
 
 #include "abi/database_context.h"
 #include "abi/layout_object.h"
@@ -192,8 +193,7 @@ uint32_t RunEngine::PrintRecord(uint32_t first) {
     ++recordsPrinted;
     RunAfterPrintEvent(block);
     if (job->endRequested) {
-        job->StopAfterEnd();
-        job->endRequested = 0;
+        EndOnRequest();
         return 1;
     }
     PrintFooterBlocks();
@@ -267,11 +267,13 @@ uint32_t RunEngine::AfterRead(int32_t* count, uint32_t) {
 
 void RunEngine::SetSourceBounds(CXValue* values, uint32_t count) { source->SetParameters(values, count); }
 
-// The option word is the query's mode (-1 its default); the connection
-// word names no text the sources open.
-uint32_t RunEngine::ReopenSource(uint32_t, uint32_t option) {
+// The option word is the query's mode (-1 its default); the connection,
+// a word of the VM, reaches the query as its text (its decimal number).
+uint32_t RunEngine::ReopenSource(uint32_t connection, uint32_t option) {
     source->Reset();
-    if (!source->Open(nullptr, option)) return 0;
+    const std::string number = std::to_string(connection);
+    const std::u16string text(number.begin(), number.end());
+    if (!source->Open(connection ? text.c_str() : nullptr, option)) return 0;
     sourceNeedsOpen = 0;
     return 1;
 }

@@ -27,6 +27,7 @@ class BlockObject;
 class ControlObject;
 class DataSource;
 class ReportElement;
+class SortedElementList;
 class PrintJob;
 class ReportObject;
 class ReportProxy;
@@ -100,6 +101,8 @@ public:
     // item handles of bound controls.
     void CollectDynamicControls();
     void ReleaseLateControls();
+    // A deleted control leaves the late controls, with its reference.
+    void DropLateControl(ControlObject* control);
 
     uint32_t AfterRead(int32_t* count, uint32_t flag);
     uint32_t StartOfReport(uint32_t nested);
@@ -112,8 +115,8 @@ public:
     uint32_t FireInitEvents();
     void ResolveReportEvents();
     void NotifyStop();
-    // 210039 for a report whose groups, running calculations or nested
-    // report controls the engine cannot print yet.
+    // 210039 for a report whose groups or running calculations the engine
+    // cannot print yet.
     bool RefusesReport();
     // The report's filter and read-data code, as the VM answered.
     uint32_t HasFilterCode() const;
@@ -132,6 +135,8 @@ public:
     void RunAfterPrintEvent(BlockObject* block);
     void RefreshPageNumbers(cabi::LayoutObject* layout, BlockObject* block);
     uint32_t CheckDeviceCancel();
+    // The job's end request: the page placed so far sent, then the stop.
+    void EndOnRequest();
     void RaiseError(uint32_t id, const char16_t* insert = nullptr);
 
     // Steps the block operations share: the record after the current one
@@ -166,6 +171,20 @@ public:
     double TextNeed(int32_t font, const char16_t* text, double width, uint32_t multiline, bool richText);
     // The height an extensible control will take once its text is laid out.
     double FutureHeight(void* control);                                    // ComputeFutureHeight
+
+    // Reports printed into a block's kind-25 controls (nested_reports.cpp):
+    // the reports run nested in each control's rectangle, their layouts
+    // moved into the block, the block grown by the lowest one's growth.
+    void ExpandNestedReports(cabi::LayoutObject* blockLayout);
+    // The stacked report of the name, else the one the service opens.
+    RunEngine* FindOrOpenNestedReport(const char16_t* name);
+    void PrintNestedReportIntoControl(cabi::LayoutObject* blockLayout, cabi::LayoutObject* control, RunEngine* engine,
+                                      double* outGrowth, SortedElementList& layouts);
+    // Answers the highest z-order given.
+    int32_t TransplantLayout(cabi::LayoutObject* blockLayout, cabi::LayoutObject* nested, double x, double y,
+                             int32_t zBase, SortedElementList& list);
+    // This engine's report, or one whose engine runs, has the name.
+    bool IsRunningReport(const CXString& name);
 
     // Calculations fed around a block (groups and totals).
     void OpenGroups();

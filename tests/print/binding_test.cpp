@@ -14,6 +14,7 @@
 
 #include "abi/component_proxy.h"
 #include "tests/support/built_files.h"
+#include "tests/support/main_job.h"
 #include "vm/binding/component_binding.h"
 #include "vm/binding/script_dispatch.h"
 #include "vm/binding/vm_host.h"
@@ -201,16 +202,9 @@ TEST(PrintBinding, ConstantTable) {
 }
 
 TEST(PrintBinding, MainJobPrintsBothComponentsTables) {
-    const std::string build = tree::Build();
-    const std::string command = "RAZORA_ROOT=" + ::testing::TempDir() + "print-binding-root " + build +
-                                "/bin/razora-vm --tables --lib " + build + "/lib " + tree::Source() +
-                                "/vm/samples/main.calls 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string output;
-    char buffer[512];
-    while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
-    EXPECT_EQ(WEXITSTATUS(pclose(pipe)), 0) << output;
+    const judge::Run run = judge::RunMainJob(::testing::TempDir() + "print-binding-root", "--tables ");
+    const std::string& output = run.out;
+    EXPECT_EQ(run.status, 0) << output;
     const size_t report = output.find("Tables of component 21\n");
     const size_t print = output.find("Tables of component 9\n");
     ASSERT_NE(report, std::string::npos);

@@ -75,7 +75,7 @@ TEST_F(PrintJobTest, EveryOpcodeReplaysOntoItsDestinationOperation) {
         {OpSetY, {R(7)}, {"SetVPos(7)"}},
         {OpEllipse, {R(1), R(2), R(3), R(4), R(0.5), I(10), C(3), I(1), I(2)}, {"DrawEllipse(2,1,4,3,0.5,10,3,1,2)"}},
         {OpEndPage, {}, {}},
-        {OpFlowElement, {S(&element), O(new Picture)}, {"DrawZoneItem(obj,null,obj,0,obj)", "ZoneAt(0,0)"}},
+        {OpFlowElement, {S(&element), O(new Picture)}, {"DrawZoneItem(obj,null,obj,0,obj)", "ZoneAt(0,0)", "ZoneKind(0,0)"}},
         {OpBarCode, {T(u"123"), I(5), R(1), R(2), R(3), R(4), I(8)}, {"PrintBarCode(\"123\",5,2,1,4,3,8,0)"}},
         {OpFrameSimple, {R(1), R(2), R(3), R(4), C(255)}, {"FillArea(null,1,2,3,4,255)"}},
         {OpZone, {T(u"Zone"), R(1), R(2), R(3), R(4), I(3)}, {"PrintZone(\"Zone\",1,2,3,4,3)"}},

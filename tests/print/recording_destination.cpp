@@ -64,9 +64,10 @@ RecordingSettings& Settings() {
     return settings;
 }
 
-void Use(std::initializer_list<int32_t> kinds) {
+void Use(std::initializer_list<int32_t> kinds, bool overBuiltIns) {
     Settings() = RecordingSettings{};
     for (int32_t kind = 1; kind < 12; ++kind) print::RegisterDestinationConstructor(kind, nullptr);
+    if (overBuiltIns) print::RegisterBuiltInDestinations();
     for (int32_t kind : kinds) print::RegisterDestinationConstructor(kind, MakeRecording);
     ClearJournal();
     gMade = 0;
@@ -213,10 +214,14 @@ void RecordingDestination::DrawZoneItem(void* command, void* hostModule, void* i
                                         void* companion) {
     Note("DrawZoneItem", Args(command, hostModule, item, itemValue, companion));
     if (!item) return;
-    // Where the page flow put the layout.
+    // Where the page flow put the layout, its kind and frame flags, and its
+    // text.
+    auto* layout = static_cast<cabi::LayoutObject*>(item);
     cabi::LayoutRect rect{};
-    static_cast<cabi::LayoutObject*>(item)->GetRect(&rect);
+    layout->GetRect(&rect);
     Note("ZoneAt", Args(rect.top, rect.bottom));
+    Note("ZoneKind", Args(uint32_t(layout->GetTypeCode()), uint32_t(layout->GetFlags())));
+    if (const CXString* text = layout->GetControlText()) Note("ZoneText", Args(text));
 }
 
 void RecordingDestination::DrawSegment(double x1, double y1, double x2, double y2, double thickness, uint32_t colour,

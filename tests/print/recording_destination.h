@@ -46,8 +46,9 @@ struct RecordingSettings {
 
 RecordingSettings& Settings();
 
-// Registers the recording constructor for `kinds` and clears the journal.
-void Use(std::initializer_list<int32_t> kinds = {1, 3, 4, 6, 9, 10});
+// Registers the recording constructor for `kinds` and clears the journal;
+// the other kinds make no destination, or the built-in ones.
+void Use(std::initializer_list<int32_t> kinds = {1, 3, 4, 6, 9, 10}, bool overBuiltIns = false);
 // Removes the constructor of `kind`.
 void Unregister(int32_t kind);
 

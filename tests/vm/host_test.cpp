@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/main_job.h"
 #include "tests/support/python_judge.h"
 #include "vm/host/device_root.h"
 #include "tests/support/tree_paths.h"
@@ -35,10 +36,11 @@ std::string Script(const std::string& name, const std::string& text) {
 
 std::string Lib() { return std::string("--lib ") + tree::Build() + "/lib "; }
 
+using judge::RunMainJob;
+
 // By default one line per component, and the tables only when asked.
 TEST(Host, MainJobSummarisesEachComponentOnOneLine) {
-    std::filesystem::remove_all(Root());
-    const judge::Run run = RunHost(Lib() + tree::Source() + "/vm/samples/main.calls");
+    const judge::Run run = RunMainJob(Root());
     EXPECT_EQ(run.status, 0) << run.out;
     for (const char* line :
          {"Tabulon.DLL (libTabulon.so) version 12.00Bw: 8 exports, 21 functions, 26 syntaxes, 6 constants, "
@@ -55,10 +57,13 @@ TEST(Host, MainJobSummarisesEachComponentOnOneLine) {
         EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
     EXPECT_EQ(run.out.find("  bInitQNCalcFromVM\n"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("Tables of component"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("Files written under " + Root() + ": 7\n  " + Root() + "/Etats/clients.TXT\n  " + Root() +
-                           "/Graphes/mensuel.png\n  " + Root() +
-                           "/Graphes/ventes.png\n  " + Root() + "/Pages/IMG1.GIF\n  " + Root() + "/Pages/releve.htm\n  " +
-                           Root() + "/Pages/releve.pdf\n  " + Root() + "/releve.TXT\n"),
+    std::string written;
+    const char* const files[] = {"COM3.prn",           "Etats/bornes.TXT", "Etats/clients.TXT", "Etats/clients.htm",
+                                 "Etats/clients.pdf",  "Etats/dossier.pdf", "Etats/soldes.TXT", "Etats/villes.TXT",
+                                 "Graphes/mensuel.png", "Graphes/ventes.png", "Pages/IMG1.GIF",  "Pages/releve.htm",
+                                 "Pages/releve.pdf",   "Temp/COM3.PCL",     "registry.dat",     "releve.TXT"};
+    for (const char* file : files) written += "  " + Root() + "/" + file + "\n";
+    EXPECT_NE(run.out.find("Files written under " + Root() + ": " + std::to_string(std::size(files)) + "\n" + written),
               std::string::npos)
         << run.out;
     // The monthly column chart, its bars measured in the image.
@@ -69,11 +74,9 @@ TEST(Host, MainJobSummarisesEachComponentOnOneLine) {
 }
 
 TEST(Host, WithoutARootTheFilesGoBesideTheBuildTree) {
-    const std::string build = tree::Build();
-    const judge::Run run = judge::RunCommand("RAZORA_ROOT= " + build + "/bin/razora-vm " + Lib() + tree::Source() +
-                                             "/vm/samples/main.calls 2>&1");
+    const judge::Run run = RunMainJob("");
     EXPECT_EQ(run.status, 0) << run.out;
-    const std::string out = std::filesystem::path(build).parent_path().string() + "/out";
+    const std::string out = std::filesystem::path(tree::Build()).parent_path().string() + "/out";
     EXPECT_NE(run.out.find("Files written under " + out + ": "), std::string::npos) << run.out;
     EXPECT_TRUE(std::filesystem::is_directory(out));
 }
@@ -122,6 +125,44 @@ TEST(Host, CompileOutputHoldsTheBlocksByteForByte) {
     EXPECT_EQ(headers, 2u);
     EXPECT_EQ(RunHost(Lib() + "--output " + output + " " + first).status, 1);
     EXPECT_EQ(RunHost(Lib() + "--compile --mode 1 --output /no/such/dir/x.bin " + first).status, 1);
+}
+
+// Every sample source that compiles gives a block the tests' decoder reads
+// whole, its code listed; the traversals' sample holds every form.
+TEST(Host, SampleSourcesCompileToValidBlocks) {
+    const std::string samples = std::string(tree::Source()) + "/vm/samples";
+    const std::string folder = Root() + "-blocks";
+    std::filesystem::remove_all(folder);
+    std::vector<std::string> sources;
+    for (const auto& entry : std::filesystem::directory_iterator(samples))
+        if (entry.path().extension() == ".qln") sources.push_back(entry.path().filename().string());
+    std::string names;
+    for (const std::string& source : sources) names += " " + source;
+    const judge::Run run = judge::RunCommand("cd " + samples + " && RAZORA_ROOT=" + Root() + " " + tree::Build() +
+                                             "/bin/razora-vm " + Lib() + "--compile --blocks " + folder + names +
+                                             " 2>&1");
+    size_t blocks = 0;
+    std::string traversals;
+    for (const std::string& source : sources) {
+        const std::string block = folder + "/" + std::filesystem::path(source).stem().string() + ".blk";
+        if (!std::filesystem::exists(block)) {
+            EXPECT_NE(run.out.find(source + ":"), std::string::npos) << source << " has neither block nor error";
+            continue;
+        }
+        ++blocks;
+        std::ifstream file(block, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        const judge::Run decoded =
+            judge::RunPythonFile("tests/compiler/codegen/decode_code_block.py", {"--list"}, bytes);
+        EXPECT_EQ(decoded.status, 0) << source << "\n" << decoded.out;
+        if (source == "parcours.qln") traversals = decoded.out;
+    }
+    EXPECT_GE(blocks, 3u) << run.out;
+    for (const char* form : {"traverse file-key-condition-from-end", "traverse file-between", "traverse elements ",
+                             "traverse elements-store", "traverse pieces", "traverse positions", "traverse rows",
+                             "traverse next-row"})
+        EXPECT_NE(traversals.find(form), std::string::npos) << form << "\n" << traversals;
+    std::filesystem::remove_all(folder);
 }
 
 // Each source that compiles gets its own block file, named on the output;
@@ -184,7 +225,7 @@ TEST(Host, CompileFormReadsUtf8AndCodePage1252Alike) {
 }
 
 TEST(Host, TablesListTheExportsOfTheFiveComponents) {
-    const judge::Run run = RunHost("--tables " + Lib() + tree::Source() + "/vm/samples/main.calls");
+    const judge::Run run = RunMainJob(Root(), "--tables ");
     EXPECT_EQ(run.status, 0) << run.out;
     for (const char* heading : {"Tabulon.DLL (libTabulon.so) version 12.00Bw: 8 exports", "Verbix.DLL (libVerbix.so) version 12.00: 7 exports",
                                 "Pressoy.DLL (libPressoy.so) version 12.00Bvb: 6 exports", "Plotara.DLL (libPlotara.so) version ",
@@ -194,7 +235,7 @@ TEST(Host, TablesListTheExportsOfTheFiveComponents) {
 }
 
 TEST(Host, MainJobPrintsTheReportTables) {
-    const judge::Run run = RunHost("--tables " + Lib() + tree::Source() + "/vm/samples/main.calls");
+    const judge::Run run = RunMainJob(Root(), "--tables ");
     EXPECT_EQ(run.status, 0) << run.out;
     for (const char* line : {"Tables of component 21\n", "Script functions (21):\n",
                              "  4  iInitRequ\xC3\xAAteEtat / iInitReportQuery  flags 0x28400  component 21  syntaxes 1\n",
@@ -205,7 +246,7 @@ TEST(Host, MainJobPrintsTheReportTables) {
 }
 
 TEST(Host, MainJobBindsTheCompiler) {
-    const judge::Run run = RunHost("--tables " + Lib() + tree::Source() + "/vm/samples/main.calls");
+    const judge::Run run = RunMainJob(Root(), "--tables ");
     EXPECT_EQ(run.status, 0) << run.out;
     for (const char* line : {"Compiler Verbix.DLL: conversion binding 1, calculation binding 1, link open\n",
                              "  compile service: kind 0x90006, level 0x20004, family 26, code format 400, "
@@ -225,7 +266,7 @@ std::string FileText(const std::string& path) {
 // iconv) against the golden files.
 TEST(Host, MainJobPrintsAStatementToATextFile) {
     const std::string script = std::string(tree::Source()) + "/vm/samples/main.calls";
-    const judge::Run run = RunHost(Lib() + script);
+    const judge::Run run = RunMainJob(Root());
     EXPECT_EQ(run.status, 0) << run.out;
     std::istringstream calls(FileText(script));
     int number = 0, first = 0, last = 0;
@@ -262,22 +303,11 @@ TEST(Host, MainJobPrintsAStatementToATextFile) {
     EXPECT_NEAR(double(amount - amountLine) * cell, answered, cell);
 }
 
-// The main job's page documents as scripts/run-main prints them: the
-// registered printer "Atelier" seeded on COM3, COM3 mapped to a file; the
-// HTML page, its bar-code GIF, the PDF file and the bytes COM3 received
+// The HTML page, its bar-code GIF, the PDF file and the bytes COM3 received,
 // judged by their own readers.
-judge::Run RunMainJob(const std::string& root, const std::string& environment) {
-    const std::string build = tree::Build();
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
-    judge::RunCommand("RAZORA_ROOT=" + root + " " + build + "/bin/razora-seed-printer Atelier 3");
-    return judge::RunCommand(environment + " RAZORA_ROOT=" + root + " RAZORA_PORTS='COM3:=\\COM3.prn' " + build +
-                             "/bin/razora-vm " + Lib() + tree::Source() + "/vm/samples/main.calls 2>&1");
-}
-
 TEST(Host, MainJobPrintsPageDocumentsToHtmlPdfAndThePclPrinter) {
     const std::string root = Root();
-    const judge::Run run = RunMainJob(root, "");
+    const judge::Run run = RunMainJob(root);
     EXPECT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(run.out.find("Message boxes shown"), std::string::npos) << run.out;
     const std::string page = root + "/Pages/releve.htm", pdf = root + "/Pages/releve.pdf", com3 = root + "/COM3.prn";
@@ -305,15 +335,87 @@ TEST(Host, MainJobPrintsPageDocumentsToHtmlPdfAndThePclPrinter) {
     EXPECT_EQ(judge::RunCommand("zbarimg -q '" + root + "/pcl-1.png'").out, "EAN-13:3700123456780\n");
 }
 
-TEST(Host, MainJobWithoutThePageObjectShowsThreeBoxesAndWritesNoPage) {
+// The client list report, printed as a PDF file and an HTML page after the
+// text file: the lines pdftotext reads and the page's texts by their top
+// are the rows sqlite3 reads, between the page header and the footer.
+TEST(Host, MainJobPrintsTheClientListAsPdfAndHtml) {
     const std::string root = Root();
-    const judge::Run run = RunMainJob(root, "RAZORA_PAGE_OBJECT=off");
+    const judge::Run run = RunMainJob(root);
     EXPECT_EQ(run.status, 0) << run.out;
-    EXPECT_NE(run.out.find("Message boxes shown: 3\n  Impression HTML: "), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("\n  Impression PDF: "), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("\n  Impression PCL: "), std::string::npos) << run.out;
-    for (const char* file : {"/Pages/releve.htm", "/Pages/releve.pdf", "/COM3.prn", "/Temp/COM3.PCL"})
+    EXPECT_NE(run.out.find("Report runs: 8\n"
+                           "  LISTE_CLIENTS: NbEnrLu 12, NbEnrImprim\xC3\xA9 12\n"
+                           "  LISTE_CLIENTS: NbEnrLu 12, NbEnrImprim\xC3\xA9 12\n"
+                           "  LISTE_CLIENTS: NbEnrLu 12, NbEnrImprim\xC3\xA9 12\n"),
+              std::string::npos)
+        << run.out;
+    const std::string pdf = root + "/Etats/clients.pdf", html = root + "/Etats/clients.htm";
+    EXPECT_EQ(judge::RunCommand("qpdf --check '" + pdf + "' >/dev/null 2>&1").status, 0);
+    EXPECT_EQ(judge::RunCommand("xmllint --html --noout '" + html + "' 2>&1").out, "");
+    const judge::Run judged = judge::RunPythonFile("tests/vm/report_list_judge.py", {"documents", root, pdf, html});
+    EXPECT_EQ(judged.out, "12 records in both documents\n");
+}
+
+// Without the page object each page document shows its box once, the
+// reports' PDF and HTML runs included (their documents do not open, so they
+// do not fall to the printer), and no page is written.
+TEST(Host, MainJobWithoutThePageObjectShowsItsBoxesAndWritesNoPage) {
+    const std::string root = Root();
+    const judge::Run run = RunMainJob(root, "", "RAZORA_PAGE_OBJECT=off");
+    EXPECT_EQ(run.status, 0) << run.out;
+    const size_t boxes = run.out.find("Message boxes shown: 6\n");
+    ASSERT_NE(boxes, std::string::npos) << run.out;
+    std::string shown;
+    std::istringstream lines(run.out.substr(boxes));
+    std::getline(lines, shown);
+    shown.clear();
+    for (std::string line; std::getline(lines, line) && line.rfind("  Impression ", 0) == 0;)
+        shown += line.substr(2, line.find(':') - 2) + ",";
+    EXPECT_EQ(shown, "Impression HTML,Impression PDF,Impression PCL,Impression PDF,Impression HTML,Impression PDF,")
+        << run.out;
+    for (const char* file : {"/Pages/releve.htm", "/Pages/releve.pdf", "/COM3.prn", "/Temp/COM3.PCL",
+                             "/Etats/clients.pdf", "/Etats/clients.htm", "/Etats/dossier.pdf"})
         EXPECT_FALSE(std::filesystem::exists(root + file)) << file;
+}
+
+// The main job's data-source section, run beside the sample reports on the
+// sample files scripts/run-main makes: each report's text page lists what
+// Python's sqlite3 and codecs read with the same SQL, bounds and file.
+TEST(Host, MainJobPrintsItsDataSourceReportsToTextFiles) {
+    namespace fs = std::filesystem;
+    const std::string root = Root(), samples = std::string(tree::Source()) + "/vm/samples";
+    fs::remove_all(root);
+    ASSERT_EQ(judge::RunPythonFile("vm/samples/make_sample_files.py", {root}).status, 0);
+    const fs::path project = root + "-project";
+    fs::remove_all(project);
+    fs::create_directories(project);
+    for (const auto& entry : fs::directory_iterator(samples))
+        if (entry.path().extension() == ".report") fs::copy_file(entry.path(), project / entry.path().filename());
+    std::istringstream calls(FileText(samples + "/main.calls"));
+    std::string section;
+    bool inside = false;
+    for (std::string line; std::getline(calls, line);) {
+        if (line == "# -- data sources --") inside = true;
+        if (inside) section += line + "\n";
+        if (line == "# -- end of data sources --") inside = false;
+    }
+    ASSERT_FALSE(section.empty());
+    std::ofstream(project / "main.calls") << section;
+    const judge::Run run = RunHost(Lib() + (project / "main.calls").string());
+    EXPECT_EQ(run.status, 0) << run.out;
+    for (const char* line : {"  SOLDES: NbEnrLu 7, NbEnrImprim\xC3\xA9 7\n", "  CLIENTS_BORNES: NbEnrLu 6, NbEnrImprim\xC3\xA9 6\n",
+                             "  VILLES: NbEnrLu 5, NbEnrImprim\xC3\xA9 5\n"})
+        EXPECT_NE(run.out.find(line), std::string::npos) << line << run.out;
+    EXPECT_EQ(judge::RunPythonFile("tests/vm/data_source_reports_judge.py", {root}).out, "ok\n");
+    fs::remove_all(project);
+}
+
+// In the whole job the data-source reports print to text files after the
+// client list and the nested report went to PDF files: their texts are
+// measured as on a first run, not with what the PDF runs left behind.
+TEST(Host, MainJobTextReportsAfterItsPdfReportsKeepTheirTexts) {
+    const judge::Run run = RunMainJob(Root());
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(judge::RunPythonFile("tests/vm/data_source_reports_judge.py", {Root()}).out, "ok\n");
 }
 
 TEST(Host, FailuresHaveTheirOwnStatus) {

@@ -10,11 +10,19 @@ order.
                            \\Etats\\list_F.txt
   check ROOT FLAGS...      every printed file against what sqlite3 reads
                            and where the model puts each element
-  nested FOLDER OTHER      in FOLDER the report EXTERNE (the sample list
+  documents ROOT PDF HTML  the sample list as the main job prints it to a
+                           PDF file and an HTML page under ROOT: the lines
+                           pdftotext reads and the HTML page's lines (its
+                           texts by page and top) are the page header, one
+                           row per client as sqlite3 reads them, and the
+                           footer
+  nested FOLDER OTHER [footer]
+                           in FOLDER the report EXTERNE (the sample list
                            with a start block whose after-print event
-                           prints the report OTHER), the plain report
-                           INTERNE of one body line, and the calls that
-                           print EXTERNE to \\nested.txt
+                           prints the report OTHER, or whose page footer's
+                           does), the plain report INTERNE of one body
+                           line, and the calls that print EXTERNE to
+                           \\nested.txt
 
 The model: the device's page is 297 mm less 10 mm margins, so the body is
 277 mm; the text page has 66 lines of 4.5 mm; an element at Y mm from the paper's top is on line round(Y / 4.5). The
@@ -28,7 +36,9 @@ fit on the last one), or right after the last row with flag 4."""
 import os
 import re
 import sqlite3
+import subprocess
 import sys
+from html.parser import HTMLParser
 
 TOP = 10.0
 BODY = 277.0
@@ -99,11 +109,14 @@ caption "Ligne interne"
 """
 
 
-def nested(folder, other):
+def nested(folder, other, where="start"):
     sample = open(os.path.join(SOURCE, "vm/samples/liste.report"), encoding="utf-8").read()
-    start = ('\nblock "Debut"\nuniqueId 0x2040\ntype 1\nrect 0 8 0 190\nprocedure 13\niImprimeEtat("%s")\nend\n'
+    procedure = 'procedure 13\niImprimeEtat("%s")\nend\n' % other
+    if where == "footer":
+        sample = sample.replace("type 11\nrect 0 8 0 190\n", "type 11\nrect 0 8 0 190\n" + procedure)
+    start = ('\nblock "Debut"\nuniqueId 0x2040\ntype 1\nrect 0 8 0 190\n%s'
              '\ncontrol DEBUT\nuniqueId 0x2041\ntype 14\nfont "Arial" 10 400\nrect 0 8 0 190\n'
-             'caption "Debut externe"\n' % other)
+             'caption "Debut externe"\n' % (procedure if where == "start" else ""))
     with open(os.path.join(folder, "externe.report"), "w", encoding="utf-8") as out:
         out.write(sample.replace("report LISTE_CLIENTS\n", "report EXTERNE\n") + start)
     with open(os.path.join(folder, "interne.report"), "w", encoding="utf-8") as out:
@@ -208,10 +221,58 @@ def check(root, flags_list):
     return failures
 
 
+class PageTexts(HTMLParser):
+    """Each positioned text of an HTML page: (page, top, left, text)."""
+
+    def __init__(self):
+        super().__init__()
+        self.page, self.at, self.texts = 0, None, []
+
+    def handle_starttag(self, tag, attrs):
+        attrs = dict(attrs)
+        if tag != "div":
+            return
+        if attrs.get("class") == "page":
+            self.page += 1
+            return
+        place = dict(re.findall(r"(top|left):([0-9.]+)in", attrs.get("style", "")))
+        self.at = (self.page, float(place["top"]), float(place["left"])) if "top" in place else None
+
+    def handle_data(self, data):
+        if self.at and data.strip():
+            self.texts.append(self.at + (data.strip(),))
+            self.at = None
+
+
+def documents(root, pdf, html):
+    db = sqlite3.connect(os.path.join(root, "Razora", "Donnees.db"))
+    rows = db.execute("SELECT NUMCLI, NOM, VILLE, SOLDE FROM CLIENT ORDER BY NOM COLLATE NOCASE, rowid").fetchall()
+    expected = ["Liste des clients", "N\u00b0 Nom Ville Solde"]
+    expected += ["%d %s %s %s" % (n, name, city, solde(amount)) for n, name, city, amount in rows]
+    expected.append("Fin de page")
+    text = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True, text=True).stdout
+    pdf_lines = [" ".join(line.split()) for line in text.splitlines() if line.strip()]
+    parser = PageTexts()
+    parser.feed(open(html, encoding="utf-8").read())
+    lines = {}
+    for page, top, left, piece in sorted(parser.texts):
+        lines.setdefault((page, top), []).append(piece)
+    html_lines = [" ".join(pieces) for _, pieces in sorted(lines.items())]
+    failures = 0
+    for name, got in (("pdf", pdf_lines), ("html", html_lines)):
+        if got != expected:
+            failures += 1
+            print("%s: %r, sqlite3 and the model give %r" % (name, got, expected))
+    print("%d records in both documents" % len(rows))
+    return failures
+
+
 if __name__ == "__main__":
     if sys.argv[1] == "make":
         make(sys.argv[2], sys.argv[3], int(sys.argv[4]))
+    elif sys.argv[1] == "documents":
+        sys.exit(1 if documents(sys.argv[2], sys.argv[3], sys.argv[4]) else 0)
     elif sys.argv[1] == "nested":
-        nested(sys.argv[2], sys.argv[3])
+        nested(*sys.argv[2:5])
     elif sys.argv[1] == "check":
         sys.exit(1 if check(sys.argv[2], [int(f) for f in sys.argv[3:]]) else 0)

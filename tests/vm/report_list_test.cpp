@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 
 #include "tests/support/python_judge.h"
@@ -39,15 +42,16 @@ TEST(ReportList, EveryElementIsWhereTheModelPutsItAndTheRowsAreWhatSqliteReads) 
     }
 }
 
-// The list with a start block whose after-print event prints `other`,
-// printed to \\nested.txt under a root of the sample's twelve clients.
-judge::Run PrintNested(const std::string& name, const char* other) {
+// The list with a start block (or, `where` "footer", a page footer) whose
+// after-print event prints `other`, printed to \\nested.txt under a root of
+// the sample's twelve clients.
+judge::Run PrintNested(const std::string& name, const char* other, const char* where = "start") {
     const std::string base = ::testing::TempDir() + "report-nested-" + name;
     const std::string root = base + "/root", folder = base + "/reports";
     std::filesystem::remove_all(base);
     std::filesystem::create_directories(folder);
     if (judge::RunPythonFile(kJudge, {"make", root, folder, "12"}).status != 0 ||
-        judge::RunPythonFile(kJudge, {"nested", folder, other}).status != 0)
+        judge::RunPythonFile(kJudge, {"nested", folder, other, where}).status != 0)
         return {};
     judge::Run run = judge::RunCommand("RAZORA_ROOT=" + root + " " + tree::Build() + "/bin/razora-vm --lib " +
                                        tree::Build() + "/lib " + folder + "/list.calls 2>&1");
@@ -76,6 +80,69 @@ TEST(ReportList, AReportPrintingItselfAgainIsRefusedAndTheJobEnds) {
     EXPECT_NE(run.out.find("iImprimeEtat(\"EXTERNE\"): done, error 210055: "), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("EXTERNE: NbEnrLu 1, NbEnrImprim\xC3\xA9 0"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("Client"), std::string::npos) << run.out;
+}
+
+// Printed from the footer of the last page, the inner report's line goes
+// below the last row and above that footer, on the same page.
+TEST(ReportList, AReportPrintedFromTheLastPagesFooterGoesAboveIt) {
+    const judge::Run run = PrintNested("footer", "INTERNE", "footer");
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find("iImprimeEtat(\"EXTERNE\"): done\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("INTERNE: NbEnrLu 1, NbEnrImprim\xC3\xA9 1\n  EXTERNE: NbEnrLu 12, NbEnrImprim\xC3\xA9 12"),
+              std::string::npos)
+        << run.out;
+    const size_t last = run.out.rfind("Client0011"), inner = run.out.find("Ligne interne");
+    const size_t footer = run.out.find("Fin de page");
+    ASSERT_NE(last, std::string::npos) << run.out;
+    EXPECT_LT(last, inner);
+    EXPECT_LT(inner, footer);
+    EXPECT_NE(footer, std::string::npos);
+    EXPECT_EQ(run.out.find("Ligne interne", inner + 1), std::string::npos) << "one footer, one run";
+    EXPECT_EQ(run.out.find("Liste des clients", run.out.find("Liste des clients") + 1), std::string::npos)
+        << "one page";
+}
+
+// A body control's procedure deletes a sibling that has a procedure of its
+// own, clones a control and deletes itself while the block runs its
+// controls' events: the run goes on (it crashed when the events ran over
+// the block's live list), the sibling's procedure no longer runs (no
+// SOLDE2), the city column is gone, the numbers go from the first row on
+// and the clone shows the name again from the next record.
+TEST(ReportList, ProceduresDeleteAndCloneTheirBlocksControlsWhileItPrints) {
+    const std::string base = ::testing::TempDir() + "report-controls";
+    const std::string root = base + "/root", folder = base + "/reports";
+    std::filesystem::remove_all(base);
+    std::filesystem::create_directories(folder);
+    ASSERT_EQ(judge::RunPythonFile(kJudge, {"make", root, folder, "3"}).status, 0);
+    std::ifstream sample(std::string(tree::Source()) + "/vm/samples/liste.report", std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(sample)), std::istreambuf_iterator<char>());
+    const auto replace = [&text](const std::string& from, const std::string& to) {
+        const size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), to);
+    };
+    replace("report LISTE_CLIENTS\n", "report CHAMPS\n");
+    replace("control NUMCLI\nuniqueId 0x2021\n",
+            "control NUMCLI\nuniqueId 0x2021\nprocedure 12\nChampSupprimeEtat(\"VILLE\")\n"
+            "ChampCloneEtat(\"NOM\", \"NOM2\", 120)\nChampSupprimeEtat(\"NUMCLI\")\nend\n");
+    replace("control VILLE\nuniqueId 0x2023\n",
+            "control VILLE\nuniqueId 0x2023\nprocedure 12\nChampCloneEtat(\"SOLDE\", \"SOLDE2\", 60)\nend\n");
+    std::ofstream(folder + "/champs.report") << text;
+    std::ofstream(folder + "/list.calls") << "iDestination(iFichier, \"\\\\champs.txt\")\niImprimeEtat(\"CHAMPS\")\n";
+    const judge::Run run = judge::RunCommand("RAZORA_ROOT=" + root + " " + tree::Build() + "/bin/razora-vm --lib " +
+                                             tree::Build() + "/lib " + folder + "/list.calls 2>&1");
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find("iImprimeEtat(\"CHAMPS\"): done\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("CHAMPS: NbEnrLu 3, NbEnrImprim\xC3\xA9 3"), std::string::npos) << run.out;
+    std::string rows;
+    std::istringstream page(judge::RunCommand("iconv -f UTF-16LE -t UTF-8 " + root + "/champs.TXT").out);
+    for (std::string line; std::getline(page, line);) {
+        std::istringstream words(line);
+        std::string joined;
+        for (std::string word; words >> word;) joined += (joined.empty() ? "" : " ") + word;
+        if (joined.rfind("Client", 0) == 0) rows += joined + "\n";
+    }
+    EXPECT_EQ(rows, "Client0000 -656.25\nClient0001 Client0001 -718.75\nClient0002 Client0002 -687.5\n");
 }
 
 }  // namespace

@@ -27,16 +27,22 @@ platform::gdi::FaceFamily Family(const std::string& face) {
     return platform::gdi::FaceFamily::Sans;
 }
 
-// The cairo face of a Liberation file, loaded by the platform's FreeType
-// (the same files as the platform's text), made once and kept.
+// The cairo face of a Liberation file (the same files as the platform's
+// text), made once and kept. Cairo gets a FreeType face of its own: the
+// platform sets the sizes it measures at on its face, which cairo would
+// then draw with.
 cairo_font_face_t* FontFace(const PageElement& e) {
     static std::mutex lock;
     static auto* faces = new std::map<std::tuple<platform::gdi::FaceFamily, bool, bool>, cairo_font_face_t*>;
+    static FT_Library library = nullptr;
     const auto key = std::make_tuple(Family(e.face), e.bold, e.italic);
     std::lock_guard guard(lock);
     if (auto found = faces->find(key); found != faces->end()) return found->second;
     platform::gdi::FontFace* loaded = platform::gdi::LoadFace(std::get<0>(key), e.bold, e.italic);
-    cairo_font_face_t* face = loaded && loaded->face ? cairo_ft_font_face_create_for_ft_face(loaded->face, 0) : nullptr;
+    FT_Face own = nullptr;
+    if (loaded && (library || FT_Init_FreeType(&library) == 0) && FT_New_Face(library, loaded->path.c_str(), 0, &own) != 0)
+        own = nullptr;
+    cairo_font_face_t* face = own ? cairo_ft_font_face_create_for_ft_face(own, 0) : nullptr;
     if (face && cairo_font_face_status(face) != CAIRO_STATUS_SUCCESS) face = nullptr;
     (*faces)[key] = face;
     return face;

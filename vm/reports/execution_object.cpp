@@ -13,6 +13,7 @@
 #include "platform/system/modules.h"
 #include "frame/errors/xerror.h"
 #include "values/value.h"
+#include "vm/procedures/compiled_form.h"
 #include "vm/procedures/procedure_names.h"
 #include "vm/procedures/procedure_syntax.h"
 #include "vm/regional/regional_settings_object.h"
@@ -136,9 +137,8 @@ public:
         if (handle < 1 || handle > compiled_.size()) return Fail(line, "no such procedure", error);
         return Run(*compiled_[handle - 1].procedure, line, result, error);
     }
-    uint32_t LoadCompiledProcedure(const uint8_t*, uint32_t, CXError*) override {
-        return Record("load compiled procedure: refused", 0);
-    }
+    uint32_t LoadCompiledProcedure(const char16_t* name, const uint8_t* code, uint32_t length,
+                                   CXError* error) override;
     void* FindElementByName(const char16_t* name) override {
         return name ? static_cast<void*>(FindTableElement(name)) : nullptr;
     }
@@ -155,6 +155,8 @@ public:
     std::deque<std::string> requests;
 
 private:
+    // Keeps the procedure under the name: its handle.
+    uint32_t Keep(const std::u16string& name, std::shared_ptr<const procedures::Procedure> procedure);
     const ReportProcedure* Find(uint64_t id, uint32_t event) const {
         const ProjectReport* report = Report();
         if (!report) return nullptr;
@@ -248,13 +250,30 @@ uint32_t ExecutionObject::CallBuiltinFunction(uint32_t function, cabi::ValueCell
         return Record(line + ": error, " + syntax.message, 1);
     }
     procedures::StoreInCell(answer, result);
-    for (NamedProcedure& known : compiled_)
-        if (SameNoCase(known.name, name)) {
-            known.procedure = procedure;
-            return Record(line + ": compiled", 1);
-        }
-    compiled_.push_back({name, procedure});
+    Keep(name, std::move(procedure));
     return Record(line + ": compiled", 1);
+}
+
+// A name loaded again is replaced, as a compile replaces it.
+uint32_t ExecutionObject::Keep(const std::u16string& name, std::shared_ptr<const procedures::Procedure> procedure) {
+    for (size_t i = 0; i < compiled_.size(); ++i)
+        if (SameNoCase(compiled_[i].name, name)) {
+            compiled_[i].procedure = std::move(procedure);
+            return uint32_t(i + 1);
+        }
+    compiled_.push_back({name, std::move(procedure)});
+    return uint32_t(compiled_.size());
+}
+
+uint32_t ExecutionObject::LoadCompiledProcedure(const char16_t* name, const uint8_t* code, uint32_t length,
+                                                CXError* error) {
+    const std::u16string wanted = name ? name : u"";
+    const std::string line = "load compiled " + Narrow(wanted);
+    procedures::SyntaxError syntax;
+    std::shared_ptr<const procedures::Procedure> procedure = procedures::ProcedureOfCompiledForm(code, length, syntax);
+    if (wanted.empty() || !procedure) return Fail(line, wanted.empty() ? "no name" : syntax.message, error);
+    const uint32_t handle = Keep(wanted, std::move(procedure));
+    return Record(line + ": " + std::to_string(handle), handle);
 }
 
 // The window opens under its own name as alias, without a modal run.

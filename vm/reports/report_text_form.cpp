@@ -8,6 +8,7 @@
 #include "abi/report_builder.h"
 #include "platform/gdi/gdi_records.h"
 #include "vm/binding/utf8_text.h"
+#include "vm/procedures/compiled_form.h"
 #include "vm/procedures/procedure_syntax.h"
 #include "vm/reports/project_reports.h"
 
@@ -143,6 +144,7 @@ struct ReportText {
     std::deque<BlockPart> blocks;
     std::deque<ControlPart> controls;
     std::deque<std::u16string> texts;
+    std::deque<cabi::SourceItemDescriptor> sortItems;
 };
 
 namespace {
@@ -331,6 +333,22 @@ ParsedReport ParseReportText(std::string_view source) {
             body = &text->procedures.back();
             continue;
         }
+        if (key == "sortItem") {
+            uint64_t ascending = 0;
+            if (current != Part::Report || tokens.size() < 2 || tokens.size() > 3 || !Number(tokens[1], ascending)) {
+                error("\"sortItem\" takes, in the report, an item or expression, 1 or 0 (ascending) and a link path");
+                continue;
+            }
+            cabi::SourceItemDescriptor item{};
+            text->texts.push_back(Utf16(tokens[0].data(), int(tokens[0].size())));
+            item.name = text->texts.back().c_str();
+            item.word = uint32_t(ascending);
+            const std::string link = tokens.size() == 3 ? tokens[2] : std::string();
+            text->texts.push_back(Utf16(link.data(), int(link.size())));
+            item.text = text->texts.back().c_str();
+            text->sortItems.push_back(item);
+            continue;
+        }
         if (key == "report" || key == "block" || key == "control") {
             if (tokens.size() != 1) {
                 error("\"" + key + "\" takes a name");
@@ -407,6 +425,17 @@ ParsedReport ParseReportText(std::string_view source) {
 
 std::vector<uint8_t> BuildDescription(const ReportText& source, cabi::ReportBuilderInterface& builder) {
     ReportText text = source;
+    // Each sort item carries the compiled sorting procedure of its text.
+    std::vector<const cabi::SourceItemDescriptor*> sortItems;
+    std::deque<std::vector<uint8_t>> codes;
+    for (cabi::SourceItemDescriptor& item : text.sortItems) {
+        codes.push_back(procedures::CompiledForm(u"RENVOYER " + std::u16string(item.name ? item.name : u"")));
+        item.data = codes.back().empty() ? nullptr : codes.back().data();
+        item.length = uint32_t(codes.back().size());
+        sortItems.push_back(&item);
+    }
+    const cabi::SourceItemList list{int32_t(sortItems.size()), sortItems.data()};
+    if (!sortItems.empty()) text.report.sourceItems = &list;
     std::vector<uint8_t> out;
     if (!builder.BeginReport(&text.report)) return out;
     bool built = true;

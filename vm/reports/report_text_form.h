@@ -5,6 +5,10 @@
 //     report FACTURES            # starts the report; its name
 //     sourceKind 1
 //     leftMargin 10.5
+//     sortItem CLIENT.VILLE 1    # a sort criterion of the report: an item
+//                                # or expression, 1 ascending (0 descending),
+//                                # then optionally its link path; the built
+//                                # description carries it compiled
 //     block CORPS                # a block, appended in order
 //     type 4
 //     rect 0 40 0 190            # top bottom left right

@@ -139,7 +139,8 @@ public:
     void Release() override { delete this; }
     // The element's current row (1) and its row count (26).
     uint32_t ReadProperty(uint32_t code, cabi::ValueCell* out, CXError* error) override {
-        if (code == cabi::kPropertyValue) return StoreNumber(state_->row, out), 1;
+        if (code == cabi::kPropertyValue)
+            return StoreNumber(state_->data->reportedRow ? state_->data->reportedRow : state_->row, out), 1;
         if (code == cabi::kPropertyRowCount) return StoreNumber(int64_t(state_->data->rows.size()), out), 1;
         return Fail(error);
     }

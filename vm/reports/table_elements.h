@@ -29,6 +29,7 @@ struct TableData {
     std::vector<int32_t> selected;  // row numbers from 1, in the element's order
     uint32_t elementType = 0;       // 30: the second column form
     uint32_t kind = 9;
+    int64_t reportedRow = 0;        // not 0: what the element answers as its current row
 };
 
 void SetTableElement(const std::u16string& fullName, TableData data);

@@ -24,3 +24,7 @@ INSERT INTO CLIENT VALUES
   (10, 'Lefebvre', 'Reims', 604.8),
   (11, 'Michel', 'Metz', 75.25),
   (12, 'Garcia', 'Nice', 3100);
+-- The project's queries: the clients whose balance lies between two values.
+CREATE TABLE nx_query (name TEXT PRIMARY KEY, sql TEXT NOT NULL);
+INSERT INTO nx_query VALUES
+  ('CLIENTS_SOLDE', 'SELECT NUMCLI, NOM, VILLE, SOLDE FROM CLIENT WHERE SOLDE BETWEEN ?1 AND ?2 ORDER BY SOLDE DESC');

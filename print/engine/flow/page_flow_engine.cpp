@@ -24,6 +24,8 @@ constexpr int32_t kPositionSortedKinds[] = {5, 11};
 constexpr int32_t kDirectOnRequestKinds[] = {7, 8};
 constexpr uint32_t kDirectRequestCode = 12356;
 constexpr char16_t kPageTotalPlaceholder[] = u"...";
+// PlaceStartBlock's answer for a start block to break over pages.
+constexpr uint32_t kBreakStartBlock = 2;
 
 template <size_t N>
 bool OneOf(int32_t kind, const int32_t (&kinds)[N]) {
@@ -109,18 +111,19 @@ uint32_t PageFlowEngine::EmitPageBreak() {
     return 1;
 }
 
+// The page counts as opened before its start blocks are placed: a start
+// block broken over pages ends it and opens the next ones itself.
 uint32_t PageFlowEngine::OpenPage(cabi::LayoutObject* layout) {
     spaceLeft_ = pageSpace_ = GetPageSpace();
-    if (!PlacePageStartBlocks(layout)) return 0;
     pageNotStarted_ = 0;
-    return 1;
+    return PlacePageStartBlocks(layout);
 }
 
-// The start block at `*top` when it fits the body; one higher than the body
-// must be split, which the flow does not do yet.
+// The start block at `*top` when it fits the body; kBreakStartBlock when it
+// is higher and must be broken over pages.
 uint32_t PageFlowEngine::PlaceStartBlock(cabi::LayoutObject* layout, double body, double* top) {
     const double height = layout->GetHeight();
-    if (height > body && !layout->GetLayoutWordA()) return 0;
+    if (height > body && !layout->GetLayoutWordA()) return kBreakStartBlock;
     if (height > body) return 1;
     if (!EmitAt(layout, *top)) return 0;
     spaceLeft_ -= height;
@@ -138,7 +141,7 @@ uint32_t PageFlowEngine::PlacePageStartBlocks(cabi::LayoutObject* layout) {
     uint32_t result = 1;
     if (start && (reportFlags_ & kFlowStartAboveHeader)) result = PlaceStartBlock(start, body, &top);
     spaceLeft_ -= headerHeight_ + footerHeight_;
-    if (result && spaceLeft_ >= 0.0) {
+    if (result == 1 && spaceLeft_ >= 0.0) {
         if (headerHeight_ != 0.0) {
             result = EmitAt(header, top);
             top += headerHeight_;
@@ -146,7 +149,7 @@ uint32_t PageFlowEngine::PlacePageStartBlocks(cabi::LayoutObject* layout) {
         if (result && start && !(reportFlags_ & kFlowStartAboveHeader)) result = PlaceStartBlock(start, body, &top);
     }
     ReleaseAll({header});
-    return result;
+    return result == kBreakStartBlock ? Break(start, 0) : result;
 }
 
 uint32_t PageFlowEngine::Fits(cabi::LayoutObject* layout) {
@@ -167,6 +170,7 @@ uint32_t PageFlowEngine::PlaceItem(cabi::LayoutObject* layout, uint32_t advance,
         }
         const uint16_t kind = layout->GetTypeCode();
         if (DirectMode() && kind == kFlowBodyComplement) return 1;
+        const uint32_t wasNewPage = pageNotStarted_;
         if (pageNotStarted_) {
             if (skipNextBreak_) skipNextBreak_ = 0;
             else if (BreakWanted() && !EmitPageBreak()) return 0;
@@ -181,9 +185,13 @@ uint32_t PageFlowEngine::PlaceItem(cabi::LayoutObject* layout, uint32_t advance,
             if (outNewPage) *outNewPage = 0;
             return PlaceInFlow(layout, advance, extra);
         }
-        // A layout left unplaced, or one that must be split over pages, is
-        // refused: the caller ends the report instead of losing the layout.
-        if (!outNewPage || !layout->GetLayoutWordA()) return 0;
+        if (!layout->GetLayoutWordA()) {
+            if (outNewPage) *outNewPage = 1;
+            return Break(layout, wasNewPage);
+        }
+        // A layout left unplaced is refused: the caller ends the report
+        // instead of losing the layout.
+        if (!outNewPage) return 0;
         *outNewPage = 1;
         if (!FinishPage(nullptr, 0.0)) return 0;
         AdvancePage();
@@ -275,7 +283,7 @@ uint32_t PageFlowEngine::FinishPage(cabi::LayoutObject* layout, double extra) {
 
 uint32_t PageFlowEngine::PlaceEndBlock(cabi::LayoutObject* layout) {
     if (!Fits(layout)) {
-        if (!layout->GetLayoutWordA()) return 0;
+        if (!layout->GetLayoutWordA()) return Break(layout, 0);
         if (!FinishPage(nullptr, 0.0)) return 0;
         AdvancePage();
         return PlaceItem(layout, 1, 0.0, nullptr);

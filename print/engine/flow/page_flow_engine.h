@@ -13,6 +13,8 @@ class CXString;
 
 namespace cabi {
 class LayoutObject;
+struct LayoutRect;
+class PrintJobInterface;
 class OutputDestination;
 }  // namespace cabi
 
@@ -92,6 +94,27 @@ private:
     uint32_t PlaceEndBlock(cabi::LayoutObject* layout);
     double CurrentY() const { return pageSpace_ - footerHeight_ - spaceLeft_; }
 
+    // Breaking a layout that is not breakable over pages (layout_breaking.cpp).
+    struct BreakBand {
+        double start;
+        double end;
+    };
+    // A continuation that must be cut again is handed back to the loop of
+    // the break placing it instead of being broken by a nested call.
+    uint32_t Break(cabi::LayoutObject* layout, uint32_t wasNewPage);
+    uint32_t BreakItem(cabi::LayoutObject* layout, uint32_t wasNewPage);
+    void CollectBreakBands(cabi::LayoutObject* layout, std::vector<BreakBand>& bands);
+    int32_t ChooseBreakBand(const std::vector<BreakBand>& bands) const;
+    cabi::LayoutObject* SplitLayout(cabi::LayoutObject* layout, const BreakBand& band);
+    double SplitChildren(cabi::LayoutObject* layout, const BreakBand& band, const cabi::LayoutRect& page,
+                         std::vector<cabi::LayoutObject*>& outChildren);
+    cabi::LayoutObject* SplitTextControl(cabi::LayoutObject* child, const BreakBand& band,
+                                         const cabi::LayoutRect& page, double* outUsed);
+    // The report component's print-job interface, which makes the
+    // continuations; null when the VM has none.
+    cabi::PrintJobInterface* ContinuationFactory();
+    cabi::LayoutObject* NewContinuation(cabi::LayoutObject* from);
+
     PrintController& job_;
     double headerHeight_ = 0.0;
     double footerHeight_ = 0.0;
@@ -112,7 +135,13 @@ private:
     int32_t lastPage_ = 0;
     uint32_t skipNextBreak_ = 0;
     double pageSpace_ = 0.0;
+    cabi::LayoutObject* placing_ = nullptr;  // the continuation a break is placing
+    cabi::LayoutObject* breakAgain_ = nullptr;
+    uint32_t breakAgainNewPage_ = 0;
 };
+
+// A name whose extension is ".pdf", in any case.
+bool HasPdfImage(const CXString& fileName);
 
 // The page-total text: the first "..." becomes the page count; the rest of
 // the text is kept.

@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <sstream>
 #include <string>
 
 #include <sys/wait.h>
 
 #include "tests/support/built_files.h"
+#include "tests/support/main_job.h"
 #include "tests/support/python_judge.h"
 #include "tests/support/tree_paths.h"
 #include "vm/binding/component_binding.h"
@@ -63,11 +63,8 @@ TEST(ChartBinding, TablesAsAnOutsideTranscriptionHasThem) {
 // The main job's pie, judged in PIL: its size, and the share of the
 // drawing each slice's colour covers against the share of its value.
 TEST(ChartBinding, MainJobDrawsThePieOfTheSampleScript) {
-    const std::string build = tree::Build();
     const std::string root = ::testing::TempDir() + "chart-main-job";
-    std::filesystem::remove_all(root);
-    const judge::Run run = judge::RunCommand("RAZORA_ROOT=" + root + " " + build + "/bin/razora-vm --tables --lib " +
-                                             build + "/lib " + tree::Source() + "/vm/samples/main.calls 2>&1");
+    const judge::Run run = judge::RunMainJob(root, "--tables ");
     EXPECT_EQ(run.status, 0) << run.out;
     for (const char* line : {"Plotara.DLL (libPlotara.so) version 12.00At: 7 exports, 64 functions, 92 syntaxes, 83 "
                              "constants, 8 properties\n",

@@ -11,47 +11,17 @@
 #include "compiler/resolve/resolve_identifier.h"
 #include "tests/compiler/fold/fold_fixture.h"
 #include "tests/compiler/paths/step_element_doubles.h"
+#include "tests/compiler/calls/call_fixture.h"
 #include "tests/compiler/resolve/resolve_fixture.h"
 
 using namespace compiler;
 using compiler::doubles::FoldFixture;
 using compiler::doubles::PathNode;
 using compiler::doubles::Variable;
+using compiler::doubles::CallFixture;
+using compiler::doubles::Syntax;
 
 namespace {
-
-struct Syntax {
-    std::vector<uint16_t> parameters;
-    uint8_t count;
-    uint8_t result;
-};
-
-// A built-in function "F" of the registry double and the variables the calls pass.
-struct CallFixture : FoldFixture {
-    CallFixture(const char* source, std::vector<Syntax> described, uint32_t component = 1, uint32_t index = 7)
-        : FoldFixture(source, 1) {
-        for (const Syntax& s : described) {
-            cabi::SyntaxRecord syntax{nullptr, {}, s.count, s.result};
-            for (size_t p = 0; p < s.parameters.size(); ++p) syntax.params[p] = s.parameters[p];
-            syntaxes.push_back(syntax);
-        }
-        function = {"F", "F", 0, cabi::FunctionId(uint32_t(syntaxes.size()), component, index), syntaxes.data()};
-        record = {{&function, nullptr}, 0};
-        registry.known = std::u16string(u"F");
-        registry.function = &record;
-        context->Declared().Declare(u"n", 8, &integer);
-        context->Declared().Declare(u"s", 8, &text);
-        context->Declared().Declare(u"r", 8, &real);
-        context->Declared().Declare(u"tab", 8, &associative);
-    }
-
-    AccessPath* Resolve() { return ResolveIdentifier(*context, PathNode(*this), ResolveOptions{}); }
-
-    std::vector<cabi::SyntaxRecord> syntaxes;
-    cabi::ScriptFunctionRecord function{};
-    cabi::RegistryRecord record{};
-    Variable integer{8}, text{19}, real{12}, associative{62};
-};
 
 struct Row {
     const char* what;
@@ -82,6 +52,7 @@ TEST(CallMatcherTest, SyntaxesChosenFromTheArguments) {
         {"an associative array for TableauAjoute", "F(tab, 1)", arrayAdd, 14, 255, 50, {865}, 0, 102},
         {"an associative array elsewhere", "F(tab, 1)", arrayAdd, 14, 255, 50, {866}, 1, 102},
         {"without syntaxes nothing fits", "F(1)", {}, 0, 0, 0, {802}},
+        {"an argument without a value", "F(F())", {{{8}, 1, 8}, {{}, 0, 0}}, 14, 255, 50, {843}},
     };
     for (const Row& row : rows) {
         CallFixture fixture(row.text, row.syntaxes, row.component, row.index);
@@ -182,6 +153,29 @@ TEST(CallMatcherTest, ForwardedParametersSettleTheCall) {
     EXPECT_EQ(path->Current()->kind, 14);
     EXPECT_EQ(path->Current()->argA, 255);
     path->Release();
+}
+
+// An option constant on a parameter that refuses them is 820 once the
+// syntax is chosen; a parameter that takes them says nothing.
+TEST(CallMatcherTest, OptionConstantsWhereTheSyntaxRefusesThem) {
+    for (const uint16_t parameter : {uint16_t(0x208), uint16_t(8)}) {
+        CallFixture fixture("F(Option)", {{{parameter}, 1, 8}});
+        cabi::RegistryConstantEntry option{"Option", "Option", 0, 1, 2, 8, 0, nullptr};
+        cabi::RegistryRecord record{{&option, &option}, 0x100};
+        fixture.registry.knownConstant = u"Option";
+        fixture.registry.constant = &record;
+        AccessPath* path = fixture.Resolve();
+        ASSERT_NE(path, nullptr) << parameter;
+        if (parameter == 8) {
+            EXPECT_EQ(fixture.Codes(), std::vector<uint32_t>{});
+        } else {
+            ASSERT_EQ(fixture.Codes(), std::vector<uint32_t>{820});
+            EXPECT_EQ(std::u16string(fixture.errors.Listed()[0]->GetName()),
+                      u"Le paramètre 1 de cette syntaxe n'autorise pas l'utilisation de constantes d'options. "
+                      u"Vérifiez que vous utilisez la bonne syntaxe de la fonction 'F'.");
+        }
+        path->Release();
+    }
 }
 
 }  // namespace

@@ -139,6 +139,19 @@ OPCODES.update({
     0xFE: ('target', ('u32', 'rel')),
 })
 
+# Call opcodes: every call ends with its 32-bit access-flags word. An argument list is 0B (empty), the
+# arguments, then 163 (integer) with their count.
+OPCODES.update({
+    0x12: ('method-by-name', ('name', 'u32', 'u32')),
+    0x20: ('builtin-call', ('u8', 'u16', 'u8', 'u8', 'u32')),
+    0x3E: ('class-name', ('name',)),
+    0x44: ('class-method', ('name', 'name')),
+    0x51: ('call', ('u32', 'u32')),
+    0x5B: ('variable-ref', ('u32', 'u32', 'u32', 'name', 'u8', 'u32', 'u32', 'u32', 'u32', 'u32', 'u32', 'u32')),
+    0x69: ('variable-by-name', ('name', 'u32', 'u32', 'u32', 'u32', 'u32', 'u32', 'u32', 'u32')),
+    0xE7: ('external-member', ('u32', 'u32', 'u32', 'u32')),
+})
+
 # Opcode 30's first byte: protected blocks and handler code.
 SELECT_30 = {0: ('protect', ('codeoffset',)), 1: ('arm-handler', ('rel',)), 2: ('arm-handler-2', ('rel',)),
              3: ('end-protect', ()), 4: ('exception-code', ()), 5: ('end-exception-code', ()), 6: ('raise-again', ()),
@@ -149,11 +162,34 @@ SELECT_240 = {0: ('now', ()), 1: ('if', ('rel',)), 2: ('if-end', ())}
 # (an enclosing loop's counter) add a depth distance.
 LOOP_COUNTERS = {1: (), 2: ('name',), 3: ('u16',), 4: ('u16',)}
 
+# Opcode 244's first byte: the traversals' start operations (forward, then from the end), their next operations
+# and the array form's CONTINUE.
+SELECT_244 = {}
+for name, codes, kinds in (
+        ('file', (0x00, 0x08), ('rel',)),
+        ('file-condition', (0x01, 0x1D), ('rel',)), ('file-key-condition', (0x02, 0x1E), ('rel',)),
+        ('file-equal', (0x06, 0x09), ('rel',)), ('file-starts-with', (0x25, 0x26), ('rel',)),
+        ('file-at-most', (0x04, 0x20), ('rel',)), ('file-at-least', (0x03, 0x1F), ('rel',)),
+        ('file-between', (0x05, 0x21), ('rel',)),
+        ('elements', (0x0A, 0x0E), ('rel', 'u16')), ('elements-filtered', (0x27, 0x28), ('rel', 'u16')),
+        ('elements-keys', (0x18, 0x1C), ('rel', 'u16', 'u16')),
+        ('elements-keys-filtered', (0x29, 0x2A), ('rel', 'u16', 'u16')),
+        ('elements-store', (0x0B, 0x0C), ('rel',)), ('pieces', (0x15, 0x16), ('rel',)),
+        ('positions', (0x19, 0x1A), ('rel',)), ('rows', (0x2C,), ('rel', 'u8', 'name', 'name'))):
+    for code, direction in zip(codes, ('', '-from-end')):
+        SELECT_244[code] = (name + direction, kinds)
+for code, name in ((0x07, 'next-record'), (0x14, 'next-element'), (0x2B, 'continue-elements'),
+                   (0x0D, 'next-stored'), (0x17, 'next-piece'), (0x1B, 'next-position'), (0x2D, 'next-row')):
+    SELECT_244[code] = (name, ('rel',))
+OPCODES[0xF4] = ('traverse', ('sel244',))
+
 # Opcode 27's first byte: 2 an Automation object, 6 the current object, 7 and 8 a store and a read of n indices.
 SELECT_27 = {2: ('automation', ()), 6: ('current', ()), 7: ('indexed-store', ('u8',)), 8: ('indexed', ('u8',))}
 # Opcode 239's first byte: 1 a method object by name, 2 the caller, 3 the object itself.
 SELECT_239 = {1: ('method', ('name',)), 2: ('caller', ()), 3: ('self', ())}
 SELECT_27.update({0: ('create-automation-global', ('u16',)), 1: ('create-automation-local', ('u16',))})
+# The Automation member of a call (4 or 5: the mode byte of its caller) and its store.
+SELECT_27.update({4: ('member', ('name',)), 5: ('member-read', ('name',)), 9: ('member-store', ('name',))})
 
 # Condition-mode compare-and-jump opcodes: each takes the displacement its caller appends.
 CONDITION_JUMPS = {
@@ -252,8 +288,9 @@ class Listing:
                 raise Fault('unknown opcode 7, %d at %d' % (second, self.here))
             name, kinds = TWO_BYTE[second]
             return ' '.join([name] + [self.operand(k) for k in kinds])
-        if kind in ('sel27', 'sel239', 'sel30', 'sel240'):
-            table = {'sel27': SELECT_27, 'sel239': SELECT_239, 'sel30': SELECT_30, 'sel240': SELECT_240}[kind]
+        if kind in ('sel27', 'sel239', 'sel30', 'sel240', 'sel244'):
+            table = {'sel27': SELECT_27, 'sel239': SELECT_239, 'sel30': SELECT_30, 'sel240': SELECT_240,
+                     'sel244': SELECT_244}[kind]
             first = self.take('B')
             if first not in table:
                 raise Fault('unknown form %d at %d' % (first, self.here))

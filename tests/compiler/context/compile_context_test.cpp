@@ -153,15 +153,16 @@ TEST(CompileContextTest, WatchedLineSetsTheFlagWhenDebugging) {
     fixture.context = std::make_unique<DynamicCompileContext>(fixture.services, &fixture.source, 0, 0, &fixture.target);
     LinesOf(fixture, {{0, 0}, {1, 0}}, 0);
     EXPECT_FALSE(fixture.context->AtWatchedLine());
-    // A new line clears the statement's words; the same line keeps them.
-    fixture.context->StatementWords()[2] = 9;
+    // A new line clears the traversal-key hint; the same line keeps it.
+    fixture.context->KeyHint() = TraversalKeyHint{true, 5, u"Client"};
     SourceSpan same;
     same.line = 1;
     fixture.context->NoteSourceLine(same);
-    EXPECT_EQ(fixture.context->StatementWords()[2], 9u);
+    EXPECT_TRUE(fixture.context->KeyHint().active);
     LinesOf(fixture, {{2, 0}}, 0);
     EXPECT_TRUE(fixture.context->AtWatchedLine());
-    EXPECT_EQ(fixture.context->StatementWords()[2], 0u);
+    EXPECT_FALSE(fixture.context->KeyHint().active);
+    EXPECT_TRUE(fixture.context->KeyHint().fileName.empty());
     fixture.context->ClearPendingFlag();
     EXPECT_FALSE(fixture.context->AtWatchedLine());
 }

@@ -1,11 +1,14 @@
 // Program elements for path steps in the compiler's tests: a variable of a
-// declared type (with its description or not), and a named constant whose
-// storage holds its value.
+// declared type (with its description or not), a named constant whose
+// storage holds its value, and a procedure or method with its prototype.
 #pragma once
+#include "compiler/calls/procedure_prototype.h"
 #include "compiler/paths/step_element.h"
 #include "compiler/types/type_desc.h"
 #include "compiler/types/type_description.h"
 #include "values/value.h"
+
+#include <vector>
 
 namespace compiler::doubles {
 
@@ -36,6 +39,27 @@ public:
 private:
     TypeDesc type_;
     CXValue value_;
+};
+
+// Its own procedure, so that it serves as a method too.
+class Routine final : public StepElement {
+public:
+    Routine() = default;
+    Routine(uint8_t mandatory, std::vector<PrototypeParameter> parameters) {
+        prototype.mandatory = mandatory;
+        prototype.parameters = std::move(parameters);
+        prototype.identification[0] = 1;
+        prototype.identification[1] = 2;
+        prototype.identification[2] = 3;
+    }
+    const TypeDesc* DeclaredType() const override { return nullptr; }
+    const TypeDesc* ResultType() const override { return nullptr; }
+    StepElement* Procedure() const override { return const_cast<Routine*>(this); }
+    uint32_t StorageWord() const override { return 0; }
+    CXValue* Storage() override { return nullptr; }
+    const ProcedurePrototype* Prototype() const override { return &prototype; }
+
+    ProcedurePrototype prototype;
 };
 
 }  // namespace compiler::doubles

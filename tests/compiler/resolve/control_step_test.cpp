@@ -12,6 +12,7 @@
 #include "platform/system/modules.h"
 #include "platform/system/resources.h"
 #include "tests/compiler/fold/fold_fixture.h"
+#include "tests/compiler/paths/step_element_doubles.h"
 #include "tests/compiler/resolve/resolve_fixture.h"
 #include "tests/compiler/symbols/fake_type_registry.h"
 
@@ -163,9 +164,10 @@ TEST(ControlStepTest, ChildrenOfWindowsAndGroups) {
     IndexTables tables;
     Control window(0, 0), group(0, 8), entry(4, 3), other(0, 0), first(1, 0), second(2, 0);
     int placeholder = 0;
+    compiler::doubles::Routine procedure;
     window.children = {
-        {&entry, 9, u"Saisie"}, {&group, 8, u"Bloc"},  {&entry, 9, u"Calcul"},      {&placeholder, 22, u"Calcul"},
-        {&first, 9, u"Deux"},   {&second, 9, u"Deux"}, {&placeholder, 22, u"Proc"}, {&placeholder, 23, u"Global"},
+        {&entry, 9, u"Saisie"}, {&group, 8, u"Bloc"},  {&entry, 9, u"Calcul"},    {&procedure, 22, u"Calcul"},
+        {&first, 9, u"Deux"},   {&second, 9, u"Deux"}, {&procedure, 22, u"Proc"}, {&placeholder, 23, u"Global"},
         {&placeholder, 24, u"Const"}, {&placeholder, 59, u"Elt"}, {&other, 99, u"Autre"},
     };
     group.children = {{&entry, 9, u"Saisie"}};

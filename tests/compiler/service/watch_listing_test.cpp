@@ -19,6 +19,7 @@
 #include "tests/support/python_judge.h"
 #include "tests/support/tree_paths.h"
 #include "values/vm_binding.h"
+#include "vm/compile_services/name_registry.h"
 #include "vm/library/vm_module.h"
 
 using namespace compiler;
@@ -34,7 +35,7 @@ public:
         values::bInitQNCalcFromVM(vm::ThisModule(), 2, 2);
         LoadCompiler();
         proxy_ = static_cast<CompileProxy*>(static_cast<cabi::ICompileService*>(QueryCompileProxy(15)));
-        proxy_->InitForDefaultTarget(nullptr, nullptr);
+        proxy_->InitForDefaultTarget(nullptr, vm::NameRegistry());
         object_ = static_cast<cabi::ICompileObject*>(proxy_->CreateObject(5));
     }
     ~WatchListing() {
@@ -88,6 +89,7 @@ public:
             const bool withTrailer = mode == 0 || mode == 2;
             for (const char* head : {"header ", "trailer ", "global ", "local "})
                 if (withTrailer && line.rfind(head, 0) == 0) lines.push_back(line);
+            if (line.rfind("call ", 0) == 0) lines.push_back(line);
         }
         return lines;
     }
@@ -128,6 +130,8 @@ void ExpectGolden(const char* name) {
 TEST(WatchListingGolden, ListingsMatch) { ExpectGolden("watches.listing"); }
 
 TEST(CodeListingGolden, ProcedureListingsMatch) { ExpectGolden("procedures.listing"); }
+
+TEST(CodeListingGolden, CallListingsMatch) { ExpectGolden("calls.listing"); }
 
 }  // namespace
 

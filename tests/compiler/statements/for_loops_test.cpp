@@ -14,22 +14,15 @@
 
 using namespace compiler;
 using compiler::doubles::DeclarationFixture;
-using compiler::doubles::CheckCodeRows;
+using compiler::doubles::CheckRowsWithGlobals;
+using compiler::doubles::kGlobalsAllowed;
 using compiler::doubles::CodeRow;
 using compiler::doubles::Hex;
 
 namespace {
 
-// Globals are allowed (bit 0 of the code kind).
-constexpr uint32_t kGlobalsAllowed = 1;
-
-void CheckRows(std::vector<CodeRow> rows) {
-    for (CodeRow& row : rows) row.codeKind = kGlobalsAllowed;
-    CheckCodeRows(rows);
-}
-
 TEST(ForLoopsTest, OptimisedForm) {
-    CheckRows({
+    CheckRowsWithGlobals({
         // [1] [10] [1] 59 03 01 01, the local's index, rel:exit, the body, 70 rel:body.
         {"x est entier\nPOUR x = 1 A 10\n x = 2\nFIN",
          "63 00 00 A3 01 00 00 00 A3 0A 00 00 00 A3 01 00 00 00 59 03 01 01 00 00 0D 00 00 00 "
@@ -62,7 +55,7 @@ TEST(ForLoopsTest, OptimisedForm) {
 }
 
 TEST(ForLoopsTest, LocalCounterAndGeneralForms) {
-    CheckRows({
+    CheckRowsWithGlobals({
         // Local counter, end refused: [start] 07 1F [name] L: [end] [step] 07 21 rel:exit [body] 14 rel:L.
         {"y est cha\xeene\nPOUR i = 1 A y\nFIN",
          "63 00 00 A3 01 00 00 00 07 1F 00 00 00 00 00 00 00 00 D7 00 00 07 20 05 00 00 00 14 F2 FF FF FF", {}},
@@ -116,7 +109,7 @@ TEST(ForLoopsTest, GeneralFormOperationByCounterType) {
 }
 
 TEST(ForLoopsTest, Refusals) {
-    CheckRows({
+    CheckRowsWithGlobals({
         // The optimised syntax refused: 67 for the counter, 68 for the end, 69 for the step.
         {"x est cha\xeene\nPOUR x = 1 _A_ 10\nFIN", "", {67}},
         {"GLOBAL\nx est entier\nLOCAL\nPOUR x = 1 _A_ 10\nFIN", "", {67}},
@@ -133,7 +126,7 @@ TEST(ForLoopsTest, Refusals) {
 
 // SORTIR and CONTINUER compiled inside each FOR form.
 TEST(ForLoopsTest, BreakAndContinueInEachForm) {
-    CheckRows({
+    CheckRowsWithGlobals({
         // Optimised integer: 76 rel:exit; 70 back to the body, 14 to the exit.
         {"x est entier\nPOUR x = 1 A 10\n SORTIR\n CONTINUER\nFIN",
          "63 00 00 A3 01 00 00 00 A3 0A 00 00 00 A3 01 00 00 00 59 03 01 01 00 00 14 00 00 00 "

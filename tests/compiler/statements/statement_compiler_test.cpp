@@ -112,13 +112,13 @@ TEST(StatementCompilerTest, UnreachableCodeIsNotedOncePerList) {
     EXPECT_EQ(fixture.Reports(), std::vector<uint32_t>{837});
 }
 
-TEST(StatementCompilerTest, StatementsNotBuiltYetAreReportedAsPending) {
-    // A call statement.
+TEST(StatementCompilerTest, CallStatementsHaveTheirHandler) {
     DeclarationFixture fixture("x est entier\nf(x)");
     CompileStatementList(*fixture.context, Body(fixture), block_kind::kBody);
-    EXPECT_EQ(fixture.Reports(), std::vector<uint32_t>{55});
+    EXPECT_EQ(fixture.Reports(), std::vector<uint32_t>{});
     EXPECT_EQ(FindStatementRow(999), nullptr);
-    EXPECT_NE(FindStatementRow(406), nullptr);
+    ASSERT_NE(FindStatementRow(406), nullptr);
+    EXPECT_NE(FindStatementRow(406)->handler, nullptr);
 }
 
 }  // namespace

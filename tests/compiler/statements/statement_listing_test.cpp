@@ -78,4 +78,8 @@ TEST(StatementListingGolden, ListingsMatch) {
     compiler::doubles::CheckGoldenFile("tests/compiler/statements/golden/statements.listing", Regenerate);
 }
 
+TEST(StatementListingGolden, TraversalListingsMatch) {
+    compiler::doubles::CheckGoldenFile("tests/compiler/statements/golden/for_each.listing", Regenerate);
+}
+
 }  // namespace

@@ -49,4 +49,13 @@ inline void CheckCodeRows(const std::vector<CodeRow>& rows) {
     }
 }
 
+// The kind of code that allows globals (bit 0).
+inline constexpr uint32_t kGlobalsAllowed = 1;
+
+// CheckCodeRows with globals allowed in every row.
+inline void CheckRowsWithGlobals(std::vector<CodeRow> rows) {
+    for (CodeRow& row : rows) row.codeKind = kGlobalsAllowed;
+    CheckCodeRows(rows);
+}
+
 }  // namespace compiler::doubles

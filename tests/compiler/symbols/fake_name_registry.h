@@ -34,7 +34,11 @@ public:
     void Spare22() override {}
     void Spare23() override {}
     void Spare24() override {}
-    const cabi::RegistryRecord* FindConstant(const char16_t* name) override { return Answer(name, constant); }
+    const cabi::RegistryRecord* FindConstant(const char16_t* name) override {
+        if (knownConstant.empty()) return Answer(name, constant);
+        asked.push_back(name ? name : u"");
+        return name && knownConstant == name ? constant : nullptr;
+    }
     void Spare26() override {}
     void Spare27() override {}
     void Spare28() override {}
@@ -47,6 +51,7 @@ public:
     }
 
     std::u16string known;
+    std::u16string knownConstant;  // the constant's own name; empty: `known`
     const cabi::RegistryRecord* function = nullptr;
     const cabi::RegistryRecord* constant = nullptr;
     const cabi::RegistryRecord* variable = nullptr;

@@ -164,12 +164,25 @@ TEST_F(PageFlowTest, EndBlockThatFillsThePageDoesNotEndAnotherPage) {
 
 TEST_F(PageFlowTest, ALayoutTheFlowCannotPlaceIsRefusedAndReleased) {
     Start();
-    // Higher than the page: split over pages (not breakable) is not built,
-    // and a breakable one would be left unplaced.
-    EXPECT_EQ(Place(Make(120.0, 4, 0)), 0u);
+    // Higher than the page: a breakable layout would be left unplaced; one
+    // that is not breakable cannot be broken without the report component's
+    // layouts.
     EXPECT_EQ(Place(Make(120.0, 4, 1)), 0u);
+    EXPECT_EQ(Place(Make(120.0, 4, 0)), 0u);
     ASSERT_EQ(Place(Make(30.0)), 1u);
     End();
+    ExpectAllReleased();
+}
+
+// A destination whose document does not open starts no flow: the report
+// is told, and nothing is placed.
+TEST_F(PageFlowTest, ADocumentThatDoesNotOpenStartsNoFlow) {
+    Settings().startDocument = 0;
+    const PageFlowSetup setup{nullptr, nullptr, this, footerHeight, Header, Footer, 0, 0, 0, 0};
+    EXPECT_EQ(job->PageFlowStart(setup, u"report", 0.0, 0.0), 0u);
+    EXPECT_EQ(Place(Make(10)), 0u);
+    End();
+    EXPECT_TRUE(Placements().empty());
     ExpectAllReleased();
 }
 

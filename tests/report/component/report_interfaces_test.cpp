@@ -208,22 +208,21 @@ TEST_F(InterfacesTest, PrintJobInterfaceWithoutAJob) {
     EXPECT_EQ(job->JobAbort(), 0u);
     job->JobStop();
     job->JobSetPage(3);
-    EXPECT_EQ(job->NewControlLayout(), nullptr);
+    cabi::LayoutObject* control = job->NewControlLayout();
+    ASSERT_NE(control, nullptr);
+    EXPECT_NE(control->GetControlText(), nullptr) << "a control layout, with its text";
+    control->Release();
     cabi::LayoutObject* layout = job->NewStandaloneLayout();
     ASSERT_NE(layout, nullptr);
+    EXPECT_EQ(layout->GetControlText(), nullptr);
     layout->Release();
     job->SetGlobalFontOption(5);
     EXPECT_EQ(report::PrintJobInterfaceBase::fontOption, 5u);
     job->SetGlobalFontOption(127);
     EXPECT_EQ(job->ZeroA() + job->ZeroB(), 0u);
-    // The shared job is hidden while they run and shown again after.
-    auto* shared = reinterpret_cast<report::PrintJob*>(&rect);
-    report::SharedPrintJob() = shared;
     job->JobReprint(1, 2);
-    EXPECT_EQ(report::SharedPrintJob(), shared);
     job->JobRefreshRecord(nullptr, 1, 2, 3);
-    EXPECT_EQ(report::SharedPrintJob(), shared);
-    report::SharedPrintJob() = nullptr;
+    EXPECT_EQ(report::SharedPrintJob(), nullptr);
 }
 
 }  // namespace

@@ -8,16 +8,25 @@
 
 #include "abi/call_record.h"
 #include "abi/element_adapter.h"
+#include "abi/report_builder.h"
 #include "frame/component/execution_link.h"
 #include "frame/errors/xerror.h"
+#include "frame/memory/script_string.h"
 #include "report/component/pending_operations.h"
+#include "report/component/report_interfaces.h"
 #include "report/component/report_objects.h"
 #include "report/component/report_proxy.h"
 #include "report/component/report_tables.h"
+#include "report/elements/control_object.h"
 #include "report/elements/report_description.h"
+#include "report/elements/script_values.h"
+#include "report/run/block_kinds.h"
 #include "report/run/layout_object_base.h"
 #include "report/run/print_job.h"
+#include "report/run/source_position.h"
+#include "report/run/run_engine.h"
 #include "tests/report/elements/report_fixture.h"
+#include "tests/report/elements/report_vm_double.h"
 #include "tests/support/recording_print_service.h"
 #include "vm/binding/vm_host.h"
 #include "vm/host/call_object.h"
@@ -344,6 +353,257 @@ TEST_F(ReportServiceTest, SubstituteBlockNeedsAReportOnTheJob) {
     EXPECT_EQ(Error().GetErrorId(), 210025u);
     delete report::SharedPrintJob();
     report::SharedPrintJob() = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+// A device that places every layout it is handed, and records the reprint
+// brackets and the reprint count of the job whose document it opens.
+class PlacingDevice : public RecordingPrintService {
+public:
+    uint32_t PlacePageFlowItem(void*, uint32_t, double, double*) override { return ++placed, 1; }
+    uint32_t BeginNestedJob(void*, void* context, uint32_t a, uint32_t b) override {
+        const std::string words = std::to_string(reinterpret_cast<uintptr_t>(context)) + " " + std::to_string(a) +
+                                  " " + std::to_string(b);
+        return Record(u"BeginNestedJob", std::u16string(words.begin(), words.end()).c_str());
+    }
+    uint32_t PopJob() override { return Record(u"PopJob", nullptr); }
+    uint32_t StartPageFlow(void* caller, void* job, const char16_t* name, double footer, void* header, void* pageEnd,
+                           uint32_t flags, uint32_t text, uint32_t columns, double x, double y,
+                           uint32_t direct) override {
+        reprints = static_cast<report::PrintJob*>(job)->reprintCount;
+        return RecordingPrintService::StartPageFlow(caller, job, name, footer, header, pageEnd, flags, text, columns,
+                                                    x, y, direct);
+    }
+    uint32_t CreateNestedJob(void*, void*, uint32_t a, uint32_t b, uint32_t c) override {
+        const std::string words = std::to_string(a) + " " + std::to_string(b) + " " + std::to_string(c) +
+                                  (report::SharedPrintJob() ? "" : " hidden");
+        return Record(u"CreateNestedJob", std::u16string(words.begin(), words.end()).c_str());
+    }
+    int placed = 0;
+    int32_t reprints = -1;
+};
+
+// The record refresh's source as its caller makes it.
+class RefreshSource : public cabi::RecordRefreshSource {
+public:
+    RefreshSource(cabi::ElementAdapter* control, report::SourcePosition* record, uint32_t flag)
+        : control_(control), record_(record), flag_(flag) {}
+    uint32_t GetEventFlag() override { return flag_; }
+    cabi::ElementAdapter* GetControl() override { return control_; }
+    void* GetRecord() override { return record_; }
+
+private:
+    cabi::ElementAdapter* control_;
+    report::SourcePosition* record_;
+    uint32_t flag_;
+};
+
+cabi::PrintService* gDevice = nullptr;
+
+// The print component as the VM reaches it: its print service.
+void* PrintComponent(uint32_t proxy) { return proxy == 30 ? static_cast<cabi::VMObjectHeader*>(gDevice) : nullptr; }
+
+// The report service's control and complement operations on the report
+// the shared job prints.
+class ServiceOnJobTest : public ReportServiceTest {
+protected:
+    void SetUp() override {
+        ReportServiceTest::SetUp();
+        report->SetName(u"LISTE");
+        report->sourceKind = 0;
+        report->groupNames = u"TOTAUX";
+        body = AddBlock(u"CORPS", report::kBodyBlock);
+        body->rect = {0, 10, 0, 190};
+        AddControl(body, u"A", 15)->groupNames = u"TOTAUX";
+        AddControl(body, u"B", 15);
+        AddControl(AddBlock(u"PIED", report::kPageFooterBlock), u"C", 14)->groupNames = u"TOTAUX";
+        job = new report::PrintJob(service, &device);
+        report::SharedPrintJob() = job;
+        ASSERT_EQ(job->PushReport(report, nullptr), 1u);
+        job->pageHeight = job->spaceLeft = 100;
+        Error().Clear();
+    }
+    void TearDown() override {
+        delete job;
+        report::SharedPrintJob() = nullptr;
+        ReportServiceTest::TearDown();
+    }
+    std::string Enumerate(const char16_t* element, int32_t n) {
+        frame::CXScriptString value;
+        frame::CXScriptString* out = &value;
+        service->EnumerateControl(&out, element, n);
+        return Utf8(CXString(value.Text()));
+    }
+
+    PlacingDevice device;
+    report::PrintJob* job = nullptr;
+    report::BlockObject* body = nullptr;
+};
+
+TEST_F(ServiceOnJobTest, ControlsAreClonedFoundEnumeratedAndDeleted) {
+    service->CloneControl(u"A", u"A2", 40, -1.0);
+    ASSERT_EQ(Error().GetErrorId(), 0u);
+    report::ControlObject* clone = report->FindControlByName(u"A2");
+    ASSERT_NE(clone, nullptr);
+    EXPECT_EQ(clone->Parent(), body);
+    EXPECT_DOUBLE_EQ(clone->rect.left, 40);
+    EXPECT_EQ(clone->cloned, 1u);
+    const struct {
+        const char16_t *source, *name;
+        uint32_t error;
+    } refused[] = {{u"Z", u"Z2", 210065}, {u"A", u"B", 210066}};
+    for (const auto& c : refused) {
+        Error().Clear();
+        service->CloneControl(c.source, c.name, -1.0, -1.0);
+        EXPECT_EQ(Error().GetErrorId(), c.error);
+    }
+    Error().Clear();
+    for (const char16_t* name : {u"A", u"a2", u"TOTAUX"}) EXPECT_EQ(service->ControlExists(name), 1u);
+    EXPECT_EQ(service->ControlExists(u"Z"), 0u);
+    // Through the blocks in order, or the group's members; empty past the ends.
+    const struct {
+        const char16_t* element;
+        int32_t n;
+        const char* name;
+    } enumerated[] = {{u"LISTE", 1, "A"}, {u"LISTE", 3, "A2"}, {u"liste", 4, "C"}, {u"LISTE", 0, ""},
+                      {u"LISTE", 5, ""},  {u"TOTAUX", 2, "A2"}, {u"TOTAUX", 3, "C"}, {u"TOTAUX", 4, ""}};
+    for (const auto& c : enumerated) EXPECT_EQ(Enumerate(c.element, c.n), c.name) << c.n;
+    EXPECT_EQ(Error().GetErrorId(), 0u);
+
+    // A late control deleted leaves the engine's list, its reference given back.
+    clone->AddRef();
+    report->runEngine->lateControls.Append(&clone);
+    clone->AddRef();
+    service->DeleteReportControl(u"A2");
+    EXPECT_EQ(report->FindControlByName(u"A2"), nullptr);
+    EXPECT_EQ(report->runEngine->lateControls.Count(), 0);
+    EXPECT_EQ(clone->Release(), 0);
+    service->DeleteReportControl(u"A2");
+    EXPECT_EQ(Error().GetErrorId(), 210074u);
+
+    // A stopping job does nothing and raises nothing.
+    Error().Clear();
+    job->stopping = 1;
+    EXPECT_EQ(service->ControlExists(u"A"), 0u);
+    service->CloneControl(u"A", u"A3", -1.0, -1.0);
+    service->DeleteReportControl(u"B");
+    EXPECT_EQ(Enumerate(u"LISTE", 1), "");
+    EXPECT_EQ(report->FindControlByName(u"A3"), nullptr);
+    EXPECT_NE(report->FindControlByName(u"B"), nullptr);
+    EXPECT_EQ(Error().GetErrorId(), 0u);
+}
+
+TEST_F(ServiceOnJobTest, ComplementsFillTheBodyOrRaiseTheEnginesErrors) {
+    report::BlockObject* complement = AddBlock(u"COMPL", report::kBodyComplementBlock);
+    complement->rect = {0, 5, 0, 190};
+    job->runningEngine = report->runEngine;
+    const struct {
+        double height;
+        uint32_t inPageHeader, error, placed;
+        double spaceLeft;
+    } cases[] = {{20, 0, 0, 1, 80}, {120, 0, 210052, 0, 100}, {-3, 0, 210052, 0, 100}, {20, 1, 210046, 0, 100}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.height);
+        Error().Clear();
+        job->spaceLeft = 100;
+        job->inPageHeader = c.inPageHeader;
+        job->endRequested = 0;
+        const int32_t before = job->placedBlocks.Count();
+        service->PrintBodyComplement(c.height);
+        EXPECT_EQ(Error().GetErrorId(), c.error);
+        EXPECT_EQ(uint32_t(job->placedBlocks.Count() - before), c.placed);
+        EXPECT_DOUBLE_EQ(job->spaceLeft, c.spaceLeft);
+        EXPECT_EQ(job->endRequested, c.inPageHeader) << "a complement in the page header ends the job";
+    }
+    job->inPageHeader = 0;
+    Error().Clear();
+    // The whole page: the rest of the body filled, then the page ends.
+    service->ForceBodyComplement();
+    EXPECT_EQ(Error().GetErrorId(), 0u);
+    EXPECT_EQ(device.placed, 2) << "the complement placed before it, then the page's";
+    EXPECT_EQ(job->placedBlocks.Count(), 0);
+    EXPECT_DOUBLE_EQ(job->spaceLeft, job->PageSpace(nullptr));
+    job->runningEngine = nullptr;
+}
+
+TEST_F(ServiceOnJobTest, AComplementWithoutItsBlockIsRefused) {
+    service->PrintBodyComplement(10);
+    EXPECT_EQ(Error().GetErrorId(), 210051u);
+}
+
+// The outermost report printed again, in a job of its own on the same
+// device between the reprint brackets, its count raised; the job of the
+// call is shown again, untouched.
+TEST_F(ServiceOnJobTest, AReprintPrintsTheOutermostReportInAJobOfItsOwn) {
+    vm::ProjectReports().push_back(Entry(u"LISTE", u"\\Etats\\liste.etat", Described(u"LISTE", 0)));
+    gDevice = &device;
+    vm::RegisterComponent(9, PrintComponent);
+    report::PrintJobInterfaceBase jobInterface;
+    jobInterface.JobReprint(7, 8);
+    vm::UnregisterComponent(9);
+    EXPECT_EQ(report::SharedPrintJob(), job);
+    std::vector<std::u16string> sent;
+    for (const auto& line : device.lines)
+        if (line.operation != u"ApplySettingsText" && line.operation != u"ApplySettingsTextEx")
+            sent.push_back(line.operation + u" " + line.text);
+    const std::string context = std::to_string(call->GetCallContext());
+    const std::vector<std::u16string> expected = {u"BeginNestedJob " + std::u16string(context.begin(), context.end()) +
+                                                      u" 7 8",
+                                                  u"StartPageFlow LISTE", u"EndPageFlowWithCode ", u"PopJob "};
+    EXPECT_EQ(sent, expected);
+    EXPECT_EQ(device.reprints, 1);
+    EXPECT_EQ(job->reprintCount, 0);
+    EXPECT_EQ(job->engines.Count(), 1);
+    EXPECT_EQ(job->stopping, 0u);
+}
+
+// The controls take the values the given record keeps, the control's
+// event 19 runs when the caller asks, between the device's refresh
+// brackets, with the shared job hidden; a control the record does not
+// name keeps its value.
+TEST_F(ServiceOnJobTest, ARecordRefreshGivesTheControlsTheRecordsValues) {
+    report::ControlObject* a = report->FindControlByName(u"A");
+    report::ControlObject* b = report->FindControlByName(u"B");
+    a->SetUniqueId(0x31);
+    CXValue kept, before;
+    report::SetStringValue(&kept, u"Dupont");
+    report::SetStringValue(&before, u"Martin");
+    b->StoreValue(&before);
+    auto* record = new report::SourcePosition(nullptr, -1);
+    record->KeepValue(u"a", kept);
+    ReportVMDouble vm;
+    report->executionObject = &vm;
+    cabi::ElementAdapter* adapter = a->Adapter();
+    for (const uint32_t flag : {0u, 1u}) {
+        SCOPED_TRACE(flag);
+        vm.Forget();
+        device.lines.clear();
+        RefreshSource source(adapter, record, flag);
+        report::PrintJobInterfaceBase jobInterface;
+        jobInterface.JobRefreshRecord(&source, 4, 5, 0);
+        EXPECT_EQ(report::SharedPrintJob(), job);
+        ASSERT_EQ(device.lines.size(), 2u);
+        EXPECT_EQ(device.lines[0].text, u"4 " + std::u16string(1, u'0' + char16_t(flag)) + u" 5 hidden");
+        EXPECT_EQ(device.lines[1].operation, u"PopJob");
+        CXValue shown;
+        a->GetValue(&shown);
+        EXPECT_EQ(Text(shown), "Dupont");
+        b->GetValue(&shown);
+        EXPECT_EQ(Text(shown), "Martin");
+        EXPECT_EQ(vm.Joined().find("run:49/19") != std::string::npos, flag == 1) << vm.Joined();
+    }
+    adapter->Release();
+    record->Release();
+    report->executionObject = nullptr;
+    // Without a control of a report on the job, nothing is asked of the device.
+    device.lines.clear();
+    RefreshSource none(nullptr, nullptr, 1);
+    report::PrintJobInterfaceBase().JobRefreshRecord(&none, 1, 2, 3);
+    report::PrintJobInterfaceBase().JobRefreshRecord(nullptr, 1, 2, 3);
+    EXPECT_TRUE(device.lines.empty());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "report/elements/report_description.h"
 #include "tests/report/elements/report_fixture.h"
 #include "tests/support/tree_paths.h"
+#include "vm/procedures/compiled_form.h"
 #include "vm/reports/report_text_form.h"
 
 namespace {
@@ -82,6 +83,21 @@ TEST_F(TextFormTest, TheSampleReportBuilds) {
     EXPECT_TRUE(report->HasGroup(u"montants"));
 }
 
+// Sort items become the report's sort list, each carrying the VM's
+// compiled form of its text; the record-set sample keeps its bounds.
+TEST_F(TextFormTest, SortItemsCarryTheirCompiledCode) {
+    Build("report R\nsourceKind 5\nsourceName CLIENT\nbrowsedItem NOM\nminimumBoundWord 1\nmaximumBoundWord 1\n"
+          "sortItem CLIENT.VILLE 0\nsortItem \"CLIENT.NUMCLI * -1\" 1 \"CLIENT.NUMCLI\"\n");
+    ASSERT_EQ(report->sortList.size(), 2u);
+    EXPECT_EQ(report->sortList[0].text, u"CLIENT.VILLE");
+    EXPECT_EQ(report->sortList[0].ascending, 0u);
+    EXPECT_EQ(report->sortList[1].linkPath, u"CLIENT.NUMCLI");
+    EXPECT_EQ(report->sortList[1].ascending, 1u);
+    EXPECT_EQ(report->sortList[1].code, vm::procedures::CompiledForm(u"RENVOYER CLIENT.NUMCLI * -1"));
+    EXPECT_EQ(report->minimumBoundWord + report->maximumBoundWord, 2u);
+    EXPECT_EQ(report->descriptionVersion, report::kDescriptionVersion);
+}
+
 TEST_F(TextFormTest, MalformedLinesAreErrorsWithTheirLines) {
     const struct {
         const char* source;
@@ -97,6 +113,10 @@ TEST_F(TextFormTest, MalformedLinesAreErrorsWithTheirLines) {
         {"report R\nblock B\nsourceKind 1\n", 3, "unknown key \"sourceKind\""},
         {"report R\nreport S\n", 2, "a second report"},
         {"# nothing\n", 1, "no \"report\" line"},
+        {"report R\nblock B\nsortItem CLIENT.NOM 1\n", 3,
+         "\"sortItem\" takes, in the report, an item or expression, 1 or 0 (ascending) and a link path"},
+        {"report R\nsortItem CLIENT.NOM haut\n", 2,
+         "\"sortItem\" takes, in the report, an item or expression, 1 or 0 (ascending) and a link path"},
     };
     for (const auto& c : cases) {
         const vm::ParsedReport parsed = vm::ParseReportText(c.source);

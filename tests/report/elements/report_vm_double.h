@@ -53,7 +53,7 @@ public:
     uint32_t OpenWindowByName(const char16_t*, CXError*) override { return 0; }
     uint32_t GetProcedureHandle(const char16_t*) override { return 0; }
     uint32_t RunProcedure(uint32_t, cabi::ValueCell*, CXError*) override { return 0; }
-    uint32_t LoadCompiledProcedure(const uint8_t*, uint32_t, CXError*) override { return 0; }
+    uint32_t LoadCompiledProcedure(const char16_t*, const uint8_t*, uint32_t, CXError*) override { return 0; }
     void* FindElementByName(const char16_t*) override { return nullptr; }
     void* CreateObject(const char16_t*, uint32_t, CXError*) override { return nullptr; }
     void Hold(uint32_t) override {}

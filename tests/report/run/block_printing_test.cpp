@@ -9,6 +9,7 @@
 #include "report/elements/script_values.h"
 #include "report/run/block_kinds.h"
 #include "report/run/body_complement_engine.h"
+#include "tests/report/elements/report_vm_double.h"
 #include "tests/report/run/engine_fixture.h"
 
 namespace {
@@ -135,6 +136,26 @@ TEST_F(EngineTest, AnEndRequestSendsThePageAndStopsBeforeTheNextLayout) {
     EXPECT_EQ(held.Count(), 1);
     EXPECT_EQ(Placed(), 0);
     EXPECT_EQ(job->stopping, 1u);
+}
+
+// An end asked by the record's after-print event (a failed one asks) takes
+// the same step: the record's page reaches the device before the stop.
+TEST_F(EngineTest, AnEndAskedAfterARecordSendsItsPageAsWell) {
+    BlockObject* body = Block(u"CORPS", report::kBodyBlock, 10);
+    body->SetUniqueId(1);
+    ReportVMDouble vm;
+    vm.Answer(1, 0x5000D, 1, 0);
+    report->executionObject = &vm;
+    report->printJob = job;
+    body->ResolveEvents(&vm);
+    EXPECT_EQ(engine->PrintRecord(1), 1u);
+    report->executionObject = nullptr;
+    report->printJob = nullptr;
+    ASSERT_EQ(device.placed.size(), 1u) << "the record printed reaches the device";
+    EXPECT_EQ(device.placed[0].kind, report::kBodyBlock);
+    EXPECT_EQ(Placed(), 0);
+    EXPECT_EQ(job->stopping, 1u);
+    EXPECT_EQ(job->endRequested, 0u);
 }
 
 TEST_F(EngineTest, AnInvisibleBlockBreaksThePageOnlyBeforeAnotherRecord) {

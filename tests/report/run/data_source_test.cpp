@@ -19,6 +19,7 @@
 #include "report/run/source_position.h"
 #include "tests/report/run/data_source_fixture.h"
 #include "tests/support/python_judge.h"
+#include "vm/procedures/compiled_form.h"
 #include "vm/reports/database_manager_object.h"
 #include "vm/reports/execution_object.h"
 #include "vm/reports/project_reports.h"
@@ -284,7 +285,7 @@ public:
     uint32_t OpenWindowByName(const char16_t*, CXError*) override { return 0; }
     uint32_t GetProcedureHandle(const char16_t*) override { return 5; }
     uint32_t RunProcedure(uint32_t, cabi::ValueCell*, CXError*) override { return 0; }
-    uint32_t LoadCompiledProcedure(const uint8_t*, uint32_t, CXError*) override { return 0; }
+    uint32_t LoadCompiledProcedure(const char16_t*, const uint8_t*, uint32_t, CXError*) override { return 0; }
     void* FindElementByName(const char16_t*) override { return nullptr; }
     void* CreateObject(const char16_t*, uint32_t, CXError*) override { return nullptr; }
     void Hold(uint32_t) override {}
@@ -422,9 +423,10 @@ TEST_F(DataSourceTest, RecordSetsBrowseTheirKeyBetweenTheBounds) {
 // Sorted record sets load what the filter accepts (2 ends loading) in file
 // order, drop criteria on items that cannot be sorted, and read back in the
 // order of their sort keys: a case- and accent-folded key item, then an
-// expression, descending.
+// expression, descending, which a description before version 58 compiles.
 TEST_F(DataSourceTest, RecordSetsLoadFilterAndSortOnItemsAndExpressions) {
     report->sourceKind = 5;
+    report->descriptionVersion = 57;
     report->sortList = {{u"CLIENT.PHOTO", u"", 1}, {u"CLIENT.NOM", u"", 1}, {u"CLIENT.NUMCLI * -1", u"", 0}};
     report::DataSource& source = Source({{kReportId, 0x50000, u"n = 0"},
                                          {kReportId, 0x50010,
@@ -461,6 +463,48 @@ print("%d: %s last %s" % (len(ordered), " ".join("%d/%d" % (r[0], -r[0]) for r i
 }
 
 }  // namespace
+
+// Descriptions from version 58 carry each expression's sorting procedure
+// in the VM's compiled form: the source loads it (and compiles nothing);
+// bytes of another form fail the opening.
+TEST_F(DataSourceTest, NewDescriptionsLoadTheirCompiledSortingCode) {
+    struct CodeCase {
+        const char* what;
+        uint16_t version;
+        std::vector<uint8_t> code;
+        uint32_t opened;
+        const char* request;
+    };
+    const std::vector<uint8_t> compiled = vm::procedures::CompiledForm(u"RENVOYER CLIENT.NUMCLI * -1");
+    std::vector<uint8_t> damaged = compiled;
+    damaged.pop_back();
+    const CodeCase cases[] = {
+        {"version 61, the VM's code", 61, compiled, 1, "load compiled ESSAI._SORTING_PROC_1: 1"},
+        {"version 61, other bytes", 61, {'R', 'E', 'N', 'V'}, 0, "load compiled ESSAI._SORTING_PROC_1: failed"},
+        {"version 61, cut code", 61, damaged, 0, "load compiled ESSAI._SORTING_PROC_1: failed"},
+        {"version 61, no code", 61, {}, 0, "load compiled ESSAI._SORTING_PROC_1: failed"},
+        {"version 57, the text", 57, {}, 1, "compile ESSAI._SORTING_PROC_1: RENVOYER CLIENT.NUMCLI * -1: compiled"},
+    };
+    for (const CodeCase& c : cases) {
+        report->sourceKind = 5;
+        report->descriptionVersion = c.version;
+        report->sortList = {{u"CLIENT.NUMCLI * -1", u"", 1, c.code}};
+        report::DataSource& source = Source({});
+        EXPECT_EQ(source.Open(nullptr, 0), c.opened) << c.what;
+        std::string requests;
+        for (const std::string& line : vm::ExecutionRequestsOf(report->executionObject)) requests += line + "\n";
+        EXPECT_NE(requests.find(c.request), std::string::npos) << c.what << "\n" << requests;
+        if (c.opened) {
+            std::string read;
+            for (uint32_t found = source.ReadFirst(); found; found = source.ReadNext(1)) read += Item(u"NUMCLI") + " ";
+            EXPECT_EQ(read, Judged("import sqlite3, sys\ndb = sqlite3.connect(sys.stdin.read().strip())\n"
+                                   "print(' '.join(str(n) for (n,) in db.execute('SELECT NUMCLI FROM CLIENT ORDER BY "
+                                   "NUMCLI DESC')), end=' ')\n"))
+                << c.what;
+        }
+        EndCase();
+    }
+}
 
 // A sort entry on another file's item reaches it through the link the
 // foreign keys describe (field 1 or 4 of a line); one on the source's own

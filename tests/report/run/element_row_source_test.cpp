@@ -12,8 +12,11 @@
 #include "report/component/report_proxy.h"
 #include "report/run/element_row_source.h"
 #include "report/run/print_job.h"
+#include "report/run/column_texts.h"
 #include "report/run/record_cursor.h"
+#include "report/run/source_position.h"
 #include "tests/report/run/data_source_fixture.h"
+#include "tests/support/python_judge.h"
 #include "vm/binding/vm_host.h"
 #include "vm/reports/table_elements.h"
 
@@ -232,6 +235,130 @@ TEST_F(ElementRowSourceTest, ReprintsHoldTheVMAroundEachMove) {
         "hold 1", "move 0: 1", "hold 0", "hold 1", "move 1: 1", "hold 0", "hold 1", "move 1: 0", "hold 0", "move 3: 1",
     };
     EXPECT_EQ(vm::TableRequests(), expected);
+}
+
+// Duration, date and time columns hold texts that the cursor turns into
+// values; Python's datetime reads the same texts (a time alone on
+// 1900-01-01) and writes what the values' texts must be.
+TEST_F(ElementRowSourceTest, DurationAndDateColumnsReadAsPythonReadsThem) {
+    struct Cell {
+        int32_t type;
+        const char16_t* text;
+    };
+    const Cell cells[] = {
+        {report::kDurationColumnType, u"1020304005"},   {report::kDurationColumnType, u"0000000000"},
+        {report::kDurationColumnType, u"123235959999"}, {report::kDurationColumnType, u"-2000000250"},
+        {report::kDurationColumnType, u"12:30"},        {report::kDurationColumnType, u"102030400"},
+        {report::kDateColumnType, u"25/12/2026 13:45:10"}, {report::kDateColumnType, u"29/02/2024 00:00:59"},
+        {report::kDateColumnType, u"01/03/1900"},       {report::kDateColumnType, u"29/02/1900 10:00:00"},
+        {report::kDateColumnType, u"31/04/2026 10:00:00"}, {report::kDateColumnType, u"12/13/2026 10:00:00"},
+        {report::kDateColumnType, u"01/01/2026 24:00:00"}, {report::kDateColumnType, u"pas une date"},
+        {report::kTimeColumnType, u"13:45:10"},         {report::kTimeColumnType, u"23:59:59"},
+        {report::kTimeColumnType, u"07:60:00"},         {report::kTimeColumnType, u""},
+    };
+    vm::TableData data;
+    data.rows.emplace_back();
+    std::string input;
+    for (size_t i = 0; i < std::size(cells); ++i) {
+        const std::u16string name = u"C" + std::u16string(1, char16_t(u'A' + i));
+        data.columns.push_back({name, uint32_t(cells[i].type), 0, true});
+        data.rows[0].push_back(T(cells[i].text));
+        const std::u16string text = cells[i].text;
+        input += std::to_string(cells[i].type) + "\t" + std::string(text.begin(), text.end()) + "\n";
+    }
+    vm::SetTableElement(u"FEN.TABLE", data);
+    report::DataSource& source = Rows(u"FEN.TABLE");
+    ASSERT_EQ(source.Open(nullptr, 0), 1u);
+    ASSERT_EQ(source.ReadFirst(), 1u);
+    std::string read;
+    for (size_t i = 0; i < std::size(cells); ++i) {
+        CXValue value;
+        ASSERT_EQ(source.GetItemValue((u"C" + std::u16string(1, char16_t(u'A' + i))).c_str(), &value), 1u);
+        const uint8_t type = value.Type();
+        read += (type == 0 ? std::string("empty") : std::to_string(type) + " " + Shown(value)) + "\n";
+    }
+    const std::string expected = RunPythonJudge(R"PY(
+import datetime, re, sys
+for line in sys.stdin.read().splitlines():
+    kind, text = line.split("\t")
+    if kind == "20006":
+        m = re.fullmatch(r"(-?)(\d+)(\d\d)(\d\d)(\d\d)(\d\d\d)", text)
+        if not m or len(text.lstrip("-")) < 10: print("empty"); continue
+        d, h, mi, s, ms = (int(g) for g in m.groups()[1:])
+        total = datetime.timedelta(days=d, hours=h, minutes=mi, seconds=s, milliseconds=ms)
+        ms_all = total // datetime.timedelta(milliseconds=1)
+        d, rest = divmod(ms_all, 86400000)
+        h, rest = divmod(rest, 3600000)
+        mi, rest = divmod(rest, 60000)
+        s, ms = divmod(rest, 1000)
+        print("27 %s%d%02d%02d%02d%03d" % (m.group(1), d, h, mi, s, ms))
+        continue
+    value = None
+    forms = ["%d/%m/%Y %H:%M:%S", "%d/%m/%Y"] if kind == "20004" else ["%H:%M:%S"]
+    for form in forms:
+        try: value = datetime.datetime.strptime(text, form); break
+        except ValueError: pass
+    print("empty" if value is None else "26 " + value.strftime("%Y%m%d%H%M%S") + "000")
+)PY", input);
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(read, expected);
+}
+
+// Positions: a saved row is read again after the source moved on, and the
+// source goes on from it; in selection mode the row is the selection's.
+TEST_F(ElementRowSourceTest, PositionsReturnToTheirRow) {
+    for (const bool selectionOnly : {false, true}) {
+        vm::SetTableElement(u"FEN.TABLE", ::Rows(10, {7, 2, 9, 4}));
+        report->selectionOnly = selectionOnly;
+        auto& rows = static_cast<report::ElementRowSource&>(Rows(u"FEN.TABLE"));
+        ASSERT_EQ(rows.Open(nullptr, 0), 1u);
+        ASSERT_EQ(rows.ReadFirst(), 1u);
+        ASSERT_EQ(rows.ReadNext(1), 1u);
+        report::SourcePosition* kept = rows.SavePosition();
+        ASSERT_NE(kept, nullptr);
+        const std::string row = std::to_string(rows.CurrentRow()) + "/" + Item(u"MONTANT");
+        EXPECT_EQ(row, "2/20");
+        while (rows.ReadNext(1)) {}
+        rows.RestorePosition(kept, 1);
+        EXPECT_EQ(std::to_string(rows.CurrentRow()) + "/" + Item(u"MONTANT"), row) << selectionOnly;
+        ASSERT_EQ(rows.ReadNext(1), 1u);
+        EXPECT_EQ(std::to_string(rows.CurrentRow()) + "/" + Item(u"MONTANT"), selectionOnly ? "9/90" : "3/30");
+        kept->Release();
+        rows.Close();
+        EXPECT_EQ(rows.SavePosition(), nullptr) << "no position without an open cursor";
+    }
+}
+
+// The element's current row through the gate: the index from 0, and the
+// three special indexes the element may report.
+TEST_F(ElementRowSourceTest, TheCursorReportsTheElementsCurrentIndexAndState) {
+    struct StateCase {
+        int64_t reported;
+        int32_t index, state;
+    };
+    const StateCase cases[] = {{0, 2, -1}, {0x7FFF0002, 0x7FFF0001, 0}, {0x7FFF0003, 0x7FFF0002, 1},
+                               {0x7FFF0004, 0x7FFF0003, 2}, {0x7FFF0005, 0x7FFF0004, -1}};
+    for (const StateCase& c : cases) {
+        vm::TableData data = ::Rows(5);
+        data.reportedRow = c.reported;
+        vm::SetTableElement(u"FEN.TABLE", data);
+        cabi::TableElement* element = vm::FindTableElement(u"FEN.TABLE");
+        ASSERT_NE(element, nullptr);
+        {
+            report::CXRecordCursor cursor(element, true, false);
+            CXError error;
+            ASSERT_EQ(cursor.Open(&vm::TheVMHost(), &error), 1u);
+            ASSERT_EQ(cursor.First(false), 1u);
+            ASSERT_EQ(cursor.Next(), 1u);
+            ASSERT_EQ(cursor.Next(), 1u);
+            EXPECT_EQ(cursor.GetCurrentIndex(&error), c.index) << c.reported;
+            EXPECT_EQ(cursor.GetState(&error), c.state) << c.reported;
+            CXValue row;
+            ASSERT_EQ(cursor.ReadCurrentInto(&row), 1u);
+            EXPECT_EQ(Shown(row), "3");
+        }
+        element->Release();
+    }
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // hands it to the report engine ("Impression" of component 9): a wrapped
 // text grows its control to the height the device lays it out in, a number
 // the device measures wider than its control shows "+++++", and a layout
-// the device's page flow refuses ends the report with 210003, every layout
+// the device's page flow gives up ends the report with 210003, every layout
 // of the page released once.
 #include <gtest/gtest.h>
 
@@ -93,11 +93,14 @@ TEST_F(EngineOnDeviceTest, ANumberTheDeviceMeasuresWiderThanItsControlShowsPlusS
 
 namespace {
 
-TEST_F(EngineOnDeviceTest, ALayoutThePageFlowRefusesEndsTheReport) {
+TEST_F(EngineOnDeviceTest, ALayoutThePageFlowGivesUpEndsTheReport) {
     ASSERT_EQ(printService->StartPageFlow(nullptr, nullptr, u"LISTE", 0, nullptr, nullptr, 0, 0, 0, 0, 0, 0), 1u);
     report::BlockObject* body = Block(u"LIGNE", report::kBodyBlock, 10);
+    // Not breakable, so it must be broken over pages; but its first row is
+    // higher than a page, so no band lies above any page's end: given up.
     report::BlockObject* high = Block(u"HAUT", report::kBodyBlock, 1000);
-    high->layoutWordA = 0;  // cannot move whole: it must be split
+    high->layoutWordA = 0;
+    AddControl(high, u"RANGEE", 14)->rect = {0, 990, 0, 100};
     std::vector<cabi::LayoutObject*> layouts;
     for (report::BlockObject* block : {body, high, body}) {
         cabi::LayoutObject* layout = engine->CreateLayoutOfBlock(block, -1);

@@ -170,4 +170,34 @@ TEST_F(PrintJobRunTest, TheFooterTheDeviceTakesSticksAsTheReportSays) {
     EXPECT_EQ(job->pageNumber, 2);
 }
 
+// A device cancel with a code while a nested report prints: the job is
+// reset to its outermost report, which the device is told of and which
+// prints again, whole, from its own document; the job then ends.
+TEST_F(PrintJobRunTest, ACancelWithACodeInANestedReportPrintsTheOutermostAgain) {
+    for (report::ReportObject* owner : {report, Other(u"INTERNE")}) {
+        auto* start = new report::BlockObject(owner);  // printed with or without records
+        start->typeCode = report::kStartBlock;
+        start->rect = {0, 10, 0, 100};
+        owner->AppendBlock(start);
+        ASSERT_EQ(job->PushReport(owner, nullptr), 1u);
+    }
+    job->status = 0;
+    device.pollsBeforeStop = 0;
+    device.stopCode = 5;
+    EXPECT_EQ(job->RunReport(u"INTERNE"), 1u);
+    std::vector<std::u16string> sent;
+    for (const auto& line : device.lines)
+        if (line.operation != u"ApplySettingsText" && line.operation != u"ApplySettingsTextEx")
+            sent.push_back(line.operation + u" " + line.text);
+    const std::vector<std::u16string> expected = {u"Flush ", u"SetDestinationForReport EXTERNE",
+                                                  u"StartPageFlow EXTERNE", u"EndPageFlowWithCode "};
+    EXPECT_EQ(sent, expected);
+    EXPECT_EQ(job->engines.Count(), 0);
+    EXPECT_EQ(others[0]->runEngine, nullptr);
+    EXPECT_EQ(report->runEngine, nullptr);
+    EXPECT_EQ(job->status, -1);
+    EXPECT_EQ(job->restartRequested, 0u);
+    EXPECT_EQ(job->stopping, 0u);
+}
+
 }  // namespace

@@ -393,6 +393,7 @@ TEST_F(QuerySourceTest, ViewsReadTheRecordsTheProgramSelected) {
     EXPECT_EQ(named.ViewName(), u"42") << "ignored once the query ran";
     ASSERT_EQ(report->GetPropViewName(&text, &error), 1u);
     EXPECT_EQ(Text(text), "42");
+    engine.sourceNeedsOpen = 1;
     CXValue::SetType18(&text, u"");
     EXPECT_EQ(report->SetPropViewName(&text, &error), 0u);
     EXPECT_EQ(error.GetErrorId(), 210034u);

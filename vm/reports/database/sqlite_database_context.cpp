@@ -10,6 +10,7 @@
 #include "vm/reports/database/database_objects.h"
 #include "vm/reports/database/link_descriptions.h"
 #include "vm/reports/database/project_queries.h"
+#include "vm/reports/database/query_executions.h"
 
 namespace vm::database {
 namespace {
@@ -493,6 +494,9 @@ uint32_t SqliteDatabaseContext::RunQuery(const std::u16string& name, const std::
     for (uint32_t n = 0; n < count; ++n)
         if (!BindCell(query.get(), int(n) + 1, values[n]))
             return Fault(DatabaseFault::BadValue, "parameter " + std::to_string(n + 1));
+    char* expanded = sqlite3_expanded_sql(query.get());
+    RecordQueryExecution(name, TextOf(text), expanded ? expanded : sql);
+    sqlite3_free(expanded);
     ForgetResult(name.c_str());
     QueryResult result{name, "nx_result_" + std::to_string(nextResult_++), {}, TextOf(text), mode};
     const SqlProblem failed = FillResult(connection_, query.get(), result);
