@@ -32,7 +32,7 @@ public:
         if (!manualReset_) signaled_ = false;
     }
     void Set(bool signaled) {
-        WaitDispatcher::Signal([&] { signaled_ = signaled; });
+        WaitDispatcher::Signal(*this, [&] { signaled_ = signaled; });
     }
 
     BOOL OnClose() override {

@@ -43,6 +43,28 @@ std::optional<DWORD> Ready(std::span<WaitableObject* const> objects, bool waitAl
 
 }  // namespace
 
+// Counts a waiter as asleep on its objects while it waits; built and
+// destroyed with the dispatcher lock held.
+class WaitDispatcher::Sleeper {
+public:
+    Sleeper(std::span<WaitableObject* const> objects, std::span<WaitableObject* const> watched)
+        : objects_(objects), watched_(watched) {
+        Count(+1);
+    }
+    ~Sleeper() { Count(-1); }
+    Sleeper(const Sleeper&) = delete;
+    Sleeper& operator=(const Sleeper&) = delete;
+
+private:
+    void Count(int step) {
+        for (auto* object : objects_) object->sleepers_ += step;
+        for (auto* object : watched_) object->sleepers_ += step;
+    }
+
+    std::span<WaitableObject* const> objects_;
+    std::span<WaitableObject* const> watched_;
+};
+
 WaitDispatcher::Guard::Guard() { State().lock.lock(); }
 WaitDispatcher::Guard::~Guard() { State().lock.unlock(); }
 
@@ -54,7 +76,7 @@ void WaitDispatcher::Wake() {
 }
 
 DWORD WaitDispatcher::Wait(std::span<WaitableObject* const> objects, bool waitAll, DWORD timeoutMs,
-                           const std::function<bool()>& extraReady) {
+                           const std::function<bool()>& extraReady, std::span<WaitableObject* const> watched) {
     auto& state = State();
     std::unique_lock lock(state.lock);
     if (auto answer = Ready(objects, waitAll, extraReady)) return *answer;
@@ -66,6 +88,7 @@ DWORD WaitDispatcher::Wait(std::span<WaitableObject* const> objects, bool waitAl
         return WAIT_TIMEOUT;
     }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    const Sleeper sleeper(objects, watched);
     for (;;) {
         if (infinite) {
             state.changed.wait(lock);

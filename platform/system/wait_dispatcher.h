@@ -10,6 +10,10 @@
 // To make a new kind of waitable object, derive from WaitableObject and
 // change what IsSignaled answers only inside Signal():
 //     WaitDispatcher::Signal([&] { finished_ = true; });
+// A change to one object's state alone goes through Signal(object, change),
+// which wakes the waiters only when that object is signalled afterwards and
+// someone waits on it: an event set and reset for every step of a busy
+// thread then wakes no one that waits for something else.
 //
 // To wait on something that is not a kernel object as well (the window
 // area's MsgWaitForMultipleObjects waits on handles OR its message queue),
@@ -21,6 +25,7 @@
 //     platform::WaitDispatcher::Wake();
 // A wait satisfied by `extraReady` answers WAIT_OBJECT_0 + objects.size().
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <span>
 
@@ -41,6 +46,10 @@ public:
     virtual bool IsSignaled() const = 0;
     // A wait that this object satisfied takes its signal (auto-reset events).
     virtual void Acquire() {}
+
+private:
+    friend class WaitDispatcher;
+    uint32_t sleepers_ = 0;  // waits asleep on this object; dispatcher lock
 };
 
 class WaitDispatcher {
@@ -53,6 +62,19 @@ public:
             change();
         }
         NotifyAll();
+    }
+
+    // Runs `change` to `object`'s state under the dispatcher lock; wakes the
+    // waiters when the object is signalled then and one of them waits on it.
+    template <class Change>
+    static void Signal(WaitableObject& object, Change&& change) {
+        bool wake = false;
+        {
+            Guard guard;
+            change();
+            wake = object.sleepers_ > 0 && object.IsSignaled();
+        }
+        if (wake) NotifyAll();
     }
 
     // Runs `read` under the dispatcher lock and answers its result.
@@ -70,8 +92,11 @@ public:
     // Answers WAIT_OBJECT_0 + index, WAIT_OBJECT_0 + objects.size() for
     // `extraReady`, or WAIT_TIMEOUT. Under the virtual clock a wait that
     // would time out returns at once and advances the clock by its time-out.
+    // `watched` names the objects that `extraReady` looks at, so that their
+    // signals wake this waiter too.
     static DWORD Wait(std::span<WaitableObject* const> objects, bool waitAll, DWORD timeoutMs,
-                      const std::function<bool()>& extraReady = {});
+                      const std::function<bool()>& extraReady = {},
+                      std::span<WaitableObject* const> watched = {});
 
 private:
     class Guard {
@@ -81,6 +106,7 @@ private:
         Guard(const Guard&) = delete;
         Guard& operator=(const Guard&) = delete;
     };
+    class Sleeper;
     static void NotifyAll();
 };
 

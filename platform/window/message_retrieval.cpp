@@ -261,8 +261,9 @@ DWORD MsgWaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL waitAll
         return true;
     };
     bool together = waitAll && count > 0;
-    std::span<platform::WaitableObject* const> waited =
-        together ? std::span<platform::WaitableObject* const>() : std::span(objects);
+    const std::span<platform::WaitableObject* const> all(objects), none;
+    const std::span<platform::WaitableObject* const> waited = together ? none : all;
+    const std::span<platform::WaitableObject* const> watched = together ? all : none;
     const std::function<bool()> ready = together ? std::function<bool()>(allReady) : inputReady;
 
     uint64_t start = NowMilliseconds();
@@ -277,7 +278,7 @@ DWORD MsgWaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL waitAll
             Lock lock = LockState();
             step = std::min(step, UntilNextTimerLocked(*queue, Filter{nullptr, 0, 0}));
         }
-        DWORD answer = platform::WaitDispatcher::Wait(waited, false, step, ready);
+        DWORD answer = platform::WaitDispatcher::Wait(waited, false, step, ready, watched);
         if (answer != WAIT_TIMEOUT)
             return together && answer == WAIT_OBJECT_0 ? WAIT_OBJECT_0 : answer;
         if (step == remaining)

@@ -166,7 +166,7 @@ uint32_t DataSource::ReadItemValue(const char16_t* file, const char16_t* item, C
         return 0;
     }
     const char16_t* readFrom = file;
-    if (SameNoCase(file, name.GetText()) && context->CurrentRecordNumber(file) == -1) readFrom = MapFileName(file);
+    if (context->CurrentRecordNumber(file) == -1 && SameNoCase(file, name.GetText())) readFrom = MapFileName(file);
     cabi::DatabaseItem* object = context->ItemObject(readFrom, bare.c_str());
     if (!object) {
         MergeContextError();
@@ -186,9 +186,27 @@ uint32_t DataSource::ReadItemValue(const char16_t* file, const char16_t* item, C
     return found;
 }
 
-uint32_t DataSource::ReadLinkedItem(const char16_t* itemName, const char16_t* defaultFile, CXValue* out) {
+const std::vector<ItemStep>* DataSource::ItemSteps(const char16_t* itemName) {
+    const std::u16string name = itemName ? itemName : u"";
+    if (auto known = itemSteps.find(name); known != itemSteps.end()) return &known->second;
     std::vector<ItemStep> steps;
-    if (!ParseItemSteps(itemName, steps)) return 0;
+    if (!ParseItemSteps(itemName, steps)) return nullptr;
+    return &itemSteps.emplace(name, std::move(steps)).first->second;
+}
+
+DataSource::Reading::Reading(DataSource& source) {
+    cabi::DatabaseContext* context = source.Context();
+    if (context && context->BeginAccess(nullptr, 0)) context_ = context;
+}
+
+DataSource::Reading::~Reading() {
+    if (context_) context_->EndAccess();
+}
+
+uint32_t DataSource::ReadLinkedItem(const char16_t* itemName, const char16_t* defaultFile, CXValue* out) {
+    const std::vector<ItemStep>* parsed = ItemSteps(itemName);
+    if (!parsed) return 0;
+    const std::vector<ItemStep>& steps = *parsed;
     auto indexed = [](const std::u16string& item, int32_t index) {
         return index < 0 ? item : item + u"[" + Decimal(index) + u"]";
     };

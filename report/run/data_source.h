@@ -3,10 +3,12 @@
 // 26 operations every kind offers, in interface order.
 #pragma once
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "frame/text/xstring.h"
+#include "report/run/item_names.h"
 
 class CXError;
 class CXValue;
@@ -81,6 +83,18 @@ public:
     uint32_t CompileExpression(const std::u16string& procedureName, const char16_t* expression,
                                uint32_t reportNumber);
     const std::vector<ParsingProcedure>& Cache() const { return procedureCache; }
+    // Holds the database context's access while the body reads its
+    // records, so that they share one read of the data file.
+    class Reading {
+    public:
+        explicit Reading(DataSource& source);
+        ~Reading();
+        Reading(const Reading&) = delete;
+        Reading& operator=(const Reading&) = delete;
+
+    private:
+        cabi::DatabaseContext* context_ = nullptr;
+    };
     int32_t RecordCount() const { return recordCount; }
     uint32_t RecordNumberAddressing() const { return recordNumberAddressing; }
 
@@ -97,6 +111,9 @@ protected:
     // The linked items of a name (up to three seek steps), the first step
     // read from `defaultFile` when it names no file.
     uint32_t ReadLinkedItem(const char16_t* itemName, const char16_t* defaultFile, CXValue* out);
+    // The steps of an item name, parsed once for the source; null when the
+    // name is not one.
+    const std::vector<ItemStep>* ItemSteps(const char16_t* itemName);
     // Next and previous record of a query or view read without key: 1 on a
     // record.
     uint32_t ReadNextOf(const char16_t* file);
@@ -109,6 +126,7 @@ protected:
     int32_t recordCount = 0;
     uint32_t recordNumberAddressing = 1;
     std::vector<ParsingProcedure> procedureCache;
+    std::map<std::u16string, std::vector<ItemStep>> itemSteps;
     SourcePosition* keptPosition = nullptr;
 };
 

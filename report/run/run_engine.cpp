@@ -124,7 +124,10 @@ uint32_t RunEngine::Run(uint32_t nested) {
     if (recordLimit == 0) recordLimit = source->RecordCount();
     running = 1;
     recordsRead = recordsPrinted = 0;
-    PrintBody(nested);
+    {
+        const DataSource::Reading reading(*source);
+        PrintBody(nested);
+    }
     FireReportEvent(2, nested);
     FlushPendingPages();
     return restore(1);

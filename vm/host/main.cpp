@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "platform/gdi/gdi_journal.h"
 #include "platform/system/module_control.h"
 #include "platform/system/modules.h"
 #include "platform/window/message_box_script.h"
@@ -176,6 +177,8 @@ int main(int argc, char** argv) {
         std::cerr << options.scriptPath << ":" << e.line << ":" << e.column << ": " << e.message << "\n";
     if (!script.errors.empty()) return kScriptError;
 
+    // Only tests read the journal of drawing calls: a program run keeps none.
+    platform::gdi::EnableJournal(false);
     const std::filesystem::path root = vm::UseDeviceRoot();
     if (!options.libraryFolder.empty()) platform::module_control::SetLibraryFolder(options.libraryFolder);
     vm::ComponentSet components;

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <deque>
 #include <memory>
 #include <mutex>
 
@@ -102,7 +103,7 @@ public:
         const ReportProcedure* found = Find(id, event);
         if (!found) return Record(line + ": no procedure", 1);
         procedures::SyntaxError syntax;
-        std::shared_ptr<const procedures::Procedure> procedure = procedures::ParseProcedure(found->text, syntax);
+        std::shared_ptr<const procedures::Procedure> procedure = Parsed(*found, syntax);
         if (!procedure) return Fail(line, "line " + std::to_string(syntax.line) + ": " + syntax.message, error);
         return Run(*procedure, line, resultCell_, error);
     }
@@ -151,7 +152,7 @@ public:
     cabi::ElementAdapter* bound = nullptr;
     cabi::ElementAdapter* current = nullptr;
     uint32_t gone = 0;
-    std::vector<std::string> requests;
+    std::deque<std::string> requests;
 
 private:
     // Keeps the procedure under the name: its handle.
@@ -174,7 +175,19 @@ private:
         std::lock_guard<std::mutex> hold(gRunCountsLock);
         gRunCounts.push_back(counts);
     }
+    // The event's procedure, parsed when it first runs and kept while its
+    // text stays the same.
+    std::shared_ptr<const procedures::Procedure> Parsed(const ReportProcedure& found,
+                                                        procedures::SyntaxError& syntax) {
+        for (const ParsedEvent& known : parsed_)
+            if (known.element == found.element && known.event == found.event && known.text == found.text)
+                return known.procedure;
+        std::shared_ptr<const procedures::Procedure> procedure = procedures::ParseProcedure(found.text, syntax);
+        if (procedure) parsed_.push_back({found.element, found.event, found.text, procedure});
+        return procedure;
+    }
     uint32_t Record(const std::string& line, uint32_t answer) {
+        if (requests.size() >= kRequestLogLimit) requests.pop_front();
         requests.push_back(line);
         return answer;
     }
@@ -203,6 +216,13 @@ private:
     procedures::Variables variables_;
     std::vector<procedures::Value> arguments_;
     std::vector<NamedProcedure> compiled_;
+    struct ParsedEvent {
+        uint64_t element;
+        uint32_t event;
+        std::u16string text;
+        std::shared_ptr<const procedures::Procedure> procedure;
+    };
+    std::vector<ParsedEvent> parsed_;
 };
 
 // The compile function: arguments (name, text); the result is the empty
@@ -289,7 +309,9 @@ cabi::ElementAdapter* CurrentElementOf(cabi::ReportVMObject* object) { return ob
 uint32_t ElementsGoneOf(cabi::ReportVMObject* object) { return object ? Own(object)->gone : 0; }
 int32_t LiveExecutionObjects() { return gLive; }
 std::vector<std::string> ExecutionRequestsOf(cabi::ReportVMObject* object) {
-    return object ? Own(object)->requests : std::vector<std::string>{};
+    if (!object) return {};
+    const std::deque<std::string>& requests = Own(object)->requests;
+    return {requests.begin(), requests.end()};
 }
 
 std::vector<ReportRunCounts> TakeReportRunCounts() {

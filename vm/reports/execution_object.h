@@ -8,7 +8,7 @@
 // and opens the report component's windows by name ("VXL" 108, through the
 // window engine, the argument pushed before as the text of the element
 // "Action") and closes them.
-// Every request is recorded.
+// Every request is recorded; the latest ones are kept.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -41,6 +41,9 @@ uint32_t ElementsGoneOf(cabi::ReportVMObject* object);
 int32_t LiveExecutionObjects();
 // What the object was asked, one line a request: "event 0x5000F on 0x1001:
 // ran", "compile NAME: RENVOYER ...", "handle NAME: 1", "run 1: ran" ...
+// The last kRequestLogLimit lines are kept, so that a long report's events
+// do not hold memory for every record.
+constexpr size_t kRequestLogLimit = 4096;
 std::vector<std::string> ExecutionRequestsOf(cabi::ReportVMObject* object);
 
 // A report's record counts read through its adapter when its run ended

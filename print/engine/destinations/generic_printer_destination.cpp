@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "frame/containers/xarray.h"
 #include "frame/messages/message_text.h"
@@ -19,6 +20,7 @@ namespace {
 
 constexpr char16_t kGenericName[] = u"DEF_GENERIQUE_VX7";
 constexpr uint32_t kOpeningDocument = 1935;
+
 constexpr int32_t kRegisteredPrinterCode = 11;
 // Kinds whose vertical positions may pass the bottom margin.
 constexpr int32_t kPastMarginKinds[] = {3, 4, 5, 11};
@@ -26,14 +28,18 @@ constexpr int32_t kPastMarginKinds[] = {3, 4, 5, 11};
 // Lines and cells count at least one unit, so that layouts always move on.
 int32_t AtLeastOne(int32_t value) { return value > 0 ? value : 1; }
 
+// A memory context like the screen's.
+HDC NewScratchDC() {
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    ReleaseDC(nullptr, screen);
+    return dc;
+}
+
 // A memory context for laying text out without drawing.
 class ScratchContext {
 public:
-    ScratchContext() {
-        HDC screen = GetDC(nullptr);
-        dc_ = CreateCompatibleDC(screen);
-        ReleaseDC(nullptr, screen);
-    }
+    ScratchContext() : dc_(NewScratchDC()) {}
     ScratchContext(const ScratchContext&) = delete;
     ScratchContext& operator=(const ScratchContext&) = delete;
     ~ScratchContext() {
@@ -44,6 +50,27 @@ public:
 private:
     HDC dc_;
 };
+
+// The height of a text that takes one line of the font on the context:
+// without wrapping always, with wrapping when it holds no tab or line end
+// and fits the width; nothing when it may take more, or cannot be read.
+std::optional<int32_t> OneLineHeight(HDC dc, HFONT font, const char16_t* text, int32_t length, int32_t width,
+                                     bool wrap) {
+    if (!dc || length <= 0) return std::nullopt;
+    auto breaks = [](char16_t unit) { return unit == u'\t' || unit == u'\r' || unit == u'\n'; };
+    if (wrap && std::any_of(text, text + length, breaks)) return std::nullopt;
+    const HGDIOBJ previous = SelectObject(dc, font);
+    TEXTMETRICW metrics{};
+    bool one = GetTextMetricsW(dc, &metrics);
+    if (one && wrap) {
+        int fit = 0;
+        SIZE size{};
+        one = GetTextExtentExPointW(dc, text, length, width, &fit, nullptr, &size) && fit == length;
+    }
+    SelectObject(dc, previous);
+    if (!one) return std::nullopt;
+    return metrics.tmHeight;
+}
 
 }  // namespace
 
@@ -61,8 +88,14 @@ GenericPrinterDestination::GenericPrinterDestination(const char16_t* name, Print
 }
 
 GenericPrinterDestination::~GenericPrinterDestination() {
+    if (scratchDC_) DeleteDC(scratchDC_);
     ReleaseFonts();
     if (!borrowed_) delete settings_;
+}
+
+HDC GenericPrinterDestination::ScratchDC() {
+    if (!scratchDC_) scratchDC_ = NewScratchDC();
+    return scratchDC_;
 }
 
 PrinterSettings* GenericPrinterDestination::MakeSettings() {
@@ -468,6 +501,17 @@ double GenericPrinterDestination::MeasureTextBlock(int32_t fontId, const CXStrin
     RECT rect{0, 0, canvas->MmToDevice(width, kHorizontalAxis), bottom};
     Lock();
     HFONT handle = DeviceFont(font.get());
+    // A text of one line is as high as the font's line, not laid out; on
+    // the context the text run would make without a measuring one.
+    if (!count) {
+        HDC measuring = canvas->GetMeasuringDC(1);
+        if (const std::optional<int32_t> line = OneLineHeight(measuring ? measuring : ScratchDC(), handle,
+                                                              text->GetText() + from, length - from, rect.right,
+                                                              wrap != 0)) {
+            Unlock();
+            return canvas->DeviceToMm(*line, kVerticalAxis);
+        }
+    }
     TextRun run(text->GetText() + from, canvas->GetDrawingDC(), canvas->GetMeasuringDC(1), handle, &rect, wrap, 0, 3,
                 0, 0, nullptr, 0, -1);
     if (count) *count = run.Process(kTextRunCount);

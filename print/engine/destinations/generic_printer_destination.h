@@ -160,7 +160,12 @@ protected:
     uint32_t RunText(const char16_t* text, int32_t fontId, int32_t wrap, int32_t lineFeed, int32_t* x, int32_t* y,
                      bool draw, int32_t* pageBreaks, CXArray* overflow);
 
+    // A context like the screen's, kept for measures on a canvas without a
+    // measuring context; made on first use.
+    HDC ScratchDC();
+
     PrinterSettings* settings_ = nullptr;
+    HDC scratchDC_ = nullptr;
     uint32_t borrowed_;
     uint32_t barCodeErrorReported_ = 0;
     uint32_t rebuildSettings_ = 0;

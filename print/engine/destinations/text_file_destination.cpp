@@ -16,16 +16,11 @@ namespace {
 constexpr uint32_t kOpeningDocument = 1935;
 constexpr char16_t kLineEnd[] = u"\r\n";
 
-bool WriteUnits(HANDLE file, const char16_t* units, size_t count) {
-    std::vector<uint8_t> bytes;
-    bytes.reserve(count * 2);
+void AppendUnits(std::vector<uint8_t>& bytes, const char16_t* units, size_t count) {
     for (size_t i = 0; i < count; ++i) {
         bytes.push_back(uint8_t(units[i] & 0xFF));
         bytes.push_back(uint8_t(units[i] >> 8));
     }
-    DWORD written = 0;
-    return bytes.empty() || (WriteFile(file, bytes.data(), DWORD(bytes.size()), &written, nullptr) &&
-                             written == bytes.size());
 }
 
 }  // namespace
@@ -101,11 +96,18 @@ uint32_t TextFileDestination::StartPage() {
 
 uint32_t TextFileDestination::EndPage() {
     if (opened_) {
+        // The page goes to the file in one write.
+        std::vector<uint8_t> bytes;
+        bytes.reserve(size_t(grid_.rows) * size_t(grid_.columns + 2) * 2);
         for (int32_t row = 0; row < grid_.rows; ++row) {
             const char16_t* line = grid_.chars + size_t(row) * size_t(grid_.columns + 1);
-            const size_t length = std::find(line, line + grid_.columns, u'\0') - line;
-            if (!WriteUnits(file_, line, length) || !WriteUnits(file_, kLineEnd, 2)) return 0;
+            AppendUnits(bytes, line, size_t(std::find(line, line + grid_.columns, u'\0') - line));
+            AppendUnits(bytes, kLineEnd, 2);
         }
+        DWORD written = 0;
+        if (!bytes.empty() &&
+            (!WriteFile(file_, bytes.data(), DWORD(bytes.size()), &written, nullptr) || written != bytes.size()))
+            return 0;
     }
     return GenericPrinterDestination::EndPage();
 }

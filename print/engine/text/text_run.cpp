@@ -68,14 +68,10 @@ int32_t TextRun::Process(int32_t mode) {
     bool selectMeasuring = measuringDC_ != outputDC_;
     HGDIOBJ previousMeasuring = selectMeasuring ? SelectObject(measuringDC_, font_) : nullptr;
 
-    RECT tab{0, 0, 0, 0};
-    DRAWTEXTPARAMS params{20, 8, 0, 0, 0};
-    DrawTextBlock(measuringDC_, u"\t", 1, &tab, DT_CALCRECT | DT_EXPANDTABS | DT_TABSTOP, &params);
-    tabWidth_ = std::max<int32_t>(1, tab.right - tab.left);
-
     int32_t result = 0;
     switch (mode) {
         case kTextRunDraw: {
+            MeasureTab();
             RECT saved = *rect_;
             textHeight_ = MeasureBlock(false).height;
             result = LayoutLines();
@@ -86,6 +82,7 @@ int32_t TextRun::Process(int32_t mode) {
         case kTextRunExtent: {
             Extent extent = MeasureBlock(false);
             if (rects_) {
+                MeasureTab();
                 textHeight_ = extent.height;
                 LayoutLines();
                 RangeRects();
@@ -105,6 +102,14 @@ int32_t TextRun::Process(int32_t mode) {
         measuringDC_ = nullptr;
     }
     return result;
+}
+
+// Lines are laid out on tab stops of the width of one tab.
+void TextRun::MeasureTab() {
+    RECT tab{0, 0, 0, 0};
+    DRAWTEXTPARAMS params{20, 8, 0, 0, 0};
+    DrawTextBlock(measuringDC_, u"\t", 1, &tab, DT_CALCRECT | DT_EXPANDTABS | DT_TABSTOP, &params);
+    tabWidth_ = std::max<int32_t>(1, tab.right - tab.left);
 }
 
 TextRun::Extent TextRun::MeasureBlock(bool counting) const {

@@ -63,6 +63,7 @@ private:
     int32_t Width(const char16_t* text, int32_t count) const;
     int32_t Width(const std::u16string& text) const { return Width(text.data(), int32_t(text.size())); }
     int32_t LineHeight() const;
+    void MeasureTab();
     Extent MeasureBlock(bool counting) const;
     int32_t LayoutLines();
     void BuildLines();

@@ -198,4 +198,25 @@ TEST(MessageThreads, MsgWaitWakesForAnEventOrAPost)
     PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE);
 }
 
+// With waitAll the event and the input are one condition: the event set
+// after the post must still wake the wait (it would sleep for ever).
+TEST(MessageThreads, MsgWaitForAllWakesWhenTheEventFollowsThePost)
+{
+    Event event, posted;
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    }
+    DWORD self = GetCurrentThreadId();
+    std::thread poster([&] {
+        PostThreadMessageW(self, WM_USER, 0, 0);
+        SetEvent(posted.handle);
+        Sleep(10);
+        SetEvent(event.handle);
+    });
+    WaitForSingleObject(posted.handle, INFINITE);
+    EXPECT_EQ(MsgWaitForMultipleObjects(1, &event.handle, TRUE, INFINITE, QS_POSTMESSAGE), WAIT_OBJECT_0);
+    poster.join();
+    PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE);
+}
+
 } // namespace

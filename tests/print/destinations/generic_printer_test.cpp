@@ -200,6 +200,41 @@ TEST_F(GenericPrinterTest, TheMeasuringCallsBySlot) {
     d->Destroy();
 }
 
+// A text of one line is measured as high as the font's line without being
+// laid out: the same height as the full measure, which a count asks for.
+TEST_F(GenericPrinterTest, ATextOfOneLineIsAsHighAsTheFontsLine) {
+    GenericPrinterDestination* d = Measuring();
+    const CXString one(u"x");
+    const double line = d->MeasureTextBlock(0, &one, 1, 100.0, 0.0, 0, nullptr);
+    ASSERT_GT(line, 0.0);
+    const struct {
+        const char* what;
+        const char16_t* text;
+        bool oneLineWrapped;
+    } cases[] = {{"one letter", u"x", true},
+                 {"wider than the box", u"un deux trois quatre cinq six sept huit neuf dix onze douze", false},
+                 {"one word wider than the box", u"anticonstitutionnellementanticonstitutionnellement", false},
+                 {"a tab past the box", u"a\tb", false},
+                 {"a line end", u"deux\r\nlignes", false},
+                 {"only a line end", u"\r\n", true},
+                 {"a space", u" ", true}};
+    for (const auto& c : cases)
+        for (const int32_t wrap : {0, 1}) {
+            const CXString value(c.text);
+            int32_t count = -1;
+            const double quick = d->MeasureTextBlock(0, &value, wrap, 20.0, 0.0, 0, nullptr);
+            EXPECT_EQ(quick, d->MeasureTextBlock(0, &value, wrap, 20.0, 0.0, 0, &count)) << c.what << " " << wrap;
+            if (!wrap || c.oneLineWrapped) EXPECT_EQ(quick, line) << c.what << " " << wrap;
+            else EXPECT_GT(quick, line) << c.what << " " << wrap;
+        }
+    const CXString empty(u"");
+    EXPECT_EQ(d->MeasureTextBlock(0, &empty, 0, 20.0, 0.0, 0, nullptr), 0.0);
+    const CXString text(u"deux");
+    EXPECT_EQ(d->MeasureTextBlock(0, &text, 0, 20.0, 0.0, 2, nullptr), line) << "from the third character";
+    EXPECT_EQ(d->MeasureTextBlock(0, &text, 0, 20.0, 0.0, 4, nullptr), 0.0) << "from the end";
+    d->Destroy();
+}
+
 TEST_F(GenericPrinterTest, AtTheBottomNothingPrintsAndAWrapKeepsX) {
     GenericPrinterDestination* d = Measuring();
     const double height = d->GetPageHeight(-1);

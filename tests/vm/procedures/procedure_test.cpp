@@ -235,6 +235,23 @@ TEST_F(ProcedureTest, EventsRunTheirElementsProceduresAndCanFail) {
     EXPECT_EQ(vm::ExecutionRequestsOf(&object).back(), "event 0x5000D on 0x3003: failed, refus?");
 }
 
+// A long report's events keep the latest requests only, the procedure
+// parsed once and its variables going on.
+TEST_F(ProcedureTest, ALongRunKeepsTheLatestRequests) {
+    cabi::ReportVMObject& object = Object({{0x2002, 0x5000C, u"total = total + 1\nRENVOYER total"},
+                                           {0x1001, 0x50000, u"total = 0"}});
+    CXValue result;
+    CXError error;
+    object.SetResultCell(&result);
+    ASSERT_EQ(object.RunEvent(0x1001, 0, 0x50000, 0, 0, &error), 1u);
+    const size_t runs = vm::kRequestLogLimit + 10;
+    for (size_t n = 0; n < runs; ++n) ASSERT_EQ(object.RunEvent(0x2002, 0, 0x5000C, 0, 0, &error), 1u);
+    const std::vector<std::string> requests = vm::ExecutionRequestsOf(&object);
+    EXPECT_EQ(requests.size(), vm::kRequestLogLimit);
+    EXPECT_EQ(requests.front(), "event 0x5000C on 0x2002: ran, answered 11");
+    EXPECT_EQ(requests.back(), "event 0x5000C on 0x2002: ran, answered " + std::to_string(runs));
+}
+
 TEST_F(ProcedureTest, AReadDataEventStepsThroughTheDataFileAsSqliteReadsIt) {
     UseDataFile(testing::UnitTest::GetInstance()->current_test_info());
     cabi::ReportVMObject& object = Object({

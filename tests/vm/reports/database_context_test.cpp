@@ -608,6 +608,27 @@ TEST_F(DatabaseContextTest, ALockedFileIsAnErrorNotAWait) {
     EXPECT_EQ(Context().ReadFirst(u"PRODUIT", nullptr, 0), 1u);
 }
 
+// An access holds one read of the file from its beginning to its end: a
+// writer waits meanwhile, and may write once the last access has ended.
+TEST_F(DatabaseContextTest, AnAccessHoldsTheFileUntilItsEnd) {
+    sqlite3* writer = nullptr;
+    ASSERT_EQ(sqlite3_open(DataFile().c_str(), &writer), SQLITE_OK);
+    auto write = [&] { return sqlite3_exec(writer, "DELETE FROM PRODUIT", nullptr, nullptr, nullptr); };
+    ASSERT_EQ(Context().BeginAccess(nullptr, 0), 1u);
+    ASSERT_EQ(Context().BeginAccess(nullptr, 0), 1u);
+    ASSERT_EQ(Context().ReadFirst(u"PRODUIT", nullptr, 0), 1u);
+    EXPECT_EQ(write(), SQLITE_BUSY);
+    Context().EndAccess();
+    EXPECT_EQ(write(), SQLITE_BUSY) << "the outer access still reads";
+    EXPECT_EQ(Context().ReadFirst(u"PRODUIT", nullptr, 0), 1u) << "the same read, the writer held off";
+    Context().EndAccess();
+    EXPECT_EQ(write(), SQLITE_OK);
+    sqlite3_close(writer);
+    EXPECT_EQ(Context().ReadFirst(u"PRODUIT", nullptr, 0), 0u) << "the next access reads the file anew";
+    Context().EndAccess();
+    EXPECT_EQ(Context().RecordCount(u"PRODUIT", 1), 0u);
+}
+
 TEST_F(DatabaseContextTest, ManagerContextsAreCounted) {
     cabi::DatabaseManager* manager = vm::NewDatabaseManager();
     cabi::DatabaseContext* own = manager->OpenContext(nullptr, 31, 0);

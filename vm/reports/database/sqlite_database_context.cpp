@@ -15,6 +15,13 @@
 namespace vm::database {
 namespace {
 
+// The columns a placing query answers before the record's own.
+constexpr int kPlaceColumns = 2;
+
+std::string PlaceQuery(const std::string& keyColumn, const std::string& file) {
+    return "SELECT rowid, " + keyColumn + ", * FROM " + QuotedName(file);
+}
+
 std::string Collated(const ItemDescription& key) {
     return QuotedName(key.Column(1)) + (key.keyOptions & kKeyIgnoreCase ? " COLLATE NOCASE" : "");
 }
@@ -26,12 +33,13 @@ std::string Where(std::string condition, const ItemDescription* bounds) {
     return " WHERE " + (condition.empty() ? range : "(" + condition + ") AND " + range);
 }
 
-// The navigation queries answer (row id, key value) of one record; ?1 is
-// the current key value, ?2 the current row id.
+// The navigation queries answer (row id, key value, the record's columns)
+// of one record, so that a move also fills the record buffer; ?1 is the
+// current key value, ?2 the current row id.
 std::string MoveQuery(const std::string& file, const std::optional<ItemDescription>& key, bool forward, bool from,
                       bool nullKey, const ItemDescription* bounds) {
     const std::string keyColumn = key ? QuotedName(key->Column(1)) : "NULL";
-    const std::string sql = "SELECT rowid, " + keyColumn + " FROM " + QuotedName(file);
+    const std::string sql = PlaceQuery(keyColumn, file);
     if (!key) {
         const std::string condition = from ? (forward ? "rowid > ?2" : "rowid < ?2") : "";
         return sql + Where(condition, bounds) + (forward ? " ORDER BY rowid LIMIT 1" : " ORDER BY rowid DESC LIMIT 1");
@@ -56,7 +64,9 @@ std::u16string TextOf(const char16_t* text) { return text ? text : u""; }
 
 std::atomic<int32_t> gLiveContexts{0};
 
-std::string ItemKey(const char16_t* file, const char16_t* item) { return FoldedName(file) + '\0' + FoldedName(item); }
+// Names folded and kept, at most this many: a program names few files and
+// items, and a long run does not make the cache grow past this.
+constexpr size_t kFoldedNameLimit = 4096;
 
 }  // namespace
 
@@ -103,20 +113,37 @@ bool SqliteDatabaseContext::Ready() {
     return Fault(code == SQLITE_OK || code == SQLITE_DONE ? DatabaseFault::NotDataFile : FaultOfSqliteCode(code));
 }
 
-uint32_t SqliteDatabaseContext::BeginAccess(void*, uint32_t) { return Ready() ? 1 : 0; }
+// The outermost access holds one read transaction, so that its reads do
+// not each lock and check the file again.
+uint32_t SqliteDatabaseContext::BeginAccess(void*, uint32_t) {
+    if (!Ready()) return 0;
+    if (accesses_++ == 0) reading_ = connection_.Execute("BEGIN") == SQLITE_OK;
+    return 1;
+}
 
-void SqliteDatabaseContext::EndAccess() {}
+void SqliteDatabaseContext::EndAccess() {
+    if (accesses_ == 0 || --accesses_ > 0 || !reading_) return;
+    connection_.Execute("COMMIT");
+    reading_ = false;
+}
+
+const std::string& SqliteDatabaseContext::Folded(const char16_t* name) const {
+    const std::u16string_view text = name ? name : u"";
+    if (auto known = folded_.find(text); known != folded_.end()) return known->second;
+    if (folded_.size() >= kFoldedNameLimit) folded_.clear();
+    return folded_.emplace(std::u16string(text), FoldedName(name ? name : u"")).first->second;
+}
 
 const QueryResult* SqliteDatabaseContext::Result(const char16_t* name) const {
     if (!name || results_.empty()) return nullptr;
-    auto found = results_.find(FoldedName(name));
+    auto found = results_.find(Folded(name));
     return found == results_.end() ? nullptr : &found->second;
 }
 
 std::optional<std::string> SqliteDatabaseContext::File(const char16_t* name) {
     if (!Ready()) return std::nullopt;
     if (const QueryResult* result = Result(name)) return result->table;
-    const std::string folded = name ? FoldedName(name) : std::string();
+    const std::string& folded = Folded(name);
     if (auto known = files_.find(folded); name && known != files_.end()) return known->second;
     std::optional<std::string> file = FindFile(connection_, name);
     if (file)
@@ -140,7 +167,9 @@ std::optional<ItemDescription> SqliteDatabaseContext::Describe(const char16_t* f
 
 std::optional<ItemDescription> SqliteDatabaseContext::DescribedItem(const char16_t* file, const char16_t* item) {
     if (!file || !item) return std::nullopt;
-    const std::string key = ItemKey(file, item);
+    std::string key = Folded(file);
+    key += '\0';
+    key += Folded(item);
     if (auto known = items_.find(key); known != items_.end()) return known->second;
     std::optional<ItemDescription> found = FindItem(connection_, file, item);
     if (found) items_.emplace(key, *found);
@@ -164,11 +193,15 @@ std::optional<SqliteDatabaseContext::Browse> SqliteDatabaseContext::BrowseOn(con
     return browse;
 }
 
-uint32_t SqliteDatabaseContext::PlaceFromQuery(Statement& statement, FileCursor& cursor, const std::string& key) {
+uint32_t SqliteDatabaseContext::PlaceFromQuery(Statement& statement, FileCursor& cursor, const std::string& file,
+                                               const std::string& key) {
     ++moves_;
     const int code = statement.Step();
     if (code == SQLITE_ROW) {
-        cursor.Place(sqlite3_column_int64(statement.get(), 0), key, sqlite3_column_value(statement.get(), 1));
+        const int64_t record = sqlite3_column_int64(statement.get(), 0);
+        cursor.Place(record, key, sqlite3_column_value(statement.get(), 1));
+        // A record the buffer could not take is read again at its first item.
+        BufferRecord(statement, kPlaceColumns, file, record);
         return 1;
     }
     cursor.GoOut();
@@ -194,12 +227,12 @@ uint32_t SqliteDatabaseContext::Move(const char16_t* name, const char16_t* keyNa
     sqlite3_value* keyValue = cursor.keyValue();
     FileCursor rekeyed;
     if (from && browse->key && cursor.key() != key) {
-        Statement current = connection_.Prepare("SELECT rowid, " + QuotedName(browse->key->Column(1)) + " FROM " +
-                                                QuotedName(browse->file) + " WHERE rowid = ?1");
+        Statement current =
+            connection_.Prepare(PlaceQuery(QuotedName(browse->key->Column(1)), browse->file) + " WHERE rowid = ?1");
         if (!current) return SqlFault();
         sqlite3_bind_int64(current.get(), 1, cursor.record());
         // The current record is gone: nothing follows it.
-        if (!PlaceFromQuery(current, rekeyed, key)) {
+        if (!PlaceFromQuery(current, rekeyed, browse->file, key)) {
             cursor.GoOut();
             return 0;
         }
@@ -217,7 +250,7 @@ uint32_t SqliteDatabaseContext::Move(const char16_t* name, const char16_t* keyNa
     }
     if (bounds && (!BindCell(statement.get(), 3, bounds->minimum) || !BindCell(statement.get(), 4, bounds->maximum)))
         return Fault(DatabaseFault::BadValue);
-    return PlaceFromQuery(statement, cursor, key);
+    return PlaceFromQuery(statement, cursor, browse->file, key);
 }
 
 uint32_t SqliteDatabaseContext::ReadFirst(const char16_t* name, const char16_t* key, uint32_t) {
@@ -246,11 +279,10 @@ uint32_t SqliteDatabaseContext::ReadByNumber(const char16_t* name, uint64_t numb
     std::optional<ItemDescription> key;
     if (!cursor.key().empty()) key = FindItemNamed(connection_, *file, cursor.key());
     const std::string keyColumn = key ? QuotedName(key->Column(1)) : "NULL";
-    Statement statement =
-        connection_.Prepare("SELECT rowid, " + keyColumn + " FROM " + QuotedName(*file) + " WHERE rowid = ?1");
+    Statement statement = connection_.Prepare(PlaceQuery(keyColumn, *file) + " WHERE rowid = ?1");
     if (!statement) return SqlFault();
     sqlite3_bind_int64(statement.get(), 1, int64_t(number));
-    if (PlaceFromQuery(statement, cursor, key ? key->item : std::string())) return 1;
+    if (PlaceFromQuery(statement, cursor, *file, key ? key->item : std::string())) return 1;
     if (error_.GetStatus() == kFaultStatus) return 0;
     // A number below the last record's holds a deleted record.
     Statement last = connection_.Prepare("SELECT max(rowid) FROM " + QuotedName(*file));
@@ -323,20 +355,25 @@ cabi::DatabaseFile* SqliteDatabaseContext::FileObject(const char16_t* name) {
 void SqliteDatabaseContext::ValueFree::operator()(sqlite3_value* value) const { sqlite3_value_free(value); }
 
 bool SqliteDatabaseContext::FillBuffer(const std::string& file, int64_t record) {
+    Statement statement = connection_.Prepare("SELECT * FROM " + QuotedName(file) + " WHERE rowid = ?1");
+    if (!statement) return SqlFault();
+    sqlite3_bind_int64(statement.get(), 1, record);
+    const int code = statement.Step();
+    if (code == SQLITE_ROW) return BufferRecord(statement, 0, file, record) || Fault(DatabaseFault::BadValue);
+    buffer_.record = -1;
+    return code == SQLITE_DONE ? false : SqlFault();
+}
+
+bool SqliteDatabaseContext::BufferRecord(Statement& statement, int first, const std::string& file, int64_t record) {
     buffer_.file = file;
     buffer_.record = -1;
     buffer_.move = moves_;
     buffer_.columns.clear();
     buffer_.values.clear();
-    Statement statement = connection_.Prepare("SELECT * FROM " + QuotedName(file) + " WHERE rowid = ?1");
-    if (!statement) return SqlFault();
-    sqlite3_bind_int64(statement.get(), 1, record);
-    const int code = statement.Step();
-    if (code != SQLITE_ROW) return code == SQLITE_DONE ? false : SqlFault();
-    for (int column = 0; column < sqlite3_column_count(statement.get()); ++column) {
+    for (int column = first; column < sqlite3_column_count(statement.get()); ++column) {
         buffer_.columns.emplace_back(sqlite3_column_name(statement.get(), column));
         buffer_.values.emplace_back(sqlite3_value_dup(sqlite3_column_value(statement.get(), column)));
-        if (!buffer_.values.back()) return Fault(DatabaseFault::BadValue);
+        if (!buffer_.values.back()) return false;
     }
     buffer_.record = record;
     return true;
@@ -382,12 +419,11 @@ uint32_t SqliteDatabaseContext::Seek(const char16_t* file, const char16_t* keyNa
     if (!value) return Fault(DatabaseFault::BadValue);
     const bool isNull = value->code & 0x100;
     const std::string column = QuotedName(browse->key->Column(1));
-    Statement statement = connection_.Prepare("SELECT rowid, " + column + " FROM " + QuotedName(browse->file) +
-                                              " WHERE " + (isNull ? column + " IS NULL" : Collated(*browse->key) + " = ?1") +
+    Statement statement = connection_.Prepare(PlaceQuery(column, browse->file) + " WHERE " + (isNull ? column + " IS NULL" : Collated(*browse->key) + " = ?1") +
                                               " ORDER BY rowid LIMIT 1");
     if (!statement) return SqlFault();
     if (!isNull && !BindCell(statement.get(), 1, *value)) return Fault(DatabaseFault::BadValue);
-    return PlaceFromQuery(statement, cursors_[browse->file], browse->key->item);
+    return PlaceFromQuery(statement, cursors_[browse->file], browse->file, browse->key->item);
 }
 
 // Object information: 0 the file's identity and 20 its logical name (both

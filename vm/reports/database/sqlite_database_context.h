@@ -10,6 +10,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "abi/database_context.h"
@@ -99,9 +101,11 @@ private:
     // The file and the key to browse on (none for a null or empty key).
     std::optional<Browse> BrowseOn(const char16_t* name, const char16_t* key);
     uint32_t Move(const char16_t* name, const char16_t* key, Direction direction);
-    // Runs a query answering (row id, key value) and places the cursor on
-    // its first row, or out of the file when there is none.
-    uint32_t PlaceFromQuery(Statement& statement, FileCursor& cursor, const std::string& key);
+    // Runs a query answering (row id, key value, the record's columns) on
+    // the file and places the cursor on its first row, with the record in
+    // the buffer, or out of the file when there is none.
+    uint32_t PlaceFromQuery(Statement& statement, FileCursor& cursor, const std::string& file,
+                            const std::string& key);
     // The description table's row of the item, kept once found.
     std::optional<ItemDescription> DescribedItem(const char16_t* file, const char16_t* item);
     // The current record's value of the item's column, from the record
@@ -109,6 +113,11 @@ private:
     sqlite3_value* CurrentValue(const ItemDescription& item, int32_t index);
     // Reads the file's record into the buffer; false when it is gone.
     bool FillBuffer(const std::string& file, int64_t record);
+    // The statement's row, from column `first` on, as the file's record;
+    // false (the buffer empty) when a value could not be kept.
+    bool BufferRecord(Statement& statement, int first, const std::string& file, int64_t record);
+    // The name as the caches key it: in capitals, as UTF-8.
+    const std::string& Folded(const char16_t* name) const;
     // The executed query or view of that name, or null.
     const QueryResult* Result(const char16_t* name) const;
     // Runs the query into a result under the name (replacing one of the
@@ -119,6 +128,9 @@ private:
     std::u16string ResultName(const char16_t* name) const;
 
     std::atomic<int32_t> references_{1};
+    // Accesses begun and not ended; the outermost holds a read transaction.
+    uint32_t accesses_ = 0;
+    bool reading_ = false;
     std::u16string devicePath_;
     SqliteConnection connection_;
     CXError error_;
@@ -142,9 +154,15 @@ private:
     // folded file and item names: each name is looked up once.
     std::map<std::string, std::string> files_;
     std::map<std::string, ItemDescription> items_;
-    // The record read last, column by column, as the first item read after
-    // the move that placed the cursor found it. `moves_` counts the
-    // cursors' moves, so a buffer of an earlier move is read again.
+    // Folded names by the program's text, so that each text is folded once.
+    struct TextHash {
+        using is_transparent = void;
+        size_t operator()(std::u16string_view text) const { return std::hash<std::u16string_view>{}(text); }
+    };
+    mutable std::unordered_map<std::u16string, std::string, TextHash, std::equal_to<>> folded_;
+    // The record read last, column by column, as the move that placed the
+    // cursor found it. `moves_` counts the cursors' moves, so a buffer of
+    // an earlier move is read again at its first item.
     struct ValueFree {
         void operator()(sqlite3_value* value) const;
     };
