@@ -1,1 +1,126 @@
+// The table engine on the page-flow model of the engine fixture (pages of
+// 100 mm): the column header printed again above the rows of each page
+// (option bit 1) and moved to the next page with a row that does not fit
+// below it (bit 0); which table reports get the complement variant.
 #include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+#include "report/elements/report_object.h"
+#include "report/run/block_kinds.h"
+#include "report/run/table_engine.h"
+#include "tests/report/run/engine_fixture.h"
+
+namespace {
+
+constexpr uint32_t kKeepWithRow = 1, kRepeat = 2;
+
+class TableEngineTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        report->reportKind = 2;
+        delete engine;
+        engine = nullptr;
+    }
+    // The table engine over the report's blocks as they are now.
+    report::TableRunEngine* Table() {
+        delete engine;
+        auto* table = new report::TableRunEngine(job, service, report, &device, nullptr, nullptr);
+        engine = table;
+        return table;
+    }
+    void Place(report::BlockObject* block) {
+        cabi::LayoutObject* layout = engine->CreateLayoutOfBlock(block, -1);
+        ASSERT_NE(layout, nullptr);
+        if (block->typeCode == report::kBodyBlock) engine->BeforePlaceBody(layout);
+        engine->PlaceLayout(layout, block, 1);
+        layout->Release();
+    }
+    // The kinds each page received, in order.
+    std::map<int, std::vector<uint16_t>> Pages() {
+        engine->EndReportPage(0, 1);
+        std::map<int, std::vector<uint16_t>> pages;
+        for (const FlowDevice::Placed& placed : device.placed) pages[placed.page].push_back(placed.kind);
+        return pages;
+    }
+    report::BlockObject* Header(uint16_t kind) {
+        report::BlockObject* header = Block(u"ENTETE", kind, 10);
+        header->layoutWordC = 1;
+        return header;
+    }
+};
+
+TEST_F(TableEngineTest, WithTheRepeatOptionEachPageHoldingRowsBeginsWithTheColumnHeader) {
+    for (const uint32_t options : {0u, kRepeat}) {
+        SCOPED_TRACE(options);
+        device.placed.clear();
+        device.page = 1;
+        job->spaceLeft = 100;
+        report->ClearBlocks();
+        report->descriptionCode = uint16_t(options);
+        report::BlockObject* header = Header(report::kStartBlock);
+        report::BlockObject* row = Block(u"LIGNE", report::kBodyBlock, 20);
+        ASSERT_EQ(Table()->columnHeader, header);
+        engine->PrintBlockOfKind(report::kStartBlock);
+        for (int i = 0; i < 12; ++i) Place(row);
+        const auto pages = Pages();
+        ASSERT_EQ(pages.size(), 3u) << "4 rows under a header, 5 without: 4 + 4 + 4 or 4 + 5 + 3";
+        int headers = 0, rows = 0;
+        for (const auto& [page, kinds] : pages) {
+            EXPECT_EQ(kinds.front() == report::kStartBlock, options == kRepeat || page == 1) << page;
+            for (uint16_t kind : kinds) (kind == report::kBodyBlock ? rows : headers) += 1;
+        }
+        EXPECT_EQ(rows, 12);
+        EXPECT_EQ(headers, options == kRepeat ? 3 : 1);
+    }
+}
+
+TEST_F(TableEngineTest, AColumnHeaderWhoseRowDoesNotFitMovesWithIt) {
+    const struct {
+        const char* name;
+        uint32_t options;
+        int rowsBefore;
+        std::vector<uint16_t> first, second;
+    } cases[] = {
+        {"kept with its row", kKeepWithRow, 4, {4, 4, 4, 4}, {6, 4}},
+        {"left alone without the option", 0, 4, {4, 4, 4, 4, 6}, {4}},
+        {"rows already below it", kKeepWithRow, 0, {6, 4, 4, 4, 4}, {4}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        device.placed.clear();
+        device.page = 1;
+        job->spaceLeft = 100;
+        report->ClearBlocks();
+        report->descriptionCode = uint16_t(c.options);
+        report::BlockObject* header = Header(report::kGroupHeaderBlock);
+        report::BlockObject* row = Block(u"LIGNE", report::kBodyBlock, 20);
+        Table();
+        for (int i = 0; i < c.rowsBefore; ++i) Place(row);
+        Place(header);
+        for (int i = 0; i < (c.rowsBefore ? 1 : 5); ++i) Place(row);
+        auto pages = Pages();
+        EXPECT_EQ(pages[1], c.first);
+        EXPECT_EQ(pages[2], c.second);
+    }
+}
+
+TEST_F(TableEngineTest, ATableWithABodyComplementGetsTheComplementVariant) {
+    report::BlockObject* body = Block(u"LIGNE", report::kBodyBlock, 20);
+    const struct {
+        uint32_t flag;
+        bool complementBlock, variant;
+    } cases[] = {{0, false, false}, {1, false, true}, {0, true, true}};
+    for (const auto& c : cases) {
+        body->wordG = c.flag;
+        if (c.complementBlock) Block(u"COMPLEMENT", report::kBodyComplementBlock, 5);
+        report::RunEngine* made = report::CreateRunEngine(job, service, report, &device, nullptr, nullptr);
+        ASSERT_NE(dynamic_cast<report::TableRunEngine*>(made), nullptr);
+        EXPECT_EQ(dynamic_cast<report::TableComplementRunEngine*>(made) != nullptr, c.variant) << c.flag;
+        delete made;
+    }
+}
+
+}  // namespace
