@@ -3,6 +3,8 @@
 // below it; the complement variant's page ends.
 #include "report/run/table_engine.h"
 
+#include <new>
+
 #include "abi/layout_object.h"
 #include "abi/print_service.h"
 #include "report/elements/block_object.h"
@@ -27,6 +29,35 @@ bool NamedAs(cabi::LayoutObject* layout, const BlockObject& block) {
     auto* blockAttributes = dynamic_cast<BlockAttributes*>(attributes);
     const char16_t* name = block.GetName();
     return blockAttributes && name && blockAttributes->name.EqualsNoCase(CXString(name));
+}
+
+const char16_t* BlockName(cabi::LayoutObject* layout) {
+    auto* attributes = dynamic_cast<BlockAttributes*>(ChildrenOf(layout));
+    return attributes ? attributes->name.GetText() : u"";
+}
+
+// The merged layout's item carrying a block's own appearance.
+void AddAppearance(BlockLayout& merged, cabi::LayoutObject* source, const cabi::LayoutRect& rect) {
+    auto* item = new (std::nothrow) ItemLayout(BlockName(source));
+    if (!item) return;
+    item->FillFromLayout(source);
+    item->SetAltitude(source->GetAltitude() + 1);
+    item->SetRect(&rect);
+    merged.AddChild(item);
+}
+
+void AddChildren(BlockLayout& merged, cabi::LayoutObject* source, double down) {
+    SortedElementList* children = ChildrenOf(source);
+    for (int32_t i = 0; children && i < children->Count(); ++i) {
+        cabi::LayoutObject* child = children->At(i);
+        cabi::LayoutRect rect = RectOf(child);
+        rect.top += down;
+        rect.bottom += down;
+        child->SetRect(&rect);
+        child->SetAltitude(child->GetAltitude() + 1);
+        child->AddRef();
+        merged.AddChild(child);
+    }
 }
 
 BlockObject* FirstColumnHeader(ReportObject& report) {
@@ -55,6 +86,42 @@ uint32_t TableRunEngine::PrintColumnHeader() {
     cabi::LayoutObject* layout = CreateLayoutOfFound(columnHeader, &block, -1);
     FinishBlock(layout, block);
     return 1;
+}
+
+cabi::LayoutObject* TableRunEngine::BuildColumnHeaderLayout() {
+    if (!columnHeader || job->stopping) return nullptr;
+    BlockObject* block = nullptr;
+    cabi::LayoutObject* layout = CreateLayoutOfFound(columnHeader, &block, -1);
+    AfterPlacedBlock(block);
+    FeedControlOperands(block, layout);
+    return layout;
+}
+
+// The page header and the column header as one "fusion" layout: the page
+// header's appearance and children, then the column header's, moved down
+// by the page header's height, each one z-order higher.
+cabi::LayoutObject* TableRunEngine::MergeWithColumnHeader(cabi::LayoutObject* pageHeader) {
+    cabi::LayoutObject* header = BuildColumnHeaderLayout();
+    if (!header) return pageHeader;
+    if (!pageHeader) return header;
+    auto* merged = new (std::nothrow) BlockLayout(u"fusion");
+    if (!merged) {
+        header->Release();
+        return pageHeader;
+    }
+    cabi::LayoutRect rect = RectOf(pageHeader);
+    const double pageHeight = rect.bottom - rect.top, width = rect.right - rect.left;
+    const double headerHeight = header->GetHeight();
+    rect.bottom += headerHeight;
+    merged->SetRect(&rect);
+    merged->SetTypeCode(pageHeader->GetTypeCode());
+    AddAppearance(*merged, pageHeader, {0, pageHeight, 0, width});
+    AddChildren(*merged, pageHeader, 0);
+    AddAppearance(*merged, header, {pageHeight, pageHeight + headerHeight, 0, width});
+    AddChildren(*merged, header, pageHeight);
+    pageHeader->Release();
+    header->Release();
+    return merged;
 }
 
 // In the nested-header state the column header (or a page header marked

@@ -14,9 +14,13 @@ public:
                    void* databaseContext, CXValue* parameters);
 
     uint32_t PrintNestedPageHeader(uint32_t newPage) override;                // EndOfBodyPage
+    cabi::LayoutObject* MergeWithColumnHeader(cabi::LayoutObject* pageHeader) override;
     uint32_t PlaceLayout(cabi::LayoutObject* layout, BlockObject* block, uint32_t advance) override;
     void BeforePlaceBody(cabi::LayoutObject* layout) override;                 // KeepHeaderWithRow
     virtual uint32_t PrintColumnHeader();
+
+    // The column header's filled layout, not placed; null without one.
+    cabi::LayoutObject* BuildColumnHeaderLayout();
 
     // The index of the column header among the page's placed layouts, when
     // no row follows it; -1 otherwise.

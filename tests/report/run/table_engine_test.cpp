@@ -9,6 +9,7 @@
 
 #include "report/elements/report_object.h"
 #include "report/run/block_kinds.h"
+#include "report/run/element_layouts.h"
 #include "report/run/table_engine.h"
 #include "tests/report/run/engine_fixture.h"
 
@@ -105,6 +106,42 @@ TEST_F(TableEngineTest, AColumnHeaderWhoseRowDoesNotFitMovesWithIt) {
         EXPECT_EQ(pages[1], c.first);
         EXPECT_EQ(pages[2], c.second);
     }
+}
+
+// The column header's children sit below the page header's by its height,
+// each layout one z-order higher than in its own block.
+TEST_F(TableEngineTest, ThePageHeaderMergesWithTheColumnHeaderIntoOneFusionLayout) {
+    report::BlockObject* page = Block(u"HAUT", report::kPageHeaderBlock, 12);
+    report::ControlObject* title = AddControl(page, u"TITRE", 14);
+    title->rect = {2, 8, 0, 100};
+    Table();
+    cabi::LayoutObject* alone = engine->CreateLayoutOfBlock(page, -1);
+    ASSERT_NE(alone, nullptr);
+    EXPECT_EQ(engine->MergeWithColumnHeader(alone), alone) << "no column header: the page header unchanged";
+    report::BlockObject* header = Header(report::kNamedBlock);
+    report::ControlObject* caption = AddControl(header, u"C_NOM", 14);
+    caption->rect = {1, 7, 5, 60};
+    Table();
+    const int32_t before = report::ChildrenOf(alone)->At(0)->GetAltitude();
+    cabi::LayoutObject* merged = engine->MergeWithColumnHeader(alone);
+    ASSERT_NE(merged, alone);
+    auto* attributes = dynamic_cast<report::BlockAttributes*>(report::ChildrenOf(merged));
+    ASSERT_NE(attributes, nullptr);
+    EXPECT_EQ(std::u16string(attributes->name.GetText()), u"fusion");
+    EXPECT_DOUBLE_EQ(merged->GetHeight(), 12 + 10);
+    EXPECT_EQ(merged->GetTypeCode(), report::kPageHeaderBlock);
+    const struct {
+        double top, bottom, left;
+    } children[] = {{0, 12, 0}, {2, 8, 0}, {12, 22, 0}, {13, 19, 5}};
+    ASSERT_EQ(attributes->Count(), 4);
+    for (int32_t i = 0; i < 4; ++i) {
+        const cabi::LayoutRect rect = report::RectOf(attributes->At(i));
+        EXPECT_DOUBLE_EQ(rect.top, children[i].top) << i;
+        EXPECT_DOUBLE_EQ(rect.bottom, children[i].bottom) << i;
+        EXPECT_DOUBLE_EQ(rect.left, children[i].left) << i;
+    }
+    EXPECT_EQ(attributes->At(1)->GetAltitude(), before + 1);
+    merged->Release();
 }
 
 TEST_F(TableEngineTest, ATableWithABodyComplementGetsTheComplementVariant) {
