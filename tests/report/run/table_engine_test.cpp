@@ -144,6 +144,36 @@ TEST_F(TableEngineTest, ThePageHeaderMergesWithTheColumnHeaderIntoOneFusionLayou
     merged->Release();
 }
 
+// Without a complement block, a body with the complement flag gives the
+// "CC" layout: its controls' frames, without their texts, spanning the
+// complement's whole height.
+TEST_F(TableEngineTest, ABodyWithTheComplementFlagGivesTheFramesOfItsControls) {
+    report::BlockObject* body = Block(u"LIGNE", report::kBodyBlock, 6);
+    for (const char16_t* name : {u"NOM", u"VILLE"}) {
+        report::ControlObject* control = AddControl(body, name, 14);
+        control->rect = {1, 5, 0, 50};
+        control->caption = u"texte";
+    }
+    Table();
+    report::BlockObject* block = nullptr;
+    EXPECT_EQ(engine->BuildBodyComplement(30, &block), nullptr) << "no complement flag";
+    body->wordG = 1;
+    cabi::LayoutObject* frames = engine->BuildBodyComplement(30, &block);
+    ASSERT_NE(frames, nullptr);
+    EXPECT_EQ(block, nullptr);
+    auto* attributes = dynamic_cast<report::BlockAttributes*>(report::ChildrenOf(frames));
+    ASSERT_NE(attributes, nullptr);
+    EXPECT_EQ(std::u16string(attributes->name.GetText()), u"CC");
+    EXPECT_DOUBLE_EQ(frames->GetHeight(), 30);
+    EXPECT_EQ(frames->GetHalfWordH(), 3);
+    ASSERT_EQ(attributes->Count(), 2);
+    for (int32_t i = 0; i < 2; ++i) {
+        EXPECT_DOUBLE_EQ(attributes->At(i)->GetHeight(), 30) << i;
+        EXPECT_TRUE(attributes->At(i)->GetControlText()->IsEmpty()) << i;
+    }
+    frames->Release();
+}
+
 TEST_F(TableEngineTest, ATableWithABodyComplementGetsTheComplementVariant) {
     report::BlockObject* body = Block(u"LIGNE", report::kBodyBlock, 20);
     const struct {
