@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "abi/layout_object.h"
+#include "frame/errors/xerror.h"
+#include "report/component/report_proxy.h"
 #include "report/elements/report_object.h"
 #include "report/run/block_kinds.h"
 #include "report/run/element_layouts.h"
@@ -34,11 +36,13 @@ public:
     std::vector<Label> labels;
     int page = 1;
     double space = 0;
+    int refuseAt = -1;  // the index of the placement answered 0
+    int calls = 0;
 
     uint32_t PlacePageFlowItem(void* item, uint32_t advance, double extra, double* outPosition) override {
         auto* layout = static_cast<cabi::LayoutObject*>(item);
         const double height = layout->GetHeight();
-        if (space < 0.1 || height >= space + 0.1) return 0;
+        if (calls++ == refuseAt || space < 0.1 || height >= space + 0.1) return 0;
         std::u16string text;
         report::SortedElementList* children = report::ChildrenOf(layout);
         if (children && children->Count() && children->At(0)->GetControlText())
@@ -74,11 +78,12 @@ protected:
     }
     void TearDown() override {
         delete job;
+        service->DeleteThis(1);
         ProgramFedFixture::TearDown();
     }
     report::RunEngine* Run() {
         UseProcedures({{kReportId, kStart, u"premier = Vrai"}, {kReportId, kReadDataEvent, kReadData}});
-        job = new report::PrintJob(nullptr, &device);
+        job = new report::PrintJob(service, &device);
         if (!job->PushReport(report, nullptr)) return nullptr;
         report::RunEngine* engine = report->runEngine;
         engine->Run(0);
@@ -114,6 +119,7 @@ protected:
     report::BlockObject* body = nullptr;
     SheetDevice device;
     report::PrintJob* job = nullptr;
+    report::ReportProxy* service = new report::ReportProxy();
 };
 
 TEST_F(LabelEngineTest, LabelReportsGetALabelEngineAndTheFirstRowWordItsVariant) {
@@ -173,6 +179,34 @@ TEST_F(LabelEngineTest, ASheetWiderThanThePageStopsBeforeTheFirstLabel) {
     EXPECT_TRUE(device.labels.empty());
     EXPECT_EQ(job->stopping, 1u);
     EXPECT_EQ(engine->recordsPrinted, 0);
+    EXPECT_EQ(service->GetErrorObject()->GetErrorId(), 210003u);
+}
+
+TEST_F(LabelEngineTest, ALabelTheDeviceRefusesRaisesTheErrorAndTheRunGoesOn) {
+    device.refuseAt = 2;
+    report::RunEngine* engine = Run();
+    ASSERT_NE(engine, nullptr);
+    EXPECT_EQ(service->GetErrorObject()->GetErrorId(), 210003u);
+    EXPECT_EQ(engine->recordsPrinted, 7);
+    ASSERT_EQ(device.labels.size(), 6u);
+    EXPECT_NEAR(device.labels[2].left, Expected(3).left, 0.1) << "the fourth record takes the next position";
+}
+
+// The first-row variant prints the start and end blocks as labels too.
+TEST_F(LabelEngineTest, TheFirstRowVariantPrintsTheReportsBlocksInLabelPositions) {
+    report->fixedWidthWord = 1;
+    for (const uint16_t kind : {report::kStartBlock, report::kEndBlock}) {
+        report::BlockObject* block = AddBlock(kind == report::kStartBlock ? u"DEBUT" : u"FIN", kind);
+        block->SetUniqueId(0x2100 + kind);
+        block->rect = {0, kHeight, 0, kWidth};
+    }
+    ASSERT_NE(Run(), nullptr);
+    ASSERT_EQ(device.labels.size(), 9u);
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_EQ(device.labels[size_t(i)].page, Expected(i).page) << i;
+        EXPECT_NEAR(device.labels[size_t(i)].left, Expected(i).left, 0.1) << i;
+        EXPECT_NEAR(device.labels[size_t(i)].top, Expected(i).top, 0.1) << i;
+    }
 }
 
 }  // namespace
