@@ -10,7 +10,6 @@
 #include "report/elements/report_object.h"
 #include "report/run/block_flags.h"
 #include "report/run/block_kinds.h"
-#include "report/run/body_complement_engine.h"
 #include "report/run/element_layouts.h"
 #include "report/run/print_job.h"
 #include "report/run/run_engine.h"
@@ -263,21 +262,6 @@ uint32_t RunEngine::PrintBlockByName(const char16_t* name, uint32_t) {
     cabi::LayoutObject* layout = CreateLayoutOfBlock(block, -1);
     if (layout) layout->SetTypeCode(kNamedBlock);
     FinishBlock(layout, block);
-    return 1;
-}
-
-uint32_t BodyComplementRunEngine::PageBreak() {
-    PrintBodyComplementAtPageEnd();
-    return RunEngine::PageBreak();
-}
-
-uint32_t BodyComplementRunEngine::PageBreakNested() {
-    PrintBodyComplementAtPageEnd();
-    return RunEngine::PageBreakNested();
-}
-
-uint32_t BodyComplementRunEngine::PrintBodyComplementAtEnd() {
-    PrintBodyComplementAtPageEnd();
     return 1;
 }
 

@@ -200,21 +200,4 @@ void TableRunEngine::BeforePlaceBody(cabi::LayoutObject* layout) {
     device->SetReportVerticalPosition(job->PageSpace(nullptr) - job->spaceLeft);
 }
 
-uint32_t TableComplementRunEngine::PageBreak() {
-    PrintBodyComplementAtPageEnd();
-    return TableRunEngine::PageBreak();
-}
-
-uint32_t TableComplementRunEngine::PageBreakNested() {
-    PrintBodyComplementAtPageEnd();
-    return TableRunEngine::PageBreakNested();
-}
-
-uint32_t TableComplementRunEngine::PrintFooterBlocks() { return FillPageWithBody(true); }
-
-uint32_t TableComplementRunEngine::PrintBodyComplementAtEnd() {
-    PrintBodyComplementAtPageEnd();
-    return 1;
-}
-
 }  // namespace report

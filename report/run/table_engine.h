@@ -4,6 +4,7 @@
 // (bit 0). TableComplementRunEngine also fills the space below a page's
 // last row with the body complement.
 #pragma once
+#include "report/run/body_complement_engine.h"
 #include "report/run/run_engine.h"
 
 namespace report {
@@ -33,14 +34,6 @@ public:
     BlockObject* columnHeader = nullptr;
 };
 
-class TableComplementRunEngine : public TableRunEngine {
-public:
-    using TableRunEngine::TableRunEngine;
-
-    uint32_t PageBreak() override;
-    uint32_t PageBreakNested() override;
-    uint32_t PrintFooterBlocks() override;
-    uint32_t PrintBodyComplementAtEnd() override;
-};
+using TableComplementRunEngine = WithBodyComplement<TableRunEngine>;
 
 }  // namespace report
