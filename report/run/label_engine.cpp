@@ -35,8 +35,10 @@ void LabelRunEngine::AdvanceColumn() { columnCounter = columnCounter >= LabelsAc
 
 bool LabelRunEngine::LastInRow() const { return columnCounter == LabelsAcross(); }
 
-// As the page flow measures it: less than 0.1 mm left holds nothing.
+// As the page flow measures it: less than 0.1 mm left holds nothing; a
+// page-description destination has no pages to fill.
 bool LabelRunEngine::Fits(double height) const {
+    if (job->pageDescriptionDestination) return true;
     const double space = job->spaceLeft;
     return space >= kTolerance && height < space + kTolerance;
 }

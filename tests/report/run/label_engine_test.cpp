@@ -25,6 +25,7 @@
 namespace {
 
 constexpr uint32_t kReadDataEvent = 0x5000F, kStart = 0x50000;
+constexpr int32_t kPageDescription = 5;
 
 class SheetDevice : public RecordingPrintService {
 public:
@@ -38,11 +39,15 @@ public:
     double space = 0;
     int refuseAt = -1;  // the index of the placement answered 0
     int calls = 0;
+    int32_t code = 10;  // the destination's: PDF; 5 (HTML) is a page description, without pages
+
+    int32_t GetDestinationCode() override { return code; }
 
     uint32_t PlacePageFlowItem(void* item, uint32_t advance, double extra, double* outPosition) override {
         auto* layout = static_cast<cabi::LayoutObject*>(item);
         const double height = layout->GetHeight();
-        if (calls++ == refuseAt || space < 0.1 || height >= space + 0.1) return 0;
+        if (calls++ == refuseAt) return 0;
+        if (code != kPageDescription && (space < 0.1 || height >= space + 0.1)) return 0;
         std::u16string text;
         report::SortedElementList* children = report::ChildrenOf(layout);
         if (children && children->Count() && children->At(0)->GetControlText())
@@ -190,6 +195,19 @@ TEST_F(LabelEngineTest, ALabelTheDeviceRefusesRaisesTheErrorAndTheRunGoesOn) {
     EXPECT_EQ(engine->recordsPrinted, 7);
     ASSERT_EQ(device.labels.size(), 6u);
     EXPECT_NEAR(device.labels[2].left, Expected(3).left, 0.1) << "the fourth record takes the next position";
+}
+
+// A page description has no pages: the rows follow each other on one.
+TEST_F(LabelEngineTest, OnAPageDescriptionTheRowsNeverBreakThePage) {
+    device.code = kPageDescription;
+    report->firstLabelNumber = 6;
+    ASSERT_NE(Run(), nullptr);
+    ASSERT_EQ(device.labels.size(), 13u);
+    for (size_t i = 0; i < 13; ++i) {
+        EXPECT_EQ(device.labels[i].page, 1) << i;
+        EXPECT_NEAR(device.labels[i].top, double(i / 3) * (kHeight + report->verticalSpacing), 0.1) << i;
+    }
+    EXPECT_EQ(device.page, 1);
 }
 
 // The first-row variant prints the start and end blocks as labels too.
