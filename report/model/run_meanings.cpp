@@ -1,11 +1,15 @@
 // Block words A and C to G hold, in this order, the page-break-after flag,
 // the adjust-height flag, the line-mode word, the fill-the-page flag, the
-// repeat-header flag and the complement flag. Option bit 1 is the
+// repeat-header flag and the complement flag; layout word C marks a table's
+// column header. Option bit 1 is the
 // reset-after-print flag, layout word P the table-column mode. Of the
 // report's kept words, H1 holds the flag word, H2 the page-flow flags, H3
 // the adjust-margins flag, T1 the open-document word, the tail's further
 // word the reset-destinations flag, the second text the body image and
-// the two further words the keep-position and keep-blanks flags.
+// the two further words the keep-position and keep-blanks flags. A table
+// report's options are in its description code (bit 0 keep the column header
+// with its row, bit 1 repeat it on each page); a label report, which never
+// fits to width, keeps its first-row word in the fixed-width word.
 #include "report/model/run_meanings.h"
 
 #include <cstring>
@@ -37,6 +41,7 @@ const RunMeaning kRunMeanings[] = {
     {"fill-the-page", MeaningOf::kBlock, "wordE", [](const PositionedElement& e) -> uintptr_t { return B(e).wordE; }},
     {"repeat-header", MeaningOf::kBlock, "wordF", [](const PositionedElement& e) -> uintptr_t { return B(e).wordF; }},
     {"complement flag", MeaningOf::kBlock, "wordG", [](const PositionedElement& e) -> uintptr_t { return B(e).wordG; }},
+    {"column-header flag", MeaningOf::kBlock, "layoutWordC", [](const PositionedElement& e) -> uintptr_t { return e.layoutWordC; }},
     {"substitute block", MeaningOf::kBlock, "runTime[kSubstituteWord]",
      [](const PositionedElement& e) -> uintptr_t { return P(B(e).Substitute()); }},
     {"break expression", MeaningOf::kBlock, "breakKey", [](const PositionedElement& e) -> uintptr_t { return B(e).breakKey; }},
@@ -101,6 +106,13 @@ const RunMeaning kRunMeanings[] = {
     {"body image", MeaningOf::kReport, "secondText", nullptr, [](const ReportObject& r) -> uintptr_t { return P(r.secondText.GetText()); }},
     {"open-document word", MeaningOf::kReport, "wordT1", nullptr, [](const ReportObject& r) -> uintptr_t { return r.wordT1; }},
     {"keep-position", MeaningOf::kReport, "furtherWord1", nullptr, [](const ReportObject& r) -> uintptr_t { return r.furtherWord1; }},
+    {"table option word", MeaningOf::kReport, "descriptionCode", nullptr, [](const ReportObject& r) -> uintptr_t { return r.descriptionCode; }},
+    {"label first-row word", MeaningOf::kReport, "fixedWidthWord", nullptr, [](const ReportObject& r) -> uintptr_t { return r.fixedWidthWord; }},
+    {"labels across", MeaningOf::kReport, "labelCount", nullptr, [](const ReportObject& r) -> uintptr_t { return r.labelCount; }},
+    {"label copies", MeaningOf::kReport, "labelCopies", nullptr, [](const ReportObject& r) -> uintptr_t { return r.labelCopies; }},
+    {"label positions to skip", MeaningOf::kReport, "firstLabelNumber", nullptr, [](const ReportObject& r) -> uintptr_t { return r.firstLabelNumber; }},
+    {"label gap", MeaningOf::kReport, "horizontalSpacing", nullptr, [](const ReportObject& r) -> uintptr_t { return Bits(r.horizontalSpacing); }},
+    {"label top offset", MeaningOf::kReport, "verticalSpacing", nullptr, [](const ReportObject& r) -> uintptr_t { return Bits(r.verticalSpacing); }},
     {"keep-blanks", MeaningOf::kReport, "furtherWord2", nullptr, [](const ReportObject& r) -> uintptr_t { return r.furtherWord2; }},
 };
 

@@ -14,7 +14,6 @@
 #include "report/elements/script_values.h"
 #include "report/run/block_flags.h"
 #include "report/run/block_kinds.h"
-#include "report/run/body_complement_engine.h"
 #include "report/run/element_layouts.h"
 #include "report/run/print_job.h"
 #include "report/run/run_engine.h"
@@ -299,6 +298,5 @@ uint32_t RunEngine::FillPageWithBody(bool jobFitTest) {
 
 uint32_t RunEngine::PrintFooterBlocks() { return FillPageWithBody(false); }
 
-uint32_t BodyComplementRunEngine::PrintFooterBlocks() { return FillPageWithBody(true); }
 
 }  // namespace report

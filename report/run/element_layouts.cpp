@@ -168,6 +168,12 @@ BlockLayout::BlockLayout(BlockObject& block, uint32_t alternateLine, int32_t lin
     }
 }
 
+BlockLayout::BlockLayout(const char16_t* name) {
+    auto* attributes = new (std::nothrow) BlockAttributes();
+    content = attributes;
+    if (attributes) attributes->name = name ? name : u"";
+}
+
 cabi::LayoutObject* BlockLayout::FindChild(const char16_t* name) const {
     for (int32_t i = 0; content && i < content->Count(); ++i) {
         auto* child = dynamic_cast<LayoutObjectBase*>(content->At(i));

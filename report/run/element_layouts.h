@@ -59,6 +59,8 @@ class BlockLayout final : public LayoutObjectBase {
 public:
     // A line number other than -1 replaces every item's mode word.
     BlockLayout(BlockObject& block, uint32_t alternateLine, int32_t lineNumber);
+    // An empty block layout of the name (merged blocks).
+    explicit BlockLayout(const char16_t* name);
 
     BlockAttributes* Attributes() const { return static_cast<BlockAttributes*>(content); }
     // The first child whose attribute record is named so (case ignored).

@@ -2,12 +2,14 @@
 // closed with its footer and the next opened with its header, a repeated
 // group header carrying the rest of the page over; the body complement;
 // blocks printed by name.
+#include <new>
+
 #include "abi/layout_object.h"
 #include "abi/print_service.h"
 #include "report/elements/block_object.h"
 #include "report/elements/report_object.h"
+#include "report/run/block_flags.h"
 #include "report/run/block_kinds.h"
-#include "report/run/body_complement_engine.h"
 #include "report/run/element_layouts.h"
 #include "report/run/print_job.h"
 #include "report/run/run_engine.h"
@@ -23,6 +25,7 @@ constexpr uint32_t kNoComplementBlock = 210051, kComplementTooHigh = 210052;
 constexpr double kSpaceTolerance = 0.1;
 constexpr double kFillThePage = -1.0;
 constexpr uint16_t kComplementFrameWord = 3;
+constexpr char16_t kBodyFramesName[] = u"CC";
 // Flag word: the complement goes at the end of the page's blocks; it is
 // built on a page without body blocks too.
 constexpr uint32_t kComplementAtEnd = 8, kComplementOnEveryPage = 16;
@@ -151,16 +154,21 @@ int32_t RunEngine::LastPlacedBodyIndex() {
     return -1;
 }
 
-// The complement from the report's kind-8 block; a table report's "CC"
-// complement made from its body's controls is the table engine's.
+// The complement from the report's kind-8 block, else, when the body has
+// the complement flag, the "CC" layout of the body's controls without
+// their texts: their frames drawn down to the complement's bottom.
 cabi::LayoutObject* RunEngine::BuildBodyComplement(double height, BlockObject** block) {
     *block = nullptr;
     if (job->pageDescriptionDestination) return nullptr;
     BlockObject* complement = report->FindBlockOfKind(kBodyComplementBlock);
-    if (!complement) return nullptr;
-    *block = complement->Substitute() ? complement->Substitute() : complement;
-    cabi::LayoutObject* layout = CreateLayoutOfBlock(*block, -1);
-    FeedControlOperands(*block, layout);
+    cabi::LayoutObject* layout = nullptr;
+    if (complement) {
+        *block = complement->Substitute() ? complement->Substitute() : complement;
+        layout = CreateLayoutOfBlock(*block, -1);
+        FeedControlOperands(*block, layout);
+    } else {
+        layout = BuildBodyFrames();
+    }
     if (!layout) return nullptr;
     layout->SetHalfWordH(kComplementFrameWord);
     cabi::LayoutRect rect{};
@@ -175,6 +183,21 @@ cabi::LayoutObject* RunEngine::BuildBodyComplement(double height, BlockObject** 
         rect.top = 0;
         rect.bottom = height;
         child->SetRect(&rect);
+    }
+    return layout;
+}
+
+cabi::LayoutObject* RunEngine::BuildBodyFrames() {
+    BlockObject* body = report->FindBlockOfKind(kBodyBlock);
+    if (!body || !ComplementFlag(*body)) return nullptr;
+    auto* layout = new (std::nothrow) BlockLayout(kBodyFramesName);
+    if (!layout) return nullptr;
+    CopyElementAttributes(*body, *layout);
+    for (int32_t i = 0; i < body->ControlCount(); ++i) {
+        auto* item = new (std::nothrow) ItemLayout(*body->ControlAt(i), 0);
+        if (!item) continue;
+        item->text.Empty();
+        layout->AddChild(item);
     }
     return layout;
 }
@@ -239,21 +262,6 @@ uint32_t RunEngine::PrintBlockByName(const char16_t* name, uint32_t) {
     cabi::LayoutObject* layout = CreateLayoutOfBlock(block, -1);
     if (layout) layout->SetTypeCode(kNamedBlock);
     FinishBlock(layout, block);
-    return 1;
-}
-
-uint32_t BodyComplementRunEngine::PageBreak() {
-    PrintBodyComplementAtPageEnd();
-    return RunEngine::PageBreak();
-}
-
-uint32_t BodyComplementRunEngine::PageBreakNested() {
-    PrintBodyComplementAtPageEnd();
-    return RunEngine::PageBreakNested();
-}
-
-uint32_t BodyComplementRunEngine::PrintBodyComplementAtEnd() {
-    PrintBodyComplementAtPageEnd();
     return 1;
 }
 

@@ -13,11 +13,14 @@
 #include "report/component/report_proxy.h"
 #include "report/elements/block_object.h"
 #include "report/elements/report_object.h"
+#include "report/run/block_flags.h"
 #include "report/run/block_kinds.h"
 #include "report/run/body_complement_engine.h"
 #include "report/run/data_source.h"
+#include "report/run/label_engine.h"
 #include "report/run/print_job.h"
 #include "report/run/run_engine.h"
+#include "report/run/table_engine.h"
 
 namespace report {
 namespace {
@@ -25,8 +28,6 @@ namespace {
 constexpr uint32_t kEmptyMessageCaption = 1154;
 constexpr uint32_t kKeptRecord = 1;
 constexpr uint32_t kEndOfRecords = 2;
-
-bool PlainKind(uint32_t kind) { return kind == 1 || kind == 3 || kind == 5; }
 
 void ShowEmptyMessage(ReportObject& report, cabi::PrintService* device) {
     if (report.textD1.IsEmpty()) return;
@@ -59,20 +60,59 @@ RunEngine::~RunEngine() {
     report->Release();
 }
 
-// Kinds 2, 4 and 6 (table, labels, cross table) get no engine yet; a
-// source kind not built yet gives none either.
+namespace {
+
+template <class Engine>
+RunEngine* Make(PrintJob* job, ReportProxy* service, ReportObject* report, cabi::PrintService* device,
+                void* databaseContext, CXValue* parameters) {
+    return new (std::nothrow) Engine(job, service, report, device, databaseContext, parameters);
+}
+
+using EngineMaker = RunEngine* (*)(PrintJob*, ReportProxy*, ReportObject*, cabi::PrintService*, void*, CXValue*);
+
+bool HasComplementBlock(const ReportObject& report) { return report.FindBlockOfKind(kBodyComplementBlock); }
+
+bool TableHasComplement(const ReportObject& report) {
+    const BlockObject* body = report.FindBlockOfKind(kBodyBlock);
+    return HasComplementBlock(report) || (body && ComplementFlag(*body));
+}
+
+bool LabelFirstRow(const ReportObject& report) { return LabelFirstRowWord(report) != 0; }
+
+// One row per report kind: its engine, and the variant taken when the
+// report asks for it.
+struct EngineRow {
+    uint32_t reportKind;
+    EngineMaker engine;
+    bool (*wantsVariant)(const ReportObject& report);
+    EngineMaker variant;
+};
+
+const EngineRow kEngines[] = {
+    {1, Make<RunEngine>, HasComplementBlock, Make<BodyComplementRunEngine>},
+    {2, Make<TableRunEngine>, TableHasComplement, Make<TableComplementRunEngine>},
+    {3, Make<RunEngine>, HasComplementBlock, Make<BodyComplementRunEngine>},
+    {4, Make<LabelRunEngine>, LabelFirstRow, Make<LabelRunEngineFirstRow>},
+    {5, Make<RunEngine>, HasComplementBlock, Make<BodyComplementRunEngine>},
+};
+
+}  // namespace
+
+// A report kind without a row, or a source kind not built yet, gets none.
 RunEngine* CreateRunEngine(PrintJob* job, ReportProxy* service, ReportObject* report, cabi::PrintService* device,
                            void* databaseContext, CXValue* parameters) {
-    if (!report || !PlainKind(report->reportKind)) return nullptr;
-    RunEngine* engine = report->FindBlockOfKind(kBodyComplementBlock)
-                            ? new (std::nothrow)
-                                  BodyComplementRunEngine(job, service, report, device, databaseContext, parameters)
-                            : new (std::nothrow) RunEngine(job, service, report, device, databaseContext, parameters);
-    if (engine && !engine->source) {
-        delete engine;
-        return nullptr;
+    if (!report) return nullptr;
+    for (const EngineRow& row : kEngines) {
+        if (row.reportKind != report->reportKind) continue;
+        const EngineMaker make = row.wantsVariant(*report) ? row.variant : row.engine;
+        RunEngine* engine = make(job, service, report, device, databaseContext, parameters);
+        if (engine && !engine->source) {
+            delete engine;
+            return nullptr;
+        }
+        return engine;
     }
-    return engine;
+    return nullptr;
 }
 
 ReportObject* RunEngine::GetReport() { return report; }

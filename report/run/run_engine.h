@@ -160,6 +160,8 @@ public:
     void PrintBodyComplement(double height);
     void PrintBodyComplementAtPageEnd();
     cabi::LayoutObject* BuildBodyComplement(double height, BlockObject** block);
+    // The "CC" complement of a body with the complement flag.
+    cabi::LayoutObject* BuildBodyFrames();
     int32_t LastPlacedBodyIndex();
 
     // Control growth, measured on the device with the report's text margins.

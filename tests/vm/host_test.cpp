@@ -59,10 +59,11 @@ TEST(Host, MainJobSummarisesEachComponentOnOneLine) {
     EXPECT_EQ(run.out.find("  bInitQNCalcFromVM\n"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("Tables of component"), std::string::npos) << run.out;
     std::string written;
-    const char* const files[] = {"COM3.prn",           "Etats/bornes.TXT", "Etats/clients.TXT", "Etats/clients.htm",
-                                 "Etats/clients.pdf",  "Etats/dossier.pdf", "Etats/soldes.TXT", "Etats/ventes.TXT", "Etats/villes.TXT",
-                                 "Graphes/mensuel.png", "Graphes/ventes.png", "Pages/IMG1.GIF",  "Pages/releve.htm",
-                                 "Pages/releve.pdf",   "Temp/COM3.PCL",     "registry.dat",     "releve.TXT"};
+    const char* const files[] = {"COM3.prn",          "Etats/bornes.TXT",     "Etats/clients.TXT", "Etats/clients.htm",
+                                 "Etats/clients.pdf", "Etats/dossier.pdf",    "Etats/etiquettes.pdf", "Etats/soldes.TXT",
+                                 "Etats/tableau.pdf", "Etats/ventes.TXT",     "Etats/villes.TXT",  "Graphes/mensuel.png",
+                                 "Graphes/ventes.png", "Pages/IMG1.GIF",      "Pages/releve.htm",  "Pages/releve.pdf",
+                                 "Temp/COM3.PCL",     "registry.dat",         "releve.TXT"};
     for (const char* file : files) written += "  " + Root() + "/" + file + "\n";
     EXPECT_NE(run.out.find("Files written under " + Root() + ": " + std::to_string(std::size(files)) + "\n" + written),
               std::string::npos)
@@ -343,7 +344,7 @@ TEST(Host, MainJobPrintsTheClientListAsPdfAndHtml) {
     const std::string root = Root();
     const judge::Run run = RunMainJob(root);
     EXPECT_EQ(run.status, 0) << run.out;
-    EXPECT_NE(run.out.find("Report runs: 9\n"
+    EXPECT_NE(run.out.find("Report runs: 11\n"
                            "  LISTE_CLIENTS: NbEnrLu 12, NbEnrImprim\xC3\xA9 12\n"
                            "  LISTE_CLIENTS: NbEnrLu 12, NbEnrImprim\xC3\xA9 12\n"
                            "  LISTE_CLIENTS: NbEnrLu 12, NbEnrImprim\xC3\xA9 12\n"),
@@ -356,6 +357,27 @@ TEST(Host, MainJobPrintsTheClientListAsPdfAndHtml) {
     EXPECT_EQ(judged.out, "12 records in both documents\n");
 }
 
+// The label sheet and the client table as PDF files: each client's name
+// and town lie in the rectangle the sheet model gives its label, and each
+// page of the table begins with its column header, the rows as sqlite3
+// reads them.
+TEST(Host, MainJobPrintsTheLabelSheetAndTheTableAsPdf) {
+    const std::string root = Root();
+    const judge::Run run = RunMainJob(root);
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find("  ETIQUETTES: NbEnrLu 12, NbEnrImprim\xC3\xA9 12\n"
+                           "  TABLEAU_CLIENTS: NbEnrLu 12, NbEnrImprim\xC3\xA9 12\n"),
+              std::string::npos)
+        << run.out;
+    const std::string labels = root + "/Etats/etiquettes.pdf", table = root + "/Etats/tableau.pdf";
+    for (const std::string& pdf : {labels, table})
+        EXPECT_EQ(judge::RunCommand("qpdf --check '" + pdf + "' >/dev/null 2>&1").status, 0) << pdf;
+    EXPECT_EQ(judge::RunPythonFile("tests/vm/label_table_judge.py", {"labels", root, labels}).out,
+              "12 labels in their rectangles\n");
+    EXPECT_EQ(judge::RunPythonFile("tests/vm/label_table_judge.py", {"table", root, table}).out,
+              "12 rows on 2 pages, each under the column header\n");
+}
+
 // Without the page object each page document shows its box once, the
 // reports' PDF and HTML runs included (their documents do not open, so they
 // do not fall to the printer), and no page is written.
@@ -363,7 +385,7 @@ TEST(Host, MainJobWithoutThePageObjectShowsItsBoxesAndWritesNoPage) {
     const std::string root = Root();
     const judge::Run run = RunMainJob(root, "", "RAZORA_PAGE_OBJECT=off");
     EXPECT_EQ(run.status, 0) << run.out;
-    const size_t boxes = run.out.find("Message boxes shown: 6\n");
+    const size_t boxes = run.out.find("Message boxes shown: 8\n");
     ASSERT_NE(boxes, std::string::npos) << run.out;
     std::string shown;
     std::istringstream lines(run.out.substr(boxes));
@@ -371,10 +393,13 @@ TEST(Host, MainJobWithoutThePageObjectShowsItsBoxesAndWritesNoPage) {
     shown.clear();
     for (std::string line; std::getline(lines, line) && line.rfind("  Impression ", 0) == 0;)
         shown += line.substr(2, line.find(':') - 2) + ",";
-    EXPECT_EQ(shown, "Impression HTML,Impression PDF,Impression PCL,Impression PDF,Impression HTML,Impression PDF,")
+    EXPECT_EQ(shown,
+              "Impression HTML,Impression PDF,Impression PCL,Impression PDF,Impression HTML,Impression PDF,"
+              "Impression PDF,Impression PDF,")
         << run.out;
     for (const char* file : {"/Pages/releve.htm", "/Pages/releve.pdf", "/COM3.prn", "/Temp/COM3.PCL",
-                             "/Etats/clients.pdf", "/Etats/clients.htm", "/Etats/dossier.pdf"})
+                             "/Etats/clients.pdf", "/Etats/clients.htm", "/Etats/dossier.pdf", "/Etats/etiquettes.pdf",
+                             "/Etats/tableau.pdf"})
         EXPECT_FALSE(std::filesystem::exists(root + file)) << file;
 }
 
