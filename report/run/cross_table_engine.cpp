@@ -14,6 +14,7 @@
 #include "report/run/distinct_value_source.h"
 #include "report/run/print_job.h"
 #include "report/run/running_calculation.h"
+#include "report/run/value_truths.h"
 #include "values/value_calc.h"
 
 namespace report {
@@ -58,14 +59,18 @@ bool IsRowHeading(const ControlObject& control) {
 
 bool HasValue(const CXValue& value) { return value.Type() && !value.IsNull(); }
 
-bool SameValue(const CXValue& a, const CXValue& b) {
-    CXValue equal;
-    int32_t truth = 0;
-    return nValueEqualToCell(&a, &b, &equal) < 100 && CXValue::nGetBoolean(&equal, &truth) == 0 && truth;
-}
+bool SameValue(const CXValue& a, const CXValue& b) { return VmHolds(nValueEqualToCell, a, b); }
 
-void GiveCalculation(ControlObject* control) {
-    if (control && !control->runningCalculation) control->CreateRunningCalculation();
+// The grid feeds the calculation itself: an operand the designer gave it
+// would feed it from the record as well.
+void TakeCalculation(ControlObject* control) {
+    if (!control) return;
+    if (!control->runningCalculation) control->CreateRunningCalculation();
+    RunningCalculation* calculation = control->runningCalculation;
+    if (!calculation) return;
+    calculation->ReleaseReader();
+    calculation->operandName.Empty();
+    calculation->operandIsControl = 0;
 }
 
 void MoveTo(ControlObject* control, double left) {
@@ -146,7 +151,7 @@ bool CrossTableRunEngine::BuildColumns(ControlObject* heading, ControlObject* ce
         if (!found) break;
     }
     if (!headingValues->ReadFirst()) return true;
-    GiveCalculation(ColumnControl(kColumnTotal, 1));
+    TakeCalculation(ColumnControl(kColumnTotal, 1));
     ResetCellControl(cell);
     CXValue value;
     headingValues->GetItemValue(nullptr, &value);
@@ -167,7 +172,7 @@ bool CrossTableRunEngine::BuildColumns(ControlObject* heading, ControlObject* ce
                 job->StopOnError();
                 return false;
             }
-            if (prefix == kColumnTotal) GiveCalculation(clone);
+            if (prefix == kColumnTotal) TakeCalculation(clone);
             if (prefix == kCell) ResetCellControl(clone);
             if (prefix == kHeading) newHeading = clone;
         }
@@ -178,11 +183,11 @@ bool CrossTableRunEngine::BuildColumns(ControlObject* heading, ControlObject* ce
 
 void CrossTableRunEngine::MoveTotalsTo(double end) {
     ControlObject* rowTotal = report->FindControlByName(kRowTotal);
-    GiveCalculation(rowTotal);
+    TakeCalculation(rowTotal);
     MoveTo(rowTotal, end);
     MoveTo(report->FindControlByName(kRowTotalHeading), end);
     ControlObject* grandTotal = report->FindControlByName(kGrandTotal);
-    GiveCalculation(grandTotal);
+    TakeCalculation(grandTotal);
     MoveTo(grandTotal, end);
 }
 

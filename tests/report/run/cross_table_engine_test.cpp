@@ -8,6 +8,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "abi/layout_object.h"
@@ -109,10 +110,14 @@ protected:
         Control(header_, u"ENTETECALCULH", kCaption, 50, 20)->caption = u"Total";
         Control(body_, u"RUBV", kData, 0, 30)->displayedItem = u"LIGNE";
         Control(body_, u"RUBC1", kData, 30, 20)->displayedItem = u"VAL";
-        Control(body_, u"CALCULH", kCalculated, 50, 20)->subKind = kSum;
         Control(end_, u"LIBTOTAL", kCaption, 0, 30)->caption = u"Total";
-        Control(end_, u"CALCULV1", kCalculated, 30, 20)->subKind = kSum;
-        Control(end_, u"TOTAL", kCalculated, 50, 20)->subKind = kSum;
+        // Sums whose operand is the cell item: the grid alone feeds them.
+        for (auto [block, name, left] : {std::tuple{body_, u"CALCULH", 50.0}, std::tuple{end_, u"CALCULV1", 30.0},
+                                         std::tuple{end_, u"TOTAL", 50.0}}) {
+            report::ControlObject* total = Control(block, name, kCalculated, left, 20);
+            total->subKind = kSum;
+            total->displayedItem = u"VAL";
+        }
     }
     void TearDown() override {
         delete job_;
