@@ -1,8 +1,9 @@
 // Block words A and C to G hold, in this order, the page-break-after flag,
 // the adjust-height flag, the line-mode word, the fill-the-page flag, the
 // repeat-header flag and the complement flag; layout word C marks a table's
-// column header. Option bit 1 is the
-// reset-after-print flag, layout word P the table-column mode. Of the
+// column header. Option bit 1 is the reset-after-print flag, layout word P
+// the table-column mode, the layout pair the size value a fitted
+// cross-table scales. Of the
 // report's kept words, H1 holds the flag word, H2 the page-flow flags, H3
 // the adjust-margins flag, T1 the open-document word, the tail's further
 // word the reset-destinations flag, the second text the body image and
@@ -81,6 +82,7 @@ const RunMeaning kRunMeanings[] = {
     {"external reader index", MeaningOf::kControl, "bindingIndex", [](const PositionedElement& e) -> uintptr_t { return uintptr_t(C(e).bindingIndex); }},
     {"mode word", MeaningOf::kControl, "layoutWordQ", [](const PositionedElement& e) -> uintptr_t { return C(e).layoutWordQ; }},
     {"table-column mode", MeaningOf::kControl, "layoutWordP", [](const PositionedElement& e) -> uintptr_t { return C(e).layoutWordP; }},
+    {"size value", MeaningOf::kControl, "layoutPair", [](const PositionedElement& e) -> uintptr_t { return Bits(e.layoutPair); }},
     {"font", MeaningOf::kControl, "font", [](const PositionedElement& e) -> uintptr_t { return P(&C(e).font); }},
     {"colour word", MeaningOf::kControl, "textColour", [](const PositionedElement& e) -> uintptr_t { return C(e).textColour; }},
     {"font identifier", MeaningOf::kControl, "fontNumber", [](const PositionedElement& e) -> uintptr_t { return uintptr_t(C(e).fontNumber); }},

@@ -115,10 +115,14 @@ uint32_t RunEngine::AccumulateCalculations(BlockObject* block) {
     return 1;
 }
 
+bool RunEngine::FedOutsideBlock(const RunningCalculation& calculation, const BlockObject* block) const {
+    return FedFromSource(calculation) && !InBlock(calculation, block);
+}
+
 uint32_t RunEngine::AccumulateOutsideBlock(BlockObject* block) {
     for (int32_t i = 0; i < report->RunningCalculationCount(); ++i) {
         RunningCalculation* calculation = report->RunningCalculationAt(i);
-        if (FedFromSource(*calculation) && !InBlock(*calculation, block)) AccumulateFromSource(calculation);
+        if (FedOutsideBlock(*calculation, block)) AccumulateFromSource(calculation);
     }
     return 1;
 }

@@ -181,18 +181,28 @@ uint32_t RunEngine::ReadBinaryControlValue(ControlObject* control, CXValue* out)
     return ReadControlValue(control, out);
 }
 
+uint32_t RunEngine::ReadRecordValue(ControlObject* control, CXValue* out) {
+    switch (SourceOf(control->typeCode)) {
+        case ValueSource::kItem: return ReadControlValue(control, out);
+        case ValueSource::kBinary: return ReadBinaryControlValue(control, out);
+        case ValueSource::kNone: break;
+    }
+    return 0;
+}
+
+uint32_t RunEngine::ReadValueOfKind(ControlObject* control, CXValue* out) {
+    if (control->typeCode == kCalculatedKind || control->typeCode == kPresetKind) return ReadCalculatedValue(control, out);
+    return ReadRecordValue(control, out);
+}
+
 uint32_t RunEngine::PrepareControls() {
     if (!report) return 0;
     for (int32_t b = 0; b < report->BlockCount(); ++b) {
         BlockObject* block = report->BlockAt(b);
         for (int32_t c = 0; c < block->ControlCount(); ++c) {
             ControlObject* control = block->ControlAt(c);
-            const ValueSource from = SourceOf(control->typeCode);
-            if (from == ValueSource::kNone) continue;
             CXValue value;
-            const uint32_t read = from == ValueSource::kBinary ? ReadBinaryControlValue(control, &value)
-                                                               : ReadControlValue(control, &value);
-            if (!read) continue;
+            if (!ReadRecordValue(control, &value)) continue;
             control->SetValue(&value);
             control->valueChanged = 0;
             control->runTime[kRefreshWord] = 1;

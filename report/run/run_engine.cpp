@@ -16,6 +16,7 @@
 #include "report/run/block_flags.h"
 #include "report/run/block_kinds.h"
 #include "report/run/body_complement_engine.h"
+#include "report/run/cross_table_engine.h"
 #include "report/run/data_source.h"
 #include "report/run/label_engine.h"
 #include "report/run/print_job.h"
@@ -94,6 +95,7 @@ const EngineRow kEngines[] = {
     {3, Make<RunEngine>, HasComplementBlock, Make<BodyComplementRunEngine>},
     {4, Make<LabelRunEngine>, LabelFirstRow, Make<LabelRunEngineFirstRow>},
     {5, Make<RunEngine>, HasComplementBlock, Make<BodyComplementRunEngine>},
+    {6, Make<CrossTableRunEngine>, nullptr, nullptr},
 };
 
 }  // namespace
@@ -104,7 +106,7 @@ RunEngine* CreateRunEngine(PrintJob* job, ReportProxy* service, ReportObject* re
     if (!report) return nullptr;
     for (const EngineRow& row : kEngines) {
         if (row.reportKind != report->reportKind) continue;
-        const EngineMaker make = row.wantsVariant(*report) ? row.variant : row.engine;
+        const EngineMaker make = row.wantsVariant && row.wantsVariant(*report) ? row.variant : row.engine;
         RunEngine* engine = make(job, service, report, device, databaseContext, parameters);
         if (engine && !engine->source) {
             delete engine;
@@ -176,6 +178,8 @@ uint32_t RunEngine::Run(uint32_t nested) {
 uint32_t RunEngine::PrintBody(uint32_t nested) {
     if (job->stopping) return 0;
     PrepareReport();
+    // A report that cannot be laid out opens no document.
+    if (job->stopping) return 0;
     if (!nested) {
         if (!job->StartDocument(report)) return 0;
         device->SetReportVerticalPosition(0);

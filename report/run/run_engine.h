@@ -95,6 +95,10 @@ public:
     uint32_t ReadControlValue(ControlObject* control, CXValue* out);
     uint32_t ReadCalculatedValue(ControlObject* control, CXValue* out);
     uint32_t ReadBinaryControlValue(ControlObject* control, CXValue* out);
+    // The value a control's kind reads from the record (data and picture
+    // kinds), and with its calculation too (calculated and preset kinds).
+    uint32_t ReadRecordValue(ControlObject* control, CXValue* out);
+    uint32_t ReadValueOfKind(ControlObject* control, CXValue* out);
     void FormatControlValue(ControlObject* control);
     void ApplyPageTokens(cabi::LayoutObject* layout);
     void ConvertPlainRtfControls(cabi::LayoutObject* blockLayout);
@@ -201,6 +205,8 @@ public:
     // Calculations fed around a block (groups and totals).
     void OpenGroups();
     void AccumulateFromSource(RunningCalculation* calculation);
+    // A calculation fed from the source that lies outside the block.
+    bool FedOutsideBlock(const RunningCalculation& calculation, const BlockObject* block) const;
     void ResetAfterPrint(BlockObject* block);
     void ResetCalculations();
     void FeedControlOperands(BlockObject* block, cabi::LayoutObject* layout);

@@ -60,7 +60,8 @@ TEST(Host, MainJobSummarisesEachComponentOnOneLine) {
     EXPECT_EQ(run.out.find("Tables of component"), std::string::npos) << run.out;
     std::string written;
     const char* const files[] = {"COM3.prn",          "Etats/bornes.TXT",     "Etats/clients.TXT", "Etats/clients.htm",
-                                 "Etats/clients.pdf", "Etats/dossier.pdf",    "Etats/etiquettes.pdf", "Etats/soldes.TXT",
+                                 "Etats/clients.pdf", "Etats/croise.pdf",     "Etats/dossier.pdf", "Etats/etiquettes.pdf",
+                                 "Etats/soldes.TXT",
                                  "Etats/tableau.pdf", "Etats/ventes.TXT",     "Etats/villes.TXT",  "Graphes/mensuel.png",
                                  "Graphes/ventes.png", "Pages/IMG1.GIF",      "Pages/releve.htm",  "Pages/releve.pdf",
                                  "Temp/COM3.PCL",     "registry.dat",         "releve.TXT"};
@@ -344,7 +345,7 @@ TEST(Host, MainJobPrintsTheClientListAsPdfAndHtml) {
     const std::string root = Root();
     const judge::Run run = RunMainJob(root);
     EXPECT_EQ(run.status, 0) << run.out;
-    EXPECT_NE(run.out.find("Report runs: 11\n"
+    EXPECT_NE(run.out.find("Report runs: 12\n"
                            "  LISTE_CLIENTS: NbEnrLu 12, NbEnrImprim\xC3\xA9 12\n"
                            "  LISTE_CLIENTS: NbEnrLu 12, NbEnrImprim\xC3\xA9 12\n"
                            "  LISTE_CLIENTS: NbEnrLu 12, NbEnrImprim\xC3\xA9 12\n"),
@@ -385,7 +386,7 @@ TEST(Host, MainJobWithoutThePageObjectShowsItsBoxesAndWritesNoPage) {
     const std::string root = Root();
     const judge::Run run = RunMainJob(root, "", "RAZORA_PAGE_OBJECT=off");
     EXPECT_EQ(run.status, 0) << run.out;
-    const size_t boxes = run.out.find("Message boxes shown: 8\n");
+    const size_t boxes = run.out.find("Message boxes shown: 9\n");
     ASSERT_NE(boxes, std::string::npos) << run.out;
     std::string shown;
     std::istringstream lines(run.out.substr(boxes));
@@ -395,11 +396,11 @@ TEST(Host, MainJobWithoutThePageObjectShowsItsBoxesAndWritesNoPage) {
         shown += line.substr(2, line.find(':') - 2) + ",";
     EXPECT_EQ(shown,
               "Impression HTML,Impression PDF,Impression PCL,Impression PDF,Impression HTML,Impression PDF,"
-              "Impression PDF,Impression PDF,")
+              "Impression PDF,Impression PDF,Impression PDF,")
         << run.out;
     for (const char* file : {"/Pages/releve.htm", "/Pages/releve.pdf", "/COM3.prn", "/Temp/COM3.PCL",
                              "/Etats/clients.pdf", "/Etats/clients.htm", "/Etats/dossier.pdf", "/Etats/etiquettes.pdf",
-                             "/Etats/tableau.pdf"})
+                             "/Etats/tableau.pdf", "/Etats/croise.pdf"})
         EXPECT_FALSE(std::filesystem::exists(root + file)) << file;
 }
 

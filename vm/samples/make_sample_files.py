@@ -1,5 +1,5 @@
 """Makes the sample project's files under a device root: the data file
-\\Razora\\Donnees.db anew from donnees.sql, and the text file
+\\Razora\\Donnees.db anew from donnees.sql and ventes_mois.sql, and the text file
 \\Razora\\villes.txt, UTF-16LE, from villes.txt.
 
 usage: make_sample_files.py ROOT
@@ -15,8 +15,9 @@ data = os.path.join(folder, "Donnees.db")
 if os.path.exists(data):
     os.remove(data)
 db = sqlite3.connect(data)
-with open(os.path.join(here, "donnees.sql"), encoding="utf-8") as sql:
-    db.executescript(sql.read())
+for script in ("donnees.sql", "ventes_mois.sql"):
+    with open(os.path.join(here, script), encoding="utf-8") as sql:
+        db.executescript(sql.read())
 db.commit()
 db.close()
 with open(os.path.join(here, "villes.txt"), encoding="utf-8") as towns:

@@ -75,11 +75,11 @@ protected:
     report::PrintJob* job_ = nullptr;
 };
 
-TEST_F(RunEngineTest, PlainTableAndLabelReportsGetAnEngineAndOthersNone) {
+TEST_F(RunEngineTest, EveryReportKindWithAnEngineGetsOneAndOthersNone) {
     const struct {
         uint32_t kind;
         bool engine;
-    } cases[] = {{1, true}, {3, true}, {5, true}, {2, true}, {4, true}, {6, false}, {0, false}, {7, false}};
+    } cases[] = {{1, true}, {3, true}, {5, true}, {2, true}, {4, true}, {6, true}, {0, false}, {7, false}};
     for (const auto& c : cases) {
         report->reportKind = c.kind;
         report::PrintJob job(nullptr, &device_);

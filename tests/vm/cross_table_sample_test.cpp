@@ -1,0 +1,56 @@
+// The sample cross-table report printed by the VM host to a PDF file, as
+// the main job's cross-table section prints it: the monthly sales by
+// region, read by pdftotext -layout, against the pivot Python's sqlite3
+// makes of the same query (cross_table_sample_judge.py).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "tests/support/python_judge.h"
+#include "tests/support/tree_paths.h"
+
+namespace {
+
+const char kJudge[] = "tests/vm/cross_table_sample_judge.py";
+
+// The lines of main.calls between the section's two markers.
+std::string Section(const std::string& calls, const std::string& name) {
+    std::istringstream in(calls);
+    std::string section;
+    bool inside = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line == "# -- " + name + " --") inside = true;
+        if (inside) section += line + "\n";
+        if (line == "# -- end of " + name + " --") inside = false;
+    }
+    return section;
+}
+
+TEST(CrossTableSample, TheGridIsThePivotSqliteMakesOfItsQuery) {
+    namespace fs = std::filesystem;
+    const std::string samples = std::string(tree::Source()) + "/vm/samples";
+    const fs::path base = ::testing::TempDir() + "cross-table-sample";
+    const fs::path root = base / "root", folder = base / "reports";
+    fs::remove_all(base);
+    fs::create_directories(folder);
+    ASSERT_EQ(judge::RunPythonFile("vm/samples/make_sample_files.py", {root.string()}).status, 0);
+    fs::copy_file(samples + "/croise.report", folder / "croise.report");
+    std::stringstream calls;
+    calls << std::ifstream(samples + "/main.calls").rdbuf();
+    const std::string section = Section(calls.str(), "cross table");
+    ASSERT_FALSE(section.empty());
+    std::ofstream(folder / "croise.calls") << section;
+    const judge::Run run = judge::RunCommand("RAZORA_ROOT=" + root.string() + " " + tree::Build() + "/bin/razora-vm --lib " +
+                                             tree::Build() + "/lib " + (folder / "croise.calls").string() + " 2>&1");
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find("CA_REGIONS: NbEnrLu 21, NbEnrImprim\xC3\xA9 4"), std::string::npos) << run.out;
+    const judge::Run judged = judge::RunPythonFile(kJudge, {root.string()});
+    EXPECT_EQ(judged.status, 0) << judged.out;
+    EXPECT_EQ(judged.out, "ok: 4 regions by 6 months\n");
+    if (!HasFailure()) fs::remove_all(base);
+}
+
+}  // namespace
