@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -78,16 +79,20 @@ TEST(ElfExports, BadImagesGiveAnErrorNotAnOverrun) {
     EXPECT_EQ(mutated(58, {8, 0}).error, "section table outside the image");
 
     // Every truncation either reads or reports; the sanitizers watch the reads.
-    for (size_t size = 0; size < good.size(); size += 97) {
+    // Fine cuts through the headers and the section table at the end, a few
+    // thousand between them: a sanitizer build's image is tens of megabytes.
+    const size_t step = std::max<size_t>(97, good.size() / 4096);
+    for (size_t size = 0; size < good.size(); size += size < 4096 || size + 8192 > good.size() ? 97 : step) {
         const vm::ElfExports exports = vm::ReadElfExports(std::span(good.data(), size));
         EXPECT_TRUE(!exports.error.empty() || !exports.names.empty() || size < 64);
     }
     // Corrupt every byte of the section table in turn.
     const uint64_t table = good[40] | uint64_t{good[41]} << 8 | uint64_t{good[42]} << 16 | uint64_t{good[43]} << 24;
-    for (size_t at = table; at < good.size(); ++at) {
-        std::vector<uint8_t> image = good;
+    std::vector<uint8_t> image = good;
+    for (size_t at = table; at < image.size(); ++at) {
         image[at] ^= 0xA5;
         vm::ReadElfExports(image);
+        image[at] ^= 0xA5;
     }
 }
 
