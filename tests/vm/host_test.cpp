@@ -61,10 +61,10 @@ TEST(Host, MainJobSummarisesEachComponentOnOneLine) {
     std::string written;
     const char* const files[] = {"COM3.prn",          "Etats/bornes.TXT",     "Etats/clients.TXT", "Etats/clients.htm",
                                  "Etats/clients.pdf", "Etats/croise.pdf",     "Etats/dossier.pdf", "Etats/etiquettes.pdf",
-                                 "Etats/soldes.TXT",
-                                 "Etats/tableau.pdf", "Etats/ventes.TXT",     "Etats/villes.TXT",  "Graphes/mensuel.png",
-                                 "Graphes/ventes.png", "Pages/IMG1.GIF",      "Pages/releve.htm",  "Pages/releve.pdf",
-                                 "Temp/COM3.PCL",     "registry.dat",         "releve.TXT"};
+                                 "Etats/soldes.TXT",  "Etats/tableau.pdf",    "Etats/ventes.TXT",  "Etats/ventes.pdf",
+                                 "Etats/villes.TXT",  "Graphes/mensuel.png",  "Graphes/ventes.png", "Pages/IMG1.GIF",
+                                 "Pages/releve.htm",  "Pages/releve.pdf",     "Temp/COM3.PCL",     "registry.dat",
+                                 "releve.TXT"};
     for (const char* file : files) written += "  " + Root() + "/" + file + "\n";
     EXPECT_NE(run.out.find("Files written under " + Root() + ": " + std::to_string(std::size(files)) + "\n" + written),
               std::string::npos)
@@ -345,7 +345,7 @@ TEST(Host, MainJobPrintsTheClientListAsPdfAndHtml) {
     const std::string root = Root();
     const judge::Run run = RunMainJob(root);
     EXPECT_EQ(run.status, 0) << run.out;
-    EXPECT_NE(run.out.find("Report runs: 12\n"
+    EXPECT_NE(run.out.find("Report runs: 13\n"
                            "  LISTE_CLIENTS: NbEnrLu 12, NbEnrImprim\xC3\xA9 12\n"
                            "  LISTE_CLIENTS: NbEnrLu 12, NbEnrImprim\xC3\xA9 12\n"
                            "  LISTE_CLIENTS: NbEnrLu 12, NbEnrImprim\xC3\xA9 12\n"),
@@ -389,7 +389,7 @@ TEST(Host, MainJobWithoutThePageObjectShowsItsBoxesAndWritesNoPage) {
     const std::string root = Root();
     const judge::Run run = RunMainJob(root, "", "RAZORA_PAGE_OBJECT=off");
     EXPECT_EQ(run.status, 0) << run.out;
-    const size_t boxes = run.out.find("Message boxes shown: 9\n");
+    const size_t boxes = run.out.find("Message boxes shown: 10\n");
     ASSERT_NE(boxes, std::string::npos) << run.out;
     std::string shown;
     std::istringstream lines(run.out.substr(boxes));
@@ -399,11 +399,11 @@ TEST(Host, MainJobWithoutThePageObjectShowsItsBoxesAndWritesNoPage) {
         shown += line.substr(2, line.find(':') - 2) + ",";
     EXPECT_EQ(shown,
               "Impression HTML,Impression PDF,Impression PCL,Impression PDF,Impression HTML,Impression PDF,"
-              "Impression PDF,Impression PDF,Impression PDF,")
+              "Impression PDF,Impression PDF,Impression PDF,Impression PDF,")
         << run.out;
     for (const char* file : {"/Pages/releve.htm", "/Pages/releve.pdf", "/COM3.prn", "/Temp/COM3.PCL",
                              "/Etats/clients.pdf", "/Etats/clients.htm", "/Etats/dossier.pdf", "/Etats/etiquettes.pdf",
-                             "/Etats/tableau.pdf", "/Etats/croise.pdf"})
+                             "/Etats/tableau.pdf", "/Etats/ventes.pdf", "/Etats/croise.pdf"})
         EXPECT_FALSE(std::filesystem::exists(root + file)) << file;
 }
 
