@@ -468,18 +468,23 @@ TEST(Host, PropertyWritesReachTheElementsOfTheReportsTheyOpen) {
                                                "iImprimeEtat(\"ETIQUETTES\")\n";
     const judge::Run run = RunHost(Lib() + (project / "writes.calls").string());
     EXPECT_EQ(run.status, 4) << run.out;
-    for (const char* line :
-         {"line 1: ETIQUETTES..NumEtiquetteDeD\xC3\xA9part = 3: held for ETIQUETTES, written when a report that has it "
-          "opens\n",
-          "line 3: ETIQUETTES..Inconnue = 1: not run, no component has the property Inconnue\n",
-          "line 6: ETIQUETTES..X = Police(\"Arial\", 10, 1, 0, -3): not run, a property takes a number, a text or a "
-          "truth value\n",
-          "\nProperty writes: 4\n"
-          "  ETIQUETTES..NumEtiquetteDeD\xC3\xA9part = 3: written\n"
-          "  ETIQUETTES..NbEnrLu = 5: failed, not writable on an element of kind 0\n"
-          "  NOM..Visible = Faux: written\n"
-          "  AILLEURS..Visible = Faux: not made, no report opened with AILLEURS\n"})
-        EXPECT_NE(run.out.find(line), std::string::npos) << line << run.out;
+    const std::string held = ", written when a report that has it opens\n";
+    EXPECT_NE(run.out.find("line 1: ETIQUETTES..NumEtiquetteDeD\xC3\xA9part = 3: held for ETIQUETTES" + held +
+                           "line 2: ETIQUETTES..NbEnrLu = 5: held for ETIQUETTES" + held +
+                           "line 3: ETIQUETTES..Inconnue = 1: not run, no component has the property Inconnue\n"
+                           "line 4: NOM..Visible = Faux: held for NOM" + held +
+                           "line 5: AILLEURS..Visible = Faux: held for AILLEURS" + held +
+                           "line 6: ETIQUETTES..X = Police(\"Arial\", 10, 1, 0, -3): not run, a property takes a "
+                           "number, a text or a truth value\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("\nProperty writes: 4\n"
+                           "  ETIQUETTES..NumEtiquetteDeD\xC3\xA9part = 3: written\n"
+                           "  ETIQUETTES..NbEnrLu = 5: failed, not writable on an element of kind 0\n"
+                           "  NOM..Visible = Faux: written\n"
+                           "  AILLEURS..Visible = Faux: not made, no report opened with AILLEURS\n"),
+              std::string::npos)
+        << run.out;
     fs::remove_all(project);
 }
 
