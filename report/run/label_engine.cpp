@@ -135,16 +135,48 @@ uint32_t LabelRunEngine::PlaceLayout(cabi::LayoutObject* layout, BlockObject* bl
     double space = job->spaceLeft;
     if (!device->PlacePageFlowItem(layout, lastInRow, offset, &space)) {
         RaiseError(kLayoutRefused);
+        if (lastInRow) EndRefusedRow(RectOf(layout), offset);
         return 0;
     }
+    FollowPageFlow(space, height, lastInRow, width);
+    if (!block || !(PageBreakAfter(*block) || AdjustHeight(*block))) return 1;
+    if (block->typeCode != kBodyBlock || HasNextRecord()) PageBreak();
+    return 1;
+}
+
+// The space left and the device's position after a label placed: the
+// next label's column, or the next row's start.
+void LabelRunEngine::FollowPageFlow(double space, double height, uint32_t lastInRow, double width) {
     if (!job->pageDescriptionDestination) job->spaceLeft = space;
     else if (lastInRow) job->spaceLeft -= height;
     device->SetReportVerticalPosition(job->pageHeight - job->spaceLeft);
     const bool rowDone = lastInRow || columnCounter == 0;
     device->SetReportHorizontalPosition(rowDone ? 0 : columnCounter * (width + report->horizontalSpacing));
-    if (!block || !(PageBreakAfter(*block) || AdjustHeight(*block))) return 1;
-    if (block->typeCode != kBodyBlock || HasNextRecord()) PageBreak();
-    return 1;
+}
+
+// A row whose last label the device refused still ends, or the next row
+// would print over it: an empty label takes the refused one's place and
+// moves the flow down, and when the flow refuses that too the page ends.
+void LabelRunEngine::EndRefusedRow(const cabi::LayoutRect& rect, double offset) {
+    ItemLayout* empty = EmptyLabel(rect);
+    double space = job->spaceLeft;
+    const bool moved = empty && device->PlacePageFlowItem(empty, 1, offset, &space);
+    if (empty) empty->Release();
+    if (!moved) {
+        PageBreak();
+        return;
+    }
+    FollowPageFlow(space, rect.bottom - rect.top, 1, rect.right - rect.left);
+}
+
+// An empty body layout with the rectangle: a label position left blank.
+ItemLayout* LabelRunEngine::EmptyLabel(const cabi::LayoutRect& rect) {
+    BlockObject* body = report->FindBlockOfKind(kBodyBlock);
+    auto* empty = new (std::nothrow) ItemLayout(body && body->GetName() ? body->GetName() : u"");
+    if (!empty) return nullptr;
+    empty->SetRect(&rect);
+    empty->SetTypeCode(kBodyBlock);
+    return empty;
 }
 
 // A label wider than the sheet cannot be drawn: the job stops before the
@@ -165,10 +197,8 @@ void LabelRunEngine::BeforeReportStart() {
     BlockObject* body = report->FindBlockOfKind(kBodyBlock);
     for (uint32_t i = 0; body && i < report->firstLabelNumber && !job->stopping; ++i) {
         AdvanceColumn();
-        auto* empty = new (std::nothrow) ItemLayout(body->GetName() ? body->GetName() : u"");
+        ItemLayout* empty = EmptyLabel(body->rect);
         if (!empty) return;
-        empty->SetRect(&body->rect);
-        empty->SetTypeCode(kBodyBlock);
         PositionLabel(empty, columnCounter - 1);
         PlaceLayout(empty, nullptr, LastInRow() ? 1 : 0);
         empty->Release();

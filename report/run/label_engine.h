@@ -8,6 +8,8 @@
 
 namespace report {
 
+class ItemLayout;
+
 class LabelRunEngine : public RunEngine {
 public:
     LabelRunEngine(PrintJob* job, ReportProxy* service, ReportObject* report, cabi::PrintService* device,
@@ -43,6 +45,9 @@ public:
     // moves to its column and is placed and released.
     void PlaceLabel(cabi::LayoutObject* layout, BlockObject* block);
     bool LabelsFitAcross();
+    void FollowPageFlow(double space, double height, uint32_t lastInRow, double width);
+    void EndRefusedRow(const cabi::LayoutRect& rect, double offset);
+    ItemLayout* EmptyLabel(const cabi::LayoutRect& rect);
 
     uint32_t columnCounter = 0;
     uint32_t firstRow = 0;

@@ -49,6 +49,12 @@ TEST(CallScript, ReportsEachBadLineWithItsColumn) {
         {"f(1.2.3)", 3, "the number \"1.2.3\" cannot be read"},
         {"f() g()", 5, "nothing may follow the call but a comment"},
         {"f(1", 4, "\",\" or \")\" is expected"},
+        {"ETAT..", 7, "a property name is expected after \"..\""},
+        {"ETAT..3", 7, "a property name is expected after \"..\""},
+        {"ETAT..Nom 3", 11, "\"=\" is expected after the property"},
+        {"ETAT..Nom =", 12, "arguments are literals: a number, a text in quotes or a truth value"},
+        {"ETAT..Nom = 3 4", 15, "nothing may follow the call but a comment"},
+        {"ETAT.Nom = 3", 5, "\"(\" is expected after the name"},
     };
     for (const auto& c : cases) {
         const auto script = ParseCallScript(std::string("ok()\n") + c.line);
@@ -73,6 +79,33 @@ TEST(CallScript, ConstantsByteStringsFontsAndImages) {
     EXPECT_EQ(arguments[4], ScriptLiteral(vm::ScriptBytes{}));
     EXPECT_EQ(vm::FormatLiteral(arguments[1]), "x\"00FF\"");
     EXPECT_EQ(vm::FormatLiteral(arguments[2]), "Police(\"Arial\", 10, 8, 0, -3)");
+}
+
+// An element's property written with a literal: the element, the
+// property as the call's name and the value as its one argument.
+TEST(CallScript, ReadsPropertyWrites) {
+    const auto script = ParseCallScript("ETIQUETTES..NumEtiquetteDeD\xC3\xA9part = 3  # two skipped\n"
+                                        "  BLOC..Libell\xC3\xA9=\"a b\"\n"
+                                        "NOM..Visible = Faux\n");
+    ASSERT_TRUE(script.errors.empty()) << script.errors[0].message;
+    ASSERT_EQ(script.calls.size(), 3u);
+    const struct {
+        const char *element, *property;
+        ScriptLiteral value;
+        const char* text;
+    } expected[] = {
+        {"ETIQUETTES", "NumEtiquetteDeD\xC3\xA9part", int64_t{3}, "ETIQUETTES..NumEtiquetteDeD\xC3\xA9part = 3"},
+        {"BLOC", "Libell\xC3\xA9", std::string("a b"), "BLOC..Libell\xC3\xA9 = \"a b\""},
+        {"NOM", "Visible", ScriptTruth{false}, "NOM..Visible = Faux"},
+    };
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        const vm::ScriptCall& call = script.calls[i];
+        EXPECT_EQ(call.element, expected[i].element);
+        EXPECT_EQ(call.name, expected[i].property);
+        EXPECT_EQ(call.arguments, std::vector<ScriptLiteral>{expected[i].value});
+        EXPECT_EQ(vm::FormatCall(call), expected[i].text);
+    }
+    EXPECT_EQ(vm::FormatCall(ParseCallScript("f(1, \"x\")").calls.at(0)), "f(1, \"x\")");
 }
 
 TEST(CallScript, LiteralsFormatBackToScriptText) {

@@ -61,10 +61,10 @@ TEST(Host, MainJobSummarisesEachComponentOnOneLine) {
     std::string written;
     const char* const files[] = {"COM3.prn",          "Etats/bornes.TXT",     "Etats/clients.TXT", "Etats/clients.htm",
                                  "Etats/clients.pdf", "Etats/croise.pdf",     "Etats/dossier.pdf", "Etats/etiquettes.pdf",
-                                 "Etats/soldes.TXT",
-                                 "Etats/tableau.pdf", "Etats/ventes.TXT",     "Etats/villes.TXT",  "Graphes/mensuel.png",
-                                 "Graphes/ventes.png", "Pages/IMG1.GIF",      "Pages/releve.htm",  "Pages/releve.pdf",
-                                 "Temp/COM3.PCL",     "registry.dat",         "releve.TXT"};
+                                 "Etats/soldes.TXT",  "Etats/tableau.pdf",    "Etats/ventes.TXT",  "Etats/ventes.pdf",
+                                 "Etats/villes.TXT",  "Graphes/mensuel.png",  "Graphes/ventes.png", "Pages/IMG1.GIF",
+                                 "Pages/releve.htm",  "Pages/releve.pdf",     "Temp/COM3.PCL",     "registry.dat",
+                                 "releve.TXT"};
     for (const char* file : files) written += "  " + Root() + "/" + file + "\n";
     EXPECT_NE(run.out.find("Files written under " + Root() + ": " + std::to_string(std::size(files)) + "\n" + written),
               std::string::npos)
@@ -345,7 +345,7 @@ TEST(Host, MainJobPrintsTheClientListAsPdfAndHtml) {
     const std::string root = Root();
     const judge::Run run = RunMainJob(root);
     EXPECT_EQ(run.status, 0) << run.out;
-    EXPECT_NE(run.out.find("Report runs: 12\n"
+    EXPECT_NE(run.out.find("Report runs: 13\n"
                            "  LISTE_CLIENTS: NbEnrLu 12, NbEnrImprim\xC3\xA9 12\n"
                            "  LISTE_CLIENTS: NbEnrLu 12, NbEnrImprim\xC3\xA9 12\n"
                            "  LISTE_CLIENTS: NbEnrLu 12, NbEnrImprim\xC3\xA9 12\n"),
@@ -359,13 +359,16 @@ TEST(Host, MainJobPrintsTheClientListAsPdfAndHtml) {
 }
 
 // The label sheet and the client table as PDF files: each client's name
-// and town lie in the rectangle the sheet model gives its label, and each
-// page of the table begins with its column header, the rows as sqlite3
-// reads them.
+// and town lie in the rectangle the sheet model gives its label, two
+// positions skipped as the script's property write asks, and each page of
+// the table begins with its column header, the rows as sqlite3 reads them.
 TEST(Host, MainJobPrintsTheLabelSheetAndTheTableAsPdf) {
     const std::string root = Root();
     const judge::Run run = RunMainJob(root);
     EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find("\nProperty writes: 1\n  ETIQUETTES..NumEtiquetteDeD\xC3\xA9part = 3: written\n"),
+              std::string::npos)
+        << run.out;
     EXPECT_NE(run.out.find("  ETIQUETTES: NbEnrLu 12, NbEnrImprim\xC3\xA9 12\n"
                            "  TABLEAU_CLIENTS: NbEnrLu 12, NbEnrImprim\xC3\xA9 12\n"),
               std::string::npos)
@@ -386,7 +389,7 @@ TEST(Host, MainJobWithoutThePageObjectShowsItsBoxesAndWritesNoPage) {
     const std::string root = Root();
     const judge::Run run = RunMainJob(root, "", "RAZORA_PAGE_OBJECT=off");
     EXPECT_EQ(run.status, 0) << run.out;
-    const size_t boxes = run.out.find("Message boxes shown: 9\n");
+    const size_t boxes = run.out.find("Message boxes shown: 10\n");
     ASSERT_NE(boxes, std::string::npos) << run.out;
     std::string shown;
     std::istringstream lines(run.out.substr(boxes));
@@ -396,11 +399,11 @@ TEST(Host, MainJobWithoutThePageObjectShowsItsBoxesAndWritesNoPage) {
         shown += line.substr(2, line.find(':') - 2) + ",";
     EXPECT_EQ(shown,
               "Impression HTML,Impression PDF,Impression PCL,Impression PDF,Impression HTML,Impression PDF,"
-              "Impression PDF,Impression PDF,Impression PDF,")
+              "Impression PDF,Impression PDF,Impression PDF,Impression PDF,")
         << run.out;
     for (const char* file : {"/Pages/releve.htm", "/Pages/releve.pdf", "/COM3.prn", "/Temp/COM3.PCL",
                              "/Etats/clients.pdf", "/Etats/clients.htm", "/Etats/dossier.pdf", "/Etats/etiquettes.pdf",
-                             "/Etats/tableau.pdf", "/Etats/croise.pdf"})
+                             "/Etats/tableau.pdf", "/Etats/ventes.pdf", "/Etats/croise.pdf"})
         EXPECT_FALSE(std::filesystem::exists(root + file)) << file;
 }
 
@@ -443,6 +446,46 @@ TEST(Host, MainJobTextReportsAfterItsPdfReportsKeepTheirTexts) {
     const judge::Run run = RunMainJob(Root());
     EXPECT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(judge::RunPythonFile("tests/vm/data_source_reports_judge.py", {Root()}).out, "ok\n");
+}
+
+// A script's property writes wait for a report that has the element and
+// go through the element's own write; those the element's kind does not
+// allow, those of no component and those whose element never opens are
+// each told, and count as not run.
+TEST(Host, PropertyWritesReachTheElementsOfTheReportsTheyOpen) {
+    namespace fs = std::filesystem;
+    const fs::path project = Root() + "-project";
+    fs::remove_all(project);
+    fs::create_directories(project);
+    fs::copy_file(std::string(tree::Source()) + "/vm/samples/etiquettes.report", project / "etiquettes.report");
+    std::ofstream(project / "writes.calls") << "ETIQUETTES..NumEtiquetteDeD\xC3\xA9part = 3\n"
+                                               "ETIQUETTES..NbEnrLu = 5\n"
+                                               "ETIQUETTES..Inconnue = 1\n"
+                                               "NOM..Visible = Faux\n"
+                                               "AILLEURS..Visible = Faux\n"
+                                               "ETIQUETTES..X = Police(\"Arial\", 10)\n"
+                                               "iDestination(iFichier, \"\\\\etiquettes.txt\")\n"
+                                               "iImprimeEtat(\"ETIQUETTES\")\n";
+    const judge::Run run = RunHost(Lib() + (project / "writes.calls").string());
+    EXPECT_EQ(run.status, 4) << run.out;
+    const std::string held = ", written when a report that has it opens\n";
+    EXPECT_NE(run.out.find("line 1: ETIQUETTES..NumEtiquetteDeD\xC3\xA9part = 3: held for ETIQUETTES" + held +
+                           "line 2: ETIQUETTES..NbEnrLu = 5: held for ETIQUETTES" + held +
+                           "line 3: ETIQUETTES..Inconnue = 1: not run, no component has the property Inconnue\n"
+                           "line 4: NOM..Visible = Faux: held for NOM" + held +
+                           "line 5: AILLEURS..Visible = Faux: held for AILLEURS" + held +
+                           "line 6: ETIQUETTES..X = Police(\"Arial\", 10, 1, 0, -3): not run, a property takes a "
+                           "number, a text or a truth value\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("\nProperty writes: 4\n"
+                           "  ETIQUETTES..NumEtiquetteDeD\xC3\xA9part = 3: written\n"
+                           "  ETIQUETTES..NbEnrLu = 5: failed, not writable on an element of kind 0\n"
+                           "  NOM..Visible = Faux: written\n"
+                           "  AILLEURS..Visible = Faux: not made, no report opened with AILLEURS\n"),
+              std::string::npos)
+        << run.out;
+    fs::remove_all(project);
 }
 
 TEST(Host, FailuresHaveTheirOwnStatus) {

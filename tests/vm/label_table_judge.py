@@ -3,12 +3,14 @@ as PDF files, against what Python's sqlite3 reads from the data file and
 a model of the sheet written from the label rules and the page flow.
 
   labels ROOT PDF   each client's name and town, in name order, lie in its
-                    label's rectangle on its page (pdftotext -bbox)
+                    label's rectangle on its page (pdftotext -bbox), the
+                    first label in the third position of the sheet
   table ROOT PDF    each page holding rows begins, under the page header,
                     with the column header; the rows are the clients in
                     name order
 
-The label model: a label is 60 x 30 mm; 3 across, 5 mm apart; the page
+The label model: a label is 60 x 30 mm; 3 across, 5 mm apart; the first
+2 positions are skipped (the script's NumEtiquetteDeDépart = 3); the page
 flow moves down a label's height and the 4 mm top offset after the last
 label of a row; a row begins a new page when its labels do not fit in
 what is left of the 277 mm body (less than 0.1 mm left holds nothing).
@@ -21,7 +23,7 @@ from html.parser import HTMLParser
 
 MARGIN = 10.0
 BODY = 277.0
-WIDTH, HEIGHT, GAP, OFFSET, ACROSS = 60.0, 30.0, 5.0, 4.0, 3
+WIDTH, HEIGHT, GAP, OFFSET, ACROSS, SKIPPED = 60.0, 30.0, 5.0, 4.0, 3, 2
 POINT = 25.4 / 72
 TOLERANCE = 0.1
 
@@ -80,14 +82,14 @@ def labels(root, pdf):
     found = words(pdf)
     failures = []
     for n, (name, town) in enumerate(clients(root)):
-        page, (left, top, right, bottom) = label_rectangle(n)
+        page, (left, top, right, bottom) = label_rectangle(n + SKIPPED)
         for text in (name, town):
             inside = [w for w in found if w[0] == page and w[1] == text and
                       w[2] >= left - TOLERANCE and w[4] <= right + TOLERANCE and
                       w[3] >= top - TOLERANCE and w[5] <= bottom + TOLERANCE]
             if not inside:
                 failures.append("%s: not in label %d (page %d, %.1f %.1f %.1f %.1f)" %
-                                (text, n + 1, page, left, top, right, bottom))
+                                (text, n + SKIPPED + 1, page, left, top, right, bottom))
     print("\n".join(failures) if failures else "%d labels in their rectangles" % len(clients(root)))
 
 

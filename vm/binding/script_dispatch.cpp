@@ -32,23 +32,28 @@ int ExactTypes(const cabi::SyntaxRecord& syntax, const ArgumentTypes& arguments)
     return exact;
 }
 
+// The record of a table by its French or English name.
+template <typename Record>
+const Record* FindNamed(const Record* records, uint32_t count, std::string_view name) {
+    for (uint32_t i = 0; records && i < count; ++i)
+        if (SameName(name, TableNameUtf8(records[i].french)) || SameName(name, TableNameUtf8(records[i].english)))
+            return &records[i];
+    return nullptr;
+}
+
 }  // namespace
 
 const cabi::ConstantRecord* FindConstant(const ComponentTables& tables, std::string_view name) {
-    for (uint32_t i = 0; tables.constants && i < tables.constantCount; ++i) {
-        const cabi::ConstantRecord& constant = tables.constants[i];
-        if (SameName(name, TableNameUtf8(constant.french)) || SameName(name, TableNameUtf8(constant.english)))
-            return &constant;
-    }
-    return nullptr;
+    return FindNamed(tables.constants, tables.constantCount, name);
+}
+
+const cabi::PropertyRecord* FindProperty(const ComponentTables& tables, std::string_view name) {
+    return FindNamed(tables.properties, tables.propertyCount, name);
 }
 
 Dispatch ChooseSyntax(const ComponentTables& tables, std::string_view name, const ArgumentTypes& arguments) {
     Dispatch chosen;
-    for (uint32_t i = 0; i < tables.functionCount && !chosen.function; ++i) {
-        const cabi::ScriptFunctionRecord& f = tables.functions[i];
-        if (SameName(name, TableNameUtf8(f.french)) || SameName(name, TableNameUtf8(f.english))) chosen.function = &f;
-    }
+    chosen.function = FindNamed(tables.functions, tables.functionCount, name);
     if (!chosen.function) return chosen;
     chosen.answer = DispatchAnswer::NoSyntax;
     int best = -1;

@@ -31,6 +31,8 @@ struct Dispatch {
 // A constant of the table by its French or English name (UTF-8, letter
 // case ignored); null when the table has none of that name.
 const cabi::ConstantRecord* FindConstant(const ComponentTables& tables, std::string_view name);
+// A property of the table by its French or English name, so too.
+const cabi::PropertyRecord* FindProperty(const ComponentTables& tables, std::string_view name);
 
 // `name` is UTF-8.
 Dispatch ChooseSyntax(const ComponentTables& tables, std::string_view name, const ArgumentTypes& arguments);

@@ -30,7 +30,8 @@ public:
         if (AtEnd()) return std::nullopt;
         ScriptCall call{number_, {}, {}};
         if (!IsNameStart(Peek())) return Error("a script-function name is expected");
-        while (!AtEnd() && IsNameChar(Peek())) call.name += text_[pos_++];
+        call.name = Name();
+        if (text_.substr(pos_, 2) == "..") return PropertyWrite(std::move(call));
         SkipBlanks();
         if (!Take('(')) return Error("\"(\" is expected after the name");
         SkipBlanks();
@@ -45,12 +46,37 @@ public:
                 if (!Take(',')) return Error("\",\" or \")\" is expected");
             }
         }
+        return Ended(std::move(call));
+    }
+
+private:
+    std::string Name() {
+        const size_t start = pos_;
+        while (!AtEnd() && IsNameChar(Peek())) ++pos_;
+        return std::string(text_.substr(start, pos_ - start));
+    }
+
+    std::variant<ScriptCall, ScriptError> Ended(ScriptCall call) {
         SkipBlanks();
         if (!AtEnd()) return Error("nothing may follow the call but a comment");
         return call;
     }
 
-private:
+    // ELEMENT..PROPERTY = literal, the element's name read.
+    std::variant<ScriptCall, ScriptError> PropertyWrite(ScriptCall call) {
+        pos_ += 2;
+        if (AtEnd() || !IsNameStart(Peek())) return Error("a property name is expected after \"..\"");
+        call.element = std::move(call.name);
+        call.name = Name();
+        SkipBlanks();
+        if (!Take('=')) return Error("\"=\" is expected after the property");
+        SkipBlanks();
+        auto literal = Literal();
+        if (!literal) return error_;
+        call.arguments.push_back(std::move(*literal));
+        return Ended(std::move(call));
+    }
+
     bool AtEnd() const { return pos_ >= text_.size() || text_[pos_] == '#'; }
     unsigned char Peek() const { return static_cast<unsigned char>(text_[pos_]); }
     void SkipBlanks() {
@@ -101,13 +127,12 @@ private:
     // A truth value, a constant's name, a byte string, a font or an image.
     std::optional<ScriptLiteral> Truth() {
         const size_t start = pos_;
-        while (!AtEnd() && IsNameChar(Peek())) ++pos_;
-        std::string_view word = text_.substr(start, pos_ - start);
+        const std::string word = Name();
         if (SameWord(word, "vrai") || SameWord(word, "true")) return ScriptTruth{true};
         if (SameWord(word, "faux") || SameWord(word, "false")) return ScriptTruth{false};
         if (word == "x" && pos_ < text_.size() && text_[pos_] == '"') return Bytes();
         SkipBlanks();
-        if (!Take('(')) return ScriptConstant{std::string(word)};
+        if (!Take('(')) return ScriptConstant{word};
         if (SameWord(word, "police") || SameWord(word, "font")) return Font();
         if (SameWord(word, "image")) return Image();
         pos_ = start;
@@ -279,6 +304,14 @@ std::string FormatLiteral(const ScriptLiteral& literal) {
         std::string operator()(const ScriptImage& v) const { return "Image(" + std::to_string(v.handle) + ")"; }
     };
     return std::visit(Formatter{}, literal);
+}
+
+std::string FormatCall(const ScriptCall& call) {
+    if (!call.element.empty())
+        return call.element + ".." + call.name + " = " + (call.arguments.empty() ? "" : FormatLiteral(call.arguments[0]));
+    std::string out = call.name + "(";
+    for (size_t i = 0; i < call.arguments.size(); ++i) out += (i ? ", " : "") + FormatLiteral(call.arguments[i]);
+    return out + ")";
 }
 
 }  // namespace vm

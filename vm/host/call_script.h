@@ -1,8 +1,10 @@
-// Call scripts: one script-function call per line, with literal arguments.
+// Call scripts: one script-function call per line, with literal
+// arguments, or one write of an element's property.
 //
 //     # a comment, to the end of the line
 //     iImprimeEtat("ETAT_CLIENTS")
 //     grCrée("Ventes", 1, 2.5, Vrai)
+//     ETIQUETTES..NumEtiquetteDeDépart = 3
 //
 // A name is letters (any, in UTF-8), digits and "_", not starting with a
 // digit. Arguments are integers (-12), reals (3.5, 1e-3), texts in double
@@ -11,7 +13,8 @@
 // iBordTous ...), x"0AFF" a byte string in hexadecimal, Police("Arial", 12)
 // a font value (face, size, then optionally the attributes, the angle and
 // the colour) and Image(5) an image value's handle. A "#" outside a text
-// starts a comment; blank lines are skipped.
+// starts a comment; blank lines are skipped. A property write is the
+// element's name, "..", the property's name and "=" a literal.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -57,6 +60,9 @@ struct ScriptCall {
     int line;
     std::string name;  // UTF-8
     std::vector<ScriptLiteral> arguments;
+    // A property write's element (UTF-8): `name` is then the property and
+    // the one argument its value. Empty for a call.
+    std::string element = {};
 };
 
 struct ScriptError {
@@ -74,5 +80,8 @@ CallScript ParseCallScript(std::string_view text);
 
 // The literal as a script would write it.
 std::string FormatLiteral(const ScriptLiteral& literal);
+
+// The call or the property write as a script would write it.
+std::string FormatCall(const ScriptCall& call);
 
 }  // namespace vm

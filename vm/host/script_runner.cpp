@@ -1,6 +1,7 @@
 #include "vm/host/script_runner.h"
 
 #include "vm/host/script_session.h"
+#include "vm/reports/element_property_writes.h"
 
 namespace vm {
 
@@ -8,11 +9,14 @@ int RunCalls(const CallScript& script, const ComponentSet& components, std::ostr
     ScriptSession session(components);
     int failed = 0;
     for (const auto& call : script.calls) {
-        out << "line " << call.line << ": " << call.name << "(";
-        for (size_t i = 0; i < call.arguments.size(); ++i)
-            out << (i ? ", " : "") << FormatLiteral(call.arguments[i]);
-        out << "): ";
+        out << "line " << call.line << ": " << FormatCall(call) << ": ";
         failed += !session.Call(call, out);
+    }
+    const auto writes = TakePropertyWriteOutcomes();
+    if (!writes.empty()) out << "\nProperty writes: " << writes.size() << "\n";
+    for (const auto& write : writes) {
+        out << "  " << write.text << "\n";
+        failed += !write.made;
     }
     return failed;
 }

@@ -10,12 +10,14 @@
 #include "vm/binding/vm_host.h"
 #include "vm/host/call_object.h"
 #include "vm/host/handler_call.h"
+#include "vm/reports/element_property_writes.h"
 #include "vm/reports/execution_object.h"
 
 namespace vm {
 namespace {
 
 constexpr uint32_t kComponentObject = 60;
+constexpr uint32_t kPropertyNumberMask = 0xFFFF;
 
 ScriptLiteral LiteralOf(const procedures::Value& value) {
     if (auto* truth = std::get_if<bool>(&value.data)) return ScriptTruth{*truth};
@@ -43,6 +45,16 @@ bool ResolveConstants(const ComponentSet& components, ScriptCall& call, std::str
 }
 
 std::string ErrorText(cabi::ComponentProxy* object) { return ComponentErrorText(object->GetErrorObject()); }
+
+// A property's value as the VM holds it: a number, a text or a truth value.
+bool ValueOf(const ScriptLiteral& literal, procedures::Value& value) {
+    if (auto* truth = std::get_if<ScriptTruth>(&literal)) value.data = truth->value;
+    else if (auto* integer = std::get_if<int64_t>(&literal)) value.data = *integer;
+    else if (auto* real = std::get_if<double>(&literal)) value.data = *real;
+    else if (auto* text = std::get_if<std::string>(&literal)) value.data = Utf16(text->data(), int(text->size()));
+    else return false;
+    return true;
+}
 
 }  // namespace
 
@@ -91,6 +103,7 @@ bool ScriptSession::Call(const ScriptCall& given, std::ostream& out) {
         out << "not run, no component has the constant " << unknown << "\n";
         return false;
     }
+    if (!call.element.empty()) return WriteProperty(call, out);
     ArgumentTypes types;
     for (const auto& argument : call.arguments) types.push_back(LiteralType(argument));
     for (const auto& component : components_.components()) {
@@ -119,6 +132,29 @@ bool ScriptSession::Call(const ScriptCall& given, std::ostream& out) {
         }
     }
     out << "not run, no component offers it\n";
+    return false;
+}
+
+// The property is the first bound component's of that name; the write
+// waits for the element (vm/reports/element_property_writes.h).
+bool ScriptSession::WriteProperty(const ScriptCall& call, std::ostream& out) {
+    for (const auto& component : components_.components()) {
+        if (!component.binding) continue;
+        const ComponentTables& tables = component.binding->Tables();
+        const cabi::PropertyRecord* property = FindProperty(tables, call.name);
+        if (!property) continue;
+        ElementPropertyWrite write{Utf16(call.element.data(), int(call.element.size())), FormatCall(call),
+                                   property->id & kPropertyNumberMask, nullptr, tables.kindCount, {}};
+        if (!ValueOf(call.arguments.front(), write.value)) {
+            out << "not run, a property takes a number, a text or a truth value\n";
+            return false;
+        }
+        if (tables.propertyKinds) write.kinds = tables.propertyKinds + (property - tables.properties) * tables.kindCount;
+        HoldElementPropertyWrite(std::move(write));
+        out << "held for " << call.element << ", written when a report that has it opens\n";
+        return true;
+    }
+    out << "not run, no component has the property " << call.name << "\n";
     return false;
 }
 

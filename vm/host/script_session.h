@@ -1,7 +1,8 @@
 // A run of script-function calls against the bound components: each call
 // is looked up in their tables, its syntax chosen and its handler called
 // with the component's object (pQueryProxy 60, started with the VM host at
-// its first call and kept for the session). While the session lives, the
+// its first call and kept for the session); a property write is held for
+// its element, found in their property tables. While the session lives, the
 // reports' event procedures call script functions through it too.
 #pragma once
 #include <map>
@@ -30,6 +31,7 @@ public:
 
 private:
     cabi::ComponentProxy* ObjectOf(const ComponentBinding& binding);
+    bool WriteProperty(const ScriptCall& call, std::ostream& out);
 
     const ComponentSet& components_;
     std::map<const ComponentBinding*, cabi::ComponentProxy*> objects_;

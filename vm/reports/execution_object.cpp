@@ -17,6 +17,7 @@
 #include "vm/procedures/procedure_names.h"
 #include "vm/procedures/procedure_syntax.h"
 #include "vm/regional/regional_settings_object.h"
+#include "vm/reports/element_property_writes.h"
 #include "vm/reports/project_reports.h"
 #include "vm/reports/table_elements.h"
 #include "vm/windows/window_engine.h"
@@ -86,8 +87,10 @@ public:
         return left;
     }
     // The report is not kept alive by its execution object, which it holds.
+    // The script's writes held for its elements are made now, before it runs.
     void BindElement(cabi::ElementAdapter* report) override {
         bound = report;
+        MakeHeldPropertyWrites(report);
         if (report) report->Release();
     }
     void SetCurrentObject(cabi::ElementAdapter* element) override { current = element; }

@@ -4,10 +4,14 @@
 // flow down by its height and the top offset handed with it. Each case's
 // positions are predicted from the sheet alone (row, column, rows a page
 // holds): skipped positions, copies, fill-the-page, a page break between
-// rows, a sheet wider than the page.
+// rows, a sheet wider than the page, labels the device refuses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "abi/layout_object.h"
@@ -33,11 +37,12 @@ public:
         int page;
         double left, top;
         std::u16string text;
+        bool blank;  // an empty position: no controls
     };
     std::vector<Label> labels;
     int page = 1;
     double space = 0;
-    int refuseAt = -1;  // the index of the placement answered 0
+    std::vector<int> refused;  // the indexes of the placements answered 0
     int calls = 0;
     int32_t code = 10;  // the destination's: PDF; 5 (HTML) is a page description, without pages
 
@@ -46,13 +51,13 @@ public:
     uint32_t PlacePageFlowItem(void* item, uint32_t advance, double extra, double* outPosition) override {
         auto* layout = static_cast<cabi::LayoutObject*>(item);
         const double height = layout->GetHeight();
-        if (calls++ == refuseAt) return 0;
+        if (std::find(refused.begin(), refused.end(), calls++) != refused.end()) return 0;
         if (code != kPageDescription && (space < 0.1 || height >= space + 0.1)) return 0;
         std::u16string text;
         report::SortedElementList* children = report::ChildrenOf(layout);
         if (children && children->Count() && children->At(0)->GetControlText())
             text = children->At(0)->GetControlText()->GetText();
-        labels.push_back({page, layout->GetLeft(), pageHeight - space, text});
+        labels.push_back({page, layout->GetLeft(), pageHeight - space, text, !children || !children->Count()});
         if (advance) space -= height + extra;
         *outPosition = space;
         return 1;
@@ -93,6 +98,17 @@ protected:
         report::RunEngine* engine = report->runEngine;
         engine->Run(0);
         return engine;
+    }
+    // A fresh job, device and error for the next case of a table.
+    void NextCase() {
+        delete job;
+        job = nullptr;
+        ForgetProcedures();
+        service->GetErrorObject()->Clear();
+        device.labels.clear();
+        device.calls = 0;
+        device.page = 1;
+        device.space = device.pageHeight;
     }
     // Where the n-th position of the sheet lies: its page, left and top.
     struct Position {
@@ -157,12 +173,7 @@ TEST_F(LabelEngineTest, EachRecordTakesTheNextPositionRowsDownThePages) {
         for (const std::u16string& text : records)
             for (uint32_t copy = 0; copy < c.copies; ++copy) texts.push_back(text);
         ExpectSheet(texts, int(c.skip));
-        delete job;
-        job = nullptr;
-        ForgetProcedures();
-        device.labels.clear();
-        device.page = 1;
-        device.space = device.pageHeight;
+        NextCase();
     }
 }
 
@@ -187,14 +198,39 @@ TEST_F(LabelEngineTest, ASheetWiderThanThePageStopsBeforeTheFirstLabel) {
     EXPECT_EQ(service->GetErrorObject()->GetErrorId(), 210003u);
 }
 
-TEST_F(LabelEngineTest, ALabelTheDeviceRefusesRaisesTheErrorAndTheRunGoesOn) {
-    device.refuseAt = 2;
-    report::RunEngine* engine = Run();
-    ASSERT_NE(engine, nullptr);
-    EXPECT_EQ(service->GetErrorObject()->GetErrorId(), 210003u);
-    EXPECT_EQ(engine->recordsPrinted, 7);
-    ASSERT_EQ(device.labels.size(), 6u);
-    EXPECT_NEAR(device.labels[2].left, Expected(3).left, 0.1) << "the fourth record takes the next position";
+// A label the device refuses raises the error and the run goes on; when it
+// was the last of its row the row still ends, below or on a new page as
+// the flow says: no label ever lies over another.
+TEST_F(LabelEngineTest, ALabelTheDeviceRefusesRaisesTheErrorAndNoRowPrintsOverAnother) {
+    const struct {
+        const char* name;
+        std::vector<int> refused;
+        Position fourth;  // where the fourth record's label goes
+    } cases[] = {
+        {"inside a row", {1}, Expected(3)},
+        {"the last of a row", {2}, Expected(3)},
+        {"the last of a row and the row's end", {2, 3}, {2, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        device.refused = c.refused;
+        report::RunEngine* engine = Run();
+        ASSERT_NE(engine, nullptr);
+        EXPECT_EQ(service->GetErrorObject()->GetErrorId(), 210003u);
+        EXPECT_EQ(engine->recordsPrinted, 7);
+        std::vector<SheetDevice::Label> records;
+        std::set<std::tuple<int, long, long>> taken;
+        for (const SheetDevice::Label& label : device.labels) {
+            if (!label.blank) records.push_back(label);
+            EXPECT_TRUE(taken.insert({label.page, std::lround(label.left), std::lround(label.top)}).second)
+                << "two labels at page " << label.page << ", " << label.left << ", " << label.top;
+        }
+        ASSERT_EQ(records.size(), 6u);
+        EXPECT_EQ(records[2].page, c.fourth.page);
+        EXPECT_NEAR(records[2].left, c.fourth.left, 0.1);
+        EXPECT_NEAR(records[2].top, c.fourth.top, 0.1);
+        NextCase();
+    }
 }
 
 // A page description has no pages: the rows follow each other on one.
