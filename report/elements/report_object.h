@@ -147,6 +147,8 @@ public:
     uint32_t embeddedQueryNumber = 0;
     uint16_t descriptionCode = 0;
     cabi::ReportVMObject* executionObject = nullptr;
+    // The VM's key its execution object is made from.
+    uint32_t executionKey = 0;
     void* databaseContext = nullptr;
     uint32_t fixedWidthWord = 0;
     uint32_t spareWord = 0;

@@ -56,7 +56,11 @@ RunEngine::RunEngine(PrintJob* job, ReportProxy* service, ReportObject* report, 
 RunEngine::~RunEngine() {
     ReleaseLateControls();
     if (source) source->DeleteThis(1);
-    if (report->runEngine == this) report->runEngine = nullptr;
+    // A report that outlives its run no longer reaches the job.
+    if (report->runEngine == this) {
+        report->runEngine = nullptr;
+        report->printJob = nullptr;
+    }
     if (cabi::ReportVMObject* execution = report->GetExecutionObject()) execution->PrintEnded();
     report->Release();
 }
