@@ -61,9 +61,10 @@ void LinkBodyImage(ReportObject& report, cabi::PrintService& device) {
     if (report.secondText.IsEmpty()) return;
     BlockObject* body = report.FindBlockOfKind(kBodyBlock);
     if (body) {
+        if (!body->image.IsEmpty()) report.bodyImage = body->image;
         double frame[4];
         FrameReals(body->recordK, frame);
-        device.LinkReportImages(const_cast<char16_t*>(body->image.GetText()), frame[0], frame[1], frame[2],
+        device.LinkReportImages(const_cast<char16_t*>(report.bodyImage.GetText()), frame[0], frame[1], frame[2],
                                 frame[3]);
     }
     for (int32_t b = 0; b < report.BlockCount(); ++b) report.BlockAt(b)->image.Empty();

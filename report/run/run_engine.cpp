@@ -104,7 +104,8 @@ const EngineRow kEngines[] = {
 
 }  // namespace
 
-// A report kind without a row, or a source kind not built yet, gets none.
+// A report kind without a row, or one whose data source cannot be made,
+// gets none.
 RunEngine* CreateRunEngine(PrintJob* job, ReportProxy* service, ReportObject* report, cabi::PrintService* device,
                            void* databaseContext, CXValue* parameters) {
     if (!report) return nullptr;

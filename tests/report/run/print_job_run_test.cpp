@@ -127,7 +127,8 @@ TEST_F(PrintJobRunTest, MarginsBelowTheDevicesMinimumAreRaised) {
 
 // A report with a body image hands the device the body block's image and
 // the four reals of its frame record (low word first), then no block keeps
-// an image of its own; each control's font is created with its style word.
+// an image of its own; the document of a restart links the same image.
+// Each control's font is created with its style word.
 TEST_F(PrintJobRunTest, TheBodyImageGoesToTheDeviceAndTheStyleWordsToTheFonts) {
     report::BlockObject* header = AddBlock(u"ENTETE", report::kPageHeaderBlock);
     report::BlockObject* body = AddBlock(u"CORPS", report::kBodyBlock);
@@ -154,6 +155,11 @@ TEST_F(PrintJobRunTest, TheBodyImageGoesToTheDeviceAndTheStyleWordsToTheFonts) {
         EXPECT_EQ(header->image.IsEmpty() != 0, bodyImage);
         EXPECT_EQ(body->image.IsEmpty() != 0, bodyImage);
         EXPECT_TRUE(Sent(u"CreateFontEx", u"1001 0 65  0 0 0")) << "style 1 ORed with 0x40";
+        job->ResetJob(-1);
+        ASSERT_EQ(job->StartDocument(report), 1u);
+        int links = 0;
+        for (const auto& line : device.lines) links += line.text == u"fond.bmp 10 20 190 277";
+        EXPECT_EQ(links, bodyImage ? 2 : 0);
     }
 }
 
