@@ -1,8 +1,9 @@
 // The print component's one list of operations that exist only as
 // declarations so far. Each answers failure (0, false, null) until it is
-// built, the print service's with the unavailable-operation error on the
-// job's error object; script syntaxes whose stubs are pending have a null
-// handler, which the VM answers as not available on this platform.
+// built, the print service's with error 90002 (the service cannot make the
+// call here) on the job's error object; script syntaxes whose stubs are
+// pending have a null handler, which the VM answers as not available on
+// this platform.
 #pragma once
 #include <cstdint>
 
@@ -10,13 +11,9 @@
 
 namespace print {
 
-// The error a pending operation puts into an error object: the print
-// service refusing a call it cannot make here.
-constexpr uint32_t kUnavailableOperationError = 90002;
-
 using frame::PendingOperation;
 
-extern const PendingOperation kPendingOperations[];
+extern const PendingOperation* const kPendingOperations;
 extern const uint32_t kPendingOperationCount;
 
 }  // namespace print

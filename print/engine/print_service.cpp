@@ -11,7 +11,6 @@
 #include "frame/component/execution_link.h"
 #include "frame/memory/script_buffer.h"
 #include "platform/window/window_types.h"
-#include "print/component/pending_operations.h"
 #include "print/engine/print_controller.h"
 #include "print/engine/print_thread.h"
 #include "print/engine/print_vm_objects.h"
@@ -46,10 +45,6 @@ bool PrintServiceBase::Guard(uint32_t showMessage) {
 
 CXError* PrintServiceBase::GetJobError() { return currentJob_ ? &currentJob_->ErrorInfo() : nullptr; }
 
-void PrintServiceBase::SetUnavailableError() {
-    if (CXError* error = GetJobError()) error->SetError(kUnavailableOperationError);
-}
-
 uint32_t PrintServiceBase::Initialise(void* hostModule, void* vmContext) {
     if (gServiceHolders != 1 || currentJob_) return 1;
     currentJob_ = new (std::nothrow) PrintController(hostModule, static_cast<cabi::IXVMHost*>(vmContext));
@@ -75,10 +70,12 @@ void PrintServiceBase::DeletingDestructor(uint32_t flags) {
     }
 }
 
-uint32_t PrintServiceBase::SetDestinationForReport(void* callerObject, void* window, int32_t, const char16_t*) {
+uint32_t PrintServiceBase::SetDestinationForReport(void* callerObject, void* window, int32_t code,
+                                                   const char16_t* name) {
     BindCaller(window, callerObject);
-    if (currentJob_) currentJob_->SetReportOutput();
-    return Unavailable(0);
+    if (!currentJob_) return 0;
+    currentJob_->SetReportOutput();
+    return currentJob_->SetDestination(code, name, 0);
 }
 
 // Zones, shapes and bar codes. Each pair of the frame's, ellipse's and bar

@@ -2,9 +2,7 @@
 // component proxies and the report engine (pQueryProxy 30), counted by
 // holders. It owns the print job and forwards each operation to it; a
 // guarded operation first has the job check its destination (with its
-// message box) and answers its failure value when that refuses. Operations
-// whose print-job side is not built yet set the unavailable-operation
-// error and answer their failure value (pending_operations.cpp lists them).
+// message box) and answers its failure value when that refuses.
 #pragma once
 #include <cstdint>
 
@@ -198,14 +196,6 @@ private:
     ~PrintServiceBase();
     // The job's destination check; false without a job.
     bool Guard(uint32_t showMessage = 1);
-    // A pending operation: the unavailable-operation error on the job's
-    // error object (relayed like the job's other errors), then its failure.
-    void SetUnavailableError();
-    template <typename T>
-    T Unavailable(T failure) {
-        SetUnavailableError();
-        return failure;
-    }
 
     PrintController* currentJob_ = nullptr;
     CXArray jobStack_{sizeof(void*), 30, 30};

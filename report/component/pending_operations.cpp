@@ -2,22 +2,8 @@
 
 namespace report {
 
-const PendingOperation kPendingOperations[] = {
-    {"report service on a print job: StartReport's page-footer repositioning "
-     "(report/component/report_service.cpp)", "report print job"},
-    {"interface 90 on a print job: the options' use "
-     "(report/component/print_job_interface.cpp)", "report print job"},
-    {"PrintJob: ResetJob's new VM object for the report's events, StartDocument's body image, the controls' "
-     "extra style word (report/run/print_job_stack.cpp, print_job_document.cpp)", "report print job"},
-    {"RunEngine: table, label and cross-table engines (report kinds 2, 4 and 6 get none) "
-     "(report/run/run_engine.cpp)",
-     "run engine"},
-    {"RunEngine::BuildBodyComplement: the \"CC\" complement made from a table report's body controls "
-     "(report/run/page_ends.cpp)", "table engine"},
-    {"report properties read or written through the print job: the margins and HTML of a report on a print job "
-     "(report/elements/report_properties.cpp)", "report print job"},
-};
-
-const uint32_t kPendingOperationCount = sizeof kPendingOperations / sizeof kPendingOperations[0];
+// Every operation of the component is built.
+const PendingOperation* const kPendingOperations = nullptr;
+const uint32_t kPendingOperationCount = 0;
 
 }  // namespace report

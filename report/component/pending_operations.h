@@ -13,7 +13,7 @@ constexpr uint32_t kUnavailableOperationError = 210039;
 
 using frame::PendingOperation;
 
-extern const PendingOperation kPendingOperations[];
+extern const PendingOperation* const kPendingOperations;
 extern const uint32_t kPendingOperationCount;
 
 }  // namespace report

@@ -21,9 +21,6 @@
 
 namespace report {
 
-uint32_t PrintJobInterfaceBase::textOption = 0;
-uint32_t PrintJobInterfaceBase::fontOption = 127;
-
 void PrintJobInterfaceBase::JobStop() {
     if (PrintJob* job = SharedPrintJob()) job->RequestEnd(1);
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "abi/report_builder.h"
+#include "report/run/print_job.h"
 
 namespace report {
 
@@ -47,8 +48,8 @@ public:
     int32_t JobCancel() override;
     void JobSetPage(int32_t n) override;
     uint32_t JobAbort() override;
-    void SetGlobalTextOption(uint32_t value) override { textOption = value; }
-    void SetGlobalFontOption(uint32_t value) override { fontOption = value; }
+    void SetGlobalTextOption(uint32_t value) override { TextOption = value; }
+    void SetGlobalFontOption(uint32_t value) override { FontOption = value; }
     void JobReprint(uintptr_t a, uintptr_t b) override;
     cabi::LayoutObject* NewControlLayout() override;
     cabi::LayoutObject* NewStandaloneLayout() override;
@@ -56,10 +57,6 @@ public:
     void Spare() override {}
     uint32_t ZeroA() override { return 0; }
     uint32_t ZeroB() override { return 0; }
-
-    // The component-wide options the run consults.
-    static uint32_t textOption;
-    static uint32_t fontOption;
 };
 
 }  // namespace report

@@ -184,10 +184,19 @@ ReportObject* ReportProxy::PrepareReportForPrinting(const char16_t* name, int32_
         report->databaseContext = chosen;
     }
 
-    report->executionObject = call->CreateExecutionObject(0, kExecutionKind, key);
-    if (report->executionObject) report->executionObject->BindElement(report->GetSelfAdapter());
+    report->executionKey = key;
+    MakeExecutionObject(*report);
     openContext_ = call->GetOpenContext();
     return report;
+}
+
+void ReportProxy::MakeExecutionObject(ReportObject& report) {
+    cabi::VMCallObject* call = CallObject();
+    if (!call) return;
+    cabi::ReportVMObject* made = call->CreateExecutionObject(0, kExecutionKind, report.executionKey);
+    if (report.executionObject) report.executionObject->Release();
+    report.executionObject = made;
+    if (made) made->BindElement(report.GetSelfAdapter());
 }
 
 // The report goes on the shared print job, made for the first report.
@@ -197,7 +206,7 @@ uint32_t ReportProxy::OpenReportForPrinting(const char16_t* name, CXValue* param
     ReportObject* report = PrepareReportForPrinting(name, count, database);
     if (!report) return 0;
     if (!printDevice_ && !GetPrintDevice()) {
-        if (!error_ || error_->GetStatus() == 1) JobPathPending();
+        if (!error_ || error_->GetStatus() == 1) RefuseJob();
         report->Release();
         return 0;
     }
@@ -206,9 +215,8 @@ uint32_t ReportProxy::OpenReportForPrinting(const char16_t* name, CXValue* param
     const uint32_t pushed = job ? job->PushReport(report, parameters) : 0;
     report->Release();
     if (!pushed) {
-        // Table, label and cross-table reports and the source kinds not
-        // built yet get no engine.
-        JobPathPending();
+        // A kind outside 1 to 6 gets no engine.
+        RefuseJob();
         EndJobIfDone();
         return 0;
     }

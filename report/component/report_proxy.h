@@ -77,6 +77,11 @@ public:
     // report with its exchange rates, first values, database context and
     // execution object, which the caller owns; null on failure.
     ReportObject* PrepareReportForPrinting(const char16_t* name, int32_t count, uint32_t database);
+    // The report's VM object for its events, made from its execution key and
+    // bound to the report; one made again replaces the one before, whose
+    // variables go with it. Without a call to make it on, the report keeps
+    // the one it has.
+    void MakeExecutionObject(ReportObject& report);
     uint32_t SetReportParameters(ReportObject& report);
     // The query arguments after the name (and connection and option), as
     // texts; a value array the caller frees with FreeQueryArguments.
@@ -99,9 +104,9 @@ public:
 
 private:
     ~ReportProxy() override;
-    // A job path that waits for the print job: the component's error for an
-    // unavailable operation.
-    void JobPathPending();
+    // A report that cannot go on a job (no print device, no engine for its
+    // kind): the component's error for an unavailable operation.
+    void RefuseJob();
     void PrintComplement(double height);
     ReportObject* ControlsReport();
     bool CanRunStacked(PrintJob& job, const char16_t* name, RunEngine*& engine);

@@ -86,7 +86,7 @@ uint32_t ReportProxy::CallHandle() const {
     return record ? record->callHandle : 0;
 }
 
-void ReportProxy::JobPathPending() { RaiseError(kUnavailableOperationError); }
+void ReportProxy::RefuseJob() { RaiseError(kUnavailableOperationError); }
 
 void ReportProxy::AddReportLine(const char16_t* name) {
     if (error_ && error_->GetStatus() != 1) error_->AddItem(kCorrectReportItem, name ? name : u"");
@@ -150,6 +150,9 @@ void ReportProxy::StartReport(const char16_t* name) {
     PrintJob* job = SharedPrintJob();
     ReportObject* report = nullptr;
     uint32_t fromFooter = 0;
+    // The engine whose page footer prints the report, found before the
+    // report is pushed over it.
+    RunEngine* footerEngine = nullptr;
     if (job) {
         if (job->stopping) return;
         if (job->inPageHeader) {
@@ -159,12 +162,17 @@ void ReportProxy::StartReport(const char16_t* name) {
         RunEngine* engine = nullptr;
         if (!CanRunStacked(*job, name, engine)) return;
         if (job->CurrentEngine() && job->inPageFooter && !job->printingFromFooter) fromFooter = 1;
+        if (fromFooter) footerEngine = job->PageBlockEngine();
         report = engine ? engine->GetReport() : nullptr;
     }
-    if (!report && !OpenReportForPrinting(name, nullptr, 0, 0, &report)) return;
+    if (!report) {
+        if (!OpenReportForPrinting(name, nullptr, 0, 0, &report)) return;
+        // A report a page footer opens takes the device's orientation.
+        if (fromFooter) SetPageOrientationFromDevice(report);
+    }
     job = SharedPrintJob();
     if (!SetReportParameters(*report)) return EndJobIfDone();
-    if (fromFooter) job->footerEngine = job->PageBlockEngine();
+    if (fromFooter) job->footerEngine = footerEngine;
     job->printingFromFooter |= fromFooter;
     if (!job->RunReport(report->GetName())) {
         CXError* deviceError = printDevice_ ? printDevice_->GetErrorObject() : nullptr;

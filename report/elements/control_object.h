@@ -111,6 +111,8 @@ public:
     LOGFONTW font{};
     uint32_t textColour = 0;
     uint32_t initialTextColour = 0;
+    // ORed into its font's style when the print job registers the font.
+    uint32_t extraStyle = 0;
     HDC drawingDC = nullptr;
     HBITMAP drawingBitmap = nullptr;
     HGDIOBJ previousBitmap = nullptr;

@@ -147,6 +147,11 @@ public:
     uint32_t embeddedQueryNumber = 0;
     uint16_t descriptionCode = 0;
     cabi::ReportVMObject* executionObject = nullptr;
+    // The VM's key its execution object is made from.
+    uint32_t executionKey = 0;
+    // The body block's image once a document linked it, for the documents
+    // of a restart, which find the blocks' images gone.
+    CXString bodyImage;
     void* databaseContext = nullptr;
     uint32_t fixedWidthWord = 0;
     uint32_t spareWord = 0;

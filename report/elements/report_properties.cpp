@@ -1,11 +1,12 @@
 // The report's own script properties, by source kind. Reads and writes
-// that go through the run engine or its data source answer as pending
-// until the report runs on a print job (report/component/pending_operations.cpp).
+// that go through the run engine or its data source fail until the report
+// is on a print job.
 #include "frame/errors/xerror.h"
 #include "report/elements/block_object.h"
 #include "report/elements/report_object.h"
 #include "report/elements/script_values.h"
 #include "report/run/memory_zone_source.h"
+#include "report/run/print_job.h"
 #include "report/run/query_source.h"
 #include "report/run/record_set_source.h"
 #include "report/run/run_engine.h"
@@ -25,6 +26,7 @@ enum ReportError : uint32_t {
     kEmptySourceName = 210034,
     kBrowsedOutsideKind = 210049,
     kSelectionOutsideKind = 210050,
+    kMarginWhilePrinting = 210030,
     kHtmlOutsidePrinting = 210068,
 };
 constexpr uint32_t kLabelReport = 4;
@@ -41,6 +43,9 @@ uint32_t ThroughEngine(CXError* error) {
     ReportPropertyNotSupported(error);
     return 0;
 }
+
+// A job in status 0 or 1 is printing the report.
+bool Printing(const PrintJob* job) { return job && (job->status == 0 || job->status == 1); }
 
 // The query is pending from the engine's making until its source opens;
 // once it ran, the running source's names no longer change: such writes
@@ -183,8 +188,7 @@ REPORT_REAL_PROPERTY(HSpace, horizontalSpacing)
 #undef REPORT_REAL_PROPERTY
 
 uint32_t ReportObject::SetMargin(double& margin, CXValue* value, CXError* error, bool horizontal) {
-    // On a job, while its status is 0 or 1, margins are refused (210030).
-    if (printJob) return ThroughEngine(error);
+    if (Printing(printJob)) return Refuse(error, kMarginWhilePrinting);
     const double oldWidth = UsableWidth();
     margin = ReadRealValue(value);
     if (horizontal && fitToWidth && !nestedRun && reportKind != kLabelReport && !fixedWidthWord)
@@ -294,10 +298,10 @@ uint32_t ReportObject::GetPropBrowsedItem(CXValue* value, CXError* error) {
 }
 
 uint32_t ReportObject::SetPropHTML(CXValue* value, CXError* error) { return ReportElement::SetPropHTML(value, error); }
-uint32_t ReportObject::GetPropHTML(CXValue*, CXError* error) {
-    // On a job, while its status is 0 or 1, the job's HTML output answers.
-    if (!printJob) return Refuse(error, kHtmlOutsidePrinting);
-    return ThroughEngine(error);
+uint32_t ReportObject::GetPropHTML(CXValue* value, CXError* error) {
+    if (!Printing(printJob)) return Refuse(error, kHtmlOutsidePrinting);
+    SetBooleanValue(value, printJob->IsHtmlDestination() != 0);
+    return 1;
 }
 
 uint32_t ReportObject::SetPropSelectionOnly(CXValue* value, CXError* error) {

@@ -85,6 +85,7 @@ const RunMeaning kRunMeanings[] = {
     {"size value", MeaningOf::kControl, "layoutPair", [](const PositionedElement& e) -> uintptr_t { return Bits(e.layoutPair); }},
     {"font", MeaningOf::kControl, "font", [](const PositionedElement& e) -> uintptr_t { return P(&C(e).font); }},
     {"colour word", MeaningOf::kControl, "textColour", [](const PositionedElement& e) -> uintptr_t { return C(e).textColour; }},
+    {"extra style word", MeaningOf::kControl, "extraStyle", [](const PositionedElement& e) -> uintptr_t { return C(e).extraStyle; }},
     {"font identifier", MeaningOf::kControl, "fontNumber", [](const PositionedElement& e) -> uintptr_t { return uintptr_t(C(e).fontNumber); }},
     {"nested report name", MeaningOf::kControl, "caption", [](const PositionedElement& e) -> uintptr_t { return P(C(e).caption.GetText()); }},
     {"multiline", MeaningOf::kControl, "multiline", [](const PositionedElement& e) -> uintptr_t { return C(e).multiline; }},

@@ -83,6 +83,8 @@ public:
     uint32_t CompileExpression(const std::u16string& procedureName, const char16_t* expression,
                                uint32_t reportNumber);
     const std::vector<ParsingProcedure>& Cache() const { return procedureCache; }
+    // The report's VM object was made again: its expressions compile anew.
+    void ForgetProcedures() { procedureCache.clear(); }
     // Holds the database context's access while the body reads its
     // records, so that they share one read of the data file.
     class Reading {

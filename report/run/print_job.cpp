@@ -11,6 +11,10 @@
 #include "report/run/run_engine.h"
 
 namespace report {
+
+uint32_t TextOption = 0;
+uint32_t FontOption = 127;
+
 namespace {
 
 constexpr int32_t kPointerSize = sizeof(void*);

@@ -1,12 +1,17 @@
 // The report document on the device: the settings sent before it opens,
-// the page flow it opens with the job's header and footer callbacks, the
-// margins and page size the device answers and the controls' fonts.
+// its body image, the page flow it opens with the job's header and footer
+// callbacks, the margins and page size the device answers and the
+// controls' fonts.
+#include <cstring>
+
+#include "abi/layout_object.h"
 #include "abi/print_service.h"
 #include "frame/errors/xerror.h"
 #include "report/component/report_proxy.h"
 #include "report/elements/block_object.h"
 #include "report/elements/control_object.h"
 #include "report/elements/report_object.h"
+#include "report/run/block_kinds.h"
 #include "report/run/print_job.h"
 
 namespace report {
@@ -41,6 +46,30 @@ bool IsPageDescriptionCode(int32_t code) {
     return false;
 }
 
+// The eight words of a frame record as the four reals they pair into, low
+// word first.
+void FrameReals(const cabi::LayoutRecord& record, double (&reals)[4]) {
+    for (int i = 0; i < 4; ++i) {
+        const uint64_t bits = uint64_t(record.words[2 * i]) | uint64_t(record.words[2 * i + 1]) << 32;
+        std::memcpy(&reals[i], &bits, sizeof bits);
+    }
+}
+
+// A report with a body image hands the body block's image and frame to the
+// device, which shows it on every page; no block then draws its own.
+void LinkBodyImage(ReportObject& report, cabi::PrintService& device) {
+    if (report.secondText.IsEmpty()) return;
+    BlockObject* body = report.FindBlockOfKind(kBodyBlock);
+    if (body) {
+        if (!body->image.IsEmpty()) report.bodyImage = body->image;
+        double frame[4];
+        FrameReals(body->recordK, frame);
+        device.LinkReportImages(const_cast<char16_t*>(report.bodyImage.GetText()), frame[0], frame[1], frame[2],
+                                frame[3]);
+    }
+    for (int32_t b = 0; b < report.BlockCount(); ++b) report.BlockAt(b)->image.Empty();
+}
+
 // A margin below the device's minimum is raised to it, which is kept.
 void RaiseToMinimum(double& margin, double minimum, double& kept) {
     if (margin >= minimum) return;
@@ -61,6 +90,7 @@ uint32_t PrintJob::StartDocument(ReportObject* report) {
     const double footer = PageFooterHeight(report);
     if (report->descriptionLimit != kAllPreviewButtons) device->RestrictPreviewOptions(report->descriptionLimit);
     device->SetOpenDocumentValue(report->wordT1);
+    LinkBodyImage(*report, *device);
     device->BindCaller(nullptr, nullptr);
     device->SetReportValue1(0);
     device->SetReportValue2(0);
@@ -122,7 +152,7 @@ void PrintJob::RegisterControlFonts(ReportObject* report) {
         BlockObject* block = report->BlockAt(b);
         for (int32_t c = 0; c < block->ControlCount(); ++c) {
             ControlObject* control = block->ControlAt(c);
-            control->fontNumber = RegisterFont(&control->font, control->textColour, 0);
+            control->fontNumber = RegisterFont(&control->font, control->textColour, control->extraStyle);
         }
     }
     if (!report->nestedRun && device) device->RecordPageFonts();

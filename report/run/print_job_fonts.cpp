@@ -10,8 +10,6 @@
 
 namespace report {
 
-uint32_t FontOption = 127;
-
 namespace {
 
 constexpr int32_t kFirstFontId = 1001;

@@ -10,6 +10,7 @@
 #include "report/elements/block_object.h"
 #include "report/elements/control_object.h"
 #include "report/elements/report_object.h"
+#include "report/run/data_source.h"
 #include "report/run/print_job.h"
 #include "report/run/run_engine.h"
 
@@ -164,6 +165,8 @@ void PrintJob::ResetJob(int32_t newStatus) {
         RunEngine* outer = EngineAt(engines, 0);
         ClearRunChanges(*outer->GetReport());
         outer->ResetCalculations();
+        if (service) service->MakeExecutionObject(*outer->GetReport());
+        if (outer->source) outer->source->ForgetProcedures();
     }
     lastPageToPrint = device ? device->GetLastPageToPrint() : 0;
     stopping = 0;

@@ -56,7 +56,11 @@ RunEngine::RunEngine(PrintJob* job, ReportProxy* service, ReportObject* report, 
 RunEngine::~RunEngine() {
     ReleaseLateControls();
     if (source) source->DeleteThis(1);
-    if (report->runEngine == this) report->runEngine = nullptr;
+    // A report that outlives its run no longer reaches the job.
+    if (report->runEngine == this) {
+        report->runEngine = nullptr;
+        report->printJob = nullptr;
+    }
     if (cabi::ReportVMObject* execution = report->GetExecutionObject()) execution->PrintEnded();
     report->Release();
 }
@@ -100,7 +104,8 @@ const EngineRow kEngines[] = {
 
 }  // namespace
 
-// A report kind without a row, or a source kind not built yet, gets none.
+// A report kind without a row, or one whose data source cannot be made,
+// gets none.
 RunEngine* CreateRunEngine(PrintJob* job, ReportProxy* service, ReportObject* report, cabi::PrintService* device,
                            void* databaseContext, CXValue* parameters) {
     if (!report) return nullptr;

@@ -5,8 +5,8 @@
 
 #include "abi/regional_settings.h"
 #include "abi/report_vm_object.h"
-#include "report/component/report_interfaces.h"
 #include "report/elements/report_object.h"
+#include "report/run/print_job.h"
 #include "values/masks/date_time_mask.h"
 #include "values/masks/duration_mask.h"
 #include "values/masks/numeric_mask.h"
@@ -119,7 +119,7 @@ uint32_t FormatTextMask(const CXValue& value, const CXValue& mask, CXString& out
     CutTo(out, maximum);
     // The report keeps its trailing blanks unless the print job's text
     // option asks for them to go.
-    if (PrintJobInterfaceBase::textOption) out.TrimTrailingSpaces();
+    if (TextOption) out.TrimTrailingSpaces();
     return 1;
 }
 

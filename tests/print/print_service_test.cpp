@@ -117,10 +117,8 @@ TEST_F(PrintServiceTest, PreviewOperationsDoNothing) {
     EXPECT_EQ(service->GetErrorObject()->GetStatus(), 1u);
 }
 
-// Operations whose print-job side is not built yet: each answers its
-// failure value and puts the unavailable-operation error on the job's error
-// object, the one the component proxy relays. A case leaves the table when
-// its operation is built.
+// Without a page flow, its operations answer and put no error on the job's
+// error object, the one the component proxy relays.
 TEST_F(PrintServiceTest, PageFlowOperationsWithoutAFlowLeaveTheErrorAlone) {
     CXError* error = service->GetErrorObject();
     ASSERT_NE(error, nullptr);
@@ -129,6 +127,16 @@ TEST_F(PrintServiceTest, PageFlowOperationsWithoutAFlowLeaveTheErrorAlone) {
     EXPECT_EQ(service->EndPageFlow(), 1u) << "no flow: the job is closed";
     EXPECT_EQ(service->GetTextBoxHeight(0, u"x", 0.0, 0), 0.0);
     EXPECT_EQ(service->IsStopped(), 0u);
+    EXPECT_EQ(error->GetErrorId(), 0u);
+}
+
+// The report engine's choice of destination for a report, as its restart
+// makes it: the job takes the code and prints for a report.
+TEST_F(PrintServiceTest, AReportsDestinationIsTheJobsDestination) {
+    CXError* error = service->GetErrorObject();
+    error->Clear();
+    EXPECT_EQ(service->SetDestinationForReport(nullptr, nullptr, 12353, u"releve"), 1u);
+    EXPECT_EQ(holder->CurrentJob()->GetDestinationCode(), 12353);
     EXPECT_EQ(error->GetErrorId(), 0u);
 }
 

@@ -1,6 +1,7 @@
 // A print service that records the settings lines it is sent, its page
-// flow starts and ends, flushes, fonts and report restarts, and answers
-// every other operation with 0. `refuse` lists lines (or report names) it
+// flow starts and ends, flushes, fonts, linked report images (their reals
+// as integers) and report restarts, and answers every other operation with
+// 0 (`htmlDestination` its HTML question). `refuse` lists lines (or report names) it
 // answers 0 to; `flowTops` the page-flow tops set; the page size is what
 // its margins give, both minimum margins `minimumMargin`; the cancel poll
 // answers true, with `stopCode`, once `pollsBeforeStop` polls have passed.
@@ -24,6 +25,7 @@ public:
     double minimumMargin = 0;
     int32_t pollsBeforeStop = -1;
     uint32_t stopCode = 0;
+    uint32_t htmlDestination = 0;
 
     uint32_t Initialise(void*, void*) override { return uint32_t{}; }
     uint32_t Release() override { return uint32_t{}; }
@@ -117,7 +119,7 @@ public:
     int32_t GetLastPageToPrint() override { return int32_t{}; }
     uint32_t GetZeroToo() override { return uint32_t{}; }
     uint32_t ApplySettingsTextEx(const char16_t* text) override { return Record(u"ApplySettingsTextEx", text); }
-    uint32_t IsHtmlDestination() override { return uint32_t{}; }
+    uint32_t IsHtmlDestination() override { return htmlDestination; }
     uint32_t CreateFontEx(int32_t font, int32_t size, uint32_t style, const char16_t* face, uint32_t colour,
                           int32_t angle, uint32_t charset) override {
         std::u16string text;
@@ -143,7 +145,11 @@ public:
     uint32_t SetDestinationForReport(void*, void*, int32_t, const char16_t* name) override {
         return Record(u"SetDestinationForReport", name);
     }
-    void LinkReportImages(void*, double, double, double, double) override {}
+    void LinkReportImages(void* value, double a, double b, double c, double d) override {
+        std::u16string text = value ? static_cast<const char16_t*>(value) : u"";
+        for (const double real : {a, b, c, d}) text += u" " + Decimal((long long)real);
+        Record(u"LinkReportImages", text.c_str());
+    }
     uint32_t BeginNestedJob(void*, void*, uint32_t, uint32_t) override { return uint32_t{}; }
     uint32_t PopJob() override { return uint32_t{}; }
     const char16_t* GetLastFileName() override { return nullptr; }

@@ -217,7 +217,7 @@ TEST_F(InterfacesTest, PrintJobInterfaceWithoutAJob) {
     EXPECT_EQ(layout->GetControlText(), nullptr);
     layout->Release();
     job->SetGlobalFontOption(5);
-    EXPECT_EQ(report::PrintJobInterfaceBase::fontOption, 5u);
+    EXPECT_EQ(report::FontOption, 5u) << "the option the job's fonts take";
     job->SetGlobalFontOption(127);
     EXPECT_EQ(job->ZeroA() + job->ZeroB(), 0u);
     job->JobReprint(1, 2);

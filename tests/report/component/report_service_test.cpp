@@ -21,6 +21,7 @@
 #include "report/elements/report_description.h"
 #include "report/elements/script_values.h"
 #include "report/run/block_kinds.h"
+#include "report/run/data_source.h"
 #include "report/run/layout_object_base.h"
 #include "report/run/print_job.h"
 #include "report/run/source_position.h"
@@ -226,7 +227,38 @@ TEST_F(ReportServiceTest, OpeningGivesRatesContextAndExecutionObject) {
     opened->Release();
 
     EXPECT_EQ(service->OpenReportForPrinting(u"PLAIN", nullptr, 0, 0, nullptr), 0u);
-    EXPECT_EQ(Error().GetErrorId(), report::kUnavailableOperationError) << "the job waits for the print job";
+    EXPECT_EQ(Error().GetErrorId(), report::kUnavailableOperationError) << "no print device to print on";
+}
+
+// A restart resets the job to its outermost report, which gets a new VM
+// object for its events, made and bound as at its opening; the old one
+// goes, and the source's expressions compile again on the new one.
+TEST_F(ReportServiceTest, AResetGivesTheOutermostReportANewVMObject) {
+    vm::ProjectReports().push_back(Entry(u"PLAIN", u"\\p.etat", Described(u"PLAIN", 0)));
+    report::ReportObject* opened = service->PrepareReportForPrinting(u"PLAIN", 0, 0);
+    ASSERT_NE(opened, nullptr);
+    RecordingPrintService device;
+    auto job = std::make_unique<report::PrintJob>(service, &device);
+    ASSERT_EQ(job->PushReport(opened, nullptr), 1u);
+    opened->Release();
+    report::DataSource* source = opened->runEngine->source;
+    CXValue value;
+    ASSERT_EQ(source->EvaluateExpression(u"1 + 2", &value), 1u);
+    cabi::ReportVMObject* before = opened->executionObject;
+    job->ResetJob(-1);
+    ASSERT_NE(opened->executionObject, nullptr);
+    EXPECT_NE(opened->executionObject, before);
+    EXPECT_EQ(vm::LiveExecutionObjects(), 1) << "the old one released";
+    cabi::ElementAdapter* adapter = opened->GetSelfAdapter();
+    EXPECT_EQ(vm::BoundElementOf(opened->executionObject), adapter);
+    adapter->Release();
+    EXPECT_EQ(vm::ReportOfExecutionObject(opened->executionObject), &vm::ProjectReports()[0]);
+    EXPECT_TRUE(source->Cache().empty());
+    int32_t three = 0;
+    ASSERT_EQ(source->EvaluateExpression(u"1 + 2", &value), 1u) << "compiled on the new object";
+    ASSERT_LT(CXValue::ConvertTo(&value, 8), 100u);
+    CXValue::nGetInt32(&value, &three);
+    EXPECT_EQ(three, 3);
 }
 
 TEST_F(ReportServiceTest, QueryArgumentsAreTextsAndNoParamIsEmpty) {
@@ -360,7 +392,8 @@ TEST_F(ReportServiceTest, SubstituteBlockNeedsAReportOnTheJob) {
 namespace {
 
 // A device that places every layout it is handed, and records the reprint
-// brackets and the reprint count of the job whose document it opens.
+// brackets, the reprint count of the job whose document it opens and the
+// orientations it is given; it is in portrait.
 class PlacingDevice : public RecordingPrintService {
 public:
     uint32_t PlacePageFlowItem(void*, uint32_t, double, double*) override { return ++placed, 1; }
@@ -382,8 +415,16 @@ public:
                                   (report::SharedPrintJob() ? "" : " hidden");
         return Record(u"CreateNestedJob", std::u16string(words.begin(), words.end()).c_str());
     }
+    void GetParameter(cabi::ValueCell* out, uint32_t code) override {
+        if (code == 4) CXValue::SetType8(static_cast<CXValue*>(out), 1);
+    }
+    uint32_t SetParameterInteger(uint32_t code, int32_t value) override {
+        if (code == 4) orientations.push_back(value);
+        return 1;
+    }
     int placed = 0;
     int32_t reprints = -1;
+    std::vector<int32_t> orientations;
 };
 
 // The record refresh's source as its caller makes it.
@@ -537,6 +578,35 @@ TEST_F(ServiceOnJobTest, AComplementWithoutItsBlockIsRefused) {
 // The outermost report printed again, in a job of its own on the same
 // device between the reprint brackets, its count raised; the job of the
 // call is shown again, untouched.
+// A landscape report that a page footer's code opens is given the device's
+// orientation when it opens, and the job's page turns with it; opened
+// elsewhere, it is not.
+TEST_F(ServiceOnJobTest, AReportAPageFooterOpensTurnsTheDevice) {
+    auto* inner = new report::ReportObject();
+    inner->SetName(u"INTERNE");
+    inner->portrait = 0;
+    std::vector<uint8_t> bytes;
+    report::WriteReportDescription(*inner, bytes);
+    inner->Release();
+    vm::ProjectReports().push_back(Entry(u"INTERNE", u"\\Etats\\interne.etat", bytes));
+    gDevice = &device;
+    vm::RegisterComponent(9, PrintComponent);
+    job->status = 0;
+    job->portraitWidth = job->pageWidth = 190;
+    job->portraitHeight = 277;
+    for (const uint32_t fromFooter : {0u, 1u}) {
+        SCOPED_TRACE(fromFooter);
+        device.orientations.clear();
+        job->inPageFooter = fromFooter;
+        service->StartReport(u"INTERNE");
+        EXPECT_EQ(device.orientations, fromFooter ? std::vector<int32_t>{2} : std::vector<int32_t>{});
+        EXPECT_DOUBLE_EQ(job->pageWidth, fromFooter ? 277 : 190);
+        EXPECT_EQ(job->engines.Count(), 1) << "the inner report ran and was popped";
+    }
+    vm::UnregisterComponent(9);
+    job->inPageFooter = 0;
+}
+
 TEST_F(ServiceOnJobTest, AReprintPrintsTheOutermostReportInAJobOfItsOwn) {
     vm::ProjectReports().push_back(Entry(u"LISTE", u"\\Etats\\liste.etat", Described(u"LISTE", 0)));
     gDevice = &device;

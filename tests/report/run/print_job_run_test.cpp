@@ -5,9 +5,12 @@
 // header and footer's visibility words on the first page.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "abi/layout_object.h"
+#include "frame/errors/xerror.h"
+#include "report/elements/control_object.h"
 #include "report/run/block_kinds.h"
 #include "report/run/print_job.h"
 #include "report/run/run_engine.h"
@@ -120,6 +123,73 @@ TEST_F(PrintJobRunTest, MarginsBelowTheDevicesMinimumAreRaised) {
     EXPECT_DOUBLE_EQ(report->pageWidth, 5 + 9 + device.pageWidth);
     EXPECT_DOUBLE_EQ(job->spaceLeft, device.pageHeight);
     EXPECT_TRUE(Sent(u"StartPageFlow", u"EXTERNE"));
+}
+
+// A report with a body image hands the device the body block's image and
+// the four reals of its frame record (low word first), then no block keeps
+// an image of its own; the document of a restart links the same image.
+// Each control's font is created with its style word.
+TEST_F(PrintJobRunTest, TheBodyImageGoesToTheDeviceAndTheStyleWordsToTheFonts) {
+    report::BlockObject* header = AddBlock(u"ENTETE", report::kPageHeaderBlock);
+    report::BlockObject* body = AddBlock(u"CORPS", report::kBodyBlock);
+    header->image = u"logo.bmp";
+    body->image = u"fond.bmp";
+    const double frame[4] = {10, 20, 190, 277};
+    for (int i = 0; i < 4; ++i) {
+        uint64_t bits = 0;
+        std::memcpy(&bits, &frame[i], sizeof bits);
+        body->recordK.words[2 * i] = uint32_t(bits);
+        body->recordK.words[2 * i + 1] = uint32_t(bits >> 32);
+    }
+    report::ControlObject* styled = AddControl(body, u"NOM", 14);
+    styled->extraStyle = 0x40;
+    for (const bool bodyImage : {false, true}) {
+        SCOPED_TRACE(bodyImage);
+        report->secondText = bodyImage ? u"fond.bmp" : u"";
+        device.lines.clear();
+        delete job;
+        job = new report::PrintJob(nullptr, &device);
+        ASSERT_EQ(job->PushReport(report, nullptr), 1u);
+        ASSERT_EQ(job->StartDocument(report), 1u);
+        EXPECT_EQ(Sent(u"LinkReportImages", u"fond.bmp 10 20 190 277"), bodyImage);
+        EXPECT_EQ(header->image.IsEmpty() != 0, bodyImage);
+        EXPECT_EQ(body->image.IsEmpty() != 0, bodyImage);
+        EXPECT_TRUE(Sent(u"CreateFontEx", u"1001 0 65  0 0 0")) << "style 1 ORed with 0x40";
+        job->ResetJob(-1);
+        ASSERT_EQ(job->StartDocument(report), 1u);
+        int links = 0;
+        for (const auto& line : device.lines) links += line.text == u"fond.bmp 10 20 190 277";
+        EXPECT_EQ(links, bodyImage ? 2 : 0);
+    }
+}
+
+// Margins are written, and HTML read, by the job's status: printing (0 or
+// 1) refuses margins and answers the device's HTML question.
+TEST_F(PrintJobRunTest, MarginsAndHtmlFollowTheJobsStatus) {
+    device.htmlDestination = 1;
+    ASSERT_EQ(job->PushReport(report, nullptr), 1u);
+    const struct {
+        int32_t status;
+        uint32_t marginError, htmlError;
+    } cases[] = {{-1, 0, 210068}, {0, 210030, 0}, {1, 210030, 0}, {-2, 0, 210068}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        job->status = c.status;
+        CXError error;
+        CXValue value;
+        CXValue::SetType12(&value, 15.0);
+        report->topMargin = 5;
+        EXPECT_EQ(report->SetPropTopMargin(&value, &error), c.marginError ? 0u : 1u);
+        EXPECT_EQ(error.GetErrorId(), c.marginError);
+        EXPECT_DOUBLE_EQ(report->topMargin, c.marginError ? 5 : 15);
+        error.Clear();
+        CXValue html;
+        EXPECT_EQ(report->GetPropHTML(&html, &error), c.htmlError ? 0u : 1u);
+        EXPECT_EQ(error.GetErrorId(), c.htmlError);
+        int32_t answer = 0;
+        CXValue::nGetInt32(&html, &answer);
+        EXPECT_EQ(answer, c.htmlError ? 0 : 1);
+    }
 }
 
 TEST_F(PrintJobRunTest, VisibilityWordsTwoAndFourActOnTheFirstPageOnly) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/gdi/screen.h"
+#include "report/component/report_interfaces.h"
 
 #include "report/run/layout_object_base.h"
 #include "report/run/print_job.h"
@@ -236,10 +237,12 @@ TEST(ReportPrintJobTest, FontsAreCreatedOncePerDistinctFont) {
     EXPECT_EQ(job.RegisterFont(&italic, 255, 64), 1002);
     const LOGFONTW plain = Font(10, 400, 0, u"Courier New");
     EXPECT_EQ(job.RegisterFont(&plain, 0, 0), 1003);
-    report::FontOption = 2;
+    // The print component's charset override, set through interface 90.
+    report::PrintJobInterfaceBase options;
+    options.SetGlobalFontOption(2);
     const LOGFONTW other = Font(11, 400, 0, u"Courier New");
     EXPECT_EQ(job.RegisterFont(&other, 0, 0), 1004);
-    report::FontOption = 127;
+    options.SetGlobalFontOption(127);
     std::u16string sent;
     for (const auto& line : device.lines) sent += line.text + u";";
     EXPECT_EQ(sent, u"1001 12 15 Arial 255 45 1;1002 12 79 Arial 255 45 1;1003 10 1 Courier New 0 0 1;"

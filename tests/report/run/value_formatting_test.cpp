@@ -18,10 +18,10 @@ protected:
     void SetUp() override {
         ReportFixture::SetUp();
         report->executionObject = vm::NewExecutionObject(0);
-        report::PrintJobInterfaceBase::textOption = 0;
+        report::TextOption = 0;
     }
     void TearDown() override {
-        report::PrintJobInterfaceBase::textOption = 0;
+        report::TextOption = 0;
         report->executionObject->Release();
         report->executionObject = nullptr;
         ReportFixture::TearDown();
@@ -64,7 +64,7 @@ TEST_F(ValueFormattingTest, TextMasksByNumber) {
     EXPECT_EQ(Formatted(report::kTextMaskKind, TextValue(u"dupont"), TextValue(u"2")), "dupont")
         << "a text mask value is mask 0";
     EXPECT_EQ(Formatted(report::kTextMaskKind, TextValue(u"dupont"), Number(2), 3), "DUP");
-    report::PrintJobInterfaceBase::textOption = 1;
+    report::PrintJobInterfaceBase().SetGlobalTextOption(1);  // as the print component sets it
     EXPECT_EQ(Formatted(report::kTextMaskKind, TextValue(u"dupont  "), Number(2)), "DUPONT");
 }
 
