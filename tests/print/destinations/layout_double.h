@@ -1,6 +1,7 @@
 // LayoutDouble: a page-flow item for the destination tests: the fields
 // the destinations read of a zone, set directly; every other slot answers 0.
 #pragma once
+#include <atomic>
 #include <cstdint>
 
 #include "abi/layout_object.h"
@@ -8,6 +9,18 @@
 class CXString;
 
 namespace printtest {
+
+// A reference count the print thread can release too; copied as its value.
+struct References {
+    std::atomic<int32_t> count = 0;
+    References() = default;
+    References(const References& other) : count(other.count.load()) {}
+    References& operator=(const References& other) {
+        count = other.count.load();
+        return *this;
+    }
+    operator int32_t() const { return count; }
+};
 
 class LayoutDouble final : public cabi::GrowingLayout {
 public:
@@ -24,7 +37,7 @@ public:
     const CXString* text = nullptr;
     uint16_t kind = 0;
     uint32_t breakable = 1;
-    int references = 0;
+    References references;
     // A control layout whose text shows the page total.
     uint32_t pageTotal = 0;
 
@@ -78,8 +91,8 @@ public:
     void SetRecordK(const cabi::LayoutRecord*) override {}
     void AddItems(cabi::LayoutContentPart*) override {}
     void SortItems(uint32_t) override {}
-    int32_t AddRef() override { return references++; }
-    int32_t Release() override { return --references; }
+    int32_t AddRef() override { return references.count++; }
+    int32_t Release() override { return --references.count; }
     void ReleaseContentPart() override {}
     void SetLayoutValueE(double) override {}
     void SetLayoutValueF(double) override {}
