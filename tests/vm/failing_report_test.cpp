@@ -1,6 +1,6 @@
 // Reports whose source cannot open, printed by the VM host twice in one
-// session: both calls tell the same error and neither writes a page (the
-// second used to answer as if it printed). A report whose cause is gone by
+// session: both calls tell the same error, neither writes a page and no
+// job is left (the second call used to answer as if it printed). A report whose cause is gone by
 // its next call prints, and so does a report after another one failed. The
 // reports are the samples with their source changed, over the sample root
 // (vm/samples/make_sample_files.py) with a query of bad SQL added.
@@ -129,8 +129,11 @@ TEST_F(FailingReport, EveryRunOfAReportWhoseSourceCannotOpenTellsTheSameError) {
                 for (int run = 0; run < 2; ++run) {
                     calls.push_back(Destination(c.report));
                     calls.push_back(std::string("iImprimeEtat(\"") + c.report + "\")");
+                    calls.push_back("iStatusImpressionEtat()");
                 }
         const std::string out = Run(calls);
+        const std::vector<std::string> statuses = Answers(out, "iStatusImpressionEtat()");
+        EXPECT_EQ(statuses, std::vector<std::string>(calls.size() / 3, ": answers -1")) << out;
         for (const Case& c : cases) {
             if (c.withData != withData) continue;
             const std::vector<std::string> answers = Answers(out, std::string("iImprimeEtat(\"") + c.report + "\")");
