@@ -54,7 +54,9 @@ TEST(Host, MainJobSummarisesEachComponentOnOneLine) {
                              "Report LISTE_CLIENTS (liste.report): compiled description of ",
                              "Report VENTES (ventes.report): compiled description of ",
                              "iStatusImpressionEtat(): answers -1\n", "iHauteurRestantePage(): answers 0\n",
-                             "ChampExisteEtat(\"TOTAL\"): answers Faux, error 210064: ", "LanceEtatsEtRequ\xC3\xAAtes(2): answers Vrai\n"})
+                             "ChampExisteEtat(\"TOTAL\"): answers Faux, error 210064: ",
+                             "Enum\xC3\xA9reChampEtat(\"FACTURE\", 1): answers \"\", error 210064: ",
+                             "LanceEtatsEtRequ\xC3\xAAtes(2): answers Vrai\n"})
         EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
     EXPECT_EQ(run.out.find("  bInitQNCalcFromVM\n"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("Tables of component"), std::string::npos) << run.out;

@@ -10,4 +10,8 @@ std::string ComponentErrorText(const CXError* error) {
     return ", error " + std::to_string(error->GetErrorId()) + ": " + Utf8(error->GetMessage());
 }
 
+void ClearComponentError(CXError* error) {
+    if (error) error->Clear();
+}
+
 }  // namespace vm

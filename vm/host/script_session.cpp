@@ -121,10 +121,16 @@ bool ScriptSession::Call(const ScriptCall& given, std::ostream& out) {
                     out << "not run, the component gives no object\n";
                     return false;
                 }
-                // An error the component held before the call and still
-                // holds unchanged is not the call's.
+                // The VM has read the error of the object's last call, so a
+                // call starts without one and any error after it is the
+                // call's, the same failure as often as it comes. A call a
+                // procedure makes inside another call of the object keeps
+                // that call's error: only a change is its own.
+                const bool outermost = calling_.insert(object).second;
+                if (outermost) ClearComponentError(object->GetErrorObject());
                 const std::string before = ErrorText(object);
                 const HandlerAnswer answer = CallHandler(d, call, object);
+                if (outermost) calling_.erase(object);
                 const std::string after = answer.ran ? ErrorText(object) : "";
                 out << answer.text << (after != before ? after : "") << "\n";
                 return answer.ran;
