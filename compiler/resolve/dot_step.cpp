@@ -22,10 +22,28 @@ constexpr uint32_t kGlobalOfClass = 1005, kAutomationMember = 549, kStructureMem
 constexpr uint16_t kSubElementType = 52;
 
 namespace kind {
-constexpr int32_t kBuiltinConstant = 2, kLocal = 8, kSubElement = 57, kContextElement = 100, kClass = 73;
+constexpr int32_t kSubElement = 57, kContextElement = 100, kClass = 73;
 constexpr int32_t kBuiltinVariable = 93, kKnownOtherwise = 94, kVariableOfClass = 97, kMyParameters = 124;
 constexpr int32_t kDottedA = 65, kDottedB = 130, kExternalDeclaration = 112, kExternalOther = 113;
 }  // namespace kind
+
+// The readings that a dotted name of a run-time compile leaves as they are:
+// built-in variables and names known otherwise have their own resolvers, a
+// sub-element is named already, and the others are reached by value, slot
+// or offset, so that a member joined to their name would be dropped.
+constexpr int32_t kKeepTheirNames[] = {
+    2, 4, 129,      // built-in constants
+    5, 6, 84, 85,   // constants of the program and of classes
+    8, 9, 121,      // local and own variables, local counters
+    50, 53, 54,     // members of a structure or class
+    93, 94, 57,
+};
+
+bool KeepsItsName(int32_t k) {
+    for (int32_t kept : kKeepTheirNames)
+        if (k == kept) return true;
+    return false;
+}
 
 bool IsValueKind(int32_t k) {
     return (k >= 8 && k <= 11) || (k >= 50 && k <= 54) || k == kind::kBuiltinVariable || k == kind::kVariableOfClass;
@@ -105,11 +123,7 @@ struct Dot {
     void DottedName(uint32_t index, AccessPath& path, bool unresolvedNames) {
         const PathStep* step = path.Current();
         if (step->kind == kind::kDottedA || step->kind == kind::kDottedB) return AddSubElement(index, path);
-        const bool extends = unresolvedNames ? step->kind != kind::kBuiltinConstant &&
-                                                   step->kind != kind::kBuiltinVariable &&
-                                                   step->kind != kind::kKnownOtherwise &&
-                                                   step->kind != kind::kSubElement && step->kind != kind::kLocal &&
-                                                   !step->name.empty()
+        const bool extends = unresolvedNames ? !KeepsItsName(step->kind) && !step->name.empty()
                                              : step->kind == kind::kExternalDeclaration ||
                                                    step->kind == kind::kExternalOther;
         if (!extends) return;

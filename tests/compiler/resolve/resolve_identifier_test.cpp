@@ -121,8 +121,8 @@ TEST(ResolveIdentifierTest, LeadingElementsAgainstAFixture) {
 
 // An operator that no reading survives is reported where it stands (columns
 // from 0), whatever comes before it: a name, an index or a member. A "."
-// after an index or after a member by name has no reading; ":" after an
-// index has one.
+// after an index, after a member by name or after a variable reached by its
+// slot has no reading; ":" after an index has one.
 TEST(ResolveIdentifierTest, AFailedOperatorIsReportedAtIt) {
     struct Case {
         const char* text;
@@ -135,6 +135,7 @@ TEST(ResolveIdentifierTest, AFailedOperatorIsReportedAtIt) {
         {"d[1].m", 504, 4, 4},
         {"Compte.Facture[1].Montant", 504, 17, 17},
         {"d.m.n", 504, 3, 3},
+        {"g.m", 504, 1, 1},
         {"total>>m", 506, 5, 6},
         {"total:m", 508, 5, 5},
         {"total::n", 509, 5, 6},
@@ -147,6 +148,7 @@ TEST(ResolveIdentifierTest, AFailedOperatorIsReportedAtIt) {
         Variable total(8), dynamic(50);
         fixture.context->Declared().Declare(u"Total", 8, &total);
         fixture.context->Declared().Declare(u"d", 8, &dynamic);
+        fixture.context->Declared().Declare(u"g", 9, &total);
         AccessPath* path = ResolveIdentifier(*fixture.context, PathNode(fixture), ResolveOptions{});
         if (path) path->Release();
         const auto& listed = fixture.errors.Listed();
