@@ -27,21 +27,22 @@ constexpr int32_t kBuiltinVariable = 93, kKnownOtherwise = 94, kVariableOfClass 
 constexpr int32_t kDottedA = 65, kDottedB = 130, kExternalDeclaration = 112, kExternalOther = 113;
 }  // namespace kind
 
-// The readings that a dotted name of a run-time compile leaves as they are:
-// built-in variables and names known otherwise have their own resolvers, a
-// sub-element is named already, and the others are reached by value, slot
-// or offset, so that a member joined to their name would be dropped.
-constexpr int32_t kKeepTheirNames[] = {
-    2, 4, 129,      // built-in constants
-    5, 6, 84, 85,   // constants of the program and of classes
-    8, 9, 121,      // local and own variables, local counters
-    50, 53, 54,     // members of a structure or class
-    93, 94, 57,
+// The readings that a dotted name of a run-time compile extends: those whose
+// code carries their name, so that the joined member reaches the run time.
+// Any other reading (a constant, a variable by its slot, a member by its
+// offset, a property, a call, a reserved identifier) would drop the member.
+constexpr int32_t kReachedByName[] = {
+    10, 11,                          // globals of the program, by reference
+    24, 26, 28, 29, 30, 47,          // data files, items, links, connections, queries
+    35, 37, 41, 43, 45,              // controls, windows, pages, reports
+    51, 52, 54, 73, 74, 75, 76,      // members named, classes and their bases
+    87, 88, 89,                      // Automation members
+    100, 101, 112, 113, 120, 123, 126, 127, 128,
 };
 
-bool KeepsItsName(int32_t k) {
-    for (int32_t kept : kKeepTheirNames)
-        if (k == kept) return true;
+bool IsReachedByName(int32_t k) {
+    for (int32_t named : kReachedByName)
+        if (k == named) return true;
     return false;
 }
 
@@ -123,7 +124,7 @@ struct Dot {
     void DottedName(uint32_t index, AccessPath& path, bool unresolvedNames) {
         const PathStep* step = path.Current();
         if (step->kind == kind::kDottedA || step->kind == kind::kDottedB) return AddSubElement(index, path);
-        const bool extends = unresolvedNames ? !KeepsItsName(step->kind) && !step->name.empty()
+        const bool extends = unresolvedNames ? IsReachedByName(step->kind) && !step->name.empty()
                                              : step->kind == kind::kExternalDeclaration ||
                                                    step->kind == kind::kExternalOther;
         if (!extends) return;

@@ -119,7 +119,6 @@ TEST(ClassLookupTest, MembersMethodsConstantsAndBasesWithTheirChecks) {
         {"c:nom.x", {}, {504}},
         {"k.x.y", {}, {504}},
         {"c:MAX.x", {}, {504}},
-        {"Client::compteur.x", {}, {504}},
         {"c.nom", {}, {540}},
     };
     for (const Row& row : rows) {

@@ -121,8 +121,10 @@ TEST(ResolveIdentifierTest, LeadingElementsAgainstAFixture) {
 
 // An operator that no reading survives is reported where it stands (columns
 // from 0), whatever comes before it: a name, an index or a member. A "."
-// after an index, after a member by name or after a variable reached by its
-// slot has no reading; ":" after an index has one.
+// after an index, a member by name, or a reading whose code does not carry
+// its name (a variable by its slot, a reserved identifier, a call's result)
+// has no reading; ":" after an index has one. Steps after `Objet` are
+// resolved too, and none takes it.
 TEST(ResolveIdentifierTest, AFailedOperatorIsReportedAtIt) {
     struct Case {
         const char* text;
@@ -136,6 +138,12 @@ TEST(ResolveIdentifierTest, AFailedOperatorIsReportedAtIt) {
         {"Compte.Facture[1].Montant", 504, 17, 17},
         {"d.m.n", 504, 3, 3},
         {"g.m", 504, 1, 1},
+        {"MoiM\xeame.x", 504, 7, 7},
+        {"Null.x", 504, 4, 4},
+        {"Objet.x", 504, 5, 5},
+        {"Objet:m", 508, 5, 5},
+        {"VXKey.x", 504, 5, 5},
+        {"f(1).m", 504, 4, 4},
         {"total>>m", 506, 5, 6},
         {"total:m", 508, 5, 5},
         {"total::n", 509, 5, 6},
@@ -158,7 +166,8 @@ TEST(ResolveIdentifierTest, AFailedOperatorIsReportedAtIt) {
             continue;
         }
         EXPECT_EQ(path, nullptr) << c.text;
-        ASSERT_EQ(fixture.Codes(), std::vector<uint32_t>{c.code}) << c.text;
+        EXPECT_EQ(fixture.Codes(), std::vector<uint32_t>{c.code}) << c.text;
+        if (listed.size() != 1) continue;
         cabi::ElementPosition at{};
         listed[0]->GetPosition(&at);
         EXPECT_EQ(at.startLine, 0) << c.text;
