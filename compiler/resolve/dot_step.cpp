@@ -37,7 +37,8 @@ constexpr int32_t kReachedByName[] = {
     35, 37, 41, 43, 45,              // controls, windows, pages, reports
     51, 52, 54, 73, 74, 75, 76,      // members named, classes and their bases
     87, 88, 89,                      // Automation members
-    100, 101, 112, 113, 120, 123, 126, 127, 128,
+    100, 101, 112, 113, 114, 115,    // elements by name, external names
+    120, 123, 126, 127, 128,         // tests, procedures by name, database elements
 };
 
 bool IsReachedByName(int32_t k) {
