@@ -196,16 +196,15 @@ struct PathReader {
             case 101:
             case 126:
             case 127: return out.Text(step.name.c_str()), false;
-            case 88:
-                if (!last) {
-                    const uint32_t count = out.Indices(step);
-                    out.Text(step.name.c_str());
-                    out.Byte(27);
-                    out.Byte(8);
-                    out.Byte(count);
-                    return false;
-                }
+            case 88: {
+                const uint32_t count = out.Indices(step);
+                out.Text(step.name.c_str());
+                if (last) return false;
+                out.Byte(27);
+                out.Byte(8);
+                out.Byte(count);
                 return false;
+            }
             case 89:
                 out.Text(step.name.c_str());
                 out.Byte(27);

@@ -22,10 +22,30 @@ constexpr uint32_t kGlobalOfClass = 1005, kAutomationMember = 549, kStructureMem
 constexpr uint16_t kSubElementType = 52;
 
 namespace kind {
-constexpr int32_t kBuiltinConstant = 2, kLocal = 8, kSubElement = 57, kContextElement = 100, kClass = 73;
+constexpr int32_t kSubElement = 57, kContextElement = 100, kClass = 73;
 constexpr int32_t kBuiltinVariable = 93, kKnownOtherwise = 94, kVariableOfClass = 97, kMyParameters = 124;
 constexpr int32_t kDottedA = 65, kDottedB = 130, kExternalDeclaration = 112, kExternalOther = 113;
 }  // namespace kind
+
+// The readings that a dotted name of a run-time compile extends: those whose
+// code carries their name, so that the joined member reaches the run time.
+// Any other reading (a constant, a variable by its slot, a member by its
+// offset, a property, a call, a reserved identifier) would drop the member.
+constexpr int32_t kReachedByName[] = {
+    10, 11,                          // globals of the program, by reference
+    24, 26, 28, 29, 30, 47,          // data files, items, links, connections, queries
+    35, 37, 41, 43, 45,              // controls, windows, pages, reports
+    51, 52, 54, 73, 74, 75, 76,      // members named, classes and their bases
+    87, 88, 89,                      // Automation members
+    100, 101, 112, 113, 114, 115,    // elements by name, external names
+    120, 123, 126, 127, 128,         // tests, procedures by name, database elements
+};
+
+bool IsReachedByName(int32_t k) {
+    for (int32_t named : kReachedByName)
+        if (k == named) return true;
+    return false;
+}
 
 bool IsValueKind(int32_t k) {
     return (k >= 8 && k <= 11) || (k >= 50 && k <= 54) || k == kind::kBuiltinVariable || k == kind::kVariableOfClass;
@@ -105,11 +125,7 @@ struct Dot {
     void DottedName(uint32_t index, AccessPath& path, bool unresolvedNames) {
         const PathStep* step = path.Current();
         if (step->kind == kind::kDottedA || step->kind == kind::kDottedB) return AddSubElement(index, path);
-        const bool extends = unresolvedNames ? step->kind != kind::kBuiltinConstant &&
-                                                   step->kind != kind::kBuiltinVariable &&
-                                                   step->kind != kind::kKnownOtherwise &&
-                                                   step->kind != kind::kSubElement && step->kind != kind::kLocal &&
-                                                   !step->name.empty()
+        const bool extends = unresolvedNames ? IsReachedByName(step->kind) && !step->name.empty()
                                              : step->kind == kind::kExternalDeclaration ||
                                                    step->kind == kind::kExternalOther;
         if (!extends) return;

@@ -157,6 +157,7 @@ struct Index {
         path.SetCurrentKind(kind::kAutomationIndexed);
         path.Current()->argA = int32_t(Count());
         path.Current()->type.SetPlain(50, 0);
+        path.AddIndexGroup(Count(), Group());
         Accept(at);
     }
 

@@ -123,7 +123,8 @@ const AstNode* CollectLeadingElement(CodeGenContext& context, CandidateList& lis
                 list.SetError(reporter->BuildErrorObject(kObjectOutsideMethod, nullptr, kLinesAndColumns,
                                                          SpanOf(node->child1), frame::MessageInserts()));
             }
-            return nullptr;
+            // Its tail is resolved, so that a step no reading takes is refused, not dropped.
+            return node->child2;
         case token::kLiteral:
             if (node->child2) LookupName(context, list, LiteralText(*node->child2).c_str(), SpanOf(node->child2));
             return node->child3;

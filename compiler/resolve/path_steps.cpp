@@ -22,12 +22,18 @@ namespace {
 
 using StepResolver = void (*)(CodeGenContext&, CandidateList&, const AstNode*);
 
-// The operators of the steps, their resolvers and the
-// report when no candidate survives.
+// Where the tree keeps an operator's position: on the step node itself
+// (".", "..", ">>"), on its operator token (brackets and calls), or on
+// the ":" or "::" name that heads the step.
+enum class OperatorAt { Step, Token, ColonName };
+
+// The operators of the steps, their resolvers, the report when no
+// candidate survives and where that report stands.
 struct StepOperator {
     int32_t token;
     StepResolver resolve;
     uint32_t failure;
+    OperatorAt at;
 };
 
 constexpr uint32_t kUnknownProcedure = 801;
@@ -41,14 +47,28 @@ bool EmptyGroup(const AstNode* step) {
 }
 
 const StepOperator kStepOperators[] = {
-    {token::kDot, ResolveDotStep, 504},
-    {token::kDoubleDot, ResolvePropertyStep, 505},
-    {token::kLeftParen, ResolveCallStep, kUnknownProcedure},
-    {token::kLeftBracket, ResolveIndexStep, 511},
-    {token::kDoubleLeftBracket, ResolveSubstringStep, 513},
-    {token::kShiftRight, ResolveShiftStep, 506},
-    {token::kScopeStep, ResolveScopeStep, 508},
+    {token::kDot, ResolveDotStep, 504, OperatorAt::Step},
+    {token::kDoubleDot, ResolvePropertyStep, 505, OperatorAt::Step},
+    {token::kLeftParen, ResolveCallStep, kUnknownProcedure, OperatorAt::Token},
+    {token::kLeftBracket, ResolveIndexStep, 511, OperatorAt::Token},
+    {token::kDoubleLeftBracket, ResolveSubstringStep, 513, OperatorAt::Token},
+    {token::kShiftRight, ResolveShiftStep, 506, OperatorAt::Step},
+    {token::kScopeStep, ResolveScopeStep, 508, OperatorAt::ColonName},
 };
+
+// The operator's position in `out`; null when the tree has none. A ":" or
+// "::" name starts after its colons, which are the operator.
+const SourceSpan* OperatorSpan(const StepOperator& op, const AstNode* step, SourceSpan& out) {
+    const AstNode* holder = op.at == OperatorAt::Step ? step : op.at == OperatorAt::Token ? step->child1 : step->child2;
+    const AstLeaf* leaf = holder ? holder->GetLeafRaw() : nullptr;
+    if (!leaf) return nullptr;
+    const SourceSpan& at = leaf->span;
+    if (op.at != OperatorAt::ColonName) return &at;
+    const uint16_t colons = IsGlobalScopeStep(step) ? 2 : 1;
+    if (at.column < colons) return &at;
+    out.Set(at.line, uint16_t(at.column - colons), at.line, uint16_t(at.column - 1));
+    return &out;
+}
 
 const StepOperator* FindOperator(uint32_t code) {
     for (const StepOperator& row : kStepOperators)
@@ -91,9 +111,10 @@ void ResolveSteps(CodeGenContext& context, CandidateList& list, const AstNode* s
         const bool brackets = op->token == token::kLeftBracket || op->token == token::kDoubleLeftBracket;
         if (brackets && EmptyGroup(step)) {
             const uint32_t empty = op->token == token::kLeftBracket ? kEmptyIndex : kEmptySubstring;
+            SourceSpan at;
             if (reporter)
-                list.SetError(reporter->BuildErrorObject(empty, nullptr, kLinesAndColumns,
-                                                         &step->child1->GetLeafRaw()->span, frame::MessageInserts()));
+                list.SetError(reporter->BuildErrorObject(empty, nullptr, kLinesAndColumns, OperatorSpan(*op, step, at),
+                                                         frame::MessageInserts()));
             return;
         }
         CalledStep called;
@@ -107,7 +128,8 @@ void ResolveSteps(CodeGenContext& context, CandidateList& list, const AstNode* s
         }
         if (list.Error()) continue;
         if (!reporter) return;
-        const SourceSpan* at = call ? &called.span : &step->child1->GetLeafRaw()->span;
+        SourceSpan operatorAt;
+        const SourceSpan* at = call ? &called.span : OperatorSpan(*op, step, operatorAt);
         const bool global = op->token == token::kScopeStep && IsGlobalScopeStep(step);
         const uint32_t failure = global ? kGlobalScopeRefused : op->failure;
         list.SetError(reporter->BuildErrorObject(failure, nullptr, kLinesAndColumns, at,

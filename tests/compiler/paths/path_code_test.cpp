@@ -172,6 +172,10 @@ const Row kRows[] = {
     {"87", Op::Access, 0, {{87, u"x"}}, "E0 N 1B 08 00", {}},
     {"87 store", Op::Store, 0, {{87, u"x"}}, "E0 N 1B 07 00", {}},
     {"89", Op::Access, 0, {{89, u"x"}}, "E0 N 1B 08 00", {}},
+    {"88", Op::Access, 0, {{88, u"x", 1, 0, u"", 0, true}}, "A3 07 00 00 00 E0 N 1B 08 01", {}},
+    {"88 store", Op::Store, 0, {{88, u"x", 1, 0, u"", 0, true}}, "A3 07 00 00 00 E0 N 1B 07 01", {}},
+    {"88 not last", Op::Access, 0, {{88, u"x", 1, 0, u"", 0, true}, {87, u"y"}},
+     "A3 07 00 00 00 E0 N 1B 08 01 E0 N 1B 08 00", {}},
     // Controls and windows.
     {"control", Op::Access, 0, {{35, u"c"}}, "E0 N 1C 24", {}},
     {"control unread", Op::Access, path_flag::kControlUnread, {{35, u"c"}}, "E0 N", {}},

@@ -112,6 +112,14 @@ TEST(ClassLookupTest, MembersMethodsConstantsAndBasesWithTheirChecks) {
         // '.' on a composed variable
         {"k.x", {8, 77, 50}, {}, 12},
         {"k.y", {}, {1003}},
+        // '.' after an element of an array of objects, or after a member or
+        // constant reached by offset or value: no reading takes it, since a
+        // dotted name would drop the member
+        {"t[1].nom", {}, {504}},
+        {"c:nom.x", {}, {504}},
+        {"k.x.y", {}, {504}},
+        {"c:MAX.x", {}, {504}},
+        {"c.nom", {}, {540}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);

@@ -119,6 +119,63 @@ TEST(ResolveIdentifierTest, LeadingElementsAgainstAFixture) {
     }
 }
 
+// An operator that no reading survives is reported where it stands (columns
+// from 0), whatever comes before it: a name, an index or a member. A "."
+// after an index, a member by name, or a reading whose code does not carry
+// its name (a variable by its slot, a reserved identifier, a call's result)
+// has no reading; ":" after an index has one. Steps after `Objet` are
+// resolved too, and none takes it.
+TEST(ResolveIdentifierTest, AFailedOperatorIsReportedAtIt) {
+    struct Case {
+        const char* text;
+        uint32_t code;
+        int32_t column, endColumn;
+    };
+    const Case cases[] = {
+        {"total.m", 504, 5, 5},
+        {"x[1].m", 504, 4, 4},
+        {"d[1].m", 504, 4, 4},
+        {"Compte.Facture[1].Montant", 504, 17, 17},
+        {"d.m.n", 504, 3, 3},
+        {"g.m", 504, 1, 1},
+        {"MoiM\xeame.x", 504, 7, 7},
+        {"Null.x", 504, 4, 4},
+        {"Objet.x", 504, 5, 5},
+        {"Objet:m", 508, 5, 5},
+        {"VXKey.x", 504, 5, 5},
+        {"f(1).m", 504, 4, 4},
+        {"total>>m", 506, 5, 6},
+        {"total:m", 508, 5, 5},
+        {"total::n", 509, 5, 6},
+        {"total[1]", 511, 5, 7},
+        {"x[1]:m", 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        FoldFixture fixture(c.text, 1);
+        ASSERT_NE(fixture.root, nullptr) << c.text;
+        Variable total(8), dynamic(50);
+        fixture.context->Declared().Declare(u"Total", 8, &total);
+        fixture.context->Declared().Declare(u"d", 8, &dynamic);
+        fixture.context->Declared().Declare(u"g", 9, &total);
+        AccessPath* path = ResolveIdentifier(*fixture.context, PathNode(fixture), ResolveOptions{});
+        if (path) path->Release();
+        const auto& listed = fixture.errors.Listed();
+        if (!c.code) {
+            EXPECT_NE(path, nullptr) << c.text;
+            EXPECT_TRUE(listed.empty()) << c.text;
+            continue;
+        }
+        EXPECT_EQ(path, nullptr) << c.text;
+        EXPECT_EQ(fixture.Codes(), std::vector<uint32_t>{c.code}) << c.text;
+        if (listed.size() != 1) continue;
+        cabi::ElementPosition at{};
+        listed[0]->GetPosition(&at);
+        EXPECT_EQ(at.startLine, 0) << c.text;
+        EXPECT_EQ(at.startColumn, c.column) << c.text;
+        EXPECT_EQ(at.endColumn, c.endColumn) << c.text;
+    }
+}
+
 TEST(ResolveIdentifierTest, NamesKnownOtherwiseWaitForTheRunTime) {
     FoldFixture fixture("Nom", 1);
     fixture.registry.known = u"Nom";
