@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <type_traits>
 
 #include "compiler/front/grammar/grammar_actions.h"
@@ -81,11 +82,48 @@ int32_t ExplicitAction(int32_t state, int32_t symbol, bool* found) {
     return table::table[i];
 }
 
-int32_t Goto(int32_t rule, int32_t below) {
-    const int32_t lhs = table::r1[rule] - kLimits.tokens;
-    const int32_t i = table::pgoto[lhs] + below;
-    if (i >= 0 && i <= kLimits.last && table::check[i] == below) return table::table[i];
-    return table::defgoto[lhs];
+// The tables regrouped for the driver's loop, so that a step reads one
+// entry where bison's layout chains two or three: per state its action row
+// and default rule, per rule its length and its left side's goto row.
+struct StateRow {
+    int16_t offset;
+    int16_t defaultRule;
+};
+struct RuleRow {
+    int16_t length;
+    int16_t gotoOffset;
+    int16_t defaultGoto;
+};
+
+class DriverTables {
+public:
+    DriverTables()
+        : states_(new StateRow[kLimits.states]), rules_(new RuleRow[kLimits.rules + 1]) {
+        for (int32_t state = 0; state < kLimits.states; ++state)
+            states_[state] = {table::pact[state], table::defact[state]};
+        for (int32_t rule = 1; rule <= kLimits.rules; ++rule) {
+            const int32_t lhs = table::r1[rule] - kLimits.tokens;
+            rules_[rule] = {table::r2[rule], table::pgoto[lhs], table::defgoto[lhs]};
+        }
+    }
+    const StateRow& State(int32_t state) const { return states_[state]; }
+    const RuleRow& Rule(int32_t rule) const { return rules_[rule]; }
+
+private:
+    std::unique_ptr<StateRow[]> states_;
+    std::unique_ptr<RuleRow[]> rules_;
+};
+
+const DriverTables& Tables() {
+    static const DriverTables tables;
+    return tables;
+}
+
+int32_t Goto(const RuleRow& rule, int32_t below) {
+    const int32_t i = rule.gotoOffset + below;
+    if (static_cast<uint32_t>(i) <= static_cast<uint32_t>(kLimits.last) && table::check[i] == below)
+        return table::table[i];
+    return rule.defaultGoto;
 }
 
 // Clears the session's slots when the parse returns.
@@ -126,6 +164,7 @@ int32_t Drive(ScannerSession& session, ParseTrace* trace) {
     session.SetLocationSlot(&location);
     SlotGuard guard{session};
 
+    const DriverTables& tables = Tables();
     int32_t countdown = 0;
     grammar::Actions actions(session, countdown);
     int32_t lookahead = kNoLookahead;
@@ -151,10 +190,10 @@ int32_t Drive(ScannerSession& session, ParseTrace* trace) {
     };
 
     for (;;) {
-        const int32_t state = stacks.states[top];
-        int32_t rule = table::defact[state];
+        const StateRow& row = tables.State(stacks.states[top]);
+        int32_t rule = row.defaultRule;
         // 2-4. States with a single reduction read no lookahead.
-        if (const int32_t offset = table::pact[state]; offset != kLimits.pactNinf) {
+        if (const int32_t offset = row.offset; offset != kLimits.pactNinf) {
             if (lookahead == kNoLookahead) {
                 lookahead = std::max(session.NextToken(), 0);
                 if (trace) trace->Token(lookahead);
@@ -204,21 +243,22 @@ int32_t Drive(ScannerSession& session, ParseTrace* trace) {
         // 5. Reduce: the result takes the place of the rule's first entry,
         // or a new one for an empty rule, which starts at the current token.
         if (trace) trace->Reduce(rule);
-        const int32_t length = table::r2[rule];
+        const RuleRow& reduced = tables.Rule(rule);
+        const int32_t length = reduced.length;
         const int32_t base = top + 1 - length;
         AstNode* result = length > 0 ? stacks.values[base] : lastValue;
         grammar::RunAction(rule, actions, result, stacks.values + top, stacks.locations + top);
         lastValue = result;
-        const int32_t next = Goto(rule, stacks.states[base - 1]);
+        const int32_t next = Goto(reduced, stacks.states[base - 1]);
         if (length == 0) {
             const Location& last = stacks.locations[top];
             if (!push(next, result, Location{location.firstLine, location.firstColumn, last.lastLine, last.lastColumn}))
                 return 2;
             continue;
         }
-        Location& reduced = stacks.locations[base];
-        reduced.lastLine = stacks.locations[top].lastLine;
-        reduced.lastColumn = stacks.locations[top].lastColumn;
+        Location& spanned = stacks.locations[base];
+        spanned.lastLine = stacks.locations[top].lastLine;
+        spanned.lastColumn = stacks.locations[top].lastColumn;
         stacks.states[base] = static_cast<int16_t>(next);
         stacks.values[base] = result;
         top = base;
