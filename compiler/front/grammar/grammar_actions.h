@@ -79,6 +79,12 @@ private:
     int32_t& countdown_;
 };
 
-void RunAction(int rule, Actions& P, AstNode*& yyval, AstNode** yyvsp, Location* yylsp);
+using RuleAction = void (*)(Actions& P, AstNode*& yyval, AstNode** yyvsp, Location* yylsp);
+// Per rule of the tables, its action; null for a rule without one.
+extern const RuleAction* const kRuleActions;
+
+inline void RunAction(int rule, Actions& P, AstNode*& yyval, AstNode** yyvsp, Location* yylsp) {
+    if (const RuleAction action = kRuleActions[rule]) action(P, yyval, yyvsp, yylsp);
+}
 
 }  // namespace compiler::grammar
