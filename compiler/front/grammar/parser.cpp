@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <memory>
 #include <type_traits>
 
 #include "compiler/front/grammar/grammar_actions.h"
@@ -82,44 +81,7 @@ int32_t ExplicitAction(int32_t state, int32_t symbol, bool* found) {
     return table::table[i];
 }
 
-// The tables regrouped for the driver's loop, so that a step reads one
-// entry where bison's layout chains two or three: per state its action row
-// and default rule, per rule its length and its left side's goto row.
-struct StateRow {
-    int16_t offset;
-    int16_t defaultRule;
-};
-struct RuleRow {
-    int16_t length;
-    int16_t gotoOffset;
-    int16_t defaultGoto;
-};
-
-class DriverTables {
-public:
-    DriverTables()
-        : states_(new StateRow[kLimits.states]), rules_(new RuleRow[kLimits.rules + 1]) {
-        for (int32_t state = 0; state < kLimits.states; ++state)
-            states_[state] = {table::pact[state], table::defact[state]};
-        for (int32_t rule = 1; rule <= kLimits.rules; ++rule) {
-            const int32_t lhs = table::r1[rule] - kLimits.tokens;
-            rules_[rule] = {table::r2[rule], table::pgoto[lhs], table::defgoto[lhs]};
-        }
-    }
-    const StateRow& State(int32_t state) const { return states_[state]; }
-    const RuleRow& Rule(int32_t rule) const { return rules_[rule]; }
-
-private:
-    std::unique_ptr<StateRow[]> states_;
-    std::unique_ptr<RuleRow[]> rules_;
-};
-
-const DriverTables& Tables() {
-    static const DriverTables tables;
-    return tables;
-}
-
-int32_t Goto(const RuleRow& rule, int32_t below) {
+int32_t Goto(const grammar::RuleRow& rule, int32_t below) {
     const int32_t i = rule.gotoOffset + below;
     if (static_cast<uint32_t>(i) <= static_cast<uint32_t>(kLimits.last) && table::check[i] == below)
         return table::table[i];
@@ -164,7 +126,6 @@ int32_t Drive(ScannerSession& session, ParseTrace* trace) {
     session.SetLocationSlot(&location);
     SlotGuard guard{session};
 
-    const DriverTables& tables = Tables();
     int32_t countdown = 0;
     grammar::Actions actions(session, countdown);
     int32_t lookahead = kNoLookahead;
@@ -190,7 +151,7 @@ int32_t Drive(ScannerSession& session, ParseTrace* trace) {
     };
 
     for (;;) {
-        const StateRow& row = tables.State(stacks.states[top]);
+        const grammar::StateRow& row = grammar::kStateRows[stacks.states[top]];
         int32_t rule = row.defaultRule;
         // 2-4. States with a single reduction read no lookahead.
         if (const int32_t offset = row.offset; offset != kLimits.pactNinf) {
@@ -243,7 +204,7 @@ int32_t Drive(ScannerSession& session, ParseTrace* trace) {
         // 5. Reduce: the result takes the place of the rule's first entry,
         // or a new one for an empty rule, which starts at the current token.
         if (trace) trace->Reduce(rule);
-        const RuleRow& reduced = tables.Rule(rule);
+        const grammar::RuleRow& reduced = grammar::kRuleRows[rule];
         const int32_t length = reduced.length;
         const int32_t base = top + 1 - length;
         AstNode* result = length > 0 ? stacks.values[base] : lastValue;

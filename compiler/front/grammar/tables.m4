@@ -9,7 +9,7 @@ m4_define([b4_lhs_location], [(yyloc)])
 m4_define([b4_rhs_location], [(yylsp@{b4_subtract([$2], [$1])@})])
 
 m4_define([b4_integral_parser_table_define],
-[const int16_t $1[[]] = {
+[constexpr int16_t $1[[]] = {
   $2
 };
 ])
@@ -39,6 +39,31 @@ const Limits kLimits = {
     ]b4_final_state_number[, ]b4_last[, ]b4_pact_ninf[, ]b4_table_ninf[, ]b4_tokens_number[, ]b4_nterms_number[,
     ]b4_rules_number[, ]b4_states_number[, ]b4_code_max[,
 };
+
+namespace {
+
+constexpr std::array<StateRow, ]b4_states_number[> MakeStateRows() {
+    std::array<StateRow, ]b4_states_number[> rows{};
+    for (size_t state = 0; state < rows.size(); ++state) rows[state] = {table::pact[state], table::defact[state]};
+    return rows;
+}
+
+constexpr std::array<RuleRow, ]b4_rules_number[ + 1> MakeRuleRows() {
+    std::array<RuleRow, ]b4_rules_number[ + 1> rows{};
+    for (size_t rule = 1; rule < rows.size(); ++rule) {
+        const int32_t lhs = table::r1[rule] - ]b4_tokens_number[;
+        rows[rule] = {table::r2[rule], table::pgoto[lhs], table::defgoto[lhs]};
+    }
+    return rows;
+}
+
+constexpr auto kStateRowArray = MakeStateRows();
+constexpr auto kRuleRowArray = MakeRuleRows();
+
+}  // namespace
+
+const StateRow* const kStateRows = kStateRowArray.data();
+const RuleRow* const kRuleRows = kRuleRowArray.data();
 
 namespace {
 
