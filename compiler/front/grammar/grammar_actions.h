@@ -25,6 +25,21 @@ extern const int16_t r2[];         // per rule: length
 extern const int16_t translate[];  // token code to symbol, up to maxCode
 }  // namespace table
 
+// The tables regrouped for the driver's loop, so that a step reads one
+// entry where bison's layout chains two or three: per state its action row
+// and default rule, per rule its length and its left side's goto row.
+struct StateRow {
+    int16_t offset;
+    int16_t defaultRule;
+};
+struct RuleRow {
+    int16_t length;
+    int16_t gotoOffset;
+    int16_t defaultGoto;
+};
+extern const StateRow* const kStateRows;  // per state
+extern const RuleRow* const kRuleRows;    // per rule of the tables
+
 struct Limits {
     int32_t finalState;
     int32_t last;  // highest index of table and check
@@ -79,6 +94,12 @@ private:
     int32_t& countdown_;
 };
 
-void RunAction(int rule, Actions& P, AstNode*& yyval, AstNode** yyvsp, Location* yylsp);
+using RuleAction = void (*)(Actions& P, AstNode*& yyval, AstNode** yyvsp, Location* yylsp);
+// Per rule of the tables, its action; null for a rule without one.
+extern const RuleAction* const kRuleActions;
+
+inline void RunAction(int rule, Actions& P, AstNode*& yyval, AstNode** yyvsp, Location* yylsp) {
+    if (const RuleAction action = kRuleActions[rule]) action(P, yyval, yyvsp, yylsp);
+}
 
 }  // namespace compiler::grammar

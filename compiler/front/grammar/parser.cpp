@@ -81,11 +81,11 @@ int32_t ExplicitAction(int32_t state, int32_t symbol, bool* found) {
     return table::table[i];
 }
 
-int32_t Goto(int32_t rule, int32_t below) {
-    const int32_t lhs = table::r1[rule] - kLimits.tokens;
-    const int32_t i = table::pgoto[lhs] + below;
-    if (i >= 0 && i <= kLimits.last && table::check[i] == below) return table::table[i];
-    return table::defgoto[lhs];
+int32_t Goto(const grammar::RuleRow& rule, int32_t below) {
+    const int32_t i = rule.gotoOffset + below;
+    if (static_cast<uint32_t>(i) <= static_cast<uint32_t>(kLimits.last) && table::check[i] == below)
+        return table::table[i];
+    return rule.defaultGoto;
 }
 
 // Clears the session's slots when the parse returns.
@@ -128,54 +128,54 @@ int32_t Drive(ScannerSession& session, ParseTrace* trace) {
 
     int32_t countdown = 0;
     grammar::Actions actions(session, countdown);
-    int32_t state = 0;
     int32_t lookahead = kNoLookahead;
     int32_t symbol = 0;
-    int32_t top = -1;
-    AstNode* pushValue = nullptr;
-    Location pushLocation;
+    int32_t top = 0;
     AstNode* lastValue = nullptr;  // what the previous reduction left
+    stacks.states[0] = 0;
+    stacks.values[0] = nullptr;
+    stacks.locations[0] = Location{};
 
-    for (;;) {
-        // 1. Push the state with the value and location that entered it.
+    // 1. A new entry: the state with the value and location that entered it.
+    auto push = [&](int32_t state, AstNode* entered, const Location& at) {
         if (++top == stacks.Capacity()) {
             if (stacks.Capacity() == parser::kLargestStack || !stacks.Grow(top)) {
                 session.ParserError(parser::kStackOverflow);
-                return 2;
+                return false;
             }
         }
         stacks.states[top] = static_cast<int16_t>(state);
-        stacks.values[top] = pushValue;
-        stacks.locations[top] = pushLocation;
+        stacks.values[top] = entered;
+        stacks.locations[top] = at;
+        return true;
+    };
 
-        int32_t rule = table::defact[state];
-        bool error = false;
+    for (;;) {
+        const grammar::StateRow& row = grammar::kStateRows[stacks.states[top]];
+        int32_t rule = row.defaultRule;
         // 2-4. States with a single reduction read no lookahead.
-        if (table::pact[state] != kLimits.pactNinf) {
+        if (const int32_t offset = row.offset; offset != kLimits.pactNinf) {
             if (lookahead == kNoLookahead) {
                 lookahead = std::max(session.NextToken(), 0);
                 if (trace) trace->Token(lookahead);
                 symbol = TerminalOf(lookahead);
             }
-            bool found = false;
-            const int32_t entry = ExplicitAction(state, symbol, &found);
-            if (found && entry > 0) {
-                if (entry == kLimits.finalState) return 0;
-                lookahead = kNoLookahead;
-                pushValue = value;
-                pushLocation = location;
-                if (countdown > 0) --countdown;
-                state = entry;
-                continue;
-            }
-            if (found) {
-                error = entry == kLimits.tableNinf || entry == 0;
-                rule = -entry;
+            const int32_t i = offset + symbol;
+            if (static_cast<uint32_t>(i) <= static_cast<uint32_t>(kLimits.last) && table::check[i] == symbol) {
+                const int32_t entry = table::table[i];
+                if (entry > 0) {
+                    if (entry == kLimits.finalState) return 0;
+                    lookahead = kNoLookahead;
+                    if (countdown > 0) --countdown;
+                    if (!push(entry, value, location)) return 2;
+                    continue;
+                }
+                rule = entry == kLimits.tableNinf ? 0 : -entry;
             }
         }
         // 6. Recovery: report once, drop the lookahead on a repeated error,
         // pop to a state that takes the error token.
-        if (error || rule == 0) {
+        if (rule == 0) {
             if (countdown == 0) session.ParserError(parser::kParseError);
             else if (countdown == kRecovering) {
                 if (lookahead == 0) return 1;
@@ -187,10 +187,8 @@ int32_t Drive(ScannerSession& session, ParseTrace* trace) {
                 const int32_t entry = ExplicitAction(stacks.states[top], kErrorSymbol, &found);
                 if (found && entry > 0) {
                     if (entry == kLimits.finalState) return 0;
-                    pushValue = value;
-                    pushLocation = location;
-                    state = entry;
                     rule = -1;
+                    if (!push(entry, value, location)) return 2;
                     break;
                 }
                 if (found && entry != kLimits.tableNinf && entry != 0) {
@@ -200,30 +198,31 @@ int32_t Drive(ScannerSession& session, ParseTrace* trace) {
                 if (top == 0) return 1;
                 --top;
             }
+            if (rule < 0) continue;  // the error token was shifted
         }
-        if (rule < 0) continue;  // the error token was shifted
 
-        // 5. Reduce.
+        // 5. Reduce: the result takes the place of the rule's first entry,
+        // or a new one for an empty rule, which starts at the current token.
         if (trace) trace->Reduce(rule);
-        const int32_t length = table::r2[rule];
-        AstNode* result = length > 0 ? stacks.values[top + 1 - length] : lastValue;
-        Location reduced;
-        if (length > 0) {
-            reduced = stacks.locations[top + 1 - length];
-            reduced.lastLine = stacks.locations[top].lastLine;
-            reduced.lastColumn = stacks.locations[top].lastColumn;
-        } else {
-            reduced.firstLine = location.firstLine;
-            reduced.firstColumn = location.firstColumn;
-            reduced.lastLine = stacks.locations[top].lastLine;
-            reduced.lastColumn = stacks.locations[top].lastColumn;
-        }
+        const grammar::RuleRow& reduced = grammar::kRuleRows[rule];
+        const int32_t length = reduced.length;
+        const int32_t base = top + 1 - length;
+        AstNode* result = length > 0 ? stacks.values[base] : lastValue;
         grammar::RunAction(rule, actions, result, stacks.values + top, stacks.locations + top);
-        top -= length;
         lastValue = result;
-        pushValue = result;
-        pushLocation = reduced;
-        state = Goto(rule, stacks.states[top]);
+        const int32_t next = Goto(reduced, stacks.states[base - 1]);
+        if (length == 0) {
+            const Location& last = stacks.locations[top];
+            if (!push(next, result, Location{location.firstLine, location.firstColumn, last.lastLine, last.lastColumn}))
+                return 2;
+            continue;
+        }
+        Location& spanned = stacks.locations[base];
+        spanned.lastLine = stacks.locations[top].lastLine;
+        spanned.lastColumn = stacks.locations[top].lastColumn;
+        stacks.states[base] = static_cast<int16_t>(next);
+        stacks.values[base] = result;
+        top = base;
     }
 }
 

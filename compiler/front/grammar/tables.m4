@@ -1,5 +1,6 @@
 # Emits the grammar's tables and its rule actions for the project's own
-# driver (parser.cpp); no parse function.
+# driver (parser.cpp): one function per rule action and their table; no
+# parse function.
 m4_include(b4_skeletonsdir/[c.m4])
 
 m4_define([b4_lhs_value], [b4_symbol_value(yyval, [$1], [$2])])
@@ -8,7 +9,7 @@ m4_define([b4_lhs_location], [(yyloc)])
 m4_define([b4_rhs_location], [(yylsp@{b4_subtract([$2], [$1])@})])
 
 m4_define([b4_integral_parser_table_define],
-[const int16_t $1[[]] = {
+[constexpr int16_t $1[[]] = {
   $2
 };
 ])
@@ -20,6 +21,8 @@ m4_define([b4_token_check],
 
 b4_output_begin([b4_parser_file_name])
 [// Generated from the grammar at build time.
+#include <array>
+
 #include "compiler/front/grammar/grammar_actions.h"
 
 namespace compiler::grammar {
@@ -37,13 +40,52 @@ const Limits kLimits = {
     ]b4_rules_number[, ]b4_states_number[, ]b4_code_max[,
 };
 
-void RunAction(int yyn, Actions& P, AstNode*& yyval, AstNode** yyvsp, Location* yylsp) {
-    (void)P, (void)yyval, (void)yyvsp, (void)yylsp;
-    switch (yyn) {
-]b4_user_actions[
-        default: break;
-    }
+namespace {
+
+constexpr std::array<StateRow, ]b4_states_number[> MakeStateRows() {
+    std::array<StateRow, ]b4_states_number[> rows{};
+    for (size_t state = 0; state < rows.size(); ++state) rows[state] = {table::pact[state], table::defact[state]};
+    return rows;
 }
+
+constexpr std::array<RuleRow, ]b4_rules_number[ + 1> MakeRuleRows() {
+    std::array<RuleRow, ]b4_rules_number[ + 1> rows{};
+    for (size_t rule = 1; rule < rows.size(); ++rule) {
+        const int32_t lhs = table::r1[rule] - ]b4_tokens_number[;
+        rows[rule] = {table::r2[rule], table::pgoto[lhs], table::defgoto[lhs]};
+    }
+    return rows;
+}
+
+constexpr auto kStateRowArray = MakeStateRows();
+constexpr auto kRuleRowArray = MakeRuleRows();
+
+}  // namespace
+
+const StateRow* const kStateRows = kStateRowArray.data();
+const RuleRow* const kRuleRows = kRuleRowArray.data();
+
+namespace {
+
+// One function per rule that has an action.
+]m4_pushdef([b4_case],
+[void Rule$1(Actions& P, AstNode*& yyval, AstNode** yyvsp, Location* yylsp) {
+    (void)P, (void)yyval, (void)yyvsp, (void)yylsp;
+$2
+}
+
+])b4_user_actions[]m4_popdef([b4_case])[
+constexpr std::array<RuleAction, ]b4_rules_number[ + 1> MakeRuleActions() {
+    std::array<RuleAction, ]b4_rules_number[ + 1> actions{};
+]m4_pushdef([b4_case], [    actions@{$1@} = &Rule$1;
+])b4_user_actions[]m4_popdef([b4_case])[    return actions;
+}
+
+constexpr std::array<RuleAction, ]b4_rules_number[ + 1> kActionTable = MakeRuleActions();
+
+}  // namespace
+
+const RuleAction* const kRuleActions = kActionTable.data();
 
 }  // namespace compiler::grammar
 ]
