@@ -104,8 +104,10 @@ int32_t TextRun::Process(int32_t mode) {
     return result;
 }
 
-// Lines are laid out on tab stops of the width of one tab.
+// Lines are laid out on tab stops of the width of one tab; a text without
+// a tab has no use for it.
 void TextRun::MeasureTab() {
+    if (text_.find(kTab) == std::u16string::npos) return;
     RECT tab{0, 0, 0, 0};
     DRAWTEXTPARAMS params{20, 8, 0, 0, 0};
     DrawTextBlock(measuringDC_, u"\t", 1, &tab, DT_CALCRECT | DT_EXPANDTABS | DT_TABSTOP, &params);
