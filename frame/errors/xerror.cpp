@@ -79,10 +79,8 @@ void CXError::ResetFields() {
 }
 
 bool CXError::HoldsNothing() const {
-    for (char16_t* field : {pszMessage, pszDebug, pszDetail, pszModuleName, pszModuleVersion, pszSystemError,
-                            pszLocationA, pszLocationB})
-        if (field) return false;
-    return aMessageIds.Count() == 0 && aItems.Count() == 0 && !pChained;
+    return !pszMessage && !pszDebug && !pszDetail && !pszModuleName && !pszModuleVersion && !pszSystemError &&
+           !pszLocationA && !pszLocationB && aMessageIds.Count() == 0 && aItems.Count() == 0 && !pChained;
 }
 
 void CXError::Clear() {

@@ -163,7 +163,8 @@ void TextRun::BuildLines() {
         }
         text.push_back(text_[i]);
     }
-    spaceWidth_ = Width(u" ", 1);
+    // Only words ended by a space step by its width.
+    spaceWidth_ = text.find(kSpace) == std::u16string::npos ? 0 : Width(u" ", 1);
     auto mark = [&](size_t from, size_t count, size_t lineStart) {
         int32_t line = int32_t(lines_.size()) - 1;
         if (start >= int32_t(from) && start < int32_t(from + count)) startPoint_ = {line, start - int32_t(lineStart)};
@@ -243,7 +244,8 @@ int32_t TextRun::DrawLines() {
     int32_t y = rect_->top;
     const int32_t lineHeight = LineHeight();
     for (const std::u16string& line : lines_) {
-        int32_t drawn = DrawLine(line, LineStartX(Width(line)), y);
+        // Left-aligned lines start at the left edge whatever their width.
+        int32_t drawn = DrawLine(line, LineStartX(hAlign_ ? Width(line) : 0), y);
         if (drawn < int32_t(line.size())) return y - rect_->top;
         y += lineHeight;
         if (!wrap_) break;

@@ -163,20 +163,23 @@ std::optional<ItemDescription> SqliteDatabaseContext::Describe(const char16_t* f
         Fault(DatabaseFault::UnknownItem);
         return std::nullopt;
     }
-    std::optional<ItemDescription> found = DescribedItem(file, item);
-    if (!found) LookupFault(DatabaseFault::UnknownItem);
-    return found;
+    const ItemDescription* found = DescribedItem(file, item);
+    if (!found) {
+        LookupFault(DatabaseFault::UnknownItem);
+        return std::nullopt;
+    }
+    return *found;
 }
 
-std::optional<ItemDescription> SqliteDatabaseContext::DescribedItem(const char16_t* file, const char16_t* item) {
-    if (!file || !item) return std::nullopt;
+const ItemDescription* SqliteDatabaseContext::DescribedItem(const char16_t* file, const char16_t* item) {
+    if (!file || !item) return nullptr;
     std::string key = Folded(file);
     key += '\0';
     key += Folded(item);
-    if (auto known = items_.find(key); known != items_.end()) return known->second;
+    if (auto known = items_.find(key); known != items_.end()) return &known->second;
     std::optional<ItemDescription> found = FindItem(connection_, file, item);
-    if (found) items_.emplace(key, *found);
-    return found;
+    if (!found) return nullptr;
+    return &items_.emplace(std::move(key), std::move(*found)).first->second;
 }
 
 std::optional<SqliteDatabaseContext::Browse> SqliteDatabaseContext::BrowseOn(const char16_t* name,
@@ -405,7 +408,8 @@ sqlite3_value* SqliteDatabaseContext::CurrentValue(const ItemDescription& item, 
     if (record < 0) return nullptr;
     const bool buffered = buffer_.move == moves_ && buffer_.record == record && buffer_.file == item.file;
     if (!buffered && !FillBuffer(item.file, record)) return nullptr;
-    const std::string column = item.Column(index);
+    const std::string element = item.elements > 1 ? item.Column(index) : std::string();
+    const std::string& column = item.elements > 1 ? element : item.item;
     for (size_t i = 0; i < buffer_.columns.size(); ++i)
         if (sqlite3_stricmp(buffer_.columns[i].c_str(), column.c_str()) == 0) return buffer_.values[i].get();
     // A described column the table lacks: SQLite's own error.

@@ -112,7 +112,7 @@ private:
     uint32_t Streamed(sqlite3_stmt* statement, bool streamed, FileCursor& cursor, const std::string& file,
                       const std::string& key);
     // The description table's row of the item, kept once found.
-    std::optional<ItemDescription> DescribedItem(const char16_t* file, const char16_t* item);
+    const ItemDescription* DescribedItem(const char16_t* file, const char16_t* item);
     // The current record's value of the item's column, from the record
     // buffer; null on failure or when the record is gone.
     sqlite3_value* CurrentValue(const ItemDescription& item, int32_t index);
