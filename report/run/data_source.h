@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "frame/text/xstring.h"
@@ -126,7 +127,7 @@ protected:
     int32_t recordCount = 0;
     uint32_t recordNumberAddressing = 1;
     std::vector<ParsingProcedure> procedureCache;
-    std::map<std::u16string, std::vector<ItemStep>> itemSteps;
+    std::map<std::u16string, std::vector<ItemStep>, std::less<>> itemSteps;
     SourcePosition* keptPosition = nullptr;
 };
 
