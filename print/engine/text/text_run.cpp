@@ -73,7 +73,8 @@ int32_t TextRun::Process(int32_t mode) {
         case kTextRunDraw: {
             MeasureTab();
             RECT saved = *rect_;
-            textHeight_ = MeasureBlock(false).height;
+            // Only a centred or bottom-aligned text is placed by its height.
+            textHeight_ = vAlign_ == 2 || vAlign_ == 4 ? MeasureBlock(false).height : 0;
             result = LayoutLines();
             drawnHeight_ = DrawLines();
             *rect_ = saved;
