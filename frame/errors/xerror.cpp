@@ -78,7 +78,14 @@ void CXError::ResetFields() {
     pChained = nullptr;
 }
 
+bool CXError::HoldsNothing() const {
+    return !pszMessage && !pszDebug && !pszDetail && !pszModuleName && !pszModuleVersion && !pszSystemError &&
+           !pszLocationA && !pszLocationB && aMessageIds.Count() == 0 && aItems.Count() == 0 && !pChained;
+}
+
 void CXError::Clear() {
+    // Most clears find an error that holds nothing to free.
+    if (HoldsNothing()) return ResetFields();
     for (char16_t** field : {&pszMessage, &pszDebug, &pszDetail, &pszModuleName,
                              &pszModuleVersion, &pszSystemError, &pszLocationA, &pszLocationB})
         FreeString(field);

@@ -170,6 +170,8 @@ protected:
 private:
     static const char16_t* Text(const char16_t* text) { return text ? text : u""; }
     void ResetFields();
+    // No text, message, item or chained error to free.
+    bool HoldsNothing() const;
     const frame::ErrorDefinition* DefinitionFor(uint32_t id);
     void PutMessageInFront(uint32_t number, const Inserts& inserts);
     bool FetchMessage(uint32_t number, const Inserts& inserts, CXString& text);

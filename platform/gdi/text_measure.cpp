@@ -79,24 +79,30 @@ BOOL GetTextExtentExPointW(HDC handle, LPCWSTR text, int count, int maxExtent, i
     GdiGuard guard(GdiLock());
     Font* font = FontOf(handle);
     if (!font || BadText(text, count)) return FALSE;
-    // The running widths then fit too: advances are never negative.
-    if (handle == gFailingExtents || !FitsLong(RunWidth(*font, text, count, nullptr))) {
+    if (handle == gFailingExtents) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
-    int width = 0, fitted = 0;
+    // Advances are never negative: a running width past the range fails the
+    // call at once.
+    int64_t width = 0;
+    int fitted = 0;
     bool fitting = true;
     for (int i = 0; i < count; ++i) {
         width += font->Advance(text[i]);
+        if (!FitsLong(width)) {
+            SetLastError(ERROR_INVALID_PARAMETER);
+            return FALSE;
+        }
         if (fit && (!fitting || width > maxExtent)) {
             fitting = false;
             continue;
         }
         ++fitted;
-        if (extents) extents[i] = width;
+        if (extents) extents[i] = int(width);
     }
     if (fit) *fit = fitted;
-    if (size) *size = SIZE{width, font->metrics.ascent + font->metrics.descent};
+    if (size) *size = SIZE{LONG(width), font->metrics.ascent + font->metrics.descent};
     return TRUE;
 }
 

@@ -187,11 +187,11 @@ uint32_t DataSource::ReadItemValue(const char16_t* file, const char16_t* item, C
 }
 
 const std::vector<ItemStep>* DataSource::ItemSteps(const char16_t* itemName) {
-    const std::u16string name = itemName ? itemName : u"";
+    const std::u16string_view name = itemName ? itemName : u"";
     if (auto known = itemSteps.find(name); known != itemSteps.end()) return &known->second;
     std::vector<ItemStep> steps;
     if (!ParseItemSteps(itemName, steps)) return nullptr;
-    return &itemSteps.emplace(name, std::move(steps)).first->second;
+    return &itemSteps.emplace(std::u16string(name), std::move(steps)).first->second;
 }
 
 DataSource::Reading::Reading(DataSource& source) {

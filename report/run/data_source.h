@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "frame/text/xstring.h"
@@ -128,7 +129,7 @@ protected:
     int32_t recordCount = 0;
     uint32_t recordNumberAddressing = 1;
     std::vector<ParsingProcedure> procedureCache;
-    std::map<std::u16string, std::vector<ItemStep>> itemSteps;
+    std::map<std::u16string, std::vector<ItemStep>, std::less<>> itemSteps;
     SourcePosition* keptPosition = nullptr;
 };
 

@@ -1,7 +1,9 @@
 #include "vm/reports/execution_object.h"
 
+#include <algorithm>
 #include <atomic>
-#include <cstdio>
+#include <cctype>
+#include <charconv>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -40,9 +42,10 @@ procedures::ScriptCall ScriptCall() {
 }
 
 std::string Hex(uint64_t value) {
-    char text[24];
-    std::snprintf(text, sizeof text, "0x%llX", static_cast<unsigned long long>(value));
-    return text;
+    char text[24] = "0x";
+    char* end = std::to_chars(text + 2, text + sizeof text, value, 16).ptr;
+    std::transform(text + 2, end, text + 2, [](char c) { return char(std::toupper(static_cast<unsigned char>(c))); });
+    return std::string(text, end);
 }
 
 using procedures::Narrow;

@@ -73,7 +73,8 @@ int32_t TextRun::Process(int32_t mode) {
         case kTextRunDraw: {
             MeasureTab();
             RECT saved = *rect_;
-            textHeight_ = MeasureBlock(false).height;
+            // Only a centred or bottom-aligned text is placed by its height.
+            textHeight_ = vAlign_ == 2 || vAlign_ == 4 ? MeasureBlock(false).height : 0;
             result = LayoutLines();
             drawnHeight_ = DrawLines();
             *rect_ = saved;
@@ -104,8 +105,10 @@ int32_t TextRun::Process(int32_t mode) {
     return result;
 }
 
-// Lines are laid out on tab stops of the width of one tab.
+// Lines are laid out on tab stops of the width of one tab; a text without
+// a tab has no use for it.
 void TextRun::MeasureTab() {
+    if (text_.find(kTab) == std::u16string::npos) return;
     RECT tab{0, 0, 0, 0};
     DRAWTEXTPARAMS params{20, 8, 0, 0, 0};
     DrawTextBlock(measuringDC_, u"\t", 1, &tab, DT_CALCRECT | DT_EXPANDTABS | DT_TABSTOP, &params);
@@ -161,7 +164,8 @@ void TextRun::BuildLines() {
         }
         text.push_back(text_[i]);
     }
-    spaceWidth_ = Width(u" ", 1);
+    // Only words ended by a space step by its width.
+    spaceWidth_ = text.find(kSpace) == std::u16string::npos ? 0 : Width(u" ", 1);
     auto mark = [&](size_t from, size_t count, size_t lineStart) {
         int32_t line = int32_t(lines_.size()) - 1;
         if (start >= int32_t(from) && start < int32_t(from + count)) startPoint_ = {line, start - int32_t(lineStart)};
@@ -241,7 +245,8 @@ int32_t TextRun::DrawLines() {
     int32_t y = rect_->top;
     const int32_t lineHeight = LineHeight();
     for (const std::u16string& line : lines_) {
-        int32_t drawn = DrawLine(line, LineStartX(Width(line)), y);
+        // Left-aligned lines start at the left edge whatever their width.
+        int32_t drawn = DrawLine(line, LineStartX(hAlign_ ? Width(line) : 0), y);
         if (drawn < int32_t(line.size())) return y - rect_->top;
         y += lineHeight;
         if (!wrap_) break;

@@ -41,6 +41,7 @@ public:
     // No partial line at the bottom and no overhang at the right.
     void SetStrict(int32_t strict) { strict_ = strict; }
     const std::u16string& Text() const { return text_; }
+    // Measured when drawing only for a centred or bottom-aligned text.
     int32_t TextHeight() const { return textHeight_; }
     int32_t DrawnHeight() const { return drawnHeight_; }
     const std::vector<std::u16string>& Lines() const { return lines_; }

@@ -5,10 +5,14 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -719,3 +723,69 @@ for rows in (by_name, by_number, every):
 }
 
 }  // namespace
+
+// Within one access a run of forward reads steps one query; whatever moves
+// the cursor in between, the next record is the one after the current in
+// the order asked for.
+TEST_F(DatabaseContextTest, ForwardReadsGoOnFromWhereverTheCursorWasMoved) {
+    const std::string program = R"(
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+for sql in ("SELECT rowid FROM CLIENT ORDER BY NOM COLLATE NOCASE, rowid",
+            "SELECT rowid FROM CLIENT WHERE NOM COLLATE NOCASE >= 'b' AND NOM COLLATE NOCASE <= 'n' "
+            "ORDER BY NOM COLLATE NOCASE, rowid"):
+    print(" ".join(str(r[0]) for r in db.execute(sql)))
+)";
+    std::vector<std::vector<int64_t>> orders;
+    std::istringstream lines(judge::RunPython(program, {DataFile()}).out);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream numbers(line);
+        orders.emplace_back(std::istream_iterator<int64_t>(numbers), std::istream_iterator<int64_t>());
+    }
+    ASSERT_EQ(orders.size(), 2u);
+    const std::vector<int64_t>&byName = orders[0], &filtered = orders[1];
+    const auto after = [](const std::vector<int64_t>& order, int64_t record) {
+        auto at = std::find(order.begin(), order.end(), record);
+        return at == order.end() || at + 1 == order.end() ? int64_t(-1) : *(at + 1);
+    };
+    const auto current = [&] { return Context().CurrentRecordNumber(u"CLIENT"); };
+    CXValue low = Text(u"b"), high = Text(u"n");
+    uintptr_t saved = 0;
+    struct Step {
+        const char* what;
+        std::function<void()> move;
+        const std::vector<int64_t>* order;  // the order the next read on NOM follows
+    };
+    const Step steps[] = {
+        {"a record read by number", [&] { Context().ReadByNumber(u"CLIENT", 5); }, &byName},
+        {"a restored position",
+         [&] {
+             saved = Context().SavePosition(u"CLIENT", u"NOM");
+             Context().ReadNext(u"CLIENT", u"NOM", 0);
+             Context().UsePosition(saved, cabi::kPositionRestore | cabi::kPositionFree);
+         },
+         &byName},
+        {"a read on another key", [&] { Context().ReadNext(u"CLIENT", u"NUMCLI", 0); }, &byName},
+        {"reads of another file",
+         [&] {
+             Context().ReadFirst(u"COMMANDE", nullptr, 0);
+             Context().ReadNext(u"COMMANDE", nullptr, 0);
+         },
+         &byName},
+        {"a query run", [&] { Context().ExecuteQuery(u"VILLES", nullptr, 0, 1, 0, nullptr); }, &byName},
+        {"a bounds filter", [&] { Context().SetBoundsFilter(u"CLIENT", u"NOM", &low, &high); }, &filtered},
+    };
+    ASSERT_EQ(Context().BeginAccess(nullptr, 0), 1u);
+    ASSERT_EQ(Context().ReadFirst(u"CLIENT", u"NOM", 0), 1u);
+    ASSERT_EQ(Context().ReadNext(u"CLIENT", u"NOM", 0), 1u);
+    EXPECT_EQ(current(), byName[1]);
+    for (const Step& step : steps) {
+        step.move();
+        const int64_t from = current();
+        ASSERT_NE(from, -1) << step.what;
+        EXPECT_EQ(Context().ReadNext(u"CLIENT", u"NOM", 0), 1u) << step.what;
+        EXPECT_EQ(current(), after(*step.order, from)) << step.what;
+        EXPECT_EQ(Line(), Expected({"row", DataFile(), "CLIENT", std::to_string(current())})) << step.what;
+    }
+    Context().EndAccess();
+}

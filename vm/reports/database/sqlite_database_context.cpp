@@ -34,15 +34,17 @@ std::string Where(std::string condition, const ItemDescription* bounds) {
 }
 
 // The navigation queries answer (row id, key value, the record's columns)
-// of one record, so that a move also fills the record buffer; ?1 is the
-// current key value, ?2 the current row id.
+// of one record, or of every record from there on when not `limited`, so
+// that a move also fills the record buffer; ?1 is the current key value,
+// ?2 the current row id.
 std::string MoveQuery(const std::string& file, const std::optional<ItemDescription>& key, bool forward, bool from,
-                      bool nullKey, const ItemDescription* bounds) {
+                      bool nullKey, const ItemDescription* bounds, bool limited) {
+    const std::string limit = limited ? " LIMIT 1" : "";
     const std::string keyColumn = key ? QuotedName(key->Column(1)) : "NULL";
     const std::string sql = PlaceQuery(keyColumn, file);
     if (!key) {
         const std::string condition = from ? (forward ? "rowid > ?2" : "rowid < ?2") : "";
-        return sql + Where(condition, bounds) + (forward ? " ORDER BY rowid LIMIT 1" : " ORDER BY rowid DESC LIMIT 1");
+        return sql + Where(condition, bounds) + (forward ? " ORDER BY rowid" : " ORDER BY rowid DESC") + limit;
     }
     const std::string k = Collated(*key);
     std::string condition;
@@ -54,8 +56,8 @@ std::string MoveQuery(const std::string& file, const std::optional<ItemDescripti
             condition = forward ? k + " > ?1 OR (" + k + " = ?1 AND rowid > ?2)"
                                 : k + " < ?1 OR (" + k + " = ?1 AND rowid < ?2) OR " + keyColumn + " IS NULL";
     }
-    return sql + Where(condition, bounds) +
-           (forward ? " ORDER BY " + k + ", rowid LIMIT 1" : " ORDER BY " + k + " DESC, rowid DESC LIMIT 1");
+    return sql + Where(condition, bounds) + (forward ? " ORDER BY " + k + ", rowid" : " ORDER BY " + k + " DESC, rowid DESC") +
+           limit;
 }
 
 std::u16string Utf16(const std::string& text) { return vm::Utf16(text.data(), int(text.size())); }
@@ -123,6 +125,7 @@ uint32_t SqliteDatabaseContext::BeginAccess(void*, uint32_t) {
 
 void SqliteDatabaseContext::EndAccess() {
     if (accesses_ == 0 || --accesses_ > 0 || !reading_) return;
+    stream_.Stop();
     connection_.Execute("COMMIT");
     reading_ = false;
 }
@@ -160,20 +163,23 @@ std::optional<ItemDescription> SqliteDatabaseContext::Describe(const char16_t* f
         Fault(DatabaseFault::UnknownItem);
         return std::nullopt;
     }
-    std::optional<ItemDescription> found = DescribedItem(file, item);
-    if (!found) LookupFault(DatabaseFault::UnknownItem);
-    return found;
+    const ItemDescription* found = DescribedItem(file, item);
+    if (!found) {
+        LookupFault(DatabaseFault::UnknownItem);
+        return std::nullopt;
+    }
+    return *found;
 }
 
-std::optional<ItemDescription> SqliteDatabaseContext::DescribedItem(const char16_t* file, const char16_t* item) {
-    if (!file || !item) return std::nullopt;
+const ItemDescription* SqliteDatabaseContext::DescribedItem(const char16_t* file, const char16_t* item) {
+    if (!file || !item) return nullptr;
     std::string key = Folded(file);
     key += '\0';
     key += Folded(item);
-    if (auto known = items_.find(key); known != items_.end()) return known->second;
+    if (auto known = items_.find(key); known != items_.end()) return &known->second;
     std::optional<ItemDescription> found = FindItem(connection_, file, item);
-    if (found) items_.emplace(key, *found);
-    return found;
+    if (!found) return nullptr;
+    return &items_.emplace(std::move(key), std::move(*found)).first->second;
 }
 
 std::optional<SqliteDatabaseContext::Browse> SqliteDatabaseContext::BrowseOn(const char16_t* name,
@@ -193,13 +199,13 @@ std::optional<SqliteDatabaseContext::Browse> SqliteDatabaseContext::BrowseOn(con
     return browse;
 }
 
-uint32_t SqliteDatabaseContext::PlaceFromQuery(Statement& statement, FileCursor& cursor, const std::string& file,
+uint32_t SqliteDatabaseContext::PlaceFromQuery(sqlite3_stmt* statement, FileCursor& cursor, const std::string& file,
                                                const std::string& key) {
     ++moves_;
-    const int code = statement.Step();
+    const int code = sqlite3_step(statement);
     if (code == SQLITE_ROW) {
-        const int64_t record = sqlite3_column_int64(statement.get(), 0);
-        cursor.Place(record, key, sqlite3_column_value(statement.get(), 1));
+        const int64_t record = sqlite3_column_int64(statement, 0);
+        cursor.Place(record, key, sqlite3_column_value(statement, 1));
         // A record the buffer could not take is read again at its first item.
         BufferRecord(statement, kPlaceColumns, file, record);
         return 1;
@@ -223,6 +229,8 @@ uint32_t SqliteDatabaseContext::Move(const char16_t* name, const char16_t* keyNa
     }
     const bool from = direction == Direction::Next || direction == Direction::Previous;
     const bool forward = direction == Direction::First || direction == Direction::Next;
+    if (direction == Direction::Next && reading_ && stream_.Follows(browse->file, key, cursor))
+        return Streamed(stream_.statement(), true, cursor, browse->file, key);
     // The current record's value of the key browsed on now.
     sqlite3_value* keyValue = cursor.keyValue();
     FileCursor rekeyed;
@@ -232,7 +240,7 @@ uint32_t SqliteDatabaseContext::Move(const char16_t* name, const char16_t* keyNa
         if (!current) return SqlFault();
         sqlite3_bind_int64(current.get(), 1, cursor.record());
         // The current record is gone: nothing follows it.
-        if (!PlaceFromQuery(current, rekeyed, browse->file, key)) {
+        if (!PlaceFromQuery(current.get(), rekeyed, browse->file, key)) {
             cursor.GoOut();
             return 0;
         }
@@ -241,16 +249,27 @@ uint32_t SqliteDatabaseContext::Move(const char16_t* name, const char16_t* keyNa
     const bool nullKey = keyValue && sqlite3_value_type(keyValue) == SQLITE_NULL;
     auto filter = filters_.find(browse->file);
     const Bounds* bounds = filter == filters_.end() ? nullptr : &filter->second;
-    Statement statement = connection_.Prepare(
-        MoveQuery(browse->file, browse->key, forward, from, nullKey, bounds ? &bounds->key : nullptr));
+    // Forward moves under the read transaction run on as a stream.
+    const bool streamed = forward && reading_;
+    const std::string sql =
+        MoveQuery(browse->file, browse->key, forward, from, nullKey, bounds ? &bounds->key : nullptr, !streamed);
+    Statement cached = streamed ? Statement(nullptr) : connection_.Prepare(sql);
+    sqlite3_stmt* statement = streamed ? stream_.Start(connection_, sql, browse->file, key) : cached.get();
     if (!statement) return SqlFault();
     if (from) {
-        if (keyValue && !nullKey) sqlite3_bind_value(statement.get(), 1, keyValue);
-        sqlite3_bind_int64(statement.get(), 2, cursor.number());
+        if (keyValue && !nullKey) sqlite3_bind_value(statement, 1, keyValue);
+        sqlite3_bind_int64(statement, 2, cursor.number());
     }
-    if (bounds && (!BindCell(statement.get(), 3, bounds->minimum) || !BindCell(statement.get(), 4, bounds->maximum)))
+    if (bounds && (!BindCell(statement, 3, bounds->minimum) || !BindCell(statement, 4, bounds->maximum)))
         return Fault(DatabaseFault::BadValue);
-    return PlaceFromQuery(statement, cursor, browse->file, key);
+    return Streamed(statement, streamed, cursor, browse->file, key);
+}
+
+uint32_t SqliteDatabaseContext::Streamed(sqlite3_stmt* statement, bool streamed, FileCursor& cursor,
+                                         const std::string& file, const std::string& key) {
+    const uint32_t placed = PlaceFromQuery(statement, cursor, file, key);
+    if (streamed) stream_.Placed(placed ? cursor.record() : -1);
+    return placed;
 }
 
 uint32_t SqliteDatabaseContext::ReadFirst(const char16_t* name, const char16_t* key, uint32_t) {
@@ -282,7 +301,7 @@ uint32_t SqliteDatabaseContext::ReadByNumber(const char16_t* name, uint64_t numb
     Statement statement = connection_.Prepare(PlaceQuery(keyColumn, *file) + " WHERE rowid = ?1");
     if (!statement) return SqlFault();
     sqlite3_bind_int64(statement.get(), 1, int64_t(number));
-    if (PlaceFromQuery(statement, cursor, *file, key ? key->item : std::string())) return 1;
+    if (PlaceFromQuery(statement.get(), cursor, *file, key ? key->item : std::string())) return 1;
     if (error_.GetStatus() == kFaultStatus) return 0;
     // A number below the last record's holds a deleted record.
     Statement last = connection_.Prepare("SELECT max(rowid) FROM " + QuotedName(*file));
@@ -359,20 +378,20 @@ bool SqliteDatabaseContext::FillBuffer(const std::string& file, int64_t record) 
     if (!statement) return SqlFault();
     sqlite3_bind_int64(statement.get(), 1, record);
     const int code = statement.Step();
-    if (code == SQLITE_ROW) return BufferRecord(statement, 0, file, record) || Fault(DatabaseFault::BadValue);
+    if (code == SQLITE_ROW) return BufferRecord(statement.get(), 0, file, record) || Fault(DatabaseFault::BadValue);
     buffer_.record = -1;
     return code == SQLITE_DONE ? false : SqlFault();
 }
 
-bool SqliteDatabaseContext::BufferRecord(Statement& statement, int first, const std::string& file, int64_t record) {
+bool SqliteDatabaseContext::BufferRecord(sqlite3_stmt* statement, int first, const std::string& file, int64_t record) {
     buffer_.file = file;
     buffer_.record = -1;
     buffer_.move = moves_;
     buffer_.columns.clear();
     buffer_.values.clear();
-    for (int column = first; column < sqlite3_column_count(statement.get()); ++column) {
-        buffer_.columns.emplace_back(sqlite3_column_name(statement.get(), column));
-        buffer_.values.emplace_back(sqlite3_value_dup(sqlite3_column_value(statement.get(), column)));
+    for (int column = first; column < sqlite3_column_count(statement); ++column) {
+        buffer_.columns.emplace_back(sqlite3_column_name(statement, column));
+        buffer_.values.emplace_back(sqlite3_value_dup(sqlite3_column_value(statement, column)));
         if (!buffer_.values.back()) return false;
     }
     buffer_.record = record;
@@ -389,7 +408,8 @@ sqlite3_value* SqliteDatabaseContext::CurrentValue(const ItemDescription& item, 
     if (record < 0) return nullptr;
     const bool buffered = buffer_.move == moves_ && buffer_.record == record && buffer_.file == item.file;
     if (!buffered && !FillBuffer(item.file, record)) return nullptr;
-    const std::string column = item.Column(index);
+    const std::string element = item.elements > 1 ? item.Column(index) : std::string();
+    const std::string& column = item.elements > 1 ? element : item.item;
     for (size_t i = 0; i < buffer_.columns.size(); ++i)
         if (sqlite3_stricmp(buffer_.columns[i].c_str(), column.c_str()) == 0) return buffer_.values[i].get();
     // A described column the table lacks: SQLite's own error.
@@ -423,7 +443,7 @@ uint32_t SqliteDatabaseContext::Seek(const char16_t* file, const char16_t* keyNa
                                               " ORDER BY rowid LIMIT 1");
     if (!statement) return SqlFault();
     if (!isNull && !BindCell(statement.get(), 1, *value)) return Fault(DatabaseFault::BadValue);
-    return PlaceFromQuery(statement, cursors_[browse->file], browse->file, browse->key->item);
+    return PlaceFromQuery(statement.get(), cursors_[browse->file], browse->file, browse->key->item);
 }
 
 // Object information: 0 the file's identity and 20 its logical name (both
@@ -470,6 +490,7 @@ uint32_t SqliteDatabaseContext::SetBoundsFilter(const char16_t* name, const char
     if (!browse) return 0;
     if (!browse->key) return Fault(DatabaseFault::NotKey);
     if (!minimum || !maximum) return Fault(DatabaseFault::BadValue);
+    stream_.Stop();
     filters_.erase(browse->file);
     filters_.try_emplace(browse->file, *browse->key, *static_cast<const CXValue*>(minimum),
                          *static_cast<const CXValue*>(maximum));
@@ -478,13 +499,17 @@ uint32_t SqliteDatabaseContext::SetBoundsFilter(const char16_t* name, const char
 
 void SqliteDatabaseContext::CancelBoundsFilter(const char16_t* name) {
     std::optional<std::string> file = File(name);
-    if (file) filters_.erase(*file);
+    if (!file) return;
+    stream_.Stop();
+    filters_.erase(*file);
 }
 
 uint32_t SqliteDatabaseContext::RunQuery(const std::u16string& name, const std::string& sql, const char16_t* text,
                                          uint32_t mode, uint32_t count, const cabi::ValueCell* values,
                                          const std::vector<ItemDescription>* items) {
     if (name.empty()) return Fault(DatabaseFault::UnknownQuery);
+    // Results are written under the transaction: no statement runs on.
+    stream_.Stop();
     std::string problem;
     OwnedStatement query = connection_.PrepareQuery(sql, problem);
     if (!query) return Fault(FaultOfSqliteCode(connection_.LastCode()), problem);
@@ -515,6 +540,7 @@ uint32_t SqliteDatabaseContext::RunQuery(const std::u16string& name, const std::
 void SqliteDatabaseContext::ForgetResult(const char16_t* name) {
     const QueryResult* result = Result(name);
     if (!result) return;
+    stream_.Stop();
     DropResult(connection_, *result);
     cursors_.erase(result->table);
     filters_.erase(result->table);

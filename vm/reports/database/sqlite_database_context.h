@@ -20,6 +20,7 @@
 #include "vm/reports/database/data_file_description.h"
 #include "vm/reports/database/database_errors.h"
 #include "vm/reports/database/file_cursor.h"
+#include "vm/reports/database/forward_stream.h"
 #include "vm/reports/database/query_results.h"
 #include "vm/reports/database/sqlite_connection.h"
 
@@ -104,10 +105,14 @@ private:
     // Runs a query answering (row id, key value, the record's columns) on
     // the file and places the cursor on its first row, with the record in
     // the buffer, or out of the file when there is none.
-    uint32_t PlaceFromQuery(Statement& statement, FileCursor& cursor, const std::string& file,
+    uint32_t PlaceFromQuery(sqlite3_stmt* statement, FileCursor& cursor, const std::string& file,
                             const std::string& key);
+    // PlaceFromQuery, the stream following the record placed on when the
+    // statement is its.
+    uint32_t Streamed(sqlite3_stmt* statement, bool streamed, FileCursor& cursor, const std::string& file,
+                      const std::string& key);
     // The description table's row of the item, kept once found.
-    std::optional<ItemDescription> DescribedItem(const char16_t* file, const char16_t* item);
+    const ItemDescription* DescribedItem(const char16_t* file, const char16_t* item);
     // The current record's value of the item's column, from the record
     // buffer; null on failure or when the record is gone.
     sqlite3_value* CurrentValue(const ItemDescription& item, int32_t index);
@@ -115,7 +120,7 @@ private:
     bool FillBuffer(const std::string& file, int64_t record);
     // The statement's row, from column `first` on, as the file's record;
     // false (the buffer empty) when a value could not be kept.
-    bool BufferRecord(Statement& statement, int first, const std::string& file, int64_t record);
+    bool BufferRecord(sqlite3_stmt* statement, int first, const std::string& file, int64_t record);
     // The name as the caches key it: in capitals, as UTF-8.
     const std::string& Folded(const char16_t* name) const;
     // The executed query or view of that name, or null.
@@ -174,6 +179,7 @@ private:
         std::vector<std::unique_ptr<sqlite3_value, ValueFree>> values;
     };
     RecordBuffer buffer_;
+    ForwardStream stream_;
     uint64_t moves_ = 0;
     std::u16string information_;
     std::u16string links_;
