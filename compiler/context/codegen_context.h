@@ -218,7 +218,12 @@ private:
     DeclaredNames declared_;
     ReferenceTable references_;
     CallReferenceTable calls_;
-    std::unordered_map<std::u16string, std::unique_ptr<CandidateList>> lookupCache_;
+    // Hashes even a few keys: the standard hash of a text makes a small map
+    // compare the whole key with every entry instead.
+    struct KeyHash {
+        size_t operator()(const std::u16string& key) const { return std::hash<std::u16string>()(key); }
+    };
+    std::unordered_map<std::u16string, std::unique_ptr<CandidateList>, KeyHash> lookupCache_;
     CXMemoryStream debug_;
     int32_t nesting_ = -1;
     uint32_t blockNumber_ = 0;

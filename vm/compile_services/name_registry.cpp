@@ -19,9 +19,17 @@ namespace {
 constexpr uint8_t kComponentConstantKind = 1;
 constexpr uint8_t kIntegerType = 8;
 
+// Plain ASCII letters fold here; the platform folds the rest.
+char16_t FoldedUnit(char16_t unit) {
+    if (unit < u'a') return unit;
+    if (unit <= u'z') return char16_t(unit - (u'a' - u'A'));
+    return UpperChar16(unit);
+}
+
 std::u16string Folded(const char16_t* text) {
-    std::u16string out;
-    for (const char16_t* p = text; p && *p; ++p) out += UpperChar16(*p);
+    if (!text) return {};
+    std::u16string out(std::char_traits<char16_t>::length(text), u'\0');
+    for (char16_t& unit : out) unit = FoldedUnit(*text++);
     return out;
 }
 
