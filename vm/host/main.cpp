@@ -1,4 +1,8 @@
 // razora-vm: the VM stand-in's command-line host (see vm/README.md).
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -73,19 +77,21 @@ void PrintReportRuns(std::ostream& out) {
         out << "  " << run.report << ": NbEnrLu " << run.read << ", NbEnrImprim\xC3\xA9 " << run.printed << "\n";
 }
 
+// One open, one status and the reads: the compile road reads thousands of
+// small files, and a stream costs a buffer and three seeks per file.
 bool ReadWholeFile(const std::string& name, std::string& bytes) {
-    std::error_code failure;
-    if (!std::filesystem::is_regular_file(name, failure)) return false;
-    // Unbuffered: the whole file is read straight into the text, with no
-    // stream buffer to allocate per file.
-    std::ifstream file;
-    file.rdbuf()->pubsetbuf(nullptr, 0);
-    file.open(name, std::ios::binary | std::ios::ate);
-    if (!file) return false;
-    const std::streamoff size = file.tellg();
-    if (size < 0 || !file.seekg(0)) return false;
-    bytes.resize(static_cast<size_t>(size));
-    return bool(file.read(bytes.data(), size));
+    const int file = open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return false;
+    struct stat status {};
+    bool read = fstat(file, &status) == 0 && S_ISREG(status.st_mode);
+    if (read) bytes.resize(static_cast<size_t>(status.st_size));
+    for (size_t at = 0; read && at < bytes.size();) {
+        const ssize_t got = ::read(file, bytes.data() + at, bytes.size() - at);
+        read = got > 0;
+        if (read) at += static_cast<size_t>(got);
+    }
+    close(file);
+    return read;
 }
 
 bool WriteWholeFile(const std::string& path, const std::string& bytes) {
