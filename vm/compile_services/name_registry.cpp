@@ -4,6 +4,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -26,12 +27,30 @@ char16_t FoldedUnit(char16_t unit) {
     return UpperChar16(unit);
 }
 
-std::u16string Folded(const char16_t* text) {
-    if (!text) return {};
-    std::u16string out(std::char_traits<char16_t>::length(text), u'\0');
+void Fold(const char16_t* text, std::u16string& out) {
+    out.assign(text ? std::char_traits<char16_t>::length(text) : 0, u'\0');
     for (char16_t& unit : out) unit = FoldedUnit(*text++);
+}
+
+std::u16string Folded(const char16_t* text) {
+    std::u16string out;
+    Fold(text, out);
     return out;
 }
+
+// The folded form of a name looked up, in this thread's storage: valid
+// until the thread's next lookup.
+std::u16string_view Probe(const char16_t* name) {
+    thread_local std::u16string probe;
+    Fold(name, probe);
+    return probe;
+}
+
+// Finds by a view of the folded name.
+struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::u16string_view name) const { return std::hash<std::u16string_view>()(name); }
+};
 
 // The folded form of a code page 1252 name; empty for none.
 std::u16string FoldedName(const char* name) {
@@ -63,14 +82,14 @@ public:
             if (!folded.empty()) rows_.try_emplace(std::move(folded), IndexedRow{names, row});
         }
     }
-    const IndexedRow* Find(const std::u16string& folded) const {
+    const IndexedRow* Find(std::u16string_view folded) const {
         const auto found = rows_.find(folded);
         return found == rows_.end() ? nullptr : &found->second;
     }
     void Clear() { rows_.clear(); }
 
 private:
-    std::unordered_map<std::u16string, IndexedRow> rows_;
+    std::unordered_map<std::u16string, IndexedRow, NameHash, std::equal_to<>> rows_;
 };
 
 class Registry final : public cabi::VMNameRegistry {
@@ -117,7 +136,7 @@ public:
     void Spare32() override {}
 
     const cabi::RegistryRecord* FindFunction(const char16_t* name) override {
-        const std::u16string folded = Folded(name);
+        const std::u16string_view folded = Probe(name);
         std::lock_guard guard(lock_);
         Index();
         const IndexedRow* hit = functions_.Find(folded);
@@ -127,7 +146,7 @@ public:
     }
 
     const cabi::RegistryRecord* FindConstant(const char16_t* name) override {
-        const std::u16string folded = Folded(name);
+        const std::u16string_view folded = Probe(name);
         std::lock_guard guard(lock_);
         Index();
         const IndexedRow* hit = constants_.Find(folded);
@@ -144,11 +163,11 @@ public:
     }
 
     const cabi::RegistryRecord* FindVariable(const char16_t* name) override {
-        const IndexedRow* hit = variables_.Find(Folded(name));
+        const IndexedRow* hit = variables_.Find(Probe(name));
         return hit ? &own_[hit->row] : nullptr;
     }
 
-    uint32_t IsKnownOtherwise(const char16_t* name) override { return knownOtherwise_.count(Folded(name)) ? 1 : 0; }
+    uint32_t IsKnownOtherwise(const char16_t* name) override { return knownOtherwise_.count(Probe(name)) ? 1 : 0; }
 
     void Register(const ComponentTables& tables) {
         std::lock_guard guard(lock_);
@@ -188,7 +207,7 @@ private:
     std::map<const void*, cabi::RegistryRecord> own_;
     std::map<uint32_t, ComponentNames> components_;
     NameIndex functions_, constants_, variables_;
-    std::unordered_set<std::u16string> knownOtherwise_;
+    std::unordered_set<std::u16string, NameHash, std::equal_to<>> knownOtherwise_;
     bool indexed_ = false;
     int32_t refs_ = 0;
 };
