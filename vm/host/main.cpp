@@ -14,6 +14,7 @@
 #include "vm/binding/compiler_report.h"
 #include "vm/binding/table_printer.h"
 #include "vm/binding/utf8_text.h"
+#include "vm/host/block_output.h"
 #include "vm/host/call_script.h"
 #include "vm/host/component_set.h"
 #include "vm/host/device_root.h"
@@ -124,13 +125,14 @@ int CompileFiles(const vm::HostOptions& options) {
     }
     HMODULE objectLibrary = LoadLibraryW(u"VX120OBJ.DLL");
     int status = kDone;
-    std::string blocks;
+    std::unique_ptr<vm::BlockOutput> blocks;
     {
         auto road = vm::SourceCompiler::Open(*compiler, objectLibrary, error);
         if (!road) {
             std::cerr << "razora-vm: " << error << "\n";
             status = kLoadFailed;
         }
+        if (road && !options.outputPath.empty()) blocks = std::make_unique<vm::BlockOutput>(options.outputPath);
         for (size_t i = 0; road && i < options.files.size(); ++i) {
             const std::string& name = options.files[i];
             std::string bytes;
@@ -143,7 +145,7 @@ int CompileFiles(const vm::HostOptions& options) {
             if (options.mode != 0) vm::DropLastLineEnd(text);
             std::string block;
             if (road->Compile(name, text, options.mode, std::cout, &block) && status == kDone) status = kCompileErrors;
-            if (!options.outputPath.empty()) blocks += block;
+            if (blocks) blocks->Append(block);
             if (options.blockFolder.empty() || block.empty()) continue;
             if (!WriteBlockFile(options.blockFolder, name, block, std::cout)) {
                 std::cerr << "razora-vm: cannot write the block of " << name << " into " << options.blockFolder << "\n";
@@ -152,7 +154,7 @@ int CompileFiles(const vm::HostOptions& options) {
         }
     }
     if (objectLibrary) FreeLibrary(objectLibrary);
-    if (!options.outputPath.empty() && status != kLoadFailed && !WriteWholeFile(options.outputPath, blocks)) {
+    if (blocks && !blocks->Finish()) {
         std::cerr << "razora-vm: cannot write " << options.outputPath << "\n";
         return kUsage;
     }
