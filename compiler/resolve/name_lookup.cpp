@@ -122,7 +122,7 @@ std::u16string LookupCacheKey(const CodeGenContext& context, bool lateBinding, c
 
 int32_t LookupName(CodeGenContext& context, CandidateList& list, const char16_t* name, const SourceSpan* position) {
     // Most lookups hit the cache: their key is written where the last one was.
-    thread_local std::u16string probe;
+    std::u16string& probe = context.lookupProbe;
     WriteLookupCacheKey(context, list.LateBinding(), name, probe);
     if (const CandidateList* cached = context.CachedLookup(probe)) {
         list.CopyList(*cached, 0, 0);

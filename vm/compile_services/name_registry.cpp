@@ -27,30 +27,34 @@ char16_t FoldedUnit(char16_t unit) {
     return UpperChar16(unit);
 }
 
-void Fold(const char16_t* text, std::u16string& out) {
-    out.assign(text ? std::char_traits<char16_t>::length(text) : 0, u'\0');
-    for (char16_t& unit : out) unit = FoldedUnit(*text++);
-}
+// The folded form of a name looked up, in the frame when it is short.
+class Probe {
+public:
+    explicit Probe(const char16_t* name) {
+        const size_t length = name ? std::char_traits<char16_t>::length(name) : 0;
+        if (length > kShort) long_.resize(length);
+        char16_t* out = length > kShort ? long_.data() : short_;
+        for (size_t i = 0; i < length; ++i) out[i] = FoldedUnit(name[i]);
+        view_ = {out, length};
+    }
+    Probe(const Probe&) = delete;
+    Probe& operator=(const Probe&) = delete;
+    std::u16string_view View() const { return view_; }
 
-std::u16string Folded(const char16_t* text) {
-    std::u16string out;
-    Fold(text, out);
-    return out;
-}
-
-// The folded form of a name looked up, in this thread's storage: valid
-// until the thread's next lookup.
-std::u16string_view Probe(const char16_t* name) {
-    thread_local std::u16string probe;
-    Fold(name, probe);
-    return probe;
-}
+private:
+    static constexpr size_t kShort = 64;
+    char16_t short_[kShort];
+    std::u16string long_;
+    std::u16string_view view_;
+};
 
 // Finds by a view of the folded name.
 struct NameHash {
     using is_transparent = void;
     size_t operator()(std::u16string_view name) const { return std::hash<std::u16string_view>()(name); }
 };
+
+std::u16string Folded(const char16_t* text) { return std::u16string(Probe(text).View()); }
 
 // The folded form of a code page 1252 name; empty for none.
 std::u16string FoldedName(const char* name) {
@@ -136,20 +140,20 @@ public:
     void Spare32() override {}
 
     const cabi::RegistryRecord* FindFunction(const char16_t* name) override {
-        const std::u16string_view folded = Probe(name);
+        const Probe folded(name);
         std::lock_guard guard(lock_);
         Index();
-        const IndexedRow* hit = functions_.Find(folded);
+        const IndexedRow* hit = functions_.Find(folded.View());
         if (!hit) return nullptr;
         if (!hit->names) return &own_[hit->row];
         return &hit->names->records.try_emplace(hit->row, cabi::RegistryRecord{{hit->row, hit->row}, 0}).first->second;
     }
 
     const cabi::RegistryRecord* FindConstant(const char16_t* name) override {
-        const std::u16string_view folded = Probe(name);
+        const Probe folded(name);
         std::lock_guard guard(lock_);
         Index();
-        const IndexedRow* hit = constants_.Find(folded);
+        const IndexedRow* hit = constants_.Find(folded.View());
         if (!hit) return nullptr;
         if (!hit->names) return &own_[hit->row];
         ComponentNames& names = *hit->names;
@@ -163,11 +167,11 @@ public:
     }
 
     const cabi::RegistryRecord* FindVariable(const char16_t* name) override {
-        const IndexedRow* hit = variables_.Find(Probe(name));
+        const IndexedRow* hit = variables_.Find(Probe(name).View());
         return hit ? &own_[hit->row] : nullptr;
     }
 
-    uint32_t IsKnownOtherwise(const char16_t* name) override { return knownOtherwise_.count(Probe(name)) ? 1 : 0; }
+    uint32_t IsKnownOtherwise(const char16_t* name) override { return knownOtherwise_.count(Probe(name).View()) ? 1 : 0; }
 
     void Register(const ComponentTables& tables) {
         std::lock_guard guard(lock_);
