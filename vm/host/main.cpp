@@ -133,6 +133,8 @@ int CompileFiles(const vm::HostOptions& options) {
             status = kLoadFailed;
         }
         if (road && !options.outputPath.empty()) blocks = std::make_unique<vm::BlockOutput>(options.outputPath);
+        // One block text for every file: its storage is kept from one to the next.
+        std::string block;
         for (size_t i = 0; road && i < options.files.size(); ++i) {
             const std::string& name = options.files[i];
             std::string bytes;
@@ -143,7 +145,7 @@ int CompileFiles(const vm::HostOptions& options) {
             }
             std::u16string text = vm::SourceText(bytes);
             if (options.mode != 0) vm::DropLastLineEnd(text);
-            std::string block;
+            block.clear();
             if (road->Compile(name, text, options.mode, std::cout, &block) && status == kDone) status = kCompileErrors;
             if (blocks) blocks->Append(block);
             if (options.blockFolder.empty() || block.empty()) continue;
