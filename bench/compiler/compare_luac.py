@@ -56,18 +56,23 @@ def luac(path):
 
 
 def best_of_five(command, cwd=None):
-    """Best wall time, peak RSS in MB and captured output of five runs."""
+    """Best wall time, peak RSS in MB and captured output of five runs. The
+    peak comes from GNU time: a child forked from this script starts with
+    the script's own resident size, which would hide the command's."""
     best, rss, out = None, 0, b""
-    for _ in range(5):
-        start = time.perf_counter()
-        process = subprocess.Popen(command, cwd=cwd, stdout=subprocess.PIPE)
-        out = process.stdout.read()
-        _, status, usage = os.wait4(process.pid, 0)
-        elapsed = time.perf_counter() - start
-        if os.waitstatus_to_exitcode(status) != 0:
-            sys.exit("%s failed:\n%s" % (command[0], out.decode(errors="replace")))
-        best = elapsed if best is None else min(best, elapsed)
-        rss = max(rss, usage.ru_maxrss)
+    with tempfile.NamedTemporaryFile(mode="r") as peak:
+        for _ in range(5):
+            start = time.perf_counter()
+            process = subprocess.Popen(["/usr/bin/time", "-f", "%M", "-o", peak.name] + command, cwd=cwd,
+                                       stdout=subprocess.PIPE)
+            out = process.stdout.read()
+            status = process.wait()
+            elapsed = time.perf_counter() - start
+            if status != 0:
+                sys.exit("%s failed:\n%s" % (command[0], out.decode(errors="replace")))
+            best = elapsed if best is None else min(best, elapsed)
+            peak.seek(0)
+            rss = max(rss, int(peak.read().split()[-1]))
     return best, rss / 1024.0, out
 
 

@@ -117,7 +117,7 @@ bool CodeGenContext::IsStructureTypeName(const char16_t* name) {
 
 int32_t CodeGenContext::CheckForbiddenCall(const char16_t*, uint32_t, uint32_t, const SourceSpan*) { return 0; }
 
-CandidateList* CodeGenContext::CachedLookup(const std::u16string& key) const {
+CandidateList* CodeGenContext::CachedLookup(std::u16string_view key) const {
     const auto found = lookupCache_.find(key);
     return found == lookupCache_.end() ? nullptr : found->second.get();
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -150,8 +151,10 @@ public:
     uint32_t CodeBase() const { return codeBase_; }
 
     // The lookups a resolution keeps for the element, by key; emptied at reset.
-    CandidateList* CachedLookup(const std::u16string& key) const;
+    CandidateList* CachedLookup(std::u16string_view key) const;
     void CacheLookup(const std::u16string& key, std::unique_ptr<CandidateList> list);
+    // Where a lookup writes its cache key to find it.
+    std::u16string lookupProbe;
     // A name was declared in the body: earlier lookups may no longer hold.
     void ForgetLookups();
 
@@ -218,7 +221,13 @@ private:
     DeclaredNames declared_;
     ReferenceTable references_;
     CallReferenceTable calls_;
-    std::unordered_map<std::u16string, std::unique_ptr<CandidateList>> lookupCache_;
+    // Hashes even a few keys (the standard hash of a text makes a small map
+    // compare the whole key with every entry instead), and finds by a view.
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::u16string_view key) const { return std::hash<std::u16string_view>()(key); }
+    };
+    std::unordered_map<std::u16string, std::unique_ptr<CandidateList>, KeyHash, std::equal_to<>> lookupCache_;
     CXMemoryStream debug_;
     int32_t nesting_ = -1;
     uint32_t blockNumber_ = 0;

@@ -3,7 +3,6 @@
 #include <pthread.h>
 
 #include <algorithm>
-#include <utility>
 #include <vector>
 
 #include "compiler/front/ast_node.h"
@@ -23,9 +22,13 @@ void* RunWork(void* work) {
 }  // namespace
 
 // The nodes still to visit sit in the frame while they fit, which they do
-// for the usual expression, and move to the heap beyond.
+// for the usual expression, and move to the heap beyond. The frame is left
+// uninitialised: it is walked every expression.
 uint32_t TreeDepth(const AstNode* root) {
-    using Visit = std::pair<const AstNode*, uint32_t>;
+    struct Visit {
+        const AstNode* node;
+        uint32_t depth;
+    };
     constexpr size_t kFrameVisits = 64;
     Visit frame[kFrameVisits];
     std::vector<Visit> heap;
@@ -34,16 +37,20 @@ uint32_t TreeDepth(const AstNode* root) {
     uint32_t deepest = 0;
     if (root) pending[size++] = {root, 1};
     while (size > 0) {
-        const auto [node, depth] = pending[--size];
-        if (depth > deepest) deepest = depth;
+        const Visit visit = pending[--size];
+        if (visit.depth > deepest) deepest = visit.depth;
         if (size + 4 > capacity) {
             heap.resize(capacity * 2);
             if (pending == frame) std::copy(frame, frame + size, heap.begin());
             pending = heap.data();
             capacity = heap.size();
         }
-        for (const AstNode* child : {node->child1, node->child2, node->child3, node->child4})
-            if (child) pending[size++] = {child, depth + 1};
+        const AstNode& node = *visit.node;
+        const uint32_t next = visit.depth + 1;
+        if (node.child1) pending[size++] = {node.child1, next};
+        if (node.child2) pending[size++] = {node.child2, next};
+        if (node.child3) pending[size++] = {node.child3, next};
+        if (node.child4) pending[size++] = {node.child4, next};
     }
     return deepest;
 }

@@ -99,11 +99,11 @@ void PlaceAll(CandidateList& list, const SourceSpan* position) {
 
 // Eight hex digits for each class word, the binding digit, eight zeros, the
 // expected name, 0x01, the name.
-std::u16string LookupCacheKey(const CodeGenContext& context, bool lateBinding, const char16_t* name) {
+void WriteLookupCacheKey(const CodeGenContext& context, bool lateBinding, const char16_t* name, std::u16string& key) {
     static constexpr char16_t kHex[] = u"0123456789abcdef";
     const std::u16string_view text = name ? name : u"";
     const std::u16string_view expected = context.expectedName;
-    std::u16string key(26 + expected.size() + text.size(), u'0');
+    key.assign(26 + expected.size() + text.size(), u'0');
     char16_t* out = key.data();
     for (const uint32_t word : {context.expectedClass, context.expectedSubClass})
         for (int shift = 28; shift >= 0; shift -= 4) *out++ = kHex[(word >> shift) & 0xF];
@@ -112,16 +112,24 @@ std::u16string LookupCacheKey(const CodeGenContext& context, bool lateBinding, c
     out = std::copy(expected.begin(), expected.end(), out);
     *out++ = u'\x01';
     std::copy(text.begin(), text.end(), out);
+}
+
+std::u16string LookupCacheKey(const CodeGenContext& context, bool lateBinding, const char16_t* name) {
+    std::u16string key;
+    WriteLookupCacheKey(context, lateBinding, name, key);
     return key;
 }
 
 int32_t LookupName(CodeGenContext& context, CandidateList& list, const char16_t* name, const SourceSpan* position) {
-    const std::u16string key = LookupCacheKey(context, list.LateBinding(), name);
-    if (const CandidateList* cached = context.CachedLookup(key)) {
+    // Most lookups hit the cache: their key is written where the last one was.
+    std::u16string& probe = context.lookupProbe;
+    WriteLookupCacheKey(context, list.LateBinding(), name, probe);
+    if (const CandidateList* cached = context.CachedLookup(probe)) {
         list.CopyList(*cached, 0, 0);
         PlaceAll(list, position);
         return list.FirstKind();
     }
+    const std::u16string key = probe;
     if (const uint32_t kind = ReservedLookup(context.Services().reserved, name, nullptr)) {
         AddCandidate(list, int32_t(kind), name, nullptr, position);
         return int32_t(kind);

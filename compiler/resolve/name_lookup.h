@@ -26,6 +26,8 @@ inline constexpr int32_t kConstantKind129 = 129;
 
 // Fixed widths, so that the class and the sub-class never run together.
 std::u16string LookupCacheKey(const CodeGenContext& context, bool lateBinding, const char16_t* name);
+// The same key written over `key`, whose storage is kept.
+void WriteLookupCacheKey(const CodeGenContext& context, bool lateBinding, const char16_t* name, std::u16string& key);
 
 // Adds the candidates of the name at the position; the first one's kind.
 int32_t LookupName(CodeGenContext& context, CandidateList& list, const char16_t* name, const SourceSpan* position);

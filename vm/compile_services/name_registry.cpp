@@ -4,6 +4,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -19,11 +20,41 @@ namespace {
 constexpr uint8_t kComponentConstantKind = 1;
 constexpr uint8_t kIntegerType = 8;
 
-std::u16string Folded(const char16_t* text) {
-    std::u16string out;
-    for (const char16_t* p = text; p && *p; ++p) out += UpperChar16(*p);
-    return out;
+// Plain ASCII letters fold here; the platform folds the rest.
+char16_t FoldedUnit(char16_t unit) {
+    if (unit < u'a') return unit;
+    if (unit <= u'z') return char16_t(unit - (u'a' - u'A'));
+    return UpperChar16(unit);
 }
+
+// The folded form of a name looked up, in the frame when it is short.
+class Probe {
+public:
+    explicit Probe(const char16_t* name) {
+        const size_t length = name ? std::char_traits<char16_t>::length(name) : 0;
+        if (length > kShort) long_.resize(length);
+        char16_t* out = length > kShort ? long_.data() : short_;
+        for (size_t i = 0; i < length; ++i) out[i] = FoldedUnit(name[i]);
+        view_ = {out, length};
+    }
+    Probe(const Probe&) = delete;
+    Probe& operator=(const Probe&) = delete;
+    std::u16string_view View() const { return view_; }
+
+private:
+    static constexpr size_t kShort = 64;
+    char16_t short_[kShort];
+    std::u16string long_;
+    std::u16string_view view_;
+};
+
+// Finds by a view of the folded name.
+struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::u16string_view name) const { return std::hash<std::u16string_view>()(name); }
+};
+
+std::u16string Folded(const char16_t* text) { return std::u16string(Probe(text).View()); }
 
 // The folded form of a code page 1252 name; empty for none.
 std::u16string FoldedName(const char* name) {
@@ -55,14 +86,14 @@ public:
             if (!folded.empty()) rows_.try_emplace(std::move(folded), IndexedRow{names, row});
         }
     }
-    const IndexedRow* Find(const std::u16string& folded) const {
+    const IndexedRow* Find(std::u16string_view folded) const {
         const auto found = rows_.find(folded);
         return found == rows_.end() ? nullptr : &found->second;
     }
     void Clear() { rows_.clear(); }
 
 private:
-    std::unordered_map<std::u16string, IndexedRow> rows_;
+    std::unordered_map<std::u16string, IndexedRow, NameHash, std::equal_to<>> rows_;
 };
 
 class Registry final : public cabi::VMNameRegistry {
@@ -109,20 +140,20 @@ public:
     void Spare32() override {}
 
     const cabi::RegistryRecord* FindFunction(const char16_t* name) override {
-        const std::u16string folded = Folded(name);
+        const Probe folded(name);
         std::lock_guard guard(lock_);
         Index();
-        const IndexedRow* hit = functions_.Find(folded);
+        const IndexedRow* hit = functions_.Find(folded.View());
         if (!hit) return nullptr;
         if (!hit->names) return &own_[hit->row];
         return &hit->names->records.try_emplace(hit->row, cabi::RegistryRecord{{hit->row, hit->row}, 0}).first->second;
     }
 
     const cabi::RegistryRecord* FindConstant(const char16_t* name) override {
-        const std::u16string folded = Folded(name);
+        const Probe folded(name);
         std::lock_guard guard(lock_);
         Index();
-        const IndexedRow* hit = constants_.Find(folded);
+        const IndexedRow* hit = constants_.Find(folded.View());
         if (!hit) return nullptr;
         if (!hit->names) return &own_[hit->row];
         ComponentNames& names = *hit->names;
@@ -136,11 +167,11 @@ public:
     }
 
     const cabi::RegistryRecord* FindVariable(const char16_t* name) override {
-        const IndexedRow* hit = variables_.Find(Folded(name));
+        const IndexedRow* hit = variables_.Find(Probe(name).View());
         return hit ? &own_[hit->row] : nullptr;
     }
 
-    uint32_t IsKnownOtherwise(const char16_t* name) override { return knownOtherwise_.count(Folded(name)) ? 1 : 0; }
+    uint32_t IsKnownOtherwise(const char16_t* name) override { return knownOtherwise_.count(Probe(name).View()) ? 1 : 0; }
 
     void Register(const ComponentTables& tables) {
         std::lock_guard guard(lock_);
@@ -180,7 +211,7 @@ private:
     std::map<const void*, cabi::RegistryRecord> own_;
     std::map<uint32_t, ComponentNames> components_;
     NameIndex functions_, constants_, variables_;
-    std::unordered_set<std::u16string> knownOtherwise_;
+    std::unordered_set<std::u16string, NameHash, std::equal_to<>> knownOtherwise_;
     bool indexed_ = false;
     int32_t refs_ = 0;
 };

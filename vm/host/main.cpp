@@ -1,4 +1,8 @@
 // razora-vm: the VM stand-in's command-line host (see vm/README.md).
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -10,6 +14,7 @@
 #include "vm/binding/compiler_report.h"
 #include "vm/binding/table_printer.h"
 #include "vm/binding/utf8_text.h"
+#include "vm/host/block_output.h"
 #include "vm/host/call_script.h"
 #include "vm/host/component_set.h"
 #include "vm/host/device_root.h"
@@ -73,19 +78,21 @@ void PrintReportRuns(std::ostream& out) {
         out << "  " << run.report << ": NbEnrLu " << run.read << ", NbEnrImprim\xC3\xA9 " << run.printed << "\n";
 }
 
+// One open, one status and the reads: the compile road reads thousands of
+// small files, and a stream costs a buffer and three seeks per file.
 bool ReadWholeFile(const std::string& name, std::string& bytes) {
-    std::error_code failure;
-    if (!std::filesystem::is_regular_file(name, failure)) return false;
-    // Unbuffered: the whole file is read straight into the text, with no
-    // stream buffer to allocate per file.
-    std::ifstream file;
-    file.rdbuf()->pubsetbuf(nullptr, 0);
-    file.open(name, std::ios::binary | std::ios::ate);
-    if (!file) return false;
-    const std::streamoff size = file.tellg();
-    if (size < 0 || !file.seekg(0)) return false;
-    bytes.resize(static_cast<size_t>(size));
-    return bool(file.read(bytes.data(), size));
+    const int file = open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return false;
+    struct stat status {};
+    bool read = fstat(file, &status) == 0 && S_ISREG(status.st_mode);
+    if (read) bytes.resize(static_cast<size_t>(status.st_size));
+    for (size_t at = 0; read && at < bytes.size();) {
+        const ssize_t got = ::read(file, bytes.data() + at, bytes.size() - at);
+        read = got > 0;
+        if (read) at += static_cast<size_t>(got);
+    }
+    close(file);
+    return read;
 }
 
 bool WriteWholeFile(const std::string& path, const std::string& bytes) {
@@ -118,13 +125,16 @@ int CompileFiles(const vm::HostOptions& options) {
     }
     HMODULE objectLibrary = LoadLibraryW(u"VX120OBJ.DLL");
     int status = kDone;
-    std::string blocks;
+    std::unique_ptr<vm::BlockOutput> blocks;
     {
         auto road = vm::SourceCompiler::Open(*compiler, objectLibrary, error);
         if (!road) {
             std::cerr << "razora-vm: " << error << "\n";
             status = kLoadFailed;
         }
+        if (road && !options.outputPath.empty()) blocks = std::make_unique<vm::BlockOutput>(options.outputPath);
+        // One block text for every file: its storage is kept from one to the next.
+        std::string block;
         for (size_t i = 0; road && i < options.files.size(); ++i) {
             const std::string& name = options.files[i];
             std::string bytes;
@@ -135,9 +145,9 @@ int CompileFiles(const vm::HostOptions& options) {
             }
             std::u16string text = vm::SourceText(bytes);
             if (options.mode != 0) vm::DropLastLineEnd(text);
-            std::string block;
+            block.clear();
             if (road->Compile(name, text, options.mode, std::cout, &block) && status == kDone) status = kCompileErrors;
-            if (!options.outputPath.empty()) blocks += block;
+            if (blocks) blocks->Append(block);
             if (options.blockFolder.empty() || block.empty()) continue;
             if (!WriteBlockFile(options.blockFolder, name, block, std::cout)) {
                 std::cerr << "razora-vm: cannot write the block of " << name << " into " << options.blockFolder << "\n";
@@ -146,7 +156,7 @@ int CompileFiles(const vm::HostOptions& options) {
         }
     }
     if (objectLibrary) FreeLibrary(objectLibrary);
-    if (!options.outputPath.empty() && status != kLoadFailed && !WriteWholeFile(options.outputPath, blocks)) {
+    if (blocks && !blocks->Finish()) {
         std::cerr << "razora-vm: cannot write " << options.outputPath << "\n";
         return kUsage;
     }
