@@ -1,5 +1,6 @@
 #include "print/engine/print_controller.h"
 
+#include <cstring>
 #include <new>
 #include <string_view>
 
@@ -170,17 +171,33 @@ uint32_t PrintController::HasError() { return Locked(errorFlag_); }
 
 PageCommand* PrintController::GetCommand(int32_t index) {
     Lock();
-    PageCommand* command =
-        index >= 0 && index < queue_.Count() ? *static_cast<PageCommand**>(queue_.At(index)) : nullptr;
+    PageCommand** slot = CommandSlot(index);
+    PageCommand* command = slot ? *slot : nullptr;
     Unlock();
     return command;
 }
 
 int32_t PrintController::GetCommandCount() {
     Lock();
-    const int32_t count = queue_.Count();
+    const int32_t count = CommandEnd();
     Unlock();
     return count;
+}
+
+PageCommand** PrintController::CommandSlot(int32_t index) {
+    if (index < queueBase_ || index >= CommandEnd()) return nullptr;
+    return static_cast<PageCommand**>(queue_.At(index - queueBase_));
+}
+
+void PrintController::DropReplayedCommands() {
+    int32_t replayed = 0;
+    while (replayed < queue_.Count() && queueBase_ + replayed < replayIndex_ &&
+           !*static_cast<PageCommand**>(queue_.At(replayed)))
+        ++replayed;
+    if (!replayed) return;
+    std::memmove(queue_.At(0), queue_.At(replayed), size_t(queue_.Count() - replayed) * queue_.ElementSize());
+    queue_.DropLast(replayed);
+    queueBase_ += replayed;
 }
 
 int32_t PrintController::GetPageCount() { return Locked(pageCount_); }
@@ -650,6 +667,7 @@ void PrintController::DeleteQueue() {
     Lock();
     for (int32_t i = 0; i < queue_.Count(); ++i) delete *static_cast<PageCommand**>(queue_.At(i));
     queue_.RemoveAll();
+    queueBase_ = 0;
     replayIndex_ = 0;
     Unlock();
 }

@@ -427,6 +427,14 @@ private:
     // A new command queued with the job lock held, or null (lock released)
     // when the job is stopped, closed for input or out of memory.
     PageCommand* QueueLocked(uint32_t opcode, uint32_t cellCount);
+    // With the lock held: the slot of a command by the index the queue gave
+    // it (null for a slot that is gone or past the end), and the index the
+    // next command gets.
+    PageCommand** CommandSlot(int32_t index);
+    int32_t CommandEnd() const { return queueBase_ + queue_.Count(); }
+    // With the lock held: the empty slots the replay left at the queue's
+    // front go, so that the queue holds what is still to replay.
+    void DropReplayedCommands();
     void DeleteQueue();
     void DeletePages();
     void ResetCopies(cabi::OutputDestination* destination);
@@ -443,6 +451,8 @@ private:
     RecordedPage* currentPage_ = nullptr;
     int32_t pageCount_ = 0;
     CXArray queue_{sizeof(void*), 100, 30};
+    // The index of the queue's first slot.
+    int32_t queueBase_ = 0;
     uint32_t threadRunning_ = 0;
     int32_t replayIndex_ = 0;
     // Commands the print threads replayed; a wait for them sees progress by it.

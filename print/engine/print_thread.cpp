@@ -319,12 +319,9 @@ void PrintThread::RunCommand(PrintController& job, int32_t index, PageCommand* c
         kReplayHandlers[opcode](context, *destination);
     }
     job.Lock();
-    if (index >= 0 && index < job.queue_.Count()) {
-        auto** entry = static_cast<PageCommand**>(job.queue_.At(index));
-        if (*entry == command && !command->Keep()) {
-            *entry = nullptr;
-            delete command;
-        }
+    if (PageCommand** entry = job.CommandSlot(index); entry && *entry == command && !command->Keep()) {
+        *entry = nullptr;
+        delete command;
     }
     job.Unlock();
 }
@@ -361,12 +358,13 @@ uint32_t PrintThread::Run(PrintController& job) {
     for (;;) {
         job.Lock();
         if (job.stopRequested_ || job.errorFlag_) break;
-        if (i >= job.queue_.Count()) {
+        if (i >= job.CommandEnd()) {
             // Caught up: the decision to end is taken in this hold of the lock.
             job.replayIndex_ = i;
             break;
         }
-        PageCommand* entry = *static_cast<PageCommand**>(job.queue_.At(i));
+        PageCommand** slot = job.CommandSlot(i);
+        PageCommand* entry = slot ? *slot : nullptr;
         if (!entry) job.stopRequested_ = 1;
         else if (entry->Opcode() == OpEndDocument) endSeen = true;
         job.Unlock();
@@ -388,6 +386,7 @@ uint32_t PrintThread::Run(PrintController& job) {
         }
     }
     // The lock is held here.
+    job.DropReplayedCommands();
     const uint32_t deleteJob = job.deleteWhenIdle_;
     job.threadRunning_ = 0;
     SetEvent(job.threadIdleEvent_);

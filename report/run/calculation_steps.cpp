@@ -12,6 +12,7 @@
 #include "report/run/data_source.h"
 #include "report/run/element_layouts.h"
 #include "report/run/print_job.h"
+#include "report/run/record_operands.h"
 #include "report/run/run_engine.h"
 #include "report/run/running_calculation.h"
 #include "values/value_calc.h"
@@ -82,26 +83,19 @@ uint32_t RunEngine::ShowCalculatedValues() {
     return 1;
 }
 
-void RunEngine::AccumulateFromSource(RunningCalculation* calculation) {
+void RunEngine::AccumulateFromSource(RunningCalculation* calculation, RecordOperands& operands) {
     CXValue value;
     if (IsCountKind(calculation->kind)) {
         calculation->Accumulate(&value);
         return;
     }
-    if (calculation->externalReader) {
-        const uint32_t index = calculation->readerIndex < 0 ? 0 : uint32_t(calculation->readerIndex);
-        if (!calculation->externalReader->Property(cabi::kItemNullState, index) &&
-            !calculation->externalReader->ReadValue(index, &value))
-            CXValue::Clear(&value);
-    } else if (!calculation->operandName.IsEmpty() &&
-               !source->GetItemValue(calculation->operandName.GetText(), &value)) {
-        return;
-    }
+    if (!operands.Read(*calculation, &value)) return;
     calculation->Accumulate(&value);
     if (calculation->control) FormatControlValue(calculation->control);
 }
 
 uint32_t RunEngine::AccumulateCalculations(BlockObject* block) {
+    RecordOperands operands(*source);
     for (int32_t c = 0; block && c < block->ControlCount(); ++c) {
         RunningCalculation* calculation = block->ControlAt(c)->runningCalculation;
         if (!calculation || calculation->operandIsControl || calculation->kind == 18) continue;
@@ -109,7 +103,7 @@ uint32_t RunEngine::AccumulateCalculations(BlockObject* block) {
             const CXValue page(job->pageNumber);
             calculation->Accumulate(&page);
         } else if (block->typeCode == kBodyBlock) {
-            AccumulateFromSource(calculation);
+            AccumulateFromSource(calculation, operands);
         }
     }
     return 1;
@@ -120,9 +114,10 @@ bool RunEngine::FedOutsideBlock(const RunningCalculation& calculation, const Blo
 }
 
 uint32_t RunEngine::AccumulateOutsideBlock(BlockObject* block) {
+    RecordOperands operands(*source);
     for (int32_t i = 0; i < report->RunningCalculationCount(); ++i) {
         RunningCalculation* calculation = report->RunningCalculationAt(i);
-        if (FedOutsideBlock(*calculation, block)) AccumulateFromSource(calculation);
+        if (FedOutsideBlock(*calculation, block)) AccumulateFromSource(calculation, operands);
     }
     return 1;
 }
@@ -131,10 +126,11 @@ uint32_t RunEngine::AccumulateOutsideBlock(BlockObject* block) {
 // controls, every other one follows the record here.
 void RunEngine::AccumulateAll() {
     const BlockObject* body = report->FindBlockOfKind(kBodyBlock);
+    RecordOperands operands(*source);
     for (int32_t i = 0; i < report->RunningCalculationCount(); ++i) {
         RunningCalculation* calculation = report->RunningCalculationAt(i);
         if (FedFromSource(*calculation) && !IsCountKind(calculation->kind) && !InBlock(*calculation, body))
-            AccumulateFromSource(calculation);
+            AccumulateFromSource(calculation, operands);
     }
 }
 

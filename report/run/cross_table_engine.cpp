@@ -13,6 +13,7 @@
 #include "report/run/data_source.h"
 #include "report/run/distinct_value_source.h"
 #include "report/run/print_job.h"
+#include "report/run/record_operands.h"
 #include "report/run/running_calculation.h"
 #include "report/run/value_truths.h"
 #include "values/value_calc.h"
@@ -311,10 +312,11 @@ uint32_t CrossTableRunEngine::PrepareCalculatedControls(BlockObject* block) {
 }
 
 uint32_t CrossTableRunEngine::AccumulateOutsideBlock(BlockObject* block) {
+    RecordOperands operands(*source);
     for (int32_t i = 0; i < report->RunningCalculationCount(); ++i) {
         RunningCalculation* calculation = report->RunningCalculationAt(i);
         if (calculation->control && IsTemplateName(calculation->control->GetName())) continue;
-        if (FedOutsideBlock(*calculation, block)) AccumulateFromSource(calculation);
+        if (FedOutsideBlock(*calculation, block)) AccumulateFromSource(calculation, operands);
     }
     return 1;
 }

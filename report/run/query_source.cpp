@@ -46,10 +46,20 @@ QuerySource::QuerySource(ReportObject* owner, ReportProxy* reportService, void* 
     if (report && parameters) SetParameters(parameters, report->queryParameterCount);
 }
 
+QuerySource::~QuerySource() { ReleaseItems(); }
+
+void QuerySource::ReleaseItems() {
+    for (auto& [item, object] : items_) object->Release();
+    items_.clear();
+}
+
 CXValue* QuerySource::GetParameters() { return parameters_.get(); }
 uint32_t QuerySource::GetParameterCount() { return parameterCount_; }
 uint32_t QuerySource::IsUnordered() { return unordered_ ? 1 : 0; }
-void QuerySource::SetName(const char16_t* newName) { name = newName ? newName : u""; }
+void QuerySource::SetName(const char16_t* newName) {
+    ReleaseItems();
+    name = newName ? newName : u"";
+}
 
 // The count is the values': without values there is none.
 void QuerySource::SetParameters(CXValue* values, uint32_t count) {
@@ -90,6 +100,7 @@ uint32_t QuerySource::IsAlreadyOpen() {
 }
 
 void QuerySource::Reset() {
+    ReleaseItems();
     cabi::DatabaseContext* context = Context();
     if (!context) return SetServiceError(kNoDatabaseContext);
     if (context->QueryExecuted(name.GetText())) context->ReleaseQuery(name.GetText());
@@ -108,6 +119,7 @@ uint32_t NamedQuerySource::Open(const char16_t* text, uint32_t mode) {
 uint32_t QuerySource::OpenQuery(const char16_t* text, uint32_t mode, bool strict) {
     // The flag follows the last execution's mode.
     unordered_ = mode == cabi::kQueryUnordered;
+    ReleaseItems();
     mode_ = mode;
     text_ = text ? text : u"";
     cabi::DatabaseContext* context = Context();
@@ -181,30 +193,38 @@ uint32_t QuerySource::ReadNext(uint32_t) { return ReadNextOf(name.GetText()); }
 uint32_t QuerySource::ReadPrevious() { return ReadPreviousOf(name.GetText()); }
 
 void QuerySource::Close() {
+    ReleaseItems();
     cabi::DatabaseContext* context = Context();
     if (!context) return;
     if (owned_) context->CloseQuery(name.GetText());
     if (HasEmbeddedQuery()) context->ReleaseQuery(name.GetText());
 }
 
-uint32_t QuerySource::ReadQueryItem(const char16_t* item, CXValue* out) {
+cabi::DatabaseItem* QuerySource::KnownItem(const char16_t* item) {
+    if (auto known = items_.find(item); known != items_.end()) return known->second;
     cabi::DatabaseContext* context = Context();
-    if (!context || !item || !out || !context->ItemExists(name.GetText(), item)) return 0;
+    if (!context->ItemExists(name.GetText(), item)) return nullptr;
     cabi::DatabaseItem* object = context->ItemObject(name.GetText(), item);
     if (!object) {
         MergeContextError();
-        return 0;
+        return nullptr;
     }
-    uint32_t found = 1;
+    items_.emplace(item, object);
+    return object;
+}
+
+uint32_t QuerySource::ReadQueryItem(const char16_t* item, CXValue* out) {
+    if (!Context() || !item || !out) return 0;
+    cabi::DatabaseItem* object = KnownItem(item);
+    if (!object) return 0;
     if (object->Property(cabi::kItemNullState, uint32_t(-1))) {
         CXValue::Clear(out);
-    } else if (!object->ReadValue(uint32_t(-1), out)) {
-        CXValue::Clear(out);
-        MergeContextError();
-        found = 0;
+        return 1;
     }
-    object->Release();
-    return found;
+    if (object->ReadValue(uint32_t(-1), out)) return 1;
+    CXValue::Clear(out);
+    MergeContextError();
+    return 0;
 }
 
 uint32_t QuerySource::GetItemValue(const char16_t* item, CXValue* out) { return ReadQueryItem(item, out); }

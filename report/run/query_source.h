@@ -10,15 +10,21 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "report/run/data_source.h"
 #include "values/value.h"
+
+namespace cabi {
+class DatabaseItem;
+}
 
 namespace report {
 
 class QuerySource : public DataSource {
 public:
     QuerySource(ReportObject* report, ReportProxy* service, void* databaseContext, CXValue* parameters);
+    ~QuerySource() override;
 
     CXValue* GetParameters() override;
     uint32_t GetParameterCount() override;
@@ -56,6 +62,10 @@ private:
     // Executes the query named by a name or a query file's path.
     uint32_t ExecuteNamed(const std::u16string& queryName);
     bool RealError() const;
+    // The item object of a name of the query, made on its first read and
+    // kept while the query stays open: null when the query has no such item.
+    cabi::DatabaseItem* KnownItem(const char16_t* item);
+    void ReleaseItems();
 
     std::u16string text_;
     uint32_t mode_ = 0;
@@ -64,6 +74,7 @@ private:
     CXValue firstParameter_, secondParameter_;
     bool owned_ = true;
     bool unordered_ = false;
+    std::unordered_map<std::u16string, cabi::DatabaseItem*> items_;
 };
 
 class NamedQuerySource : public QuerySource {

@@ -27,6 +27,7 @@ class BlockObject;
 class BreakKey;
 class ControlObject;
 class DataSource;
+class RecordOperands;
 class ReportElement;
 class SortedElementList;
 class PrintJob;
@@ -204,7 +205,8 @@ public:
 
     // Calculations fed around a block (groups and totals).
     void OpenGroups();
-    void AccumulateFromSource(RunningCalculation* calculation);
+    // `operands` holds what the calculations fed from this record read.
+    void AccumulateFromSource(RunningCalculation* calculation, RecordOperands& operands);
     // A calculation fed from the source that lies outside the block.
     bool FedOutsideBlock(const RunningCalculation& calculation, const BlockObject* block) const;
     void ResetAfterPrint(BlockObject* block);

@@ -143,6 +143,28 @@ TEST_F(PrintJobTest, ANewThreadTakesOverAtTheReplayIndex) {
     EXPECT_EQ(Replayed(PrinterJournal()), expected) << "each command replayed once, in queue order";
 }
 
+// The slots of replayed commands leave the queue; a command kept for a
+// later replay stays at the index it was given, and indexes go on.
+TEST_F(PrintJobTest, ReplayedCommandsLeaveTheQueueAndIndexesGoOn) {
+    for (int n = 0; n < 50; ++n) ASSERT_TRUE(Record(*job, OpSetX, {R(n)}));
+    job->WaitPrintThread();
+    PageCommand* kept = job->BeginRecording(OpSetX, 1);
+    ASSERT_NE(kept, nullptr);
+    kept->AddReal(50);
+    kept->SetKeep();
+    job->FinishRecording();
+    for (int n = 51; n < 100; ++n) ASSERT_TRUE(Record(*job, OpSetX, {R(n)}));
+    job->WaitPrintThread();
+    EXPECT_EQ(job->GetCommandCount(), 100);
+    EXPECT_EQ(job->GetCommand(10), nullptr) << "replayed";
+    EXPECT_EQ(job->GetCommand(50), kept);
+    EXPECT_EQ(job->GetCommand(99), nullptr) << "replayed";
+    job->EndPrinting();
+    const auto journal = Replayed(PrinterJournal());
+    ASSERT_EQ(journal.size(), 101u);
+    for (int n = 0; n < 100; ++n) EXPECT_EQ(journal[size_t(n)], "SetHPos(" + std::to_string(n) + ")");
+}
+
 // After a normal end the replay index is past every replayed entry; a job
 // opened again while its end waits in the queue starts over at the first
 // entry, which is already replayed, and the thread that meets it stops the

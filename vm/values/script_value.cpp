@@ -1,6 +1,7 @@
 #include "vm/values/script_value.h"
 
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -180,11 +181,23 @@ std::u16string IntegerText(__int128 value) {
     return text;
 }
 
+// The text printf's "%.Ng" gives, without its cost.
+char* GeneralText(char* text, char* end, double value, int digits) {
+    return std::to_chars(text, end, value, std::chars_format::general, digits).ptr;
+}
+
+bool ReadsBack(const char* text, const char* end, double value) {
+    double read = 0;
+    if (std::from_chars(text, end, read).ec != std::errc()) return std::strtod(text, nullptr) == value;
+    return read == value;
+}
+
 // The shortest of 15 and 17 significant digits that reads back the same.
 std::u16string RealText(double value, bool single) {
     char text[64];
-    std::snprintf(text, sizeof text, single ? "%.7g" : "%.15g", value);
-    if (!single && std::strtod(text, nullptr) != value) std::snprintf(text, sizeof text, "%.17g", value);
+    char* end = GeneralText(text, text + sizeof text - 1, value, single ? 7 : 15);
+    *end = 0;
+    if (!single && !ReadsBack(text, end, value)) *GeneralText(text, text + sizeof text - 1, value, 17) = 0;
     return Ascii(text);
 }
 

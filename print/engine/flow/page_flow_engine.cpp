@@ -241,7 +241,7 @@ uint32_t PageFlowEngine::EmitFlowElement(cabi::LayoutObject* layout, double left
     if (!command) return 0;
     if (pageTotal) {
         command->SetKeep();
-        pageTotalCommands_.push_back(job_.queue_.Count() - 1);
+        pageTotalCommands_.push_back(job_.CommandEnd() - 1);
     }
     command->AddSharedObject(layout);
     command->AddObject(nullptr);
