@@ -1,5 +1,6 @@
 // The syntax tree: AstNode (up to four children, a leaf, an attachment) and
-// AstLeaf (span, text, code, value). Nodes without a parent yet sit on one
+// AstLeaf (span, text, code, value). A node made with its leaf holds both in
+// one block, the leaf right after the node. Nodes without a parent yet sit on one
 // global orphan list, so that whatever a failed parse leaves is deleted in
 // one sweep; the list is an array, and a node leaving it gives its slot to
 // the last one. Only one parse runs at a time (the compile lock).
@@ -47,10 +48,16 @@ public:
     void SetValue(CountedValue* value) { SetPayload(value); }
     void SetPayload(CountedValue* value);
 
-    static AstLeaf* AstLeafText(uint32_t code, const char* text);
-    static AstLeaf* AstLeafSpanValue(const SourceSpan& span, CountedValue* value);
+    // The fillers of an empty leaf, one per factory below.
+    void FillText(uint32_t code, const char* text);
+    void FillSpanValue(const SourceSpan& span, CountedValue* value);
     // unquote: the text from its second byte, without its last, unquoted as a
     // string literal. maxLength >= 0 cuts the text at that many characters.
+    void FillSpanText(const SourceSpan& span, const char* text, bool unquote, int32_t maxLength);
+    void FillSpanWide(const SourceSpan& span, std::u16string_view text);
+
+    static AstLeaf* AstLeafText(uint32_t code, const char* text);
+    static AstLeaf* AstLeafSpanValue(const SourceSpan& span, CountedValue* value);
     static AstLeaf* AstLeafSpanText(const SourceSpan& span, const char* text, bool unquote, int32_t maxLength);
     static AstLeaf* AstLeafSpanWide(const SourceSpan& span, std::u16string_view text);
 
@@ -67,6 +74,12 @@ public:
     AstNode& operator=(const AstNode&) = delete;
     // Deletes the whole subtree without recursion.
     ~AstNode();
+    // A node with an empty leaf in the same block; null when memory is short.
+    static AstNode* NewWithLeaf();
+    // Gives back the node's block at the size it was made with.
+    static void operator delete(AstNode* node, std::destroying_delete_t) noexcept;
+    // For a constructor that throws; delete expressions take the one above.
+    static void operator delete(void* memory, size_t size) noexcept { PoolFree(memory, size); }
 
     void SetValue(CountedValue* value);
     // The cell that receives the node's folded value, made empty (type 0)
@@ -106,6 +119,7 @@ public:
     CXRefCounted* attachment = nullptr;
     uint32_t orphanSlot = 0;  // its place in the orphan list while it is an orphan
     bool orphan = false;
+    bool leafInBlock = false;  // made by NewWithLeaf
 };
 static_assert(sizeof(AstNode) == 56);
 
