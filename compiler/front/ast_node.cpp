@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "compiler/front/counted_value.h"
+#include "compiler/front/node_attachments.h"
 #include "compiler/front/string_literal.h"
 #include "compiler/front/token_codes.h"
 #include "frame/memory/block_heap.h"
@@ -190,7 +191,7 @@ AstNode::~AstNode() {
     UntrackOrphan(this);
     if (leafInBlock) leaf->~AstLeaf();
     else delete leaf;
-    if (attachment) attachment->Release();
+    SetAttachment(nullptr);
     if (!child1 && !child2 && !child3 && !child4) return;
     PendingNodes pending;
     pending.TakeChildren(this);
@@ -252,11 +253,20 @@ bool AstNode::SetConstantCopy(const CXValue& value) {
     return true;
 }
 
-void AstNode::SetAttachment(CXRefCounted* path) {
-    if (path) path->AddRef();
-    if (attachment) attachment->Release();
-    attachment = path;
+bool AstNode::SetAttachment(CXRefCounted* path) {
+    CXRefCounted* replaced = nullptr;
+    if (!path) {
+        replaced = attached ? attachments::Take(this) : nullptr;
+    } else {
+        if (!attachments::Store(this, path, &replaced)) return false;
+        path->AddRef();
+    }
+    attached = path != nullptr;
+    if (replaced) replaced->Release();
+    return true;
 }
+
+CXRefCounted* AstNode::Attachment() const { return attached ? attachments::Find(this) : nullptr; }
 
 const char16_t* AstNode::GetText() const {
     if (!leaf || !leaf->span.text) return u"";

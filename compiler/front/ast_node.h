@@ -65,7 +65,8 @@ public:
     CountedValue* value = nullptr;
 };
 
-// No virtual members: the node stays at 56 bytes, and nothing derives from it.
+// No virtual members: the node stays at 48 bytes, and nothing derives from it.
+// Its attachment is kept in a table beside the tree.
 class AstNode final : public FrameHeapAllocated {
 public:
     explicit AstNode(AstLeaf* leaf = nullptr) : leaf(leaf) {}
@@ -91,7 +92,9 @@ public:
     const CXValue* Constant() const;
     // A copy of the value becomes the node's constant; false when memory is short.
     bool SetConstantCopy(const CXValue& value);
-    void SetAttachment(CXRefCounted* path);
+    // Null drops the attachment; false when memory is short (nothing changes).
+    bool SetAttachment(CXRefCounted* path);
+    CXRefCounted* Attachment() const;
 
     AstLeaf* GetLeafRaw() const { return leaf; }
     // A node without a leaf gets an empty one; null when it cannot be made.
@@ -116,12 +119,12 @@ public:
     AstNode* child3 = nullptr;
     AstNode* child4 = nullptr;
     AstLeaf* leaf = nullptr;
-    CXRefCounted* attachment = nullptr;
     uint32_t orphanSlot = 0;  // its place in the orphan list while it is an orphan
     bool orphan = false;
     bool leafInBlock = false;  // made by NewWithLeaf
+    bool attached = false;     // has an entry in the attachment table
 };
-static_assert(sizeof(AstNode) == 56);
+static_assert(sizeof(AstNode) == 48);
 
 // The values of a list's elements as text, joined by CR LF, the last element
 // first (multi-line strings list their lines in reverse). An empty list or
