@@ -32,13 +32,13 @@ bool FoldArrayAllocation(CodeGenContext& context, AstNode* form, TypeDesc& out) 
         description->elementType.SetPlain(type::kDynamic, 0);
     }
     description->elementSize = nTypeSize(description->elementType);
-    form->SetAttachment(description);
+    if (!form->SetAttachment(description)) return false;
     out.Assign(built);
     return true;
 }
 
 void EmitArrayAllocation(CodeGenContext& context, AstNode* form) {
-    auto* description = dynamic_cast<ArrayDescription*>(form->attachment);
+    auto* description = dynamic_cast<ArrayDescription*>(form->Attachment());
     CodeBuffer* code = context.Services().code;
     if (!description || !code) return;
     AstNode* body = Body(form);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "compiler/front/counted_value.h"
+#include "compiler/front/node_attachments.h"
 #include "compiler/front/string_literal.h"
 #include "compiler/front/token_codes.h"
 #include "frame/memory/block_heap.h"
@@ -72,42 +73,57 @@ void AstLeaf::SetPayload(CountedValue* v) {
     value = v;
 }
 
-AstLeaf* AstLeaf::AstLeafText(uint32_t code, const char* text) {
-    auto* leaf = new (std::nothrow) AstLeaf;
-    if (!leaf) return nullptr;
-    leaf->span.code = code;
-    if (text) leaf->span.SetText(text);
-    return leaf;
+void AstLeaf::FillText(uint32_t code, const char* text) {
+    span.code = code;
+    if (text) span.SetText(text);
 }
 
-AstLeaf* AstLeaf::AstLeafSpanValue(const SourceSpan& span, CountedValue* v) {
-    auto* leaf = new (std::nothrow) AstLeaf(v);
-    if (leaf) leaf->span.Copy(span);
-    return leaf;
+void AstLeaf::FillSpanValue(const SourceSpan& from, CountedValue* v) {
+    SetPayload(v);
+    span.Copy(from);
 }
 
-AstLeaf* AstLeaf::AstLeafSpanText(const SourceSpan& span, const char* text, bool unquote, int32_t maxLength) {
-    auto* leaf = new (std::nothrow) AstLeaf;
-    if (!leaf) return nullptr;
-    leaf->span.Copy(span);
-    if (!text) return leaf;
+void AstLeaf::FillSpanText(const SourceSpan& from, const char* text, bool unquote, int32_t maxLength) {
+    span.Copy(from);
+    if (!text) return;
     if (!unquote && maxLength < 0) {
-        leaf->span.SetText(text);
-        return leaf;
+        span.SetText(text);
+        return;
     }
     std::u16string converted = WideFrom1252(text);
     if (unquote) converted = UnquoteStringLiteral(converted.empty() ? converted : converted.substr(1));
     if (maxLength >= 0 && static_cast<size_t>(maxLength) <= converted.size()) converted.resize(maxLength);
-    leaf->span.SetWideText(converted.c_str());
+    span.SetWideText(converted.c_str());
+}
+
+void AstLeaf::FillSpanWide(const SourceSpan& from, std::u16string_view text) {
+    span.Copy(from);
+    span.SetWideText(text);
+}
+
+namespace {
+template <class Fill>
+AstLeaf* NewLeaf(Fill fill) {
+    auto* leaf = new (std::nothrow) AstLeaf;
+    if (leaf) fill(*leaf);
     return leaf;
+}
+}  // namespace
+
+AstLeaf* AstLeaf::AstLeafText(uint32_t code, const char* text) {
+    return NewLeaf([&](AstLeaf& leaf) { leaf.FillText(code, text); });
+}
+
+AstLeaf* AstLeaf::AstLeafSpanValue(const SourceSpan& span, CountedValue* v) {
+    return NewLeaf([&](AstLeaf& leaf) { leaf.FillSpanValue(span, v); });
+}
+
+AstLeaf* AstLeaf::AstLeafSpanText(const SourceSpan& span, const char* text, bool unquote, int32_t maxLength) {
+    return NewLeaf([&](AstLeaf& leaf) { leaf.FillSpanText(span, text, unquote, maxLength); });
 }
 
 AstLeaf* AstLeaf::AstLeafSpanWide(const SourceSpan& span, std::u16string_view text) {
-    auto* leaf = new (std::nothrow) AstLeaf;
-    if (!leaf) return nullptr;
-    leaf->span.Copy(span);
-    leaf->span.SetWideText(text);
-    return leaf;
+    return NewLeaf([&](AstLeaf& leaf) { leaf.FillSpanWide(span, text); });
 }
 
 AstNode::AstNode(AstNode* c1, AstNode* c2, AstNode* c3, AstNode* c4)
@@ -173,8 +189,9 @@ private:
 // apart with an explicit stack instead of one destructor call per level.
 AstNode::~AstNode() {
     UntrackOrphan(this);
-    delete leaf;
-    if (attachment) attachment->Release();
+    if (leafInBlock) leaf->~AstLeaf();
+    else delete leaf;
+    SetAttachment(nullptr);
     if (!child1 && !child2 && !child3 && !child4) return;
     PendingNodes pending;
     pending.TakeChildren(this);
@@ -182,6 +199,29 @@ AstNode::~AstNode() {
         pending.TakeChildren(node);
         delete node;
     }
+}
+
+namespace {
+// The block NewWithLeaf makes: the leaf right after the node.
+struct NodeWithLeaf {
+    AstNode node;
+    AstLeaf leaf;
+};
+}  // namespace
+
+AstNode* AstNode::NewWithLeaf() {
+    void* memory = PoolAllocate(sizeof(NodeWithLeaf));
+    if (!memory) return nullptr;
+    auto* block = new (memory) NodeWithLeaf;
+    block->node.leaf = &block->leaf;
+    block->node.leafInBlock = true;
+    return &block->node;
+}
+
+void AstNode::operator delete(AstNode* node, std::destroying_delete_t) noexcept {
+    const size_t size = node->leafInBlock ? sizeof(NodeWithLeaf) : sizeof(AstNode);
+    node->~AstNode();
+    PoolFree(node, size);
 }
 
 void AstNode::SetValue(CountedValue* v) {
@@ -213,11 +253,20 @@ bool AstNode::SetConstantCopy(const CXValue& value) {
     return true;
 }
 
-void AstNode::SetAttachment(CXRefCounted* path) {
-    if (path) path->AddRef();
-    if (attachment) attachment->Release();
-    attachment = path;
+bool AstNode::SetAttachment(CXRefCounted* path) {
+    CXRefCounted* replaced = nullptr;
+    if (!path) {
+        replaced = attached ? attachments::Take(this) : nullptr;
+    } else {
+        if (!attachments::Store(this, path, &replaced)) return false;
+        path->AddRef();
+    }
+    attached = path != nullptr;
+    if (replaced) replaced->Release();
+    return true;
 }
+
+CXRefCounted* AstNode::Attachment() const { return attached ? attachments::Find(this) : nullptr; }
 
 const char16_t* AstNode::GetText() const {
     if (!leaf || !leaf->span.text) return u"";

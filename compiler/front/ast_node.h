@@ -1,5 +1,6 @@
 // The syntax tree: AstNode (up to four children, a leaf, an attachment) and
-// AstLeaf (span, text, code, value). Nodes without a parent yet sit on one
+// AstLeaf (span, text, code, value). A node made with its leaf holds both in
+// one block, the leaf right after the node. Nodes without a parent yet sit on one
 // global orphan list, so that whatever a failed parse leaves is deleted in
 // one sweep; the list is an array, and a node leaving it gives its slot to
 // the last one. Only one parse runs at a time (the compile lock).
@@ -47,10 +48,16 @@ public:
     void SetValue(CountedValue* value) { SetPayload(value); }
     void SetPayload(CountedValue* value);
 
-    static AstLeaf* AstLeafText(uint32_t code, const char* text);
-    static AstLeaf* AstLeafSpanValue(const SourceSpan& span, CountedValue* value);
+    // The fillers of an empty leaf, one per factory below.
+    void FillText(uint32_t code, const char* text);
+    void FillSpanValue(const SourceSpan& span, CountedValue* value);
     // unquote: the text from its second byte, without its last, unquoted as a
     // string literal. maxLength >= 0 cuts the text at that many characters.
+    void FillSpanText(const SourceSpan& span, const char* text, bool unquote, int32_t maxLength);
+    void FillSpanWide(const SourceSpan& span, std::u16string_view text);
+
+    static AstLeaf* AstLeafText(uint32_t code, const char* text);
+    static AstLeaf* AstLeafSpanValue(const SourceSpan& span, CountedValue* value);
     static AstLeaf* AstLeafSpanText(const SourceSpan& span, const char* text, bool unquote, int32_t maxLength);
     static AstLeaf* AstLeafSpanWide(const SourceSpan& span, std::u16string_view text);
 
@@ -58,7 +65,8 @@ public:
     CountedValue* value = nullptr;
 };
 
-// No virtual members: the node stays at 56 bytes, and nothing derives from it.
+// No virtual members: the node stays at 48 bytes, and nothing derives from it.
+// Its attachment is kept in a table beside the tree.
 class AstNode final : public FrameHeapAllocated {
 public:
     explicit AstNode(AstLeaf* leaf = nullptr) : leaf(leaf) {}
@@ -67,6 +75,12 @@ public:
     AstNode& operator=(const AstNode&) = delete;
     // Deletes the whole subtree without recursion.
     ~AstNode();
+    // A node with an empty leaf in the same block; null when memory is short.
+    static AstNode* NewWithLeaf();
+    // Gives back the node's block at the size it was made with.
+    static void operator delete(AstNode* node, std::destroying_delete_t) noexcept;
+    // For a constructor that throws; delete expressions take the one above.
+    static void operator delete(void* memory, size_t size) noexcept { PoolFree(memory, size); }
 
     void SetValue(CountedValue* value);
     // The cell that receives the node's folded value, made empty (type 0)
@@ -78,7 +92,9 @@ public:
     const CXValue* Constant() const;
     // A copy of the value becomes the node's constant; false when memory is short.
     bool SetConstantCopy(const CXValue& value);
-    void SetAttachment(CXRefCounted* path);
+    // Null drops the attachment; false when memory is short (nothing changes).
+    bool SetAttachment(CXRefCounted* path);
+    CXRefCounted* Attachment() const;
 
     AstLeaf* GetLeafRaw() const { return leaf; }
     // A node without a leaf gets an empty one; null when it cannot be made.
@@ -103,11 +119,12 @@ public:
     AstNode* child3 = nullptr;
     AstNode* child4 = nullptr;
     AstLeaf* leaf = nullptr;
-    CXRefCounted* attachment = nullptr;
     uint32_t orphanSlot = 0;  // its place in the orphan list while it is an orphan
     bool orphan = false;
+    bool leafInBlock = false;  // made by NewWithLeaf
+    bool attached = false;     // has an entry in the attachment table
 };
-static_assert(sizeof(AstNode) == 56);
+static_assert(sizeof(AstNode) == 48);
 
 // The values of a list's elements as text, joined by CR LF, the last element
 // first (multi-line strings list their lines in reverse). An empty list or

@@ -390,7 +390,9 @@ int32_t ScannerSession::ScanName() {
     }
     afterFor_ = false;
     span_.code = token::kName;
-    SetLeafNode(NodeWithLeaf(AstLeaf::AstLeafSpanWide(span_, word)));
+    AstNode* node = NewLeafNode();
+    if (node) node->leaf->FillSpanWide(span_, word);
+    SetLeafNode(node);
     return token::kName;
 }
 
@@ -598,8 +600,7 @@ int32_t ScannerSession::MarkerEnd() {
         CountedValue* counted = NewCountedValue();
         if (counted) CXValue::SetType18(&counted->value, WideFrom1252(std::string_view(marker).substr(1)).c_str());
         span_.code = kind;
-        AstLeaf* leaf = counted ? AstLeaf::AstLeafSpanValue(span_, counted) : nullptr;
-        SetLeafNode(leaf ? Track(new (std::nothrow) AstNode(leaf)) : nullptr);
+        SetLeafNode(counted ? NewValueNode(span_, counted) : nullptr);
         return token::kMarkerValue;
     }
     if (first == 'v') {

@@ -78,17 +78,30 @@ bool ScannerSession::ContinuedAfterPlus() {
 
 AstNode* ScannerSession::Track(AstNode* node) { return KeepAsOrphan(node); }
 
-AstNode* ScannerSession::NodeWithLeaf(AstLeaf* leaf) {
-    if (!leaf) return nullptr;
-    auto* node = new (std::nothrow) AstNode(leaf);
-    if (!node) delete leaf;
-    return KeepAsOrphan(node);
+// Tracked before it is filled: a text that cannot be stored leaves it to the sweep.
+AstNode* ScannerSession::NewLeafNode() { return KeepAsOrphan(AstNode::NewWithLeaf()); }
+
+AstNode* ScannerSession::NewValueNode(const SourceSpan& span, CountedValue* value) {
+    AstNode* node = NewLeafNode();
+    if (node) {
+        node->leaf->FillSpanValue(span, value);
+    } else if (value) {
+        value->AddRef();
+        value->Release();
+    }
+    return node;
 }
 
-AstNode* ScannerSession::MakeTokenNode(uint32_t code) { return NodeWithLeaf(AstLeaf::AstLeafText(code, nullptr)); }
+AstNode* ScannerSession::MakeTokenNode(uint32_t code) {
+    AstNode* node = NewLeafNode();
+    if (node) node->leaf->span.code = code;
+    return node;
+}
 
 AstNode* ScannerSession::MakeTextNode(const char* text) {
-    return NodeWithLeaf(AstLeaf::AstLeafSpanText(span_, text, false, -1));
+    AstNode* node = NewLeafNode();
+    if (node) node->leaf->FillSpanText(span_, text, false, -1);
+    return node;
 }
 
 AstNode* ScannerSession::MakeNamePath(const char* text) {

@@ -99,8 +99,11 @@ public:
 
     // Syntax-tree builders; every new node starts on the orphan list.
     static AstNode* Track(AstNode* node);
-    // A tracked node owning the leaf; null (the leaf freed) when either is missing.
-    static AstNode* NodeWithLeaf(AstLeaf* leaf);
+    // A tracked node with an empty leaf in its block; null when memory is short.
+    static AstNode* NewLeafNode();
+    // A tracked leaf node at the span holding the value, if any; null when
+    // memory is short, the value freed when it had no reference yet.
+    static AstNode* NewValueNode(const SourceSpan& span, CountedValue* value);
     AstNode* MakeTokenNode(uint32_t code);
     AstNode* MakeTextNode(const char* text);
     AstNode* MakeNamePath(const char* text);

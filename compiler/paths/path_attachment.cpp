@@ -7,15 +7,16 @@
 namespace compiler {
 
 AccessPath* AttachedPath(const AstNode* node) {
-    auto* holder = node ? dynamic_cast<PathAttachment*>(node->attachment) : nullptr;
+    auto* holder = node ? dynamic_cast<PathAttachment*>(node->Attachment()) : nullptr;
     return holder ? holder->Path() : nullptr;
 }
 
 bool AttachPath(AstNode* node, AccessPath* path) {
     auto* holder = new (std::nothrow) PathAttachment(path);
     if (!holder) return false;
-    node->SetAttachment(holder);
-    return true;
+    if (node->SetAttachment(holder)) return true;
+    delete holder;
+    return false;
 }
 
 }  // namespace compiler

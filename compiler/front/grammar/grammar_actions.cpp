@@ -6,18 +6,12 @@
 
 namespace compiler::grammar {
 
-// The value starts without a reference; the leaf takes one, else it goes.
-AstNode* Actions::Literal(CountedValue* value) {
-    AstLeaf* leaf = AstLeaf::AstLeafSpanValue(s.GetTokenSpan(), value);
-    if (!leaf && value) {
-        value->AddRef();
-        value->Release();
-    }
-    return ScannerSession::NodeWithLeaf(leaf);
-}
+AstNode* Actions::Literal(CountedValue* value) { return ScannerSession::NewValueNode(s.GetTokenSpan(), value); }
 
 AstNode* Actions::NameString() {
-    return ScannerSession::NodeWithLeaf(AstLeaf::AstLeafSpanText(s.GetTokenSpan(), s.GetTokenText().c_str(), true, -1));
+    AstNode* node = ScannerSession::NewLeafNode();
+    if (node) node->leaf->FillSpanText(s.GetTokenSpan(), s.GetTokenText().c_str(), true, -1);
+    return node;
 }
 
 void Actions::MarkContinuedPlus(AstNode* op) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "compiler/front/counted_value.h"
 #include "compiler/front/scanner_session.h"
@@ -77,6 +78,61 @@ TEST_F(SyntaxTree, AttachmentReleasedOnceWithTheTree) {
     EXPECT_EQ(deleted, 0);
     EXPECT_EQ(path->Release(), 0);
     EXPECT_EQ(deleted, 1);
+}
+
+// The attachments live in one table: nodes leaving it in any order must
+// leave every other node its own attachment.
+TEST_F(SyntaxTree, EachNodeKeepsItsOwnAttachmentAsOthersGo) {
+    constexpr int kNodes = 500;
+    int deleted = 0;
+    std::vector<AstNode*> nodes;
+    std::vector<Attachment*> held;
+    for (int i = 0; i < kNodes; ++i) {
+        nodes.push_back(new AstNode);
+        held.push_back(new Attachment(&deleted));
+        ASSERT_TRUE(nodes.back()->SetAttachment(held.back()));
+    }
+    for (int i = 0; i < kNodes; i += 3) {
+        delete nodes[i];
+        nodes[i] = nullptr;
+    }
+    for (int i = 0; i < kNodes; ++i) {
+        if (!nodes[i]) continue;
+        EXPECT_EQ(nodes[i]->Attachment(), held[i]) << i;
+    }
+    // A replaced attachment goes; dropping one leaves the node without.
+    ASSERT_TRUE(nodes[1]->SetAttachment(new Attachment(&deleted)));
+    EXPECT_TRUE(nodes[2]->SetAttachment(nullptr));
+    EXPECT_EQ(nodes[2]->Attachment(), nullptr);
+    EXPECT_EQ(deleted, (kNodes + 2) / 3 + 2);
+    for (AstNode* node : nodes) delete node;
+    EXPECT_EQ(deleted, kNodes + 1);
+}
+
+TEST_F(SyntaxTree, AnAttachmentThatCannotBeStoredChangesNothing) {
+    int deleted = 0;
+    std::vector<AstNode*> nodes;
+    auto* kept = new Attachment(&deleted);
+    nodes.push_back(new AstNode);
+    ASSERT_TRUE(nodes[0]->SetAttachment(kept));
+    // The table grows past its first size: that growth is refused.
+    auto* shared = new Attachment(&deleted);
+    shared->AddRef();  // the test's own reference
+    bool failed = false;
+    for (int i = 0; i < 100 && !failed; ++i) {
+        nodes.push_back(new AstNode);
+        frame::FailHeapAfter(0);
+        failed = !nodes.back()->SetAttachment(shared);
+        frame::FailHeapAfter(-1);
+    }
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(nodes.back()->Attachment(), nullptr);
+    EXPECT_EQ(nodes[0]->Attachment(), kept);
+    EXPECT_EQ(shared->RefCount(), static_cast<int>(nodes.size()) - 1);
+    for (AstNode* node : nodes) node->SetAttachment(nullptr);
+    EXPECT_EQ(deleted, 1);
+    EXPECT_EQ(shared->Release(), 0);
+    for (AstNode* node : nodes) delete node;
 }
 
 TEST_F(SyntaxTree, ValuesAreCountedByTheirLeaves) {
