@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "compiler/paths/control_element.h"
+#include "compiler/paths/recycled_blocks.h"
 #include "compiler/symbols/source_span.h"
 #include "compiler/types/type_desc.h"
 #include "values/value.h"
@@ -55,7 +56,7 @@ struct IndexGroup {
 };
 
 // A plain record owned by its path; the path copies it field by field.
-struct PathStep {
+struct PathStep : Recycled<PathStep> {
     int32_t kind = 0;
     TypeDesc type;
     std::u16string name;
@@ -76,7 +77,7 @@ struct PathStep {
     void GetPosition(SourceSpan& out) const;
 };
 
-class AccessPath {
+class AccessPath : public Recycled<AccessPath> {
 public:
     AccessPath(bool forWriting, bool lateBinding);
     AccessPath(const AccessPath&) = delete;

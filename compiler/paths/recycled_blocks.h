@@ -1,0 +1,71 @@
+// Blocks of one size kept for reuse on their thread: a compile makes and
+// drops paths and their steps by the thousand, and the allocator costs far
+// more than a list pop. A class takes them by deriving from Recycled<Class>.
+#pragma once
+#include <cstddef>
+#include <new>
+
+namespace compiler {
+
+template <size_t Size>
+class RecycledBlocks {
+public:
+    static void* Take() noexcept {
+        Shelf& shelf = Local();
+        if (!shelf.head) return ::operator new(Size, std::nothrow);
+        Free* block = shelf.head;
+        shelf.head = block->next;
+        --shelf.count;
+        return block;
+    }
+    static void Give(void* block) noexcept {
+        if (!block) return;
+        Shelf& shelf = Local();
+        if (shelf.count >= kKept) return ::operator delete(block);
+        shelf.head = new (block) Free{shelf.head};
+        ++shelf.count;
+    }
+
+private:
+    static_assert(Size >= sizeof(void*));
+    static constexpr size_t kKept = 4096;
+    struct Free {
+        Free* next;
+    };
+    struct Shelf {
+        Free* head = nullptr;
+        size_t count = 0;
+        ~Shelf() {
+            while (head) {
+                Free* next = head->next;
+                ::operator delete(head);
+                head = next;
+            }
+        }
+    };
+    static Shelf& Local() noexcept {
+        thread_local Shelf shelf;
+        return shelf;
+    }
+};
+
+// The class's own new and delete, plain and nothrow; a derived class of
+// another size goes to the global ones.
+template <class Class>
+struct Recycled {
+    static void* operator new(size_t size) {
+        if (size != sizeof(Class)) return ::operator new(size);
+        void* block = RecycledBlocks<sizeof(Class)>::Take();
+        if (!block) throw std::bad_alloc();
+        return block;
+    }
+    static void* operator new(size_t size, const std::nothrow_t&) noexcept {
+        return size == sizeof(Class) ? RecycledBlocks<sizeof(Class)>::Take() : ::operator new(size, std::nothrow);
+    }
+    static void operator delete(void* block, size_t size) noexcept {
+        if (size == sizeof(Class)) return RecycledBlocks<sizeof(Class)>::Give(block);
+        ::operator delete(block);
+    }
+};
+
+}  // namespace compiler
