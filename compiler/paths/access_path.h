@@ -109,7 +109,7 @@ public:
 
     uint32_t flags = 0;
     int32_t current = -1;
-    std::vector<std::unique_ptr<PathStep>> steps;
+    std::vector<std::unique_ptr<PathStep>, RecycledAllocator<std::unique_ptr<PathStep>>> steps;
 
     PathStep* Current() { return Step(current); }
     PathStep* Step(int32_t n) const { return n >= 0 && size_t(n) < steps.size() ? steps[n].get() : nullptr; }

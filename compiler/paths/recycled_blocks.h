@@ -1,8 +1,10 @@
 // Blocks of one size kept for reuse on their thread: a compile makes and
-// drops paths and their steps by the thousand, and the allocator costs far
-// more than a list pop. A class takes them by deriving from Recycled<Class>.
+// drops paths, their steps and short lists of them by the thousand, and the
+// allocator costs far more than a list pop. A class takes them by deriving
+// from Recycled<Class>, a short vector through RecycledAllocator.
 #pragma once
 #include <cstddef>
+#include <memory>
 #include <new>
 
 namespace compiler {
@@ -65,6 +67,32 @@ struct Recycled {
     static void operator delete(void* block, size_t size) noexcept {
         if (size == sizeof(Class)) return RecycledBlocks<sizeof(Class)>::Give(block);
         ::operator delete(block);
+    }
+};
+
+// Storage of up to four pointers from the shelf, longer from the heap.
+template <class T>
+struct RecycledAllocator {
+    using value_type = T;
+    static constexpr size_t kShort = 4 * sizeof(void*);
+
+    RecycledAllocator() = default;
+    template <class U>
+    RecycledAllocator(const RecycledAllocator<U>&) noexcept {}
+
+    T* allocate(size_t n) {
+        if (n * sizeof(T) > kShort) return std::allocator<T>().allocate(n);
+        void* block = RecycledBlocks<kShort>::Take();
+        if (!block) throw std::bad_alloc();
+        return static_cast<T*>(block);
+    }
+    void deallocate(T* block, size_t n) noexcept {
+        if (n * sizeof(T) > kShort) return std::allocator<T>().deallocate(block, n);
+        RecycledBlocks<kShort>::Give(block);
+    }
+    template <class U>
+    bool operator==(const RecycledAllocator<U>&) const noexcept {
+        return true;
     }
 };
 
