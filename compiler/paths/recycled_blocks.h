@@ -24,6 +24,11 @@ public:
         if (!block) return;
         Shelf& shelf = Local();
         if (shelf.count >= kKept) return ::operator delete(block);
+        if (!shelf.swept) {
+            static thread_local Sweeper sweeper;
+            (void)sweeper;
+            shelf.swept = true;
+        }
         shelf.head = new (block) Free{shelf.head};
         ++shelf.count;
     }
@@ -34,19 +39,27 @@ private:
     struct Free {
         Free* next;
     };
+    // Plain, so that reaching it costs one look-up of the thread's storage;
+    // the sweeper, made with the first block kept, frees the shelf's blocks
+    // when the thread ends.
     struct Shelf {
-        Free* head = nullptr;
-        size_t count = 0;
-        ~Shelf() {
-            while (head) {
-                Free* next = head->next;
-                ::operator delete(head);
-                head = next;
+        Free* head;
+        size_t count;
+        bool swept;
+    };
+    struct Sweeper {
+        ~Sweeper() {
+            Shelf& shelf = Local();
+            while (shelf.head) {
+                Free* next = shelf.head->next;
+                ::operator delete(shelf.head);
+                shelf.head = next;
             }
+            shelf.count = 0;
         }
     };
     static Shelf& Local() noexcept {
-        thread_local Shelf shelf;
+        static thread_local constinit Shelf shelf{nullptr, 0, false};
         return shelf;
     }
 };
