@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "compiler/paths/control_element.h"
+#include "compiler/paths/recycled_blocks.h"
 #include "compiler/symbols/source_span.h"
 #include "compiler/types/type_desc.h"
 #include "values/value.h"
@@ -55,7 +56,7 @@ struct IndexGroup {
 };
 
 // A plain record owned by its path; the path copies it field by field.
-struct PathStep {
+struct PathStep : Recycled<PathStep> {
     int32_t kind = 0;
     TypeDesc type;
     std::u16string name;
@@ -76,7 +77,7 @@ struct PathStep {
     void GetPosition(SourceSpan& out) const;
 };
 
-class AccessPath {
+class AccessPath : public Recycled<AccessPath> {
 public:
     AccessPath(bool forWriting, bool lateBinding);
     AccessPath(const AccessPath&) = delete;
@@ -108,7 +109,7 @@ public:
 
     uint32_t flags = 0;
     int32_t current = -1;
-    std::vector<std::unique_ptr<PathStep>> steps;
+    std::vector<std::unique_ptr<PathStep>, RecycledAllocator<std::unique_ptr<PathStep>>> steps;
 
     PathStep* Current() { return Step(current); }
     PathStep* Step(int32_t n) const { return n >= 0 && size_t(n) < steps.size() ? steps[n].get() : nullptr; }

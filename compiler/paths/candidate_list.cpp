@@ -32,7 +32,7 @@ CandidateList::~CandidateList() {
     SetError(nullptr);
 }
 
-void CandidateList::ReleaseAll(std::vector<AccessPath*>& paths) {
+void CandidateList::ReleaseAll(PathList& paths) {
     for (AccessPath* path : paths)
         if (path) path->Release();
     paths.clear();

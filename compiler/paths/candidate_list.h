@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "compiler/paths/recycled_blocks.h"
 #include "compiler/symbols/source_span.h"
 
 namespace cabi {
@@ -15,6 +16,8 @@ class IProgramElement;
 namespace compiler {
 
 class AccessPath;
+
+using PathList = std::vector<AccessPath*, RecycledAllocator<AccessPath*>>;
 
 class CandidateList {
 public:
@@ -40,7 +43,7 @@ public:
     bool ForWriting() const { return forWriting_; }
     bool LateBinding() const { return lateBinding_; }
     // The candidates a step resolver walks: the previous ones while stepping.
-    const std::vector<AccessPath*>& Walked() const { return stepping_ ? previous_ : current_; }
+    const PathList& Walked() const { return stepping_ ? previous_ : current_; }
     int32_t FirstKind() const;
     const char16_t* FirstName() const;
     // The line and column of the first candidate's current step, or null.
@@ -52,11 +55,11 @@ public:
     AccessPath* ChooseBest() const;
 
 private:
-    void ReleaseAll(std::vector<AccessPath*>& paths);
+    void ReleaseAll(PathList& paths);
 
-    std::vector<AccessPath*> current_;
-    std::vector<AccessPath*> previous_;
-    std::vector<AccessPath*> front_;
+    PathList current_;
+    PathList previous_;
+    PathList front_;
     bool forWriting_;
     bool lateBinding_;
     bool stepping_ = false;

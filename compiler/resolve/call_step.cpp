@@ -119,7 +119,7 @@ struct Call {
 void ResolveCallStep(CodeGenContext& context, CandidateList& list, const AstNode* step) {
     const AstNode* kind = step->child1;
     Call call{context, list, step->child2, kind && kind->GetLeafRaw() ? &kind->GetLeafRaw()->span : nullptr};
-    const std::vector<AccessPath*>& walked = list.Walked();
+    const PathList& walked = list.Walked();
     for (uint32_t i = 0; i < walked.size(); ++i)
         if (walked[i] && walked[i]->Current()) call.Resolve(i, *walked[i]);
 }

@@ -145,7 +145,7 @@ struct Dot {
 
     template <typename Resolver>
     void Over(Resolver resolver) {
-        const std::vector<AccessPath*>& walked = list.Walked();
+        const PathList& walked = list.Walked();
         for (uint32_t i = 0; i < walked.size(); ++i)
             if (walked[i] && walked[i]->Current() && !(i < accepted.size() && accepted[i])) resolver(i, *walked[i]);
     }

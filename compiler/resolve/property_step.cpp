@@ -225,7 +225,7 @@ void ResolvePropertyStep(CodeGenContext& context, CandidateList& list, const Ast
         PropertyDictionary(context.Services().catalogue).Find(name);
     if (!descriptor) return ReportOnList(context, list, report::kUnknown, SpanOf(nameNode), name);
     Property property{context, list, nameNode, *descriptor};
-    const std::vector<AccessPath*>& walked = list.Walked();
+    const PathList& walked = list.Walked();
     for (uint32_t i = 0; i < walked.size(); ++i)
         if (walked[i] && walked[i]->Current()) property.Route(i, *walked[i]);
 }

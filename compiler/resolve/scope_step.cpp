@@ -136,7 +136,7 @@ void ResolveScopeStep(CodeGenContext& context, CandidateList& list, const AstNod
     const AstNode* name = head ? head->child3 : nullptr;
     Scope scope{context, list, name, name ? name->GetText() : u""};
     const bool global = IsGlobalScopeStep(step);
-    const std::vector<AccessPath*>& walked = list.Walked();
+    const PathList& walked = list.Walked();
     for (uint32_t i = 0; i < walked.size(); ++i) {
         if (!walked[i] || !walked[i]->Current()) continue;
         if (global) scope.DoubleColon(i, *walked[i]);

@@ -105,7 +105,7 @@ struct Shift {
 
 void ResolveShiftStep(CodeGenContext& context, CandidateList& list, const AstNode* step) {
     Shift shift{context, list, step->child2, MemberText(step->child2)};
-    const std::vector<AccessPath*>& walked = list.Walked();
+    const PathList& walked = list.Walked();
     for (uint32_t i = 0; i < walked.size(); ++i)
         if (walked[i] && walked[i]->Current()) shift.Resolve(i, *walked[i]);
 }

@@ -120,7 +120,7 @@ struct Substring {
 
 void ResolveSubstringStep(CodeGenContext& context, CandidateList& list, const AstNode* step) {
     Substring substring{context, list, step->child1, ParseSubstringBounds(context, step->child2)};
-    const std::vector<AccessPath*>& walked = list.Walked();
+    const PathList& walked = list.Walked();
     for (uint32_t i = 0; i < walked.size(); ++i)
         if (walked[i] && walked[i]->Current()) substring.Resolve(i, *walked[i]);
 }
