@@ -40,21 +40,6 @@ def run_benchmark(name, source):
     return row
 
 
-def luac(path):
-    """Best time of five and the peak RSS of `luac5.4 -p`."""
-    best, rss = None, 0
-    for _ in range(5):
-        start = time.perf_counter()
-        process = subprocess.Popen(["luac5.4", "-p", path])
-        _, status, usage = os.wait4(process.pid, 0)
-        elapsed = time.perf_counter() - start
-        if status != 0:
-            sys.exit("luac5.4 failed")
-        best = elapsed if best is None else min(best, elapsed)
-        rss = max(rss, usage.ru_maxrss)
-    return best, rss / 1024.0
-
-
 def best_of_five(command, cwd=None):
     """Best wall time, peak RSS in MB and captured output of five runs. The
     peak comes from GNU time: a child forked from this script starts with
@@ -136,7 +121,7 @@ for lines in (300000, 30000):
         lua = os.path.join(out, "source.lua")
         scan = run_benchmark("bench_scanner", quenlo)
         parse = run_benchmark("bench_parser", quenlo)
-        best, lua_rss = luac(lua)
+        best, lua_rss, _ = best_of_five(["luac5.4", "-p", lua])
         parse_s = parse["real_time"] / 1000.0
         size = os.path.getsize(quenlo)
         print("== %d lines" % lines)

@@ -70,22 +70,25 @@ private:
     alignas(Location) unsigned char frameLocations_[parser::kInitialStack * sizeof(Location)];
 };
 
+// Whether the table's entry `i` belongs to the row read for `symbol`.
+bool Holds(int32_t i, int32_t symbol) {
+    return static_cast<uint32_t>(i) <= static_cast<uint32_t>(kLimits.last) && table::check[i] == symbol;
+}
+
 // The action entry of `state` on `symbol`, or 0 when the row has none.
 int32_t ExplicitAction(int32_t state, int32_t symbol, bool* found) {
     *found = false;
     const int32_t offset = table::pact[state];
     if (offset == kLimits.pactNinf) return 0;
     const int32_t i = offset + symbol;
-    if (i < 0 || i > kLimits.last || table::check[i] != symbol) return 0;
+    if (!Holds(i, symbol)) return 0;
     *found = true;
     return table::table[i];
 }
 
 int32_t Goto(const grammar::RuleRow& rule, int32_t below) {
     const int32_t i = rule.gotoOffset + below;
-    if (static_cast<uint32_t>(i) <= static_cast<uint32_t>(kLimits.last) && table::check[i] == below)
-        return table::table[i];
-    return rule.defaultGoto;
+    return Holds(i, below) ? table::table[i] : rule.defaultGoto;
 }
 
 // Clears the session's slots when the parse returns.
@@ -161,7 +164,7 @@ int32_t Drive(ScannerSession& session, ParseTrace* trace) {
                 symbol = TerminalOf(lookahead);
             }
             const int32_t i = offset + symbol;
-            if (static_cast<uint32_t>(i) <= static_cast<uint32_t>(kLimits.last) && table::check[i] == symbol) {
+            if (Holds(i, symbol)) {
                 const int32_t entry = table::table[i];
                 if (entry > 0) {
                     if (entry == kLimits.finalState) return 0;
