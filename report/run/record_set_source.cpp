@@ -370,8 +370,8 @@ uint32_t RecordSetSource::BuildCriteria() {
 uint32_t RecordSetSource::LoadSortingCode(const std::u16string& procedureName, const ReportObject::SortEntry& entry) {
     cabi::ReportVMObject* execution = report->GetExecutionObject();
     if (!execution) return 0;
-    const std::vector<uint8_t> code = entry.code;
-    return execution->LoadCompiledProcedure(procedureName.c_str(), code.data(), uint32_t(code.size()), ServiceError());
+    return execution->LoadCompiledProcedure(procedureName.c_str(), entry.code.data(), uint32_t(entry.code.size()),
+                                            ServiceError());
 }
 
 uint32_t RecordSetSource::RunSortingProcedure(uint32_t procedure, CXValue* out) {
