@@ -32,11 +32,6 @@ void AppendHeld(SortedElementList& list, cabi::LayoutObject* layout) {
     list.Append(layout);
 }
 
-const char16_t* BlockNameOf(cabi::LayoutObject* layout) {
-    auto* block = dynamic_cast<BlockLayout*>(layout);
-    return block && block->Attributes() ? block->Attributes()->name.GetText() : u"";
-}
-
 }  // namespace
 
 bool RunEngine::IsRunningReport(const CXString& name) {
