@@ -124,7 +124,7 @@ void RunEngine::PrintNestedReportIntoControl(cabi::LayoutObject* blockLayout, ca
     int32_t z = control->GetAltitude();
     double total = 0.0;
     while (job->pendingBlocks.Count()) {
-        cabi::LayoutObject* placed = *static_cast<cabi::LayoutObject**>(job->pendingBlocks.At(0));
+        cabi::LayoutObject* placed = LayoutAt(job->pendingBlocks, 0);
         const double placedHeight = placed->GetHeight();
         total += placedHeight;
         const int32_t highest = TransplantLayout(blockLayout, placed, x, y, z, layouts);

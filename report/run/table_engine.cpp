@@ -20,10 +20,6 @@ namespace {
 constexpr double kTolerance = 0.1;
 constexpr uint32_t kKeepHeaderWithRow = 1, kRepeatHeader = 2;  // the table option word's bits
 
-cabi::LayoutObject* LayoutAt(const CXArray& list, int32_t index) {
-    return *static_cast<cabi::LayoutObject**>(list.At(index));
-}
-
 bool NamedAs(cabi::LayoutObject* layout, const BlockObject& block) {
     auto* attributes = dynamic_cast<BlockAttributes*>(ChildrenOf(layout));
     const char16_t* name = block.GetName();
