@@ -175,7 +175,7 @@ uint32_t RunEngine::PrintBlock(BlockObject* found) {
         PlaceLayout(layout, block, 1);
         repeatHeaderIndex = -1;
         for (int32_t i = 1; i < job->placedBlocks.Count(); ++i)
-            if (*static_cast<cabi::LayoutObject**>(job->placedBlocks.At(i)) == layout) repeatHeaderIndex = i;
+            if (LayoutAt(job->placedBlocks, i) == layout) repeatHeaderIndex = i;
         layout->Release();
         AfterBlockPrinted(block);
         RunAfterPrintEvent(block);

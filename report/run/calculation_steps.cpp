@@ -21,7 +21,6 @@ namespace report {
 namespace {
 
 bool IsPageNumberKind(uint32_t kind) { return kind == 17 || kind == 19; }
-bool IsCountKind(uint32_t kind) { return kind == 6 || kind == 9; }
 bool InBlock(const RunningCalculation& calculation, const BlockObject* block) {
     return calculation.control && calculation.control->Parent() == block;
 }
@@ -199,7 +198,7 @@ void RunEngine::ResetAfterPrint(BlockObject* block) {
             continue;
         }
         const uint32_t kind = calculation->kind;
-        if (kind != 1 && kind != 4 && !IsCountKind(kind)) continue;
+        if (!IsSumKind(kind) && !IsCountKind(kind)) continue;
         nValueSubtractInPlace(&calculation->savedResult, &calculation->result);
         control->SetValue(&calculation->savedResult);
     }

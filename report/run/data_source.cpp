@@ -10,6 +10,7 @@
 #include "report/elements/control_object.h"
 #include "report/elements/job_requests.h"
 #include "report/elements/report_object.h"
+#include "report/run/decimal_text.h"
 #include "report/run/item_names.h"
 #include "report/run/source_position.h"
 #include "values/value.h"
@@ -25,11 +26,6 @@ constexpr uint32_t kCompileErrorErr = 210048;
 bool SameNoCase(const char16_t* a, const char16_t* b) {
     CXString left(a ? a : u"");
     return left.EqualsNoCaseText(b ? b : u"") != 0;
-}
-
-std::u16string Decimal(int32_t value) {
-    const std::string digits = std::to_string(value);
-    return std::u16string(digits.begin(), digits.end());
 }
 
 // A value as a 32-bit integer through the VM's conversions.
@@ -145,7 +141,7 @@ uint32_t DataSource::EvaluateExpression(const char16_t* expression, CXValue* out
         if (SameNoCase(entry.text.c_str(), expression)) handle = entry.handle;
     if (!handle) {
         const std::u16string procedureName = std::u16string(report->GetName() ? report->GetName() : u"") +
-                                             u"._PARSING_PROC_" + Decimal(int32_t(procedureCache.size()));
+                                             u"._PARSING_PROC_" + DecimalText(int32_t(procedureCache.size()));
         handle = CompileExpression(procedureName, expression, 0);
         if (!handle) return 0;
         procedureCache.push_back({handle, expression});
@@ -208,7 +204,7 @@ uint32_t DataSource::ReadLinkedItem(const char16_t* itemName, const char16_t* de
     if (!parsed) return 0;
     const std::vector<ItemStep>& steps = *parsed;
     auto indexed = [](const std::u16string& item, int32_t index) {
-        return index < 0 ? item : item + u"[" + Decimal(index) + u"]";
+        return index < 0 ? item : item + u"[" + DecimalText(index) + u"]";
     };
     const ItemStep& first = steps[0];
     const std::u16string firstFile = first.file.empty() ? std::u16string(defaultFile ? defaultFile : u"") : first.file;

@@ -77,6 +77,15 @@ SortedElementList* ChildrenOf(cabi::LayoutObject* layout) {
     return base ? base->Content() : nullptr;
 }
 
+cabi::LayoutObject* LayoutAt(const CXArray& list, int32_t index) {
+    return *static_cast<cabi::LayoutObject**>(list.At(index));
+}
+
+const char16_t* BlockNameOf(cabi::LayoutObject* layout) {
+    auto* attributes = dynamic_cast<BlockAttributes*>(ChildrenOf(layout));
+    return attributes ? attributes->name.GetText() : u"";
+}
+
 void GrowBottom(cabi::LayoutObject* block, double dy) {
     cabi::LayoutRect rect = RectOf(block);
     rect.bottom += dy;

@@ -76,6 +76,10 @@ void CopyElementAttributes(const PositionedElement& element, LayoutObjectBase& l
 cabi::LayoutRect RectOf(cabi::LayoutObject* layout);
 // The child layouts of one of the run's layouts; null for another's.
 SortedElementList* ChildrenOf(cabi::LayoutObject* layout);
+// The layout an array of layout pointers holds at the index.
+cabi::LayoutObject* LayoutAt(const CXArray& list, int32_t index);
+// The name of one of the run's block layouts; empty for another layout.
+const char16_t* BlockNameOf(cabi::LayoutObject* layout);
 void GrowBottom(cabi::LayoutObject* block, double dy);
 // The child lies below the item (its top at or past the item's bottom,
 // within the tolerance).

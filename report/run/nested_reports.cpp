@@ -32,11 +32,6 @@ void AppendHeld(SortedElementList& list, cabi::LayoutObject* layout) {
     list.Append(layout);
 }
 
-const char16_t* BlockNameOf(cabi::LayoutObject* layout) {
-    auto* block = dynamic_cast<BlockLayout*>(layout);
-    return block && block->Attributes() ? block->Attributes()->name.GetText() : u"";
-}
-
 }  // namespace
 
 bool RunEngine::IsRunningReport(const CXString& name) {
@@ -129,7 +124,7 @@ void RunEngine::PrintNestedReportIntoControl(cabi::LayoutObject* blockLayout, ca
     int32_t z = control->GetAltitude();
     double total = 0.0;
     while (job->pendingBlocks.Count()) {
-        cabi::LayoutObject* placed = *static_cast<cabi::LayoutObject**>(job->pendingBlocks.At(0));
+        cabi::LayoutObject* placed = LayoutAt(job->pendingBlocks, 0);
         const double placedHeight = placed->GetHeight();
         total += placedHeight;
         const int32_t highest = TransplantLayout(blockLayout, placed, x, y, z, layouts);

@@ -30,10 +30,6 @@ constexpr char16_t kBodyFramesName[] = u"CC";
 // built on a page without body blocks too.
 constexpr uint32_t kComplementAtEnd = 8, kComplementOnEveryPage = 16;
 
-cabi::LayoutObject* LayoutAt(const CXArray& list, int32_t index) {
-    return *static_cast<cabi::LayoutObject**>(list.At(index));
-}
-
 void ReleaseRange(CXArray& list, int32_t from, int32_t to) {
     for (int32_t i = from; i < to; ++i) LayoutAt(list, i)->Release();
 }

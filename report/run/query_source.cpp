@@ -10,6 +10,7 @@
 #include "report/component/report_proxy.h"
 #include "report/elements/job_requests.h"
 #include "report/elements/report_object.h"
+#include "report/run/decimal_text.h"
 #include "report/run/wait_window.h"
 
 namespace report {
@@ -25,11 +26,6 @@ std::atomic<uint32_t> gEmbeddedQueries{0};
 bool SameNoCase(const std::u16string& a, const char16_t* b) {
     CXString left(a.c_str());
     return left.EqualsNoCaseText(b ? b : u"") != 0;
-}
-
-std::u16string Decimal(uint32_t value) {
-    const std::string digits = std::to_string(value);
-    return std::u16string(digits.begin(), digits.end());
 }
 
 // A query file's path without directory and extension.
@@ -153,7 +149,7 @@ uint32_t QuerySource::OpenWithAccess(bool strict) {
     uint32_t executed = 0;
     if (HasEmbeddedQuery()) {
         if (!report->embeddedQueryNumber) report->embeddedQueryNumber = ++gEmbeddedQueries;
-        name = (std::u16string(report->GetName() ? report->GetName() : u"") + Decimal(report->embeddedQueryNumber)).c_str();
+        name = (std::u16string(report->GetName() ? report->GetName() : u"") + DecimalText(report->embeddedQueryNumber)).c_str();
         report->sourceName = name.GetText();
         const cabi::QueryDescription description{report->descriptionBlob.data(),
                                                  uint32_t(report->descriptionBlob.size())};

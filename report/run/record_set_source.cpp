@@ -10,6 +10,7 @@
 #include "frame/errors/xerror.h"
 #include "report/elements/job_requests.h"
 #include "report/elements/report_object.h"
+#include "report/run/decimal_text.h"
 #include "report/run/run_engine.h"
 #include "report/run/sort_key.h"
 #include "report/run/wait_window.h"
@@ -351,9 +352,8 @@ uint32_t RecordSetSource::BuildCriteria() {
                 criterion.options = uint16_t((entry.ascending ? kSortAscending : kSortDescending) | KeyFolding(keyOptions));
             }
         } else {
-            const std::string number = std::to_string(n + 1);
             const std::u16string procedureName = std::u16string(report->GetName() ? report->GetName() : u"") +
-                                                 u"._SORTING_PROC_" + std::u16string(number.begin(), number.end());
+                                                 u"._SORTING_PROC_" + DecimalText(int64_t(n + 1));
             criterion.procedure = report->descriptionVersion >= kCompiledSortVersion
                                       ? LoadSortingCode(procedureName, entry)
                                       : CompileExpression(procedureName, entry.text.c_str(), uint32_t(n + 1));
@@ -370,8 +370,8 @@ uint32_t RecordSetSource::BuildCriteria() {
 uint32_t RecordSetSource::LoadSortingCode(const std::u16string& procedureName, const ReportObject::SortEntry& entry) {
     cabi::ReportVMObject* execution = report->GetExecutionObject();
     if (!execution) return 0;
-    const std::vector<uint8_t> code = entry.code;
-    return execution->LoadCompiledProcedure(procedureName.c_str(), code.data(), uint32_t(code.size()), ServiceError());
+    return execution->LoadCompiledProcedure(procedureName.c_str(), entry.code.data(), uint32_t(entry.code.size()),
+                                            ServiceError());
 }
 
 uint32_t RecordSetSource::RunSortingProcedure(uint32_t procedure, CXValue* out) {

@@ -18,6 +18,7 @@
 #include "report/run/body_complement_engine.h"
 #include "report/run/cross_table_engine.h"
 #include "report/run/data_source.h"
+#include "report/run/decimal_text.h"
 #include "report/run/label_engine.h"
 #include "report/run/print_job.h"
 #include "report/run/run_engine.h"
@@ -320,8 +321,7 @@ void RunEngine::SetSourceBounds(CXValue* values, uint32_t count) { source->SetPa
 // a word of the VM, reaches the query as its text (its decimal number).
 uint32_t RunEngine::ReopenSource(uint32_t connection, uint32_t option) {
     source->Reset();
-    const std::string number = std::to_string(connection);
-    const std::u16string text(number.begin(), number.end());
+    const std::u16string text = DecimalText(connection);
     if (!source->Open(connection ? text.c_str() : nullptr, option)) return 0;
     sourceNeedsOpen = 0;
     return 1;

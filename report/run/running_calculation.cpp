@@ -27,11 +27,12 @@ int32_t IntegerOf(const CXValue& value) {
     return ReadIntegerValue(&copy);
 }
 
-bool IsSum(uint32_t kind) { return kind == 1 || kind == 4; }
-bool IsCount(uint32_t kind) { return kind == 6 || kind == 9; }
 bool IsMinimum(uint32_t kind) { return kind == 7 || kind == 10; }
 
 }  // namespace
+
+bool IsSumKind(uint32_t kind) { return kind == 1 || kind == 4; }
+bool IsCountKind(uint32_t kind) { return kind == 6 || kind == 9; }
 
 // Result and accumulator start as the real 0; minimum kinds start empty.
 RunningCalculation::RunningCalculation(ControlObject* control, const RunningCalculationSettings& settings)
@@ -65,7 +66,7 @@ bool RunningCalculation::ResetByGroup() const { return kind == 4 || kind == 5 ||
 void RunningCalculation::Accumulate(const CXValue* fed) {
     ++count;
     CXValue value(*fed);
-    if (!IsCount(kind)) {
+    if (!IsCountKind(kind)) {
         if (!HasValue(value)) {
             EndWithoutValue();
             return;
@@ -144,8 +145,8 @@ void RunningCalculation::SetResult(const CXValue* given, bool restoreMode) {
         nValueAddInPlace(&savedResult, &value);
     }
     CopyValue(&value, &result);
-    if (IsSum(kind)) CopyValue(&result, &accumulator);
-    if (IsCount(kind)) count = IntegerOf(value);
+    if (IsSumKind(kind)) CopyValue(&result, &accumulator);
+    if (IsCountKind(kind)) count = IntegerOf(value);
 }
 
 void RunningCalculation::Reset() {
@@ -174,8 +175,8 @@ void RunningCalculation::ResetAll() {
 
 void RunningCalculation::ExchangeResult(CXValue& other) {
     Swap(result, other);
-    if (IsSum(kind)) CopyValue(&result, &accumulator);
-    if (IsCount(kind)) count = IntegerOf(result);
+    if (IsSumKind(kind)) CopyValue(&result, &accumulator);
+    if (IsCountKind(kind)) count = IntegerOf(result);
 }
 
 void RunningCalculation::SwapWithPrevious() { ExchangeResult(previousResult); }

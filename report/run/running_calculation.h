@@ -32,6 +32,10 @@ struct RunningCalculationSettings {
     cabi::CurrencyTableRecord* currencyTable;
 };
 
+// Sums and counts, over the report or over a group.
+bool IsSumKind(uint32_t kind);
+bool IsCountKind(uint32_t kind);
+
 class RunningCalculation {
 public:
     RunningCalculation(ControlObject* control, const RunningCalculationSettings& settings);

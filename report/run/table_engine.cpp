@@ -20,25 +20,15 @@ namespace {
 constexpr double kTolerance = 0.1;
 constexpr uint32_t kKeepHeaderWithRow = 1, kRepeatHeader = 2;  // the table option word's bits
 
-cabi::LayoutObject* LayoutAt(const CXArray& list, int32_t index) {
-    return *static_cast<cabi::LayoutObject**>(list.At(index));
-}
-
 bool NamedAs(cabi::LayoutObject* layout, const BlockObject& block) {
-    SortedElementList* attributes = ChildrenOf(layout);
-    auto* blockAttributes = dynamic_cast<BlockAttributes*>(attributes);
-    const char16_t* name = block.GetName();
-    return blockAttributes && name && blockAttributes->name.EqualsNoCase(CXString(name));
-}
-
-const char16_t* BlockName(cabi::LayoutObject* layout) {
     auto* attributes = dynamic_cast<BlockAttributes*>(ChildrenOf(layout));
-    return attributes ? attributes->name.GetText() : u"";
+    const char16_t* name = block.GetName();
+    return attributes && name && attributes->name.EqualsNoCase(CXString(name));
 }
 
 // The merged layout's item carrying a block's own appearance.
 void AddAppearance(BlockLayout& merged, cabi::LayoutObject* source, const cabi::LayoutRect& rect) {
-    auto* item = new (std::nothrow) ItemLayout(BlockName(source));
+    auto* item = new (std::nothrow) ItemLayout(BlockNameOf(source));
     if (!item) return;
     item->FillFromLayout(source);
     item->SetAltitude(source->GetAltitude() + 1);

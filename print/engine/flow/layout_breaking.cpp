@@ -184,6 +184,9 @@ void PageFlowEngine::CollectBreakBands(cabi::LayoutObject* layout, std::vector<B
     if (layout->GetHeight() - end >= 0.0) bands.push_back({end, layout->GetHeight()});
 }
 
+// A band's end, never below the page.
+double PageFlowEngine::CutOf(const BreakBand& band) const { return std::fmin(band.end, spaceLeft_); }
+
 int32_t PageFlowEngine::ChooseBreakBand(const std::vector<BreakBand>& bands) const {
     for (size_t i = 0; i < bands.size(); ++i) {
         if (AtMost(bands[i].start, spaceLeft_) && AtMost(spaceLeft_, bands[i].end)) return int32_t(i);
@@ -207,7 +210,7 @@ cabi::LayoutObject* PageFlowEngine::NewContinuation(cabi::LayoutObject* from) {
 }
 
 cabi::LayoutObject* PageFlowEngine::SplitLayout(cabi::LayoutObject* layout, const BreakBand& band) {
-    double cut = std::fmin(band.end, spaceLeft_);
+    double cut = CutOf(band);
     CXString image;
     layout->CopyImageName(&image);
     if (layout->GetTypeCode() == kBodyBlock && HasPdfImage(image)) cut = band.end;
@@ -243,7 +246,7 @@ cabi::LayoutObject* PageFlowEngine::SplitLayout(cabi::LayoutObject* layout, cons
 // child comes before the first moved one (children in page order).
 double PageFlowEngine::SplitChildren(cabi::LayoutObject* layout, const BreakBand& band, const cabi::LayoutRect& page,
                                      std::vector<cabi::LayoutObject*>& outChildren) {
-    const double cut = std::fmin(band.end, spaceLeft_);
+    const double cut = CutOf(band);
     double used = 0.0;
     struct Split {
         cabi::LayoutObject* continuation;
@@ -283,7 +286,7 @@ double PageFlowEngine::SplitChildren(cabi::LayoutObject* layout, const BreakBand
 cabi::LayoutObject* PageFlowEngine::SplitTextControl(cabi::LayoutObject* child, const BreakBand& band,
                                                      const cabi::LayoutRect& page, double* outUsed) {
     const double height = child->GetHeight();
-    const double cut = std::fmin(band.end, spaceLeft_);
+    const double cut = CutOf(band);
     const double avail = cut - child->GetTop();
     const double marginX = job_.GetFlowMargin(0);
     const double marginY = job_.GetFlowMargin(1);

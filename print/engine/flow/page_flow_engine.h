@@ -105,6 +105,7 @@ private:
     uint32_t BreakItem(cabi::LayoutObject* layout, uint32_t wasNewPage);
     void CollectBreakBands(cabi::LayoutObject* layout, std::vector<BreakBand>& bands);
     int32_t ChooseBreakBand(const std::vector<BreakBand>& bands) const;
+    double CutOf(const BreakBand& band) const;
     cabi::LayoutObject* SplitLayout(cabi::LayoutObject* layout, const BreakBand& band);
     double SplitChildren(cabi::LayoutObject* layout, const BreakBand& band, const cabi::LayoutRect& page,
                          std::vector<cabi::LayoutObject*>& outChildren);
