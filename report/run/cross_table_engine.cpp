@@ -16,7 +16,6 @@
 #include "report/run/record_operands.h"
 #include "report/run/running_calculation.h"
 #include "report/run/value_truths.h"
-#include "values/value_calc.h"
 
 namespace report {
 namespace {
@@ -57,10 +56,6 @@ bool FilledByGrid(const ControlObject& control) {
 bool IsRowHeading(const ControlObject& control) {
     return control.GetName() && CXString(control.GetName()).EqualsNoCaseText(kRowHeading);
 }
-
-bool HasValue(const CXValue& value) { return value.Type() && !value.IsNull(); }
-
-bool SameValue(const CXValue& a, const CXValue& b) { return VmHolds(nValueEqualToCell, a, b); }
 
 // The grid feeds the calculation itself: an operand the designer gave it
 // would feed it from the record as well.
