@@ -4,6 +4,7 @@
 #include "report/run/cross_table_engine.h"
 
 #include <new>
+#include <utility>
 
 #include "abi/layout_object.h"
 #include "report/elements/block_object.h"
@@ -147,20 +148,22 @@ bool CrossTableRunEngine::BuildColumns(ControlObject* heading, ControlObject* ce
         if (!found) break;
     }
     if (!headingValues->ReadFirst()) return true;
-    TakeCalculation(ColumnControl(kColumnTotal, 1));
+    ControlObject* columnTotal = ColumnControl(kColumnTotal, 1);
+    TakeCalculation(columnTotal);
     ResetCellControl(cell);
     CXValue value;
     headingValues->GetItemValue(nullptr, &value);
     heading->SetValue(&value);
     const double left = heading->rect.left, width = heading->Width();
+    const std::pair<const char16_t*, ControlObject*> templates[] = {
+        {kHeading, heading}, {kCell, cell}, {kColumnTotal, columnTotal}};
     while (headingValues->ReadNext(1)) {
         headingValues->GetItemValue(nullptr, &value);
         if (FindHeadingColumn(value)) continue;
         const double at = left + columnCount * width;
         ++columnCount;
         ControlObject* newHeading = nullptr;
-        for (const char16_t* prefix : {kHeading, kCell, kColumnTotal}) {
-            ControlObject* original = ColumnControl(prefix, 1);
+        for (const auto& [prefix, original] : templates) {
             if (!original) continue;
             const CXString name = CXString::FromFormat(u"%s%d", prefix, columnCount);
             ControlObject* clone = original->Duplicate(name.GetText(), at, original->rect.top, uint32_t(-1));
