@@ -244,9 +244,8 @@ uint32_t PrintController::SkipLines(int32_t count) {
 uint32_t PrintController::SkipPage() {
     if (IsStopped()) return 0;
     Lock();
-    const bool pageMode = pageFlowMode_ && queue_.Count() > 0 &&
-                          *static_cast<PageCommand**>(queue_.At(queue_.Count() - 1)) &&
-                          (*static_cast<PageCommand**>(queue_.At(queue_.Count() - 1)))->Opcode() == OpPageMode;
+    PageCommand** last = CommandSlot(CommandEnd() - 1);
+    const bool pageMode = pageFlowMode_ && last && *last && (*last)->Opcode() == OpPageMode;
     Unlock();
     if (!pageMode) {
         if (!BeginRecording(OpPageBreak, 0)) return 0;

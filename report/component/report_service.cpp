@@ -128,7 +128,7 @@ void ReportProxy::PrintReport(const char16_t* name) {
 bool ReportProxy::CanRunStacked(PrintJob& job, const char16_t* name, RunEngine*& engine) {
     uint32_t outermost = 0;
     engine = job.FindEngineByName(name, &outermost);
-    if (!outermost && job.engines.Count() && job.status != 0 && job.status != 1) {
+    if (!outermost && job.engines.Count() && !job.Printing()) {
         RaiseError(kBusyStack, name ? name : u"");
         return false;
     }
@@ -213,7 +213,7 @@ void ReportProxy::EndJobIfDone() {
 
 void ReportProxy::EndPage() {
     PrintJob* job = SharedPrintJob();
-    RunEngine* engine = job && (job->status == 0 || job->status == 1) ? job->CurrentEngine() : nullptr;
+    RunEngine* engine = job && job->Printing() ? job->CurrentEngine() : nullptr;
     if (!engine) return RaiseError(kNoPageToEnd);
     if (job->stopping || job->inPageFooter) return;
     engine->PageBreak();

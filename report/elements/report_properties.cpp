@@ -44,9 +44,6 @@ uint32_t ThroughEngine(CXError* error) {
     return 0;
 }
 
-// A job in status 0 or 1 is printing the report.
-bool Printing(const PrintJob* job) { return job && (job->status == 0 || job->status == 1); }
-
 // The query is pending from the engine's making until its source opens;
 // once it ran, the running source's names no longer change: such writes
 // succeed and change nothing.
@@ -188,7 +185,7 @@ REPORT_REAL_PROPERTY(HSpace, horizontalSpacing)
 #undef REPORT_REAL_PROPERTY
 
 uint32_t ReportObject::SetMargin(double& margin, CXValue* value, CXError* error, bool horizontal) {
-    if (Printing(printJob)) return Refuse(error, kMarginWhilePrinting);
+    if (printJob && printJob->Printing()) return Refuse(error, kMarginWhilePrinting);
     const double oldWidth = UsableWidth();
     margin = ReadRealValue(value);
     if (horizontal && fitToWidth && !nestedRun && reportKind != kLabelReport && !fixedWidthWord)
@@ -299,7 +296,7 @@ uint32_t ReportObject::GetPropBrowsedItem(CXValue* value, CXError* error) {
 
 uint32_t ReportObject::SetPropHTML(CXValue* value, CXError* error) { return ReportElement::SetPropHTML(value, error); }
 uint32_t ReportObject::GetPropHTML(CXValue* value, CXError* error) {
-    if (!Printing(printJob)) return Refuse(error, kHtmlOutsidePrinting);
+    if (!(printJob && printJob->Printing())) return Refuse(error, kHtmlOutsidePrinting);
     SetBooleanValue(value, printJob->IsHtmlDestination() != 0);
     return 1;
 }

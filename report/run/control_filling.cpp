@@ -62,8 +62,6 @@ ValueSource SourceOf(uint16_t kind) {
     return ValueSource::kNone;
 }
 
-bool HasValue(const CXValue& value) { return value.Type() && !value.IsNull(); }
-
 bool IsPageNumberKind(uint32_t kind) { return kind == kPageNumberKind || kind == kPageCountKind; }
 
 // The value's text; "" for a value without one.
@@ -113,8 +111,6 @@ bool CountsAsZero(const ControlObject& control, const CXValue& value) {
     if (control.valueKind == kZeroDigitsValueType) text.ReplaceAll(u"0", u"");
     return text.IsEmpty();
 }
-
-bool SameValue(const CXValue& a, const CXValue& b) { return VmHolds(nValueEqualToCell, a, b); }
 
 // The display currency's name in the report's exchange-rate table.
 CXString CurrencyText(const ControlObject& control, const ReportObject* report) {

@@ -4,6 +4,7 @@
 #include "report/run/cross_table_engine.h"
 
 #include <new>
+#include <utility>
 
 #include "abi/layout_object.h"
 #include "report/elements/block_object.h"
@@ -16,7 +17,6 @@
 #include "report/run/record_operands.h"
 #include "report/run/running_calculation.h"
 #include "report/run/value_truths.h"
-#include "values/value_calc.h"
 
 namespace report {
 namespace {
@@ -57,10 +57,6 @@ bool FilledByGrid(const ControlObject& control) {
 bool IsRowHeading(const ControlObject& control) {
     return control.GetName() && CXString(control.GetName()).EqualsNoCaseText(kRowHeading);
 }
-
-bool HasValue(const CXValue& value) { return value.Type() && !value.IsNull(); }
-
-bool SameValue(const CXValue& a, const CXValue& b) { return VmHolds(nValueEqualToCell, a, b); }
 
 // The grid feeds the calculation itself: an operand the designer gave it
 // would feed it from the record as well.
@@ -152,20 +148,22 @@ bool CrossTableRunEngine::BuildColumns(ControlObject* heading, ControlObject* ce
         if (!found) break;
     }
     if (!headingValues->ReadFirst()) return true;
-    TakeCalculation(ColumnControl(kColumnTotal, 1));
+    ControlObject* columnTotal = ColumnControl(kColumnTotal, 1);
+    TakeCalculation(columnTotal);
     ResetCellControl(cell);
     CXValue value;
     headingValues->GetItemValue(nullptr, &value);
     heading->SetValue(&value);
     const double left = heading->rect.left, width = heading->Width();
+    const std::pair<const char16_t*, ControlObject*> templates[] = {
+        {kHeading, heading}, {kCell, cell}, {kColumnTotal, columnTotal}};
     while (headingValues->ReadNext(1)) {
         headingValues->GetItemValue(nullptr, &value);
         if (FindHeadingColumn(value)) continue;
         const double at = left + columnCount * width;
         ++columnCount;
         ControlObject* newHeading = nullptr;
-        for (const char16_t* prefix : {kHeading, kCell, kColumnTotal}) {
-            ControlObject* original = ColumnControl(prefix, 1);
+        for (const auto& [prefix, original] : templates) {
             if (!original) continue;
             const CXString name = CXString::FromFormat(u"%s%d", prefix, columnCount);
             ControlObject* clone = original->Duplicate(name.GetText(), at, original->rect.top, uint32_t(-1));

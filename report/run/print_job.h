@@ -111,6 +111,8 @@ public:
     double portraitHeight = 0;
     CXArray fonts;
     int32_t status = -1;
+    // A job in status 0 or 1 is printing its report.
+    bool Printing() const { return status == 0 || status == 1; }
     uint32_t restartRequested = 0;
     CXArray placedBlocks;
     CXArray pendingBlocks;

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <new>
 #include <string>
+#include <string_view>
 
 #include "abi/database_context.h"
 #include "frame/errors/xerror.h"
@@ -197,7 +198,7 @@ void QuerySource::Close() {
 }
 
 cabi::DatabaseItem* QuerySource::KnownItem(const char16_t* item) {
-    if (auto known = items_.find(item); known != items_.end()) return known->second;
+    if (auto known = items_.find(std::u16string_view(item)); known != items_.end()) return known->second;
     cabi::DatabaseContext* context = Context();
     if (!context->ItemExists(name.GetText(), item)) return nullptr;
     cabi::DatabaseItem* object = context->ItemObject(name.GetText(), item);

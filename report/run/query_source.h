@@ -8,9 +8,9 @@
 // records in no defined order.
 #pragma once
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
-#include <unordered_map>
 
 #include "report/run/data_source.h"
 #include "values/value.h"
@@ -74,7 +74,7 @@ private:
     CXValue firstParameter_, secondParameter_;
     bool owned_ = true;
     bool unordered_ = false;
-    std::unordered_map<std::u16string, cabi::DatabaseItem*> items_;
+    std::map<std::u16string, cabi::DatabaseItem*, std::less<>> items_;
 };
 
 class NamedQuerySource : public QuerySource {

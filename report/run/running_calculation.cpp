@@ -14,7 +14,6 @@ constexpr uint16_t kRealType = 12;
 constexpr char16_t kOwnText[] = u"...";
 
 bool IsEmpty(const CXValue& value) { return value.Type() == 0; }
-bool HasValue(const CXValue& value) { return !IsEmpty(value) && !value.IsNull(); }
 
 void Swap(CXValue& a, CXValue& b) {
     CXValue kept(a);

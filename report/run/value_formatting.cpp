@@ -7,6 +7,7 @@
 #include "abi/report_vm_object.h"
 #include "report/elements/report_object.h"
 #include "report/run/print_job.h"
+#include "report/run/value_truths.h"
 #include "values/masks/date_time_mask.h"
 #include "values/masks/duration_mask.h"
 #include "values/masks/numeric_mask.h"
@@ -21,8 +22,6 @@ const char16_t kDateTimeStorage[] = u"AAAAMMJJHHmmSS";
 const char16_t kTimeStorage[] = u"HHMMSSCC";
 constexpr int32_t kDateTimeStorageLength = 14;
 constexpr int32_t kTimeStorageLength = 8;
-
-bool HasValue(const CXValue& value) { return value.Type() && !value.IsNull(); }
 
 // The value's text (type 18); false when it has none.
 bool TextOf(const CXValue& value, CXString& out) {

@@ -575,9 +575,6 @@ TEST_F(ServiceOnJobTest, AComplementWithoutItsBlockIsRefused) {
     EXPECT_EQ(Error().GetErrorId(), 210051u);
 }
 
-// The outermost report printed again, in a job of its own on the same
-// device between the reprint brackets, its count raised; the job of the
-// call is shown again, untouched.
 // A landscape report that a page footer's code opens is given the device's
 // orientation when it opens, and the job's page turns with it; opened
 // elsewhere, it is not.
@@ -607,6 +604,9 @@ TEST_F(ServiceOnJobTest, AReportAPageFooterOpensTurnsTheDevice) {
     job->inPageFooter = 0;
 }
 
+// The outermost report printed again, in a job of its own on the same
+// device between the reprint brackets, its count raised; the job of the
+// call is shown again, untouched.
 TEST_F(ServiceOnJobTest, AReprintPrintsTheOutermostReportInAJobOfItsOwn) {
     vm::ProjectReports().push_back(Entry(u"LISTE", u"\\Etats\\liste.etat", Described(u"LISTE", 0)));
     gDevice = &device;
