@@ -15,4 +15,8 @@ namespace judge {
 // `environment` before the command.
 Run RunMainJob(const std::string& root, const std::string& options = "", const std::string& environment = "");
 
+// The lines of the sample call script from "# -- NAME --" to "# -- end of
+// NAME --", both markers in; empty when there is no such section.
+std::string MainJobSection(const std::string& name);
+
 }  // namespace judge
