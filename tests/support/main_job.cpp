@@ -18,6 +18,11 @@ Run RunMainJob(const std::string& root, const std::string& options, const std::s
                       "/vm/samples/main.calls 2>&1");
 }
 
+Run RunCallScript(const std::string& root, const std::string& script) {
+    const std::string build = tree::Build();
+    return RunCommand("RAZORA_ROOT=" + root + " " + build + "/bin/razora-vm --lib " + build + "/lib " + script + " 2>&1");
+}
+
 std::string MainJobSection(const std::string& name) {
     std::ifstream in(std::string(tree::Source()) + "/vm/samples/main.calls");
     std::string section;

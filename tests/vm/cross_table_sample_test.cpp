@@ -28,8 +28,7 @@ TEST(CrossTableSample, TheGridIsThePivotSqliteMakesOfItsQuery) {
     const std::string section = judge::MainJobSection("cross table");
     ASSERT_FALSE(section.empty());
     std::ofstream(folder / "croise.calls") << section;
-    const judge::Run run = judge::RunCommand("RAZORA_ROOT=" + root.string() + " " + tree::Build() + "/bin/razora-vm --lib " +
-                                             tree::Build() + "/lib " + (folder / "croise.calls").string() + " 2>&1");
+    const judge::Run run = judge::RunCallScript(root.string(), (folder / "croise.calls").string());
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_NE(run.out.find("CA_REGIONS: NbEnrLu 21, NbEnrImprim\xC3\xA9 4"), std::string::npos) << run.out;
     const judge::Run judged = judge::RunPythonFile(kJudge, {root.string()});
