@@ -78,17 +78,21 @@ void CXError::ResetFields() {
     pChained = nullptr;
 }
 
+char16_t* CXError::* const CXError::kOwnedTexts[8] = {
+    &CXError::pszMessage,       &CXError::pszDebug,       &CXError::pszDetail,    &CXError::pszModuleName,
+    &CXError::pszModuleVersion, &CXError::pszSystemError, &CXError::pszLocationA, &CXError::pszLocationB,
+};
+
 bool CXError::HoldsNothing() const {
-    return !pszMessage && !pszDebug && !pszDetail && !pszModuleName && !pszModuleVersion && !pszSystemError &&
-           !pszLocationA && !pszLocationB && aMessageIds.Count() == 0 && aItems.Count() == 0 && !pChained;
+    for (char16_t* CXError::* text : kOwnedTexts)
+        if (this->*text) return false;
+    return aMessageIds.Count() == 0 && aItems.Count() == 0 && !pChained;
 }
 
 void CXError::Clear() {
     // Most clears find an error that holds nothing to free.
     if (HoldsNothing()) return ResetFields();
-    for (char16_t** field : {&pszMessage, &pszDebug, &pszDetail, &pszModuleName,
-                             &pszModuleVersion, &pszSystemError, &pszLocationA, &pszLocationB})
-        FreeString(field);
+    for (char16_t* CXError::* text : kOwnedTexts) FreeString(&(this->*text));
     aMessageIds.RemoveAll();
     ReleaseItems();
     FreeChained();

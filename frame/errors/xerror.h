@@ -169,6 +169,8 @@ protected:
 
 private:
     static const char16_t* Text(const char16_t* text) { return text ? text : u""; }
+    // The texts Clear frees and Merge copies (not the origin module).
+    static char16_t* CXError::* const kOwnedTexts[8];
     void ResetFields();
     // No text, message, item or chained error to free.
     bool HoldsNothing() const;

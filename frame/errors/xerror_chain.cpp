@@ -40,15 +40,9 @@ void CXError::Merge(const CXError& other) {
     nStatus = other.nStatus;
     nErrorId = other.nErrorId;
     nSecondaryCode = other.nSecondaryCode;
-    const struct { char16_t** mine; const char16_t* theirs; } texts[] = {
-        {&pszMessage, other.pszMessage},         {&pszDebug, other.pszDebug},
-        {&pszDetail, other.pszDetail},           {&pszModuleName, other.pszModuleName},
-        {&pszModuleVersion, other.pszModuleVersion}, {&pszSystemError, other.pszSystemError},
-        {&pszLocationA, other.pszLocationA},     {&pszLocationB, other.pszLocationB},
-    };
-    for (const auto& text : texts) {
-        if (text.theirs) SetString(text.mine, text.theirs);
-        else FreeString(text.mine);
+    for (char16_t* CXError::* text : kOwnedTexts) {
+        if (other.*text) SetString(&(this->*text), other.*text);
+        else FreeString(&(this->*text));
     }
     nDetail = other.nDetail;
     nDisplayCode = other.nDisplayCode;

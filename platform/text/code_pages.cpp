@@ -38,12 +38,8 @@ int Finish(const BoundedSink<Unit>& sink) {
     return int(sink.count);
 }
 
-// Only 0x80 to 0x9F read otherwise than as the same code point.
 bool DecodeCp1252(const uint8_t* text, size_t length, BoundedSink<char16_t>& sink) {
-    for (size_t i = 0; i < length; ++i) {
-        const uint8_t byte = text[i];
-        sink.Put(byte >= 0x80 && byte < 0xA0 ? Cp1252ToUnicode(byte) : char16_t(byte));
-    }
+    for (size_t i = 0; i < length; ++i) sink.Put(Cp1252ToUnicode(text[i]));
     return true;
 }
 

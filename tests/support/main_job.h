@@ -15,4 +15,12 @@ namespace judge {
 // `environment` before the command.
 Run RunMainJob(const std::string& root, const std::string& options = "", const std::string& environment = "");
 
+// razora-vm over a call script under a device root, with the built
+// components; its output and errors together.
+Run RunCallScript(const std::string& root, const std::string& script);
+
+// The lines of the sample call script from "# -- NAME --" to "# -- end of
+// NAME --", both markers in; empty when there is no such section.
+std::string MainJobSection(const std::string& name);
+
 }  // namespace judge

@@ -6,28 +6,15 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
+#include "tests/support/main_job.h"
 #include "tests/support/python_judge.h"
 #include "tests/support/tree_paths.h"
 
 namespace {
 
 const char kJudge[] = "tests/vm/cross_table_sample_judge.py";
-
-// The lines of main.calls between the section's two markers.
-std::string Section(const std::string& calls, const std::string& name) {
-    std::istringstream in(calls);
-    std::string section;
-    bool inside = false;
-    for (std::string line; std::getline(in, line);) {
-        if (line == "# -- " + name + " --") inside = true;
-        if (inside) section += line + "\n";
-        if (line == "# -- end of " + name + " --") inside = false;
-    }
-    return section;
-}
 
 TEST(CrossTableSample, TheGridIsThePivotSqliteMakesOfItsQuery) {
     namespace fs = std::filesystem;
@@ -38,13 +25,10 @@ TEST(CrossTableSample, TheGridIsThePivotSqliteMakesOfItsQuery) {
     fs::create_directories(folder);
     ASSERT_EQ(judge::RunPythonFile("vm/samples/make_sample_files.py", {root.string()}).status, 0);
     fs::copy_file(samples + "/croise.report", folder / "croise.report");
-    std::stringstream calls;
-    calls << std::ifstream(samples + "/main.calls").rdbuf();
-    const std::string section = Section(calls.str(), "cross table");
+    const std::string section = judge::MainJobSection("cross table");
     ASSERT_FALSE(section.empty());
     std::ofstream(folder / "croise.calls") << section;
-    const judge::Run run = judge::RunCommand("RAZORA_ROOT=" + root.string() + " " + tree::Build() + "/bin/razora-vm --lib " +
-                                             tree::Build() + "/lib " + (folder / "croise.calls").string() + " 2>&1");
+    const judge::Run run = judge::RunCallScript(root.string(), (folder / "croise.calls").string());
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_NE(run.out.find("CA_REGIONS: NbEnrLu 21, NbEnrImprim\xC3\xA9 4"), std::string::npos) << run.out;
     const judge::Run judged = judge::RunPythonFile(kJudge, {root.string()});

@@ -422,14 +422,7 @@ TEST(Host, MainJobPrintsItsDataSourceReportsToTextFiles) {
     fs::create_directories(project);
     for (const auto& entry : fs::directory_iterator(samples))
         if (entry.path().extension() == ".report") fs::copy_file(entry.path(), project / entry.path().filename());
-    std::istringstream calls(FileText(samples + "/main.calls"));
-    std::string section;
-    bool inside = false;
-    for (std::string line; std::getline(calls, line);) {
-        if (line == "# -- data sources --") inside = true;
-        if (inside) section += line + "\n";
-        if (line == "# -- end of data sources --") inside = false;
-    }
+    const std::string section = judge::MainJobSection("data sources");
     ASSERT_FALSE(section.empty());
     std::ofstream(project / "main.calls") << section;
     const judge::Run run = RunHost(Lib() + (project / "main.calls").string());

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/main_job.h"
 #include "tests/support/python_judge.h"
-#include "tests/support/tree_paths.h"
 
 namespace {
 
@@ -27,8 +27,7 @@ judge::Run PrintAndJudge(const std::string& name, const std::string& judgement, 
     std::vector<std::string> make = {"make", root, folder};
     if (count) make.push_back(count);
     if (judge::RunPythonFile(kJudge, make).status != 0) return {};
-    const judge::Run run = judge::RunCommand("RAZORA_ROOT=" + root + " " + tree::Build() + "/bin/razora-vm --lib " +
-                                             tree::Build() + "/lib " + folder + "/dossier.calls 2>&1");
+    const judge::Run run = judge::RunCallScript(root, folder + "/dossier.calls");
     const std::string records = std::string("LISTE_CLIENTS: NbEnrLu ") + (count ? count : "12");
     if (run.status != 0 || run.out.find(records) == std::string::npos ||
         run.out.find("iImprimeEtat(\"DOSSIER_CLIENTS\"): done\n") == std::string::npos)

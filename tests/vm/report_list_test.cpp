@@ -14,6 +14,7 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/main_job.h"
 #include "tests/support/python_judge.h"
 #include "tests/support/tree_paths.h"
 
@@ -31,8 +32,7 @@ TEST(ReportList, EveryElementIsWhereTheModelPutsItAndTheRowsAreWhatSqliteReads) 
         std::filesystem::remove_all(base);
         std::filesystem::create_directories(folder);
         ASSERT_EQ(judge::RunPythonFile(kJudge, {"make", root, folder, count}).status, 0);
-        const judge::Run run = judge::RunCommand("RAZORA_ROOT=" + root + " " + tree::Build() + "/bin/razora-vm --lib " +
-                                                 tree::Build() + "/lib " + folder + "/list.calls 2>&1");
+        const judge::Run run = judge::RunCallScript(root, folder + "/list.calls");
         ASSERT_EQ(run.status, 0) << run.out;
         for (const char* flags : {"0", "1", "2", "4"})
             EXPECT_NE(run.out.find(std::string("LIST_") + flags + ": NbEnrLu " + count + ", NbEnrImprim\xC3\xA9 " + count),
@@ -55,8 +55,7 @@ judge::Run PrintNested(const std::string& name, const char* other, const char* w
     if (judge::RunPythonFile(kJudge, {"make", root, folder, count}).status != 0 ||
         judge::RunPythonFile(kJudge, {"nested", folder, other, where, innerHeight}).status != 0)
         return {};
-    judge::Run run = judge::RunCommand("RAZORA_ROOT=" + root + " " + tree::Build() + "/bin/razora-vm --lib " +
-                                       tree::Build() + "/lib " + folder + "/list.calls 2>&1");
+    judge::Run run = judge::RunCallScript(root, folder + "/list.calls");
     run.out += judge::RunCommand("iconv -f UTF-16LE -t UTF-8 " + root + "/nested.TXT").out;
     return run;
 }
@@ -139,8 +138,7 @@ TEST(ReportList, AQueryThatDoesNotStartLeavesNoReportStacked) {
     std::ofstream(folder + "/list.calls") << "iDestination(iFichier, \"\\\\query.txt\")\n"
                                              "iInitRequ\xC3\xAAteEtat(\"SOLDES\", 0, 1000)\n"
                                              "iImprimeEtat(\"INTERNE\")\niImprimeEtat(\"SOLDES\")\n";
-    const judge::Run run = judge::RunCommand("RAZORA_ROOT=" + root + " " + tree::Build() + "/bin/razora-vm --lib " +
-                                             tree::Build() + "/lib " + folder + "/list.calls 2>&1");
+    const judge::Run run = judge::RunCallScript(root, folder + "/list.calls");
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_NE(run.out.find("iInitRequ\xC3\xAAteEtat(\"SOLDES\", 0, 1000): done, error 76001"), std::string::npos)
         << run.out;
@@ -178,8 +176,7 @@ TEST(ReportList, ProceduresDeleteAndCloneTheirBlocksControlsWhileItPrints) {
             "control VILLE\nuniqueId 0x2023\nprocedure 12\nChampCloneEtat(\"SOLDE\", \"SOLDE2\", 60)\nend\n");
     std::ofstream(folder + "/champs.report") << text;
     std::ofstream(folder + "/list.calls") << "iDestination(iFichier, \"\\\\champs.txt\")\niImprimeEtat(\"CHAMPS\")\n";
-    const judge::Run run = judge::RunCommand("RAZORA_ROOT=" + root + " " + tree::Build() + "/bin/razora-vm --lib " +
-                                             tree::Build() + "/lib " + folder + "/list.calls 2>&1");
+    const judge::Run run = judge::RunCallScript(root, folder + "/list.calls");
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_NE(run.out.find("iImprimeEtat(\"CHAMPS\"): done\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("CHAMPS: NbEnrLu 3, NbEnrImprim\xC3\xA9 3"), std::string::npos) << run.out;

@@ -12,7 +12,6 @@
 
 #include "tests/support/main_job.h"
 #include "tests/support/python_judge.h"
-#include "tests/support/tree_paths.h"
 
 namespace {
 
@@ -34,8 +33,7 @@ TEST(SalesReport, EveryFigureIsWhatSqliteComputesOnThePageTheModelGivesIt) {
     std::filesystem::remove_all(base);
     std::filesystem::create_directories(folder);
     ASSERT_EQ(judge::RunPythonFile(kJudge, {"make", root, folder}).status, 0);
-    const judge::Run run = judge::RunCommand("RAZORA_ROOT=" + root + " " + tree::Build() + "/bin/razora-vm --lib " +
-                                             tree::Build() + "/lib " + folder + "/ventes.calls 2>&1");
+    const judge::Run run = judge::RunCallScript(root, folder + "/ventes.calls");
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_NE(run.out.find("VENTES: NbEnrLu 61, NbEnrImprim\xC3\xA9 61"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("error"), std::string::npos) << run.out;

@@ -45,6 +45,12 @@ struct ComponentTables {
     uint32_t propertyCount = 0;
     const uint8_t* propertyKinds = nullptr;
     uint32_t kindCount = 0;
+
+    // The property's byte per element kind (kindCount of them); null when
+    // the component gives no kinds.
+    const uint8_t* KindsOf(uint32_t property) const {
+        return propertyKinds ? propertyKinds + property * kindCount : nullptr;
+    }
 };
 
 class ComponentBinding {

@@ -53,9 +53,10 @@ void PrintConstants(std::ostream& out, const ComponentTables& tables) {
 // One character per element kind: the cell in hexadecimal, "." for none.
 std::string KindRow(const ComponentTables& tables, uint32_t property) {
     std::string row;
-    if (!tables.propertyKinds) return row;
+    const uint8_t* kinds = tables.KindsOf(property);
+    if (!kinds) return row;
     for (uint32_t k = 0; k < tables.kindCount; ++k) {
-        uint8_t cell = tables.propertyKinds[property * tables.kindCount + k];
+        uint8_t cell = kinds[k];
         row += cell ? "0123456789abcdef"[cell & 0xF] : '.';
     }
     return row;

@@ -150,12 +150,12 @@ bool ScriptSession::WriteProperty(const ScriptCall& call, std::ostream& out) {
         const cabi::PropertyRecord* property = FindProperty(tables, call.name);
         if (!property) continue;
         ElementPropertyWrite write{Utf16(call.element.data(), int(call.element.size())), FormatCall(call),
-                                   property->id & kPropertyNumberMask, nullptr, tables.kindCount, {}};
+                                   property->id & kPropertyNumberMask,
+                                   tables.KindsOf(uint32_t(property - tables.properties)), tables.kindCount, {}};
         if (!ValueOf(call.arguments.front(), write.value)) {
             out << "not run, a property takes a number, a text or a truth value\n";
             return false;
         }
-        if (tables.propertyKinds) write.kinds = tables.propertyKinds + (property - tables.properties) * tables.kindCount;
         HoldElementPropertyWrite(std::move(write));
         out << "held for " << call.element << ", written when a report that has it opens\n";
         return true;
