@@ -10,16 +10,20 @@ import time
 
 
 def run_measured(command, env=None):
-    """Wall time and peak resident memory (MB) of one child."""
-    start = time.perf_counter()
-    child = subprocess.Popen(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
-    output = child.stdout.read()
-    _, status, usage = os.wait4(child.pid, 0)
-    elapsed = time.perf_counter() - start
-    child.returncode = os.waitstatus_to_exitcode(status)
-    if child.returncode:
-        sys.exit(f"{command[0]} failed ({child.returncode}):\n{output.decode(errors='replace')}")
-    return elapsed, usage.ru_maxrss / 1024, output.decode(errors="replace")
+    """Wall time and peak resident memory (MB) of one child. The peak comes
+    from GNU time: a child forked from this script starts with the script's
+    own resident size (the data just written), which would hide its own."""
+    with tempfile.NamedTemporaryFile(mode="r") as peak:
+        start = time.perf_counter()
+        child = subprocess.Popen(["/usr/bin/time", "-f", "%M", "-o", peak.name] + command, env=env,
+                                 stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        output = child.stdout.read()
+        status = child.wait()
+        elapsed = time.perf_counter() - start
+        if status:
+            sys.exit(f"{command[0]} failed ({status}):\n{output.decode(errors='replace')}")
+        peak.seek(0)
+        return elapsed, int(peak.read().split()[-1]) / 1024, output.decode(errors="replace")
 
 
 def first_difference(a, b):
