@@ -3,7 +3,6 @@
 #include <atomic>
 #include <new>
 #include <string>
-#include <string_view>
 
 #include "abi/database_context.h"
 #include "frame/errors/xerror.h"
@@ -198,7 +197,8 @@ void QuerySource::Close() {
 }
 
 cabi::DatabaseItem* QuerySource::KnownItem(const char16_t* item) {
-    if (auto known = items_.find(std::u16string_view(item)); known != items_.end()) return known->second;
+    for (const auto& [name, object] : items_)
+        if (name == item) return object;
     cabi::DatabaseContext* context = Context();
     if (!context->ItemExists(name.GetText(), item)) return nullptr;
     cabi::DatabaseItem* object = context->ItemObject(name.GetText(), item);
@@ -206,7 +206,7 @@ cabi::DatabaseItem* QuerySource::KnownItem(const char16_t* item) {
         MergeContextError();
         return nullptr;
     }
-    items_.emplace(item, object);
+    items_.emplace_back(item, object);
     return object;
 }
 

@@ -8,9 +8,10 @@
 // records in no defined order.
 #pragma once
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "report/run/data_source.h"
 #include "values/value.h"
@@ -74,7 +75,8 @@ private:
     CXValue firstParameter_, secondParameter_;
     bool owned_ = true;
     bool unordered_ = false;
-    std::map<std::u16string, cabi::DatabaseItem*, std::less<>> items_;
+    // A report reads a handful of items: a short list searched in order.
+    std::vector<std::pair<std::u16string, cabi::DatabaseItem*>> items_;
 };
 
 class NamedQuerySource : public QuerySource {

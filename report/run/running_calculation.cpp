@@ -64,28 +64,32 @@ bool RunningCalculation::ResetByGroup() const { return kind == 4 || kind == 5 ||
 // Empty and null values are counted, not added: they weigh on an average.
 void RunningCalculation::Accumulate(const CXValue* fed) {
     ++count;
-    CXValue value(*fed);
+    // A number is fed as it is; anything else as a real copy.
+    const CXValue* value = fed;
+    CXValue converted;
     if (!IsCountKind(kind)) {
-        if (!HasValue(value)) {
+        if (!HasValue(*fed)) {
             EndWithoutValue();
             return;
         }
-        if (!IsNumberType(&value)) {
-            CXValue::ConvertTo(&value, kRealType);
+        if (!IsNumberType(fed)) {
+            CXValue::CopyTo(fed, &converted);
+            CXValue::ConvertTo(&converted, kRealType);
             CXValue::ConvertTo(&accumulator, kRealType);
             if (!IsEmpty(result)) CXValue::ConvertTo(&result, kRealType);
+            value = &converted;
         }
     }
     CopyValue(&result, &previousResult);
     switch (kind) {
         case 1:
         case 4:
-            nValueAddInPlace(&accumulator, &value);
+            nValueAddInPlace(&accumulator, value);
             CopyValue(&accumulator, &result);
             break;
         case 2:
         case 5: {
-            nValueAddInPlace(&accumulator, &value);
+            nValueAddInPlace(&accumulator, value);
             const CXValue divisor(count);
             nValueCalcBinary4(&accumulator, &divisor, &result);
             break;
@@ -97,7 +101,7 @@ void RunningCalculation::Accumulate(const CXValue* fed) {
                 break;
             }
             CXValue share;
-            nValueCalcBinary4(&value, &accumulator, &share);
+            nValueCalcBinary4(value, &accumulator, &share);
             nValueCalcBinary3(&share, &hundred, &result);
             break;
         }
@@ -105,15 +109,15 @@ void RunningCalculation::Accumulate(const CXValue* fed) {
         case 9: SetIntegerValue(&result, count); break;
         case 7:
         case 10:
-            if (IsEmpty(result) || VmHolds(nValueLessToCell, value, result)) CopyValue(&value, &result);
+            if (IsEmpty(result) || VmHolds(nValueLessToCell, *value, result)) CopyValue(value, &result);
             break;
         case 8:
         case 11:
-            if (VmHolds(nValueGreaterOrEqualToCell, value, result)) CopyValue(&value, &result);
+            if (VmHolds(nValueGreaterOrEqualToCell, *value, result)) CopyValue(value, &result);
             break;
         case 12:
         case 17:
-        case 19: CopyValue(&value, &result); break;
+        case 19: CopyValue(value, &result); break;
         case 18: SetStringValue(&result, kOwnText); break;
         default: break;
     }

@@ -256,6 +256,7 @@ TEST_F(RunningCalculationTest, ABreakKeyChangesOnANewValueOnly) {
     } steps[] = {
         {kEmpty, 0, "empty"},       {T(u"Nord"), 1, "Nord"}, {T(u"Nord"), 0, "Nord"},
         {kEmpty, 0, "Nord"},        {kNull, 0, "Nord"},      {T(u"Sud"), 1, "Sud"},
+        {T(u"Sud Est"), 1, "Sud Est"}, {T(u"Sud"), 1, "Sud"},  // one text begins the other
         {N(5), 0, "Sud"},           // a comparison the VM cannot make is no break
         {T(u"5"), 1, "5"},          {N(5), 0, R(5)},         // the last value takes the new type
         {N(6), 1, R(6)},
