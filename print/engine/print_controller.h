@@ -258,6 +258,8 @@ public:
     void SetPageFlowTop(double height);
     uint32_t PlacePageFlowItem(cabi::LayoutObject* item, uint32_t advance, double extra, double* outSpaceLeft);
     uint32_t GetPageFlowState(cabi::LayoutObject* layout);
+    // The ended page replays while the report builds the next one; the next
+    // placement waits for it first, so the queue holds about one page.
     uint32_t EndPageFlowPage();
     uint32_t EndPageFlow(uint32_t* outValue);
     int32_t PageFlowPagesEnded() const { return pageFlow_.PagesEnded(); }
@@ -486,6 +488,9 @@ private:
     cabi::VMReleasedObject* mainImageResult_ = nullptr;
     double imageRect_[4] = {-1.0, -1.0, -1.0, -1.0};
     uint32_t pageFlowBusy_ = 0;
+    // Set by EndPageFlowPage, cleared by the placement that waited for the
+    // ended page's replay; only the report thread touches it.
+    bool pageEndReplaying_ = false;
     uint32_t settingsWord1_ = 0;
     uint32_t settingsWord2_ = 0;
     uint32_t htmlBackground_ = 0xFFFFFF;

@@ -35,8 +35,11 @@ void GenericPrinterDestination::DrawTextItem(void* item, const CXString* text, i
     HFONT handle = DeviceFont(font.get());
     Canvas* target = DrawingCanvas();
     if (font.get()) target->SetTextColor(font.get()->colour);
-    auto run = CreateTextRun(target, text->GetText() + start, canvas->GetMeasuringDC(1), handle, &rect, zone.wrap,
-                             zone.hAlign, zone.vAlign);
+    // Measured on the context the text run would make without a measuring
+    // one, kept instead of made for every item.
+    HDC measuring = canvas->GetMeasuringDC(1);
+    auto run = CreateTextRun(target, text->GetText() + start, measuring ? measuring : ScratchDC(), handle, &rect,
+                             zone.wrap, zone.hAlign, zone.vAlign);
     run->Process(kTextRunDraw);
     Unlock();
 }
