@@ -4,7 +4,6 @@
 // layouts' references.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
 #include <deque>
 #include <string>
@@ -182,36 +181,29 @@ TEST_F(PageFlowTest, ALayoutTheFlowCannotPlaceIsRefusedAndReleased) {
 TEST_F(PageFlowTest, AnEndedPageReplaysUntilTheNextPagesFirstPlacement) {
     HANDLE release = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     HANDLE blocked = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-    HANDLE ended = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-    Settings().blockOn = "ZoneAt";
+    Settings().blockOn = "EndPage";
     Settings().release = release;
     Settings().blocked = blocked;
     Start();
     ASSERT_EQ(Place(Make(30.0)), 1u);
-    ASSERT_EQ(WaitForSingleObject(blocked, 10000), WAIT_OBJECT_0);
-    // Releases the replay soon after the page end returns, or after 5 s
-    // when the page end waits for it.
-    std::atomic<bool> releasedLate{false};
+    ASSERT_EQ(job->EndPageFlowPage(), 1u);
+    ASSERT_EQ(WaitForSingleObject(blocked, 10000), WAIT_OBJECT_0) << "the ended page is not replayed";
     std::thread releaser([&] {
-        if (WaitForSingleObject(ended, 5000) == WAIT_TIMEOUT) releasedLate = true;
-        else std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
         SetEvent(release);
     });
-    EXPECT_EQ(job->EndPageFlowPage(), 1u);
-    SetEvent(ended);
-    EXPECT_FALSE(releasedLate) << "the page end waited for the page's replay";
     ASSERT_EQ(Place(Make(30.0)), 1u);
     const std::vector<Placement> placed = Placements();
     ASSERT_GE(placed.size(), 3u);
     EXPECT_EQ(std::vector<Placement>(placed.begin(), placed.begin() + 3),
-              (std::vector<Placement>{{1, 0}, {1, 10}, {1, 90}}))
-        << "the first page is drawn whole before the second is placed";
-    EXPECT_EQ(PageBreaks(), 1);
+              (std::vector<Placement>{{1, 0}, {1, 10}, {1, 90}}));
+    EXPECT_EQ(PageBreaks(), 1) << "the second page is placed before the first one's replay ended";
     releaser.join();
     ASSERT_EQ(End(), 1u);
     Settings().blockOn.clear();
     Settings().release = Settings().blocked = nullptr;
-    for (HANDLE event : {release, blocked, ended}) CloseHandle(event);
+    CloseHandle(release);
+    CloseHandle(blocked);
     ExpectAllReleased();
 }
 
