@@ -437,6 +437,12 @@ private:
     // With the lock held: the empty slots the replay left at the queue's
     // front go, so that the queue holds what is still to replay.
     void DropReplayedCommands();
+    // With the lock held: a replayed command waits in a list for the
+    // recording side, which deletes it (DeleteReplayedCommands), so that
+    // the commands and the layouts they hold are freed by the thread that
+    // made them instead of contending with it for the allocator.
+    void RetireCommand(PageCommand* command);
+    void DeleteReplayedCommands();
     void DeleteQueue();
     void DeletePages();
     void ResetCopies(cabi::OutputDestination* destination);
@@ -455,6 +461,7 @@ private:
     CXArray queue_{sizeof(void*), 100, 30};
     // The index of the queue's first slot.
     int32_t queueBase_ = 0;
+    PageCommand* replayed_ = nullptr;
     uint32_t threadRunning_ = 0;
     int32_t replayIndex_ = 0;
     // Commands the print threads replayed; a wait for them sees progress by it.

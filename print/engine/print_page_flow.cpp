@@ -42,6 +42,7 @@ uint32_t PrintController::PlacePageFlowItem(cabi::LayoutObject* item, uint32_t a
         pageEndReplaying_ = false;
         if (!WaitPrintThread()) return 0;
     }
+    DeleteReplayedCommands();
     SetLocked(pageFlowBusy_, 1u);
     const uint32_t placed = pageFlow_.PlaceItem(item, advance, extra, nullptr);
     SetLocked(pageFlowBusy_, 0u);

@@ -177,7 +177,8 @@ TEST_F(PageFlowTest, ALayoutTheFlowCannotPlaceIsRefusedAndReleased) {
 }
 
 // The ended page replays while the report builds the next one, and the next
-// page's first placement waits for it: the queue holds about one page.
+// page's first placement waits for it and deletes its replayed commands:
+// the queue holds about one page.
 TEST_F(PageFlowTest, AnEndedPageReplaysUntilTheNextPagesFirstPlacement) {
     HANDLE release = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     HANDLE blocked = CreateEventW(nullptr, TRUE, FALSE, nullptr);
@@ -185,7 +186,8 @@ TEST_F(PageFlowTest, AnEndedPageReplaysUntilTheNextPagesFirstPlacement) {
     Settings().release = release;
     Settings().blocked = blocked;
     Start();
-    ASSERT_EQ(Place(Make(30.0)), 1u);
+    LayoutDouble& first = Make(30.0);
+    ASSERT_EQ(Place(first), 1u);
     ASSERT_EQ(job->EndPageFlowPage(), 1u);
     ASSERT_EQ(WaitForSingleObject(blocked, 10000), WAIT_OBJECT_0) << "the ended page is not replayed";
     std::thread releaser([&] {
@@ -198,6 +200,7 @@ TEST_F(PageFlowTest, AnEndedPageReplaysUntilTheNextPagesFirstPlacement) {
     EXPECT_EQ(std::vector<Placement>(placed.begin(), placed.begin() + 3),
               (std::vector<Placement>{{1, 0}, {1, 10}, {1, 90}}));
     EXPECT_EQ(PageBreaks(), 1) << "the second page is placed before the first one's replay ended";
+    EXPECT_EQ(first.references, 0) << "the replayed page's commands are deleted when the next is placed";
     releaser.join();
     ASSERT_EQ(End(), 1u);
     Settings().blockOn.clear();
