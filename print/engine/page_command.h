@@ -93,6 +93,9 @@ public:
     const CommandArgument* Cell(uint32_t index) const { return index < cellCount_ ? &cells_[index] : nullptr; }
     bool Keep() const { return keep_; }
     void SetKeep() { keep_ = true; }
+    // The link of the job's list of replayed commands.
+    PageCommand* NextReplayed() const { return nextReplayed_; }
+    void SetNextReplayed(PageCommand* next) { nextReplayed_ = next; }
 
 private:
     CommandArgument* FirstFree();
@@ -101,6 +104,7 @@ private:
     uint32_t cellCount_ = 0;
     CommandArgument* cells_ = nullptr;
     bool keep_ = false;
+    PageCommand* nextReplayed_ = nullptr;
 };
 
 // A page of the current document.

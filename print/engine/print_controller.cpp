@@ -663,6 +663,23 @@ void PrintController::DeletePages() {
     delete pages;
 }
 
+void PrintController::RetireCommand(PageCommand* command) {
+    command->SetNextReplayed(replayed_);
+    replayed_ = command;
+}
+
+void PrintController::DeleteReplayedCommands() {
+    Lock();
+    PageCommand* command = replayed_;
+    replayed_ = nullptr;
+    Unlock();
+    while (command) {
+        PageCommand* next = command->NextReplayed();
+        delete command;
+        command = next;
+    }
+}
+
 void PrintController::DeleteQueue() {
     Lock();
     for (int32_t i = 0; i < queue_.Count(); ++i) delete *static_cast<PageCommand**>(queue_.At(i));
@@ -670,6 +687,7 @@ void PrintController::DeleteQueue() {
     queueBase_ = 0;
     replayIndex_ = 0;
     Unlock();
+    DeleteReplayedCommands();
 }
 
 DWORD PrintController::Abort(uint32_t wait) {
@@ -901,6 +919,7 @@ PageCommand* PrintController::QueueLocked(uint32_t opcode, uint32_t cellCount) {
 
 void PrintController::FinishRecording() {
     Unlock();
+    DeleteReplayedCommands();
     StartPrintThread();
     PumpMessages(1, nullptr);
 }

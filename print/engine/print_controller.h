@@ -258,6 +258,8 @@ public:
     void SetPageFlowTop(double height);
     uint32_t PlacePageFlowItem(cabi::LayoutObject* item, uint32_t advance, double extra, double* outSpaceLeft);
     uint32_t GetPageFlowState(cabi::LayoutObject* layout);
+    // The ended page replays while the report builds the next one; the next
+    // placement waits for it first, so the queue holds about one page.
     uint32_t EndPageFlowPage();
     uint32_t EndPageFlow(uint32_t* outValue);
     int32_t PageFlowPagesEnded() const { return pageFlow_.PagesEnded(); }
@@ -435,6 +437,12 @@ private:
     // With the lock held: the empty slots the replay left at the queue's
     // front go, so that the queue holds what is still to replay.
     void DropReplayedCommands();
+    // With the lock held: a replayed command waits in a list for the
+    // recording side, which deletes it (DeleteReplayedCommands), so that
+    // the commands and the layouts they hold are freed by the thread that
+    // made them instead of contending with it for the allocator.
+    void RetireCommand(PageCommand* command);
+    void DeleteReplayedCommands();
     void DeleteQueue();
     void DeletePages();
     void ResetCopies(cabi::OutputDestination* destination);
@@ -453,6 +461,7 @@ private:
     CXArray queue_{sizeof(void*), 100, 30};
     // The index of the queue's first slot.
     int32_t queueBase_ = 0;
+    PageCommand* replayed_ = nullptr;
     uint32_t threadRunning_ = 0;
     int32_t replayIndex_ = 0;
     // Commands the print threads replayed; a wait for them sees progress by it.
@@ -486,6 +495,9 @@ private:
     cabi::VMReleasedObject* mainImageResult_ = nullptr;
     double imageRect_[4] = {-1.0, -1.0, -1.0, -1.0};
     uint32_t pageFlowBusy_ = 0;
+    // Set by EndPageFlowPage, cleared by the placement that waited for the
+    // ended page's replay; only the report thread touches it.
+    bool pageEndReplaying_ = false;
     uint32_t settingsWord1_ = 0;
     uint32_t settingsWord2_ = 0;
     uint32_t htmlBackground_ = 0xFFFFFF;

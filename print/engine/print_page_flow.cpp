@@ -38,6 +38,11 @@ uint32_t PrintController::PlacePageFlowItem(cabi::LayoutObject* item, uint32_t a
     if (IsStopped()) return 0;
     EnsureDocumentOpen(nullptr, 0);
     if (Locked(closedForInput_)) return 0;
+    if (pageEndReplaying_) {
+        pageEndReplaying_ = false;
+        if (!WaitPrintThread()) return 0;
+    }
+    DeleteReplayedCommands();
     SetLocked(pageFlowBusy_, 1u);
     const uint32_t placed = pageFlow_.PlaceItem(item, advance, extra, nullptr);
     SetLocked(pageFlowBusy_, 0u);
@@ -56,8 +61,10 @@ uint32_t PrintController::EndPageFlowPage() {
     if (IsStopped()) return 1;
     EnsureDocumentOpen(nullptr, 0);
     if (Locked(closedForInput_)) return 1;
-    if (!WaitPrintThread()) return 0;
-    return pageFlow_.EndFlowPage();
+    if (!pageFlow_.EndFlowPage()) return 0;
+    StartPrintThread();
+    pageEndReplaying_ = true;
+    return 1;
 }
 
 uint32_t PrintController::EndPageFlow(uint32_t* outValue) {

@@ -321,7 +321,7 @@ void PrintThread::RunCommand(PrintController& job, int32_t index, PageCommand* c
     job.Lock();
     if (PageCommand** entry = job.CommandSlot(index); entry && *entry == command && !command->Keep()) {
         *entry = nullptr;
-        delete command;
+        job.RetireCommand(command);
     }
     job.Unlock();
 }

@@ -20,6 +20,8 @@ class VMPicture;
 
 namespace print {
 
+struct ZoneItem;
+
 class FontDescription;
 class TextRun;
 
@@ -106,10 +108,12 @@ public:
     void DropPendingSettings() override;
 
     // A zone item's background (inside its borders; rounded with its
-    // corners), then `picture` when given; its borders, top, bottom, left,
-    // right, each growing inward.
-    virtual void FillZoneBackground(cabi::LayoutObject& zone, void* picture);
-    virtual void DrawZoneBorders(cabi::LayoutObject& zone);
+    // corners), then `picture` when given; its text from `start`; its
+    // borders, top, bottom, left, right, each growing inward. `zone` is
+    // what was read of `layout`.
+    virtual void FillZoneBackground(const ZoneItem& zone, cabi::LayoutObject& layout, void* picture);
+    virtual void DrawZoneText(const ZoneItem& zone, const CXString* text, int32_t start);
+    virtual void DrawZoneBorders(const ZoneItem& zone);
 
     // A picture placed inside the margin area: a quality code of -1 to 999
     // gives the picture's mode (and for 2 to 998 without a right edge the

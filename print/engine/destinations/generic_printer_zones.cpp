@@ -16,10 +16,13 @@ constexpr int32_t kFullShade = 100;
 }  // namespace
 
 void GenericPrinterDestination::DrawTextItem(void* item, const CXString* text, int32_t start) {
-    if (!item || !text || start < 0 || start >= text->GetLength()) return;
+    if (item) DrawZoneText(ReadZoneItem(*static_cast<cabi::LayoutObject*>(item)), text, start);
+}
+
+void GenericPrinterDestination::DrawZoneText(const ZoneItem& zone, const CXString* text, int32_t start) {
+    if (!text || start < 0 || start >= text->GetLength()) return;
     Canvas* canvas = EnsureCanvas();
     if (!canvas) return;
-    const ZoneItem zone = ReadZoneItem(*static_cast<cabi::LayoutObject*>(item));
     const double padX = job_ ? job_->GetFlowMargin(0) : 0.0;
     const double padY = job_ ? job_->GetFlowMargin(1) : 0.0;
     SelectFont(zone.fontId);
@@ -35,8 +38,11 @@ void GenericPrinterDestination::DrawTextItem(void* item, const CXString* text, i
     HFONT handle = DeviceFont(font.get());
     Canvas* target = DrawingCanvas();
     if (font.get()) target->SetTextColor(font.get()->colour);
-    auto run = CreateTextRun(target, text->GetText() + start, canvas->GetMeasuringDC(1), handle, &rect, zone.wrap,
-                             zone.hAlign, zone.vAlign);
+    // Measured on the context the text run would make without a measuring
+    // one, kept instead of made for every item.
+    HDC measuring = canvas->GetMeasuringDC(1);
+    auto run = CreateTextRun(target, text->GetText() + start, measuring ? measuring : ScratchDC(), handle, &rect,
+                             zone.wrap, zone.hAlign, zone.vAlign);
     run->Process(kTextRunDraw);
     Unlock();
 }
@@ -44,14 +50,14 @@ void GenericPrinterDestination::DrawTextItem(void* item, const CXString* text, i
 void GenericPrinterDestination::DrawZoneItem(void*, void*, void* item, uint32_t, void* companion) {
     if (!item) return;
     auto& layout = *static_cast<cabi::LayoutObject*>(item);
-    FillZoneBackground(layout, companion);
     const ZoneItem zone = ReadZoneItem(layout);
-    if (zone.text) DrawTextItem(item, zone.text, 0);
-    DrawZoneBorders(layout);
+    FillZoneBackground(zone, layout, companion);
+    if (zone.text) DrawZoneText(zone, zone.text, 0);
+    DrawZoneBorders(zone);
 }
 
-void GenericPrinterDestination::FillZoneBackground(cabi::LayoutObject& layout, void* picture) {
-    const ZoneItem zone = ReadZoneItem(layout);
+void GenericPrinterDestination::FillZoneBackground(const ZoneItem& zone, cabi::LayoutObject& layout,
+                                                   void* picture) {
     if (zone.background) {
         const double x1 = zone.rect.left + zone.BorderMm(kZoneLeft);
         const double y1 = zone.rect.top + zone.BorderMm(kZoneTop);
@@ -69,8 +75,7 @@ void GenericPrinterDestination::FillZoneBackground(cabi::LayoutObject& layout, v
     }
 }
 
-void GenericPrinterDestination::DrawZoneBorders(cabi::LayoutObject& layout) {
-    const ZoneItem zone = ReadZoneItem(layout);
+void GenericPrinterDestination::DrawZoneBorders(const ZoneItem& zone) {
     const cabi::LayoutRect& r = zone.rect;
     for (ZoneSide side : {kZoneTop, kZoneBottom, kZoneLeft, kZoneRight}) {
         const ZoneBorder& border = zone.borders[side];

@@ -32,7 +32,7 @@ public:
     uint32_t StartPage() override;
     uint32_t EndPage() override;
     void PrintZone(const CXString* text, double x1, double y1, double x2, double y2, uint32_t flags) override;
-    void DrawTextItem(void* item, const CXString* text, int32_t start) override;
+    void DrawZoneText(const ZoneItem& zone, const CXString* text, int32_t start) override;
     uint32_t PrintText(const CXString* text, int32_t breakFlag, int32_t lineEnd, CXArray* overflow) override;
     void DrawSegment(double x1, double y1, double x2, double y2, double thickness, uint32_t colour,
                      int32_t style) override;
@@ -55,8 +55,8 @@ public:
     void PrintBarCode(const CXString* value, int32_t type, double x1, double y1, double x2, double y2,
                       uint32_t options, const uint32_t* optionValues) override;
     void PrintImageFile(void* picture, const uint32_t reserved[6]) override;
-    void FillZoneBackground(cabi::LayoutObject& zone, void* picture) override;
-    void DrawZoneBorders(cabi::LayoutObject& zone) override;
+    void FillZoneBackground(const ZoneItem& zone, cabi::LayoutObject& layout, void* picture) override;
+    void DrawZoneBorders(const ZoneItem& zone) override;
 
     // After the generic printer's operations.
     virtual cabi::PageObject* CreatePageObject();
@@ -68,7 +68,7 @@ public:
 
     // The path of the next image file of the document.
     CXString NewImageFileName();
-    // A box of text: the common part of PrintZone and DrawTextItem.
+    // A box of text: the common part of PrintZone and DrawZoneText.
     void PrintBoxText(const CXString* text, double x1, double y1, double x2, double y2, uint32_t flags,
                       uint32_t newLine, uint32_t transparent, uint32_t background, const CXString* link,
                       const CXString* target, int32_t valueA, int32_t valueB, uint32_t lastWord);

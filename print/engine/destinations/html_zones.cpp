@@ -46,9 +46,8 @@ void DrawBorderLines(Destination& d, const ZoneItem& zone, double nearInset, dou
 
 }  // namespace
 
-void HtmlDestination::DrawTextItem(void* item, const CXString* text, int32_t start) {
-    if (!item || !text || start < 0 || start >= text->GetLength()) return;
-    const ZoneItem zone = ReadZoneItem(*static_cast<cabi::LayoutObject*>(item));
+void HtmlDestination::DrawZoneText(const ZoneItem& zone, const CXString* text, int32_t start) {
+    if (!text || start < 0 || start >= text->GetLength()) return;
     SelectFont(zone.fontId);
     const CXString rest(text->GetText() + start);
     const bool inline_ = kind_ == kHtmlKind;
@@ -56,8 +55,7 @@ void HtmlDestination::DrawTextItem(void* item, const CXString* text, int32_t sta
                  inline_ && zone.background ? 0 : 1, zone.fillColour, nullptr, nullptr, -1, -1, 0);
 }
 
-void HtmlDestination::FillZoneBackground(cabi::LayoutObject& layout, void* picture) {
-    const ZoneItem zone = ReadZoneItem(layout);
+void HtmlDestination::FillZoneBackground(const ZoneItem& zone, cabi::LayoutObject&, void* picture) {
     if (zone.background)
         DrawFrame(nullptr, zone.rect.left + zone.BorderMm(kZoneLeft), zone.rect.top + zone.BorderMm(kZoneTop),
                   zone.rect.right - zone.BorderMm(kZoneRight), zone.rect.bottom - zone.BorderMm(kZoneBottom), 0.0,
@@ -65,12 +63,11 @@ void HtmlDestination::FillZoneBackground(cabi::LayoutObject& layout, void* pictu
     if (picture) PrintImageFile(picture, nullptr);
 }
 
-void HtmlDestination::DrawZoneBorders(cabi::LayoutObject& layout) {
-    DrawBorderLines(*this, ReadZoneItem(layout), 0.0, 0.5);
+void HtmlDestination::DrawZoneBorders(const ZoneItem& zone) {
+    DrawBorderLines(*this, zone, 0.0, 0.5);
 }
 
-void PdfDestination::FillZoneBackground(cabi::LayoutObject& layout, void* picture) {
-    const ZoneItem zone = ReadZoneItem(layout);
+void PdfDestination::FillZoneBackground(const ZoneItem& zone, cabi::LayoutObject&, void* picture) {
     const cabi::LayoutRect& r = zone.rect;
     if (!zone.Rounded()) {
         if (zone.background)
@@ -89,8 +86,7 @@ void PdfDestination::FillZoneBackground(cabi::LayoutObject& layout, void* pictur
     if (picture) PrintImageFile(picture, nullptr);
 }
 
-void PdfDestination::DrawZoneBorders(cabi::LayoutObject& layout) {
-    const ZoneItem zone = ReadZoneItem(layout);
+void PdfDestination::DrawZoneBorders(const ZoneItem& zone) {
     if (!zone.Rounded()) DrawBorderLines(*this, zone, 0.5, 0.5);
 }
 

@@ -39,8 +39,8 @@ public:
     void DrawTextItem(void* item, const CXString* text, int32_t start) override {
         GenericPrinterDestination::DrawTextItem(item, text, start);
     }
-    void FillZoneBackground(cabi::LayoutObject& zone, void* picture) override {
-        GenericPrinterDestination::FillZoneBackground(zone, picture);
+    void FillZoneBackground(const ZoneItem& zone, cabi::LayoutObject& layout, void* picture) override {
+        GenericPrinterDestination::FillZoneBackground(zone, layout, picture);
     }
 
     cabi::PageObject* CreatePageObject() override;

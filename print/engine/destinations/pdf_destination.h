@@ -29,8 +29,8 @@ public:
     uint32_t Operation61() override { return 0xFFFFFFFF; }
     void PrintRtfZone(void*, CXMemoryStream*, double, double, double, double, int32_t, int32_t) override {}
     void PrintImageFile(void* picture, const uint32_t reserved[6]) override;
-    void FillZoneBackground(cabi::LayoutObject& zone, void* picture) override;
-    void DrawZoneBorders(cabi::LayoutObject& zone) override;
+    void FillZoneBackground(const ZoneItem& zone, cabi::LayoutObject& layout, void* picture) override;
+    void DrawZoneBorders(const ZoneItem& zone) override;
 
     cabi::PageObject* CreatePageObject() override;
     const char16_t* FileExtension() override { return u".PDF"; }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "frame/text/xstring.h"
+#include "print/engine/destinations/zone_item.h"
 #include "tests/print/destinations/layout_double.h"
 #include "tests/print/destinations/printer_page_fixture.h"
 
@@ -57,7 +58,7 @@ TEST_F(ZoneItemTest, BackgroundInsideTheBordersThenThePicture) {
     SetBorder(zone, 0, 4, 10.0, 0);  // top, 10 pt = 3.5277 mm
     SetBorder(zone, 2, 1, 0.0, 0);   // left flagged but 0 pt: no inset
     int picture = 0;
-    recorder->FillZoneBackground(zone, &picture);
+    recorder->FillZoneBackground(print::ReadZoneItem(zone), zone, &picture);
     ASSERT_EQ(recorder->frames.size(), 1u);
     const std::vector<double>& f = recorder->frames[0];
     EXPECT_DOUBLE_EQ(f[0], 10.0);
@@ -71,10 +72,10 @@ TEST_F(ZoneItemTest, BackgroundInsideTheBordersThenThePicture) {
 
     zone.cornerWidth = 3.0;  // rounded corners: a round frame instead
     zone.transparent = 1;
-    recorder->FillZoneBackground(zone, nullptr);
+    recorder->FillZoneBackground(print::ReadZoneItem(zone), zone, nullptr);
     EXPECT_TRUE(recorder->rounded.empty());  // transparent: nothing
     zone.transparent = 0;
-    recorder->FillZoneBackground(zone, nullptr);
+    recorder->FillZoneBackground(print::ReadZoneItem(zone), zone, nullptr);
     ASSERT_EQ(recorder->rounded.size(), 1u);
     EXPECT_EQ(recorder->rounded[0][4], 3.0);
     EXPECT_EQ(recorder->frames.size(), 1u);
@@ -86,7 +87,7 @@ TEST_F(ZoneItemTest, BordersGrowInwardEachWithItsOwnThickness) {
     SetBorder(zone, 0, 4, 8.0, 0);      // top 2.8 mm
     SetBorder(zone, 3, 2, 2.0, 0xFF);   // right 0.7 mm, red
     zone.borderThickness.words[1] = 400;  // bottom has a thickness but no flag
-    destination->DrawZoneBorders(zone);
+    destination->DrawZoneBorders(print::ReadZoneItem(zone));
     const std::string out = Probe({{30.0, 10.3}, {30.0, 12.5}, {30.0, 13.5}, {30.0, 9.7},
                                    {59.7, 25.0}, {60.3, 25.0}, {58.8, 25.0}, {30.0, 39.7}, {10.0, 25.0}});
     EXPECT_EQ(out, "ink\nink\nwhite\nwhite\nink\nwhite\nwhite\nwhite\nwhite\n");

@@ -4,8 +4,10 @@
 // layouts' references.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <deque>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -171,6 +173,40 @@ TEST_F(PageFlowTest, ALayoutTheFlowCannotPlaceIsRefusedAndReleased) {
     EXPECT_EQ(Place(Make(120.0, 4, 0)), 0u);
     ASSERT_EQ(Place(Make(30.0)), 1u);
     End();
+    ExpectAllReleased();
+}
+
+// The ended page replays while the report builds the next one, and the next
+// page's first placement waits for it and deletes its replayed commands:
+// the queue holds about one page.
+TEST_F(PageFlowTest, AnEndedPageReplaysUntilTheNextPagesFirstPlacement) {
+    HANDLE release = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    HANDLE blocked = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    Settings().blockOn = "EndPage";
+    Settings().release = release;
+    Settings().blocked = blocked;
+    Start();
+    LayoutDouble& first = Make(30.0);
+    ASSERT_EQ(Place(first), 1u);
+    ASSERT_EQ(job->EndPageFlowPage(), 1u);
+    ASSERT_EQ(WaitForSingleObject(blocked, 10000), WAIT_OBJECT_0) << "the ended page is not replayed";
+    std::thread releaser([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        SetEvent(release);
+    });
+    ASSERT_EQ(Place(Make(30.0)), 1u);
+    const std::vector<Placement> placed = Placements();
+    ASSERT_GE(placed.size(), 3u);
+    EXPECT_EQ(std::vector<Placement>(placed.begin(), placed.begin() + 3),
+              (std::vector<Placement>{{1, 0}, {1, 10}, {1, 90}}));
+    EXPECT_EQ(PageBreaks(), 1) << "the second page is placed before the first one's replay ended";
+    EXPECT_EQ(first.references, 0) << "the replayed page's commands are deleted when the next is placed";
+    releaser.join();
+    ASSERT_EQ(End(), 1u);
+    Settings().blockOn.clear();
+    Settings().release = Settings().blocked = nullptr;
+    CloseHandle(release);
+    CloseHandle(blocked);
     ExpectAllReleased();
 }
 
