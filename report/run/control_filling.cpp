@@ -357,8 +357,10 @@ void RunEngine::ApplyPageTokens(cabi::LayoutObject* layout) {
 void RunEngine::ConvertPlainRtfControls(cabi::LayoutObject* blockLayout) {
     CXArray* children = blockLayout ? blockLayout->GetItemArray() : nullptr;
     for (int32_t i = 0; children && i < children->Count(); ++i) {
-        ControlLayout* child = AsControlLayout(*static_cast<cabi::LayoutObject**>(children->At(i)));
-        if (!child || child->GetTypeCode() != kRtfKind || child->valueStream.GetLength() == 0) continue;
+        cabi::LayoutObject* layout = *static_cast<cabi::LayoutObject**>(children->At(i));
+        if (layout->GetTypeCode() != kRtfKind) continue;
+        ControlLayout* child = AsControlLayout(layout);
+        if (!child || child->valueStream.GetLength() == 0) continue;
         CXString text;
         AppendStreamText(child->valueStream, text);
         if (text.StartsWith(kRtfStart)) continue;

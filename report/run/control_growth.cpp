@@ -31,9 +31,11 @@ struct GrowingControl {
 
 bool NeverGrows(uint16_t kind) { return kind == kImageControl || kind == kDrawingControl || kind == kPlainTextControl; }
 
+// Only item layouts hold item attributes; both casts are to exact types,
+// which the runtime answers without walking the bases.
 const ItemAttributes* AttributesOf(cabi::LayoutObject* layout) {
-    auto* base = dynamic_cast<LayoutObjectBase*>(layout);
-    return base ? dynamic_cast<const ItemAttributes*>(base->Content()) : nullptr;
+    auto* item = dynamic_cast<ItemLayout*>(layout);
+    return item ? dynamic_cast<const ItemAttributes*>(item->Content()) : nullptr;
 }
 
 }  // namespace

@@ -161,8 +161,12 @@ uint32_t DataSource::ReadItemValue(const char16_t* file, const char16_t* item, C
         MergeContextError();
         return 0;
     }
+    // The source's own file without a current record is read from the
+    // file the source maps it to, if any.
+    const char16_t* mapped = MapFileName(file);
     const char16_t* readFrom = file;
-    if (context->CurrentRecordNumber(file) == -1 && SameNoCase(file, name.GetText())) readFrom = MapFileName(file);
+    if (mapped != file && context->CurrentRecordNumber(file) == -1 && SameNoCase(file, name.GetText()))
+        readFrom = mapped;
     cabi::DatabaseItem* object = context->ItemObject(readFrom, bare.c_str());
     if (!object) {
         MergeContextError();
