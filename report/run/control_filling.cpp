@@ -219,7 +219,6 @@ uint32_t RunEngine::PrepareCalculatedControls(BlockObject* block) {
 }
 
 void RunEngine::FormatControlValue(ControlObject* control) {
-    CXValue mask(control->inputMask);
     CXValue value;
     control->GetFormattedValue(&value);
     if (control->subKind == kOwnTextKind) return;
@@ -233,7 +232,7 @@ void RunEngine::FormatControlValue(ControlObject* control) {
         control->caption.Empty();
         return;
     }
-    FormatMaskedValue(report, control->valueKind, value, mask, control->caption, 0,
+    FormatMaskedValue(report, control->valueKind, value, control->inputMask, control->caption, 0,
                       currency.IsEmpty() ? nullptr : currency.GetText());
 }
 

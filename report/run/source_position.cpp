@@ -1,5 +1,7 @@
 #include "report/run/source_position.h"
 
+#include <string_view>
+
 #include "abi/database_context.h"
 #include "frame/text/text_mapping.h"
 
@@ -16,8 +18,9 @@ void SourcePosition::Release() {
 }
 
 std::u16string SourcePosition::Folded(const char16_t* name) {
-    std::u16string folded;
-    for (const char16_t* p = name ? name : u""; *p; ++p) folded += frame::nSortFormChar(nullptr, *p);
+    const std::u16string_view text = name ? name : u"";
+    std::u16string folded(text.size(), u'\0');
+    for (size_t i = 0; i < text.size(); ++i) folded[i] = frame::nSortFormChar(nullptr, text[i]);
     return folded;
 }
 
