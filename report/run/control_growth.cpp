@@ -55,6 +55,7 @@ namespace {
 uint32_t CollectGrowingControls(RunEngine& engine, cabi::LayoutObject* block, std::vector<GrowingControl>& growing,
                                 SortedElementList& fixed) {
     SortedElementList* children = ChildrenOf(block);
+    if (children) growing.reserve(size_t(children->Count()));
     uint32_t mustGrow = 0;
     for (int32_t i = 0; children && i < children->Count(); ++i) {
         cabi::LayoutObject* child = children->At(i);
