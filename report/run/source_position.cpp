@@ -1,6 +1,7 @@
 #include "report/run/source_position.h"
 
 #include <string_view>
+#include <utility>
 
 #include "abi/database_context.h"
 #include "frame/text/text_mapping.h"
@@ -42,14 +43,14 @@ const CXValue* SourcePosition::FindValue(const char16_t* name) const {
 }
 
 void SourcePosition::KeepValue(const char16_t* name, const CXValue& value) {
-    const std::u16string folded = Folded(name);
+    std::u16string folded = Folded(name);
     std::vector<Entry>& bucket = Bucket(folded);
     for (Entry& entry : bucket) {
         if (entry.folded != folded) continue;
         CXValue::CopyTo(&value, entry.value.get());
         return;
     }
-    bucket.push_back({name ? name : u"", folded, std::make_unique<CXValue>(value)});
+    bucket.push_back({std::move(folded), std::make_unique<CXValue>(value)});
 }
 
 size_t SourcePosition::ValueCount() const {
