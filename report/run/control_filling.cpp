@@ -219,7 +219,6 @@ uint32_t RunEngine::PrepareCalculatedControls(BlockObject* block) {
 }
 
 void RunEngine::FormatControlValue(ControlObject* control) {
-    CXValue mask(control->inputMask);
     CXValue value;
     control->GetFormattedValue(&value);
     if (control->subKind == kOwnTextKind) return;
@@ -233,7 +232,7 @@ void RunEngine::FormatControlValue(ControlObject* control) {
         control->caption.Empty();
         return;
     }
-    FormatMaskedValue(report, control->valueKind, value, mask, control->caption, 0,
+    FormatMaskedValue(report, control->valueKind, value, control->inputMask, control->caption, 0,
                       currency.IsEmpty() ? nullptr : currency.GetText());
 }
 
@@ -357,8 +356,10 @@ void RunEngine::ApplyPageTokens(cabi::LayoutObject* layout) {
 void RunEngine::ConvertPlainRtfControls(cabi::LayoutObject* blockLayout) {
     CXArray* children = blockLayout ? blockLayout->GetItemArray() : nullptr;
     for (int32_t i = 0; children && i < children->Count(); ++i) {
-        ControlLayout* child = AsControlLayout(*static_cast<cabi::LayoutObject**>(children->At(i)));
-        if (!child || child->GetTypeCode() != kRtfKind || child->valueStream.GetLength() == 0) continue;
+        cabi::LayoutObject* layout = *static_cast<cabi::LayoutObject**>(children->At(i));
+        if (layout->GetTypeCode() != kRtfKind) continue;
+        ControlLayout* child = AsControlLayout(layout);
+        if (!child || child->valueStream.GetLength() == 0) continue;
         CXString text;
         AppendStreamText(child->valueStream, text);
         if (text.StartsWith(kRtfStart)) continue;

@@ -31,9 +31,11 @@ struct GrowingControl {
 
 bool NeverGrows(uint16_t kind) { return kind == kImageControl || kind == kDrawingControl || kind == kPlainTextControl; }
 
+// Only item layouts hold item attributes; both casts are to exact types,
+// which the runtime answers without walking the bases.
 const ItemAttributes* AttributesOf(cabi::LayoutObject* layout) {
-    auto* base = dynamic_cast<LayoutObjectBase*>(layout);
-    return base ? dynamic_cast<const ItemAttributes*>(base->Content()) : nullptr;
+    auto* item = dynamic_cast<ItemLayout*>(layout);
+    return item ? dynamic_cast<const ItemAttributes*>(item->Content()) : nullptr;
 }
 
 }  // namespace
@@ -53,6 +55,7 @@ namespace {
 uint32_t CollectGrowingControls(RunEngine& engine, cabi::LayoutObject* block, std::vector<GrowingControl>& growing,
                                 SortedElementList& fixed) {
     SortedElementList* children = ChildrenOf(block);
+    if (children) growing.reserve(size_t(children->Count()));
     uint32_t mustGrow = 0;
     for (int32_t i = 0; children && i < children->Count(); ++i) {
         cabi::LayoutObject* child = children->At(i);

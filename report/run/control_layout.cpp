@@ -15,6 +15,12 @@ cabi::PictureDataHolder* KeptPicture(cabi::PictureDataHolder* picture) {
     return picture;
 }
 
+// An empty text holds no buffer: a layout is made per control and record.
+void AssignText(CXString& to, const char16_t* text) {
+    if (text && *text) to = text;
+    else to.Empty();
+}
+
 }  // namespace
 
 ControlLayout::~ControlLayout() {
@@ -68,10 +74,10 @@ void ControlLayout::SetControlAttributes(const cabi::ControlLayoutAttributes* a)
     horizontalAlignment = a->horizontalAlignment;
     verticalAlignment = a->verticalAlignment;
     textColour = a->textColour;
-    text = a->text ? a->text : u"";
+    AssignText(text, a->text);
     SetPicture(a->picture);
-    url = a->url ? a->url : u"";
-    secondText = a->secondText ? a->secondText : u"";
+    AssignText(url, a->url);
+    AssignText(secondText, a->secondText);
     extensionHalf1 = a->extensionHalf1;
     extensionHalf2 = a->extensionHalf2;
     extensionPair = a->extensionPair;

@@ -161,8 +161,12 @@ uint32_t DataSource::ReadItemValue(const char16_t* file, const char16_t* item, C
         MergeContextError();
         return 0;
     }
+    // The source's own file without a current record is read from the
+    // file the source maps it to, if any.
+    const char16_t* mapped = MapFileName(file);
     const char16_t* readFrom = file;
-    if (context->CurrentRecordNumber(file) == -1 && SameNoCase(file, name.GetText())) readFrom = MapFileName(file);
+    if (mapped != file && context->CurrentRecordNumber(file) == -1 && SameNoCase(file, name.GetText()))
+        readFrom = mapped;
     cabi::DatabaseItem* object = context->ItemObject(readFrom, bare.c_str());
     if (!object) {
         MergeContextError();
@@ -199,16 +203,18 @@ DataSource::Reading::~Reading() {
     if (context_) context_->EndAccess();
 }
 
+uint32_t DataSource::ReadIndexedItem(const char16_t* file, const std::u16string& item, int32_t index, CXValue* out) {
+    if (index < 0) return ReadItemValue(file, item.c_str(), out);
+    return ReadItemValue(file, (item + u"[" + DecimalText(index) + u"]").c_str(), out);
+}
+
 uint32_t DataSource::ReadLinkedItem(const char16_t* itemName, const char16_t* defaultFile, CXValue* out) {
     const std::vector<ItemStep>* parsed = ItemSteps(itemName);
     if (!parsed) return 0;
     const std::vector<ItemStep>& steps = *parsed;
-    auto indexed = [](const std::u16string& item, int32_t index) {
-        return index < 0 ? item : item + u"[" + DecimalText(index) + u"]";
-    };
     const ItemStep& first = steps[0];
-    const std::u16string firstFile = first.file.empty() ? std::u16string(defaultFile ? defaultFile : u"") : first.file;
-    if (!ReadItemValue(firstFile.c_str(), indexed(first.item, first.index).c_str(), out)) return 0;
+    const char16_t* firstFile = first.file.empty() ? (defaultFile ? defaultFile : u"") : first.file.c_str();
+    if (!ReadIndexedItem(firstFile, first.item, first.index, out)) return 0;
     for (size_t n = 1; n < steps.size(); ++n) {
         const ItemStep& step = steps[n];
         cabi::DatabaseContext* context = Context();
@@ -217,7 +223,7 @@ uint32_t DataSource::ReadLinkedItem(const char16_t* itemName, const char16_t* de
             return 0;
         }
         const std::u16string& read = step.item.empty() ? step.key : step.item;
-        if (!ReadItemValue(step.file.c_str(), indexed(read, step.index).c_str(), out)) return 0;
+        if (!ReadIndexedItem(step.file.c_str(), read, step.index, out)) return 0;
     }
     return 1;
 }

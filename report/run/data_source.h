@@ -3,9 +3,9 @@
 // 26 operations every kind offers, in interface order.
 #pragma once
 #include <cstdint>
-#include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "frame/text/xstring.h"
@@ -114,6 +114,8 @@ protected:
     // The linked items of a name (up to three seek steps), the first step
     // read from `defaultFile` when it names no file.
     uint32_t ReadLinkedItem(const char16_t* itemName, const char16_t* defaultFile, CXValue* out);
+    // One item of a step, its index (-1 none) written after it as "[n]".
+    uint32_t ReadIndexedItem(const char16_t* file, const std::u16string& item, int32_t index, CXValue* out);
     // The steps of an item name, parsed once for the source; null when the
     // name is not one.
     const std::vector<ItemStep>* ItemSteps(const char16_t* itemName);
@@ -129,7 +131,13 @@ protected:
     int32_t recordCount = 0;
     uint32_t recordNumberAddressing = 1;
     std::vector<ParsingProcedure> procedureCache;
-    std::map<std::u16string, std::vector<ItemStep>, std::less<>> itemSteps;
+    // Found by view through a hash of its own: the standard text hash
+    // makes a small map compare every key instead.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::u16string_view name) const { return std::hash<std::u16string_view>{}(name); }
+    };
+    std::unordered_map<std::u16string, std::vector<ItemStep>, NameHash, std::equal_to<>> itemSteps;
     SourcePosition* keptPosition = nullptr;
 };
 

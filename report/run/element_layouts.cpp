@@ -164,6 +164,7 @@ BlockLayout::BlockLayout(BlockObject& block, uint32_t alternateLine, int32_t lin
         attributes->canGrow = CanGrow(block);
         attributes->fourthWord = block.wordA;
         attributes->breakExpression = block.breakKey;
+        attributes->items.Reserve(block.ControlCount());
     }
     CopyElementAttributes(block, *this);
     for (int32_t i = 0; i < block.ControlCount(); ++i) {

@@ -1,5 +1,8 @@
 #include "report/run/source_position.h"
 
+#include <string_view>
+#include <utility>
+
 #include "abi/database_context.h"
 #include "frame/text/text_mapping.h"
 
@@ -16,8 +19,9 @@ void SourcePosition::Release() {
 }
 
 std::u16string SourcePosition::Folded(const char16_t* name) {
-    std::u16string folded;
-    for (const char16_t* p = name ? name : u""; *p; ++p) folded += frame::nSortFormChar(nullptr, *p);
+    const std::u16string_view text = name ? name : u"";
+    std::u16string folded(text.size(), u'\0');
+    for (size_t i = 0; i < text.size(); ++i) folded[i] = frame::nSortFormChar(nullptr, text[i]);
     return folded;
 }
 
@@ -39,14 +43,14 @@ const CXValue* SourcePosition::FindValue(const char16_t* name) const {
 }
 
 void SourcePosition::KeepValue(const char16_t* name, const CXValue& value) {
-    const std::u16string folded = Folded(name);
+    std::u16string folded = Folded(name);
     std::vector<Entry>& bucket = Bucket(folded);
     for (Entry& entry : bucket) {
         if (entry.folded != folded) continue;
         CXValue::CopyTo(&value, entry.value.get());
         return;
     }
-    bucket.push_back({name ? name : u"", folded, std::make_unique<CXValue>(value)});
+    bucket.push_back({std::move(folded), std::make_unique<CXValue>(value)});
 }
 
 size_t SourcePosition::ValueCount() const {

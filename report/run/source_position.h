@@ -38,7 +38,6 @@ public:
 private:
     ~SourcePosition();
     struct Entry {
-        std::u16string name;
         std::u16string folded;
         std::unique_ptr<CXValue> value;
     };

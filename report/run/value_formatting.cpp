@@ -23,16 +23,21 @@ const char16_t kTimeStorage[] = u"HHMMSSCC";
 constexpr int32_t kDateTimeStorageLength = 14;
 constexpr int32_t kTimeStorageLength = 8;
 
-// The value's text (type 18); false when it has none.
+bool StringOf(const CXValue& text18, CXString& out) {
+    const char16_t* text = nullptr;
+    if (CXValue::nGetString(&text18, &text) != 0) return false;
+    out = text ? text : u"";
+    return true;
+}
+
+// The value's text (type 18); false when it has none. A text is read in
+// place, any other value through a converted copy.
 bool TextOf(const CXValue& value, CXString& out) {
     out.Empty();
     if (!HasValue(value)) return false;
+    if (value.Type() == 18) return StringOf(value, out);
     CXValue copy(value);
-    const char16_t* text = nullptr;
-    if (copy.Type() != 18 && CXValue::ConvertTo(&copy, 18) >= 100) return false;
-    if (CXValue::nGetString(&copy, &text) != 0) return false;
-    out = text ? text : u"";
-    return true;
+    return CXValue::ConvertTo(&copy, 18) < 100 && StringOf(copy, out);
 }
 
 bool IsTextType(uint8_t type) { return type >= 17 && type <= 23; }
