@@ -117,15 +117,18 @@ bool CodeGenContext::IsStructureTypeName(const char16_t* name) {
 
 int32_t CodeGenContext::CheckForbiddenCall(const char16_t*, uint32_t, uint32_t, const SourceSpan*) { return 0; }
 
-CandidateList* CodeGenContext::CachedLookup(std::u16string_view key) const {
+const CodeGenContext::KeptLookup* CodeGenContext::FindLookup(std::u16string_view key) const {
     const auto found = lookupCache_.find(key);
-    return found == lookupCache_.end() ? nullptr : found->second.get();
+    return found == lookupCache_.end() ? nullptr : &found->second;
 }
 
-void CodeGenContext::ForgetLookups() { lookupCache_.clear(); }
+void CodeGenContext::ForgetLookupsOf(const char16_t* name) {
+    const std::u16string folded = FoldedName(name);
+    std::erase_if(lookupCache_, [&](const auto& entry) { return entry.second.foldedName == folded; });
+}
 
-void CodeGenContext::CacheLookup(const std::u16string& key, std::unique_ptr<CandidateList> list) {
-    lookupCache_[key] = std::move(list);
+void CodeGenContext::KeepLookup(std::u16string_view key, KeptLookup kept) {
+    lookupCache_.insert_or_assign(std::u16string(key), std::move(kept));
 }
 
 }  // namespace compiler

@@ -49,13 +49,13 @@ bool DeclaredNames::Declare(const char16_t* name, const DeclaredName& entry) {
 
 const DeclaredName* DeclaredNames::First(const char16_t* folded) {
     NameItem* item = table_.Find(folded);
-    while (item && std::u16string(folded) != item->name) item = table_.NextMatch();
+    while (item && std::u16string_view(folded) != item->name) item = table_.NextMatch();
     return EntryOf(item);
 }
 
 const DeclaredName* DeclaredNames::Next(const char16_t* folded) {
     NameItem* item = table_.NextMatch();
-    while (item && std::u16string(folded) != item->name) item = table_.NextMatch();
+    while (item && std::u16string_view(folded) != item->name) item = table_.NextMatch();
     return EntryOf(item);
 }
 

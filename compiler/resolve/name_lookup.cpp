@@ -97,18 +97,17 @@ void PlaceAll(CandidateList& list, const SourceSpan* position) {
 
 }  // namespace
 
-// Eight hex digits for each class word, the binding digit, eight zeros, the
-// expected name, 0x01, the name.
+// Each class word as two units, the binding flag, the expected name, 0x01, the name.
 void WriteLookupCacheKey(const CodeGenContext& context, bool lateBinding, const char16_t* name, std::u16string& key) {
-    static constexpr char16_t kHex[] = u"0123456789abcdef";
     const std::u16string_view text = name ? name : u"";
     const std::u16string_view expected = context.expectedName;
-    key.assign(26 + expected.size() + text.size(), u'0');
+    key.resize(6 + expected.size() + text.size());
     char16_t* out = key.data();
-    for (const uint32_t word : {context.expectedClass, context.expectedSubClass})
-        for (int shift = 28; shift >= 0; shift -= 4) *out++ = kHex[(word >> shift) & 0xF];
+    for (const uint32_t word : {context.expectedClass, context.expectedSubClass}) {
+        *out++ = char16_t(word & 0xFFFF);
+        *out++ = char16_t(word >> 16);
+    }
     *out++ = lateBinding ? u'1' : u'0';
-    out += 8;  // the zeros
     out = std::copy(expected.begin(), expected.end(), out);
     *out++ = u'\x01';
     std::copy(text.begin(), text.end(), out);
@@ -120,16 +119,36 @@ std::u16string LookupCacheKey(const CodeGenContext& context, bool lateBinding, c
     return key;
 }
 
+namespace {
+
+int32_t AddUnresolved(CodeGenContext& context, CandidateList& list, const char16_t* name, const SourceSpan* position) {
+    const bool external = list.LateBinding() && context.Mode() == 0;
+    const int32_t kind = external ? lookup_kind::kExternalName : lookup_kind::kExternalDeclaration;
+    AddCandidate(list, kind, name, nullptr, position);
+    return kind;
+}
+
+bool DeclaresAny(CodeGenContext& context, const char16_t* name) {
+    DeclaredName entry;
+    return context.Declared().Find(name, entry);
+}
+
+}  // namespace
+
 int32_t LookupName(CodeGenContext& context, CandidateList& list, const char16_t* name, const SourceSpan* position) {
     // Most lookups hit the cache: their key is written where the last one was.
-    std::u16string& probe = context.lookupProbe;
-    WriteLookupCacheKey(context, list.LateBinding(), name, probe);
-    if (const CandidateList* cached = context.CachedLookup(probe)) {
-        list.CopyList(*cached, 0, 0);
+    // Nothing below looks a name up, so the key stays there until it is kept.
+    const std::u16string& key = context.lookupProbe;
+    WriteLookupCacheKey(context, list.LateBinding(), name, context.lookupProbe);
+    const CodeGenContext::KeptLookup* kept = context.FindLookup(key);
+    if (kept && kept->list) {
+        list.CopyList(*kept->list, 0, 0);
         PlaceAll(list, position);
         return list.FirstKind();
     }
-    const std::u16string key = probe;
+    // An unresolved name stays so until it is declared: the declared names
+    // are all of the lookup that changes in a compile.
+    if (kept && !DeclaresAny(context, name)) return AddUnresolved(context, list, name, position);
     if (const uint32_t kind = ReservedLookup(context.Services().reserved, name, nullptr)) {
         AddCandidate(list, int32_t(kind), name, nullptr, position);
         return int32_t(kind);
@@ -152,17 +171,16 @@ int32_t LookupName(CodeGenContext& context, CandidateList& list, const char16_t*
         }
     }
     if (list.Count() == before) {
-        const bool external = list.LateBinding() && context.Mode() == 0;
-        const int32_t kind = external ? lookup_kind::kExternalName : lookup_kind::kExternalDeclaration;
-        AddCandidate(list, kind, name, nullptr, position);
-        return kind;
+        // A name declared out of sight (a counter after its loop, a label) is not kept.
+        if (!DeclaresAny(context, name)) context.KeepLookup(key, {nullptr, FoldedName(name)});
+        return AddUnresolved(context, list, name, position);
     }
     // The counter's reading ends with its loop: it is looked up again each time.
     if (declared && declared->kind == symbol_kind::kLocalCounter) return list.FirstKind();
     auto stored = std::make_unique<CandidateList>(list.ForWriting(), list.LateBinding());
     stored->CopyList(list, 0, 0);
     PlaceAll(*stored, nullptr);
-    context.CacheLookup(key, std::move(stored));
+    context.KeepLookup(key, {std::move(stored), FoldedName(name)});
     return list.FirstKind();
 }
 
