@@ -1,9 +1,12 @@
 #include "compiler/context/codegen_context.h"
 
+#include <algorithm>
+
 #include "compiler/codegen/code_buffer.h"
 #include "compiler/codegen/error_reporter.h"
 #include "compiler/codegen/target_availability.h"
 #include "compiler/paths/candidate_list.h"
+#include "compiler/symbols/name_folding.h"
 #include "compiler/symbols/source_span.h"
 #include "compiler/types/type_codes.h"
 
@@ -124,7 +127,11 @@ const CodeGenContext::KeptLookup* CodeGenContext::FindLookup(std::u16string_view
 
 void CodeGenContext::ForgetLookupsOf(const char16_t* name) {
     const std::u16string folded = FoldedName(name);
-    std::erase_if(lookupCache_, [&](const auto& entry) { return entry.second.foldedName == folded; });
+    std::erase_if(lookupCache_, [&](const auto& entry) {
+        const std::u16string_view keyName = std::u16string_view(entry.first).substr(entry.second.nameAt);
+        return keyName.size() == folded.size() &&
+               std::equal(keyName.begin(), keyName.end(), folded.begin(), [](char16_t a, char16_t b) { return FoldNameChar(a) == b; });
+    });
 }
 
 void CodeGenContext::KeepLookup(std::u16string_view key, KeptLookup kept) {

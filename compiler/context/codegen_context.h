@@ -154,7 +154,8 @@ public:
     // found, or none for a name that nothing resolved.
     struct KeptLookup {
         std::unique_ptr<CandidateList> list;
-        std::u16string foldedName;
+        // Where the name begins in the key.
+        size_t nameAt = 0;
     };
     const KeptLookup* FindLookup(std::u16string_view key) const;
     void KeepLookup(std::u16string_view key, KeptLookup kept);

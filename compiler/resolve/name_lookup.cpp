@@ -97,11 +97,20 @@ void PlaceAll(CandidateList& list, const SourceSpan* position) {
 
 }  // namespace
 
+namespace {
+
+constexpr size_t kKeyHead = 5;
+
+// Where the name begins in a key.
+size_t NameAt(const CodeGenContext& context) { return kKeyHead + context.expectedName.size() + 1; }
+
+}  // namespace
+
 // Each class word as two units, the binding flag, the expected name, 0x01, the name.
 void WriteLookupCacheKey(const CodeGenContext& context, bool lateBinding, const char16_t* name, std::u16string& key) {
     const std::u16string_view text = name ? name : u"";
     const std::u16string_view expected = context.expectedName;
-    key.resize(6 + expected.size() + text.size());
+    key.resize(NameAt(context) + text.size());
     char16_t* out = key.data();
     for (const uint32_t word : {context.expectedClass, context.expectedSubClass}) {
         *out++ = char16_t(word & 0xFFFF);
@@ -172,7 +181,7 @@ int32_t LookupName(CodeGenContext& context, CandidateList& list, const char16_t*
     }
     if (list.Count() == before) {
         // A name declared out of sight (a counter after its loop, a label) is not kept.
-        if (!DeclaresAny(context, name)) context.KeepLookup(key, {nullptr, FoldedName(name)});
+        if (!DeclaresAny(context, name)) context.KeepLookup(key, {nullptr, NameAt(context)});
         return AddUnresolved(context, list, name, position);
     }
     // The counter's reading ends with its loop: it is looked up again each time.
@@ -180,7 +189,7 @@ int32_t LookupName(CodeGenContext& context, CandidateList& list, const char16_t*
     auto stored = std::make_unique<CandidateList>(list.ForWriting(), list.LateBinding());
     stored->CopyList(list, 0, 0);
     PlaceAll(*stored, nullptr);
-    context.KeepLookup(key, {std::move(stored), FoldedName(name)});
+    context.KeepLookup(key, {std::move(stored), NameAt(context)});
     return list.FirstKind();
 }
 
