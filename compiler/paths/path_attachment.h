@@ -2,13 +2,15 @@
 // a counted holder of one reference on the path.
 #pragma once
 #include "compiler/paths/access_path.h"
+#include "compiler/paths/recycled_blocks.h"
 #include "frame/object/ref_counted.h"
 
 namespace compiler {
 
 class AstNode;
 
-class PathAttachment final : public CXRefCounted {
+// Made for most identifiers of a compile: its blocks are kept for reuse.
+class PathAttachment final : public CXRefCounted, public Recycled<PathAttachment> {
 public:
     explicit PathAttachment(AccessPath* path) : path_(path) { path_->AddRef(); }
     ~PathAttachment() override { path_->Release(); }
