@@ -1,12 +1,9 @@
 #include "compiler/context/codegen_context.h"
 
-#include <algorithm>
-
 #include "compiler/codegen/code_buffer.h"
 #include "compiler/codegen/error_reporter.h"
 #include "compiler/codegen/target_availability.h"
 #include "compiler/paths/candidate_list.h"
-#include "compiler/symbols/name_folding.h"
 #include "compiler/symbols/source_span.h"
 #include "compiler/types/type_codes.h"
 
@@ -120,22 +117,15 @@ bool CodeGenContext::IsStructureTypeName(const char16_t* name) {
 
 int32_t CodeGenContext::CheckForbiddenCall(const char16_t*, uint32_t, uint32_t, const SourceSpan*) { return 0; }
 
-const CodeGenContext::KeptLookup* CodeGenContext::FindLookup(std::u16string_view key) const {
+CandidateList* CodeGenContext::CachedLookup(std::u16string_view key) const {
     const auto found = lookupCache_.find(key);
-    return found == lookupCache_.end() ? nullptr : &found->second;
+    return found == lookupCache_.end() ? nullptr : found->second.get();
 }
 
-void CodeGenContext::ForgetLookupsOf(const char16_t* name) {
-    const std::u16string folded = FoldedName(name);
-    std::erase_if(lookupCache_, [&](const auto& entry) {
-        const std::u16string_view keyName = std::u16string_view(entry.first).substr(entry.second.nameAt);
-        return keyName.size() == folded.size() &&
-               std::equal(keyName.begin(), keyName.end(), folded.begin(), [](char16_t a, char16_t b) { return FoldNameChar(a) == b; });
-    });
-}
+void CodeGenContext::ForgetLookups() { lookupCache_.clear(); }
 
-void CodeGenContext::KeepLookup(std::u16string_view key, KeptLookup kept) {
-    lookupCache_.insert_or_assign(std::u16string(key), std::move(kept));
+void CodeGenContext::CacheLookup(const std::u16string& key, std::unique_ptr<CandidateList> list) {
+    lookupCache_[key] = std::move(list);
 }
 
 }  // namespace compiler

@@ -150,19 +150,13 @@ public:
     void SetCodeBase(uint32_t base) { codeBase_ = base; }
     uint32_t CodeBase() const { return codeBase_; }
 
-    // A lookup the context keeps by key, emptied at reset: the candidates
-    // found, or none for a name that nothing resolved.
-    struct KeptLookup {
-        std::unique_ptr<CandidateList> list;
-        // Where the name begins in the key.
-        size_t nameAt = 0;
-    };
-    const KeptLookup* FindLookup(std::u16string_view key) const;
-    void KeepLookup(std::u16string_view key, KeptLookup kept);
+    // The lookups a resolution keeps for the element, by key; emptied at reset.
+    CandidateList* CachedLookup(std::u16string_view key) const;
+    void CacheLookup(const std::u16string& key, std::unique_ptr<CandidateList> list);
     // Where a lookup writes its cache key to find it.
     std::u16string lookupProbe;
-    // A counter of that name was declared: the lookups of the name no longer hold.
-    void ForgetLookupsOf(const char16_t* name);
+    // A name was declared in the body: earlier lookups may no longer hold.
+    void ForgetLookups();
 
     // The current statement's line (as its span gives it) and target, for local counters.
     uint32_t currentLine = 0;
@@ -233,7 +227,7 @@ private:
         using is_transparent = void;
         size_t operator()(std::u16string_view key) const { return std::hash<std::u16string_view>()(key); }
     };
-    std::unordered_map<std::u16string, KeptLookup, KeyHash, std::equal_to<>> lookupCache_;
+    std::unordered_map<std::u16string, std::unique_ptr<CandidateList>, KeyHash, std::equal_to<>> lookupCache_;
     CXMemoryStream debug_;
     int32_t nesting_ = -1;
     uint32_t blockNumber_ = 0;

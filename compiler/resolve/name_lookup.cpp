@@ -97,20 +97,11 @@ void PlaceAll(CandidateList& list, const SourceSpan* position) {
 
 }  // namespace
 
-namespace {
-
-constexpr size_t kKeyHead = 5;
-
-// Where the name begins in a key.
-size_t NameAt(const CodeGenContext& context) { return kKeyHead + context.expectedName.size() + 1; }
-
-}  // namespace
-
 // Each class word as two units, the binding flag, the expected name, 0x01, the name.
 void WriteLookupCacheKey(const CodeGenContext& context, bool lateBinding, const char16_t* name, std::u16string& key) {
     const std::u16string_view text = name ? name : u"";
     const std::u16string_view expected = context.expectedName;
-    key.resize(NameAt(context) + text.size());
+    key.resize(6 + expected.size() + text.size());
     char16_t* out = key.data();
     for (const uint32_t word : {context.expectedClass, context.expectedSubClass}) {
         *out++ = char16_t(word & 0xFFFF);
@@ -128,36 +119,16 @@ std::u16string LookupCacheKey(const CodeGenContext& context, bool lateBinding, c
     return key;
 }
 
-namespace {
-
-int32_t AddUnresolved(CodeGenContext& context, CandidateList& list, const char16_t* name, const SourceSpan* position) {
-    const bool external = list.LateBinding() && context.Mode() == 0;
-    const int32_t kind = external ? lookup_kind::kExternalName : lookup_kind::kExternalDeclaration;
-    AddCandidate(list, kind, name, nullptr, position);
-    return kind;
-}
-
-bool DeclaresAny(CodeGenContext& context, const char16_t* name) {
-    DeclaredName entry;
-    return context.Declared().Find(name, entry);
-}
-
-}  // namespace
-
 int32_t LookupName(CodeGenContext& context, CandidateList& list, const char16_t* name, const SourceSpan* position) {
     // Most lookups hit the cache: their key is written where the last one was.
     // Nothing below looks a name up, so the key stays there until it is kept.
     const std::u16string& key = context.lookupProbe;
     WriteLookupCacheKey(context, list.LateBinding(), name, context.lookupProbe);
-    const CodeGenContext::KeptLookup* kept = context.FindLookup(key);
-    if (kept && kept->list) {
-        list.CopyList(*kept->list, 0, 0);
+    if (const CandidateList* cached = context.CachedLookup(key)) {
+        list.CopyList(*cached, 0, 0);
         PlaceAll(list, position);
         return list.FirstKind();
     }
-    // An unresolved name stays so until it is declared: the declared names
-    // are all of the lookup that changes in a compile.
-    if (kept && !DeclaresAny(context, name)) return AddUnresolved(context, list, name, position);
     if (const uint32_t kind = ReservedLookup(context.Services().reserved, name, nullptr)) {
         AddCandidate(list, int32_t(kind), name, nullptr, position);
         return int32_t(kind);
@@ -180,16 +151,17 @@ int32_t LookupName(CodeGenContext& context, CandidateList& list, const char16_t*
         }
     }
     if (list.Count() == before) {
-        // A name declared out of sight (a counter after its loop, a label) is not kept.
-        if (!DeclaresAny(context, name)) context.KeepLookup(key, {nullptr, NameAt(context)});
-        return AddUnresolved(context, list, name, position);
+        const bool external = list.LateBinding() && context.Mode() == 0;
+        const int32_t kind = external ? lookup_kind::kExternalName : lookup_kind::kExternalDeclaration;
+        AddCandidate(list, kind, name, nullptr, position);
+        return kind;
     }
     // The counter's reading ends with its loop: it is looked up again each time.
     if (declared && declared->kind == symbol_kind::kLocalCounter) return list.FirstKind();
     auto stored = std::make_unique<CandidateList>(list.ForWriting(), list.LateBinding());
     stored->CopyList(list, 0, 0);
     PlaceAll(*stored, nullptr);
-    context.KeepLookup(key, {std::move(stored), NameAt(context)});
+    context.CacheLookup(key, std::move(stored));
     return list.FirstKind();
 }
 

@@ -70,7 +70,7 @@ bool DeclareCounter(CodeGenContext& context, const std::u16string& name, uint32_
     entry.lastLine = closingLine;
     entry.target = context.currentTarget;
     if (!context.Declared().Declare(name.c_str(), entry)) return false;
-    context.ForgetLookupsOf(name.c_str());
+    context.ForgetLookups();
     return true;
 }
 

@@ -139,41 +139,15 @@ TEST(NameLookupTest, EqualLookupsComeFromTheCacheWithTheirOwnPosition) {
     EXPECT_GT(fixture.registry.asked.size(), afterReset);
 }
 
-TEST(NameLookupTest, ReservedNamesAreLookedUpEachTime) {
-    LookupFixture fixture(1);
-    CandidateList a(false, false), b(false, false);
-    LookupName(*fixture.context, a, u"MoiMême", nullptr);
-    LookupName(*fixture.context, b, u"MoiMême", nullptr);
-    EXPECT_EQ(KindsOf(a), KindsOf(b));
-    EXPECT_EQ(fixture.context->FindLookup(LookupCacheKey(*fixture.context, false, u"MoiMême")), nullptr);
-}
-
-// An unresolved name keeps its answer until that name is declared, and a
-// counter's declaration drops the kept lookups of its name alone.
-TEST(NameLookupTest, KeptLookupsGoWhenTheirNameIsDeclared) {
-    LookupFixture fixture(1);
-    fixture.registry.constant = &fixture.constantRecord;
-    const auto lookup = [&](const char16_t* name) {
-        CandidateList list(false, false);
-        LookupName(*fixture.context, list, name, nullptr);
-        return KindsOf(list);
-    };
-    EXPECT_EQ(lookup(u"Inconnu"), std::vector<int32_t>{112});
-    const size_t asked = fixture.registry.asked.size();
-    fixture.context->Declared().Declare(u"Autre", 8, nullptr);
-    EXPECT_EQ(lookup(u"Inconnu"), std::vector<int32_t>{112});
-    EXPECT_EQ(fixture.registry.asked.size(), asked) << "kept while the name is not declared";
-    fixture.context->Declared().Declare(u"INCONNU", 8, nullptr);
-    EXPECT_EQ(lookup(u"Inconnu"), std::vector<int32_t>{8});
-
-    EXPECT_EQ(lookup(u"Nom"), (std::vector<int32_t>{2}));
-    EXPECT_EQ(lookup(u"Ailleurs"), (std::vector<int32_t>{112}));
-    fixture.context->Declared().Declare(u"Nom", 8, nullptr);
-    fixture.context->ForgetLookupsOf(u"NOM");
-    EXPECT_EQ(lookup(u"Nom"), (std::vector<int32_t>{8, 2}));
-    const size_t before = fixture.registry.asked.size();
-    EXPECT_EQ(lookup(u"Ailleurs"), (std::vector<int32_t>{112}));
-    EXPECT_EQ(fixture.registry.asked.size(), before) << "other names stay kept";
+TEST(NameLookupTest, ReservedAndUnresolvedNamesAreLookedUpEachTime) {
+    for (const char16_t* name : {u"MoiMême", u"Inconnu"}) {
+        LookupFixture fixture(1);
+        CandidateList a(false, false), b(false, false);
+        LookupName(*fixture.context, a, name, nullptr);
+        LookupName(*fixture.context, b, name, nullptr);
+        EXPECT_EQ(KindsOf(a), KindsOf(b));
+        EXPECT_EQ(fixture.context->CachedLookup(LookupCacheKey(*fixture.context, false, name)), nullptr);
+    }
 }
 
 TEST(NameLookupTest, CacheKeysKeepClassAndSubClassApart) {
