@@ -68,7 +68,7 @@ uint32_t ArgumentMode(uint16_t parameter, bool byValueDefault) {
 uint32_t EmitArgumentList(CodeGenContext& context, AstNode* list, const std::vector<uint16_t>* types,
                           bool byValueDefault, bool emitCount) {
     context.forwardedParameters = false;
-    std::vector<AstNode*> arguments;
+    ArgumentNodes arguments;
     CountArguments(list, arguments);
     for (uint32_t k = 0; k < arguments.size(); ++k) {
         AstNode* argument = arguments[k];

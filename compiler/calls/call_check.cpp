@@ -35,7 +35,7 @@ struct Checker {
             FoldCallArguments(context, check.arguments);
             return 1;
         }
-        std::vector<AstNode*> elements;
+        ArgumentNodes elements;
         const uint32_t count = CountArguments(check.arguments, elements);
         const char16_t* name = check.name ? check.name : u"";
         const uint32_t declared = uint32_t(procedure.parameters.size());

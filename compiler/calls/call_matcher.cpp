@@ -44,7 +44,7 @@ struct Matcher {
     const cabi::ScriptFunctionRecord& function;
 
     std::vector<SyntaxState> states;
-    std::vector<AstNode*> elements;
+    ArgumentNodes elements;
     std::vector<OptionArgument> options;
     const CXValue* constants[2] = {};
     bool forwardsParameters = false;

@@ -13,8 +13,8 @@ DeclaredName* EntryOf(NameItem* item) { return item ? reinterpret_cast<DeclaredN
 }  // namespace
 
 std::u16string FoldedName(const char16_t* name) {
-    std::u16string folded;
-    for (const char16_t* p = name; p && *p; ++p) folded += FoldNameChar(*p);
+    std::u16string folded(name ? std::char_traits<char16_t>::length(name) : 0, u'\0');
+    for (size_t i = 0; i < folded.size(); ++i) folded[i] = FoldNameChar(name[i]);
     return folded;
 }
 
@@ -49,13 +49,13 @@ bool DeclaredNames::Declare(const char16_t* name, const DeclaredName& entry) {
 
 const DeclaredName* DeclaredNames::First(const char16_t* folded) {
     NameItem* item = table_.Find(folded);
-    while (item && std::u16string(folded) != item->name) item = table_.NextMatch();
+    while (item && std::u16string_view(folded) != item->name) item = table_.NextMatch();
     return EntryOf(item);
 }
 
 const DeclaredName* DeclaredNames::Next(const char16_t* folded) {
     NameItem* item = table_.NextMatch();
-    while (item && std::u16string(folded) != item->name) item = table_.NextMatch();
+    while (item && std::u16string_view(folded) != item->name) item = table_.NextMatch();
     return EntryOf(item);
 }
 

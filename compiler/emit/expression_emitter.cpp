@@ -306,7 +306,7 @@ int32_t EmitExpression(CodeGenContext& context, AstNode* node, uint32_t mode) {
     return emitter.Dispatch(node, kind, mode);
 }
 
-bool RunForTree(CodeGenContext& context, const AstNode* node, const std::function<void()>& work) {
+bool RunForTree(CodeGenContext& context, const AstNode* node, TreeWork work) {
     if (RunForDepth(TreeDepth(node), work)) return true;
     if (ErrorReporter* reporter = context.Services().reporter)
         reporter->ReportAndList(kCompilerWorkTooLong, nullptr, kNoPosition, nullptr, frame::MessageInserts());

@@ -4,7 +4,8 @@
 // compare-and-jump whose displacement the caller appends.
 #pragma once
 #include <cstdint>
-#include <functional>
+
+#include "compiler/fold/deep_trees.h"
 
 namespace compiler {
 
@@ -35,6 +36,6 @@ int32_t CompileExpression(CodeGenContext& context, AstNode* node, TypeDesc* type
 int32_t CompileExpressionAs(CodeGenContext& context, AstNode* node, uint32_t mode, TypeDesc* type = nullptr);
 // Runs work that folds or emits the tree on a stack that holds it; false,
 // with error 5 listed and nothing run, for a tree too deep for any stack.
-bool RunForTree(CodeGenContext& context, const AstNode* node, const std::function<void()>& work);
+bool RunForTree(CodeGenContext& context, const AstNode* node, TreeWork work);
 
 }  // namespace compiler

@@ -27,7 +27,7 @@ void FoldCallArguments(CodeGenContext& context, AstNode* call) {
     FoldExpressionList(context, call, slots);
 }
 
-uint32_t CountArguments(AstNode* list, std::vector<AstNode*>& out) {
+uint32_t CountArguments(AstNode* list, ArgumentNodes& out) {
     out.clear();
     ForEachListElement(list, [&](AstNode* element) { out.push_back(element); });
     return uint32_t(out.size());

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "compiler/paths/recycled_blocks.h"
 #include "compiler/types/type_desc.h"
 
 class CXValue;
@@ -29,8 +30,11 @@ inline constexpr uint32_t kArgumentSlots = 255;
 void FoldExpressionList(CodeGenContext& context, AstNode* list, std::vector<std::unique_ptr<FoldedArgument>>& slots);
 // The call's arguments folded into slots that are released after.
 void FoldCallArguments(CodeGenContext& context, AstNode* call);
+// An argument list's element nodes: the usual few take no allocation.
+using ArgumentNodes = std::vector<AstNode*, RecycledAllocator<AstNode*>>;
+
 // The number of elements; the element nodes in order go to `out`.
-uint32_t CountArguments(AstNode* list, std::vector<AstNode*>& out);
+uint32_t CountArguments(AstNode* list, ArgumentNodes& out);
 // The path of an argument that is an identifier operand, else null (no reference taken).
 AccessPath* ArgumentPath(const AstNode* argument);
 

@@ -15,7 +15,7 @@ constexpr size_t kStackPerLevel = 4096;
 constexpr size_t kStackBase = size_t(1) << 20;
 
 void* RunWork(void* work) {
-    (*static_cast<const std::function<void()>*>(work))();
+    (*static_cast<const TreeWork*>(work))();
     return nullptr;
 }
 
@@ -55,7 +55,7 @@ uint32_t TreeDepth(const AstNode* root) {
     return deepest;
 }
 
-bool RunForDepth(uint32_t depth, const std::function<void()>& work) {
+bool RunForDepth(uint32_t depth, TreeWork work) {
     if (depth <= kDirectDepth) {
         work();
         return true;
@@ -65,7 +65,7 @@ bool RunForDepth(uint32_t depth, const std::function<void()>& work) {
     if (pthread_attr_init(&attributes) != 0) return false;
     pthread_t thread;
     const bool made = pthread_attr_setstacksize(&attributes, kStackBase + size_t(depth) * kStackPerLevel) == 0 &&
-                      pthread_create(&thread, &attributes, RunWork, const_cast<std::function<void()>*>(&work)) == 0;
+                      pthread_create(&thread, &attributes, RunWork, &work) == 0;
     pthread_attr_destroy(&attributes);
     if (!made) return false;
     pthread_join(thread, nullptr);

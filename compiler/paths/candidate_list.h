@@ -19,7 +19,8 @@ class AccessPath;
 
 using PathList = std::vector<AccessPath*, RecycledAllocator<AccessPath*>>;
 
-class CandidateList {
+// The lookup cache keeps a list for each name it holds: their blocks are recycled.
+class CandidateList : public Recycled<CandidateList> {
 public:
     CandidateList(bool forWriting, bool lateBinding) : forWriting_(forWriting), lateBinding_(lateBinding) {}
     CandidateList(const CandidateList&) = delete;

@@ -1,3 +1,6 @@
+#include <array>
+#include <initializer_list>
+
 #include "compiler/calls/call_steps.h"
 #include "compiler/codegen/code_buffer.h"
 #include "compiler/context/codegen_context.h"
@@ -17,29 +20,35 @@ constexpr uint32_t kStoreIntoConstant = 601, kStoreIntoType = 602, kStoreIntoCom
 constexpr uint32_t kStoreIntoFile = 604, kStoreIntoQuery = 605, kStoreIntoCall = 606, kStoreForbidden = 607;
 constexpr uint32_t kIncrement = 38, kDecrement = 39;
 
-bool In(int32_t kind, std::initializer_list<int32_t> kinds) {
-    for (int32_t k : kinds)
-        if (k == kind) return true;
-    return false;
-}
+struct StoreRefusal {
+    uint16_t plain, update;
+};
+constexpr int32_t kStepKinds = 131;
+
+// The refusal of a store into a last step of each kind, plain and as an
+// update (++, --, compound assignments); 0 where it may.
+constexpr std::array<StoreRefusal, kStepKinds> kStoreRefusals = [] {
+    std::array<StoreRefusal, kStepKinds> table{};
+    const auto refuse = [&table](std::initializer_list<int32_t> kinds, uint32_t plain, uint32_t update) {
+        for (const int32_t kind : kinds) table[size_t(kind)] = {uint16_t(plain), uint16_t(update)};
+    };
+    refuse({5, 6, 84, 85}, kStoreIntoConstant, kStoreIntoConstant);
+    refuse({7}, kStoreIntoType, kStoreIntoType);
+    refuse({12}, kStoreIntoComponent, kStoreIntoComponent);
+    refuse({24}, kStoreIntoFile, kStoreIntoFile);
+    refuse({47}, kStoreIntoQuery, kStoreIntoQuery);
+    refuse({13, 14, 15, 16, 18, 19, 21, 23, 81, 83, 96, 103, 107, 122, 123}, kStoreIntoCall, kStoreIntoCall);
+    refuse({90, 94}, 0, kStoreIntoCall);
+    refuse({17, 20, 22, 29, 30, 45, 48, 55, 65, 72, 102, 106, 121, 125, 126, 127, 130}, kStoreForbidden, kStoreForbidden);
+    refuse({128}, 0, kStoreForbidden);
+    refuse({2, 3, 4, 129}, kStoreForbidden, 0);
+    return table;
+}();
 
 // 601 to 607 for a last step that takes no store; 0 when it may.
 uint32_t StoreError(int32_t kind, bool update) {
-    if (In(kind, {5, 6, 84, 85})) return kStoreIntoConstant;
-    if (kind == 7) return kStoreIntoType;
-    if (kind == 12) return kStoreIntoComponent;
-    if (kind == 24) return kStoreIntoFile;
-    if (kind == 47) return kStoreIntoQuery;
-    if (update) {
-        if (In(kind, {13, 14, 15, 16, 18, 19, 21, 23, 81, 83, 90, 94, 96, 103, 107, 122, 123})) return kStoreIntoCall;
-        if (In(kind, {17, 20, 22, 29, 30, 45, 48, 55, 65, 72, 102, 106, 121, 125, 126, 127, 128, 130}))
-            return kStoreForbidden;
-        return 0;
-    }
-    if (In(kind, {13, 14, 15, 16, 18, 19, 21, 23, 81, 83, 96, 103, 107, 122, 123})) return kStoreIntoCall;
-    if (In(kind, {2, 3, 4, 17, 20, 22, 29, 30, 45, 48, 55, 65, 72, 102, 106, 121, 125, 126, 127, 129, 130}))
-        return kStoreForbidden;
-    return 0;
+    if (kind < 0 || kind >= kStepKinds) return 0;
+    return update ? kStoreRefusals[size_t(kind)].update : kStoreRefusals[size_t(kind)].plain;
 }
 
 // The built-in function that takes a store.

@@ -204,6 +204,11 @@ const char16_t* AccessPath::GetStepName(int32_t n, uint32_t language) const {
     const char* name = language != kLanguageFrench && function->english ? function->english : function->french;
     nameScratch_.clear();
     if (!name) return nameScratch_.c_str();
+    // ASCII names, the usual ones, are widened as they are.
+    const char* c = name;
+    while (*c > 0) nameScratch_.push_back(char16_t(*c++));
+    if (!*c) return nameScratch_.c_str();
+    nameScratch_.clear();
     const int units = MultiByteToWideChar(1252, 0, name, -1, nullptr, 0);
     if (units <= 0) return nameScratch_.c_str();
     nameScratch_.resize(size_t(units));

@@ -79,7 +79,7 @@ struct Call {
         PathStep* step = path.Current();
         switch (step->kind) {
             case kind::kVXKey: {
-                std::vector<AstNode*> elements;
+                ArgumentNodes elements;
                 FoldArguments();
                 if (CountArguments(arguments, elements) != 1) return Report(kVXKeySyntax, kLinesAndColumns);
                 path.SetCurrentKind(kind::kVXKeyOf);

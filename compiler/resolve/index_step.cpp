@@ -62,7 +62,7 @@ struct Index {
     CodeGenContext& context;
     CandidateList& list;
     const AstNode* step;
-    std::vector<AstNode*> indices;
+    ArgumentNodes indices;
     std::vector<bool> accepted;
 
     void Accept(uint32_t at) {

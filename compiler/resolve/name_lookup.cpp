@@ -97,18 +97,17 @@ void PlaceAll(CandidateList& list, const SourceSpan* position) {
 
 }  // namespace
 
-// Eight hex digits for each class word, the binding digit, eight zeros, the
-// expected name, 0x01, the name.
+// Each class word as two units, the binding flag, the expected name, 0x01, the name.
 void WriteLookupCacheKey(const CodeGenContext& context, bool lateBinding, const char16_t* name, std::u16string& key) {
-    static constexpr char16_t kHex[] = u"0123456789abcdef";
     const std::u16string_view text = name ? name : u"";
     const std::u16string_view expected = context.expectedName;
-    key.assign(26 + expected.size() + text.size(), u'0');
+    key.resize(6 + expected.size() + text.size());
     char16_t* out = key.data();
-    for (const uint32_t word : {context.expectedClass, context.expectedSubClass})
-        for (int shift = 28; shift >= 0; shift -= 4) *out++ = kHex[(word >> shift) & 0xF];
+    for (const uint32_t word : {context.expectedClass, context.expectedSubClass}) {
+        *out++ = char16_t(word & 0xFFFF);
+        *out++ = char16_t(word >> 16);
+    }
     *out++ = lateBinding ? u'1' : u'0';
-    out += 8;  // the zeros
     out = std::copy(expected.begin(), expected.end(), out);
     *out++ = u'\x01';
     std::copy(text.begin(), text.end(), out);
@@ -122,14 +121,14 @@ std::u16string LookupCacheKey(const CodeGenContext& context, bool lateBinding, c
 
 int32_t LookupName(CodeGenContext& context, CandidateList& list, const char16_t* name, const SourceSpan* position) {
     // Most lookups hit the cache: their key is written where the last one was.
-    std::u16string& probe = context.lookupProbe;
-    WriteLookupCacheKey(context, list.LateBinding(), name, probe);
-    if (const CandidateList* cached = context.CachedLookup(probe)) {
+    // Nothing below looks a name up, so the key stays there until it is kept.
+    const std::u16string& key = context.lookupProbe;
+    WriteLookupCacheKey(context, list.LateBinding(), name, context.lookupProbe);
+    if (const CandidateList* cached = context.CachedLookup(key)) {
         list.CopyList(*cached, 0, 0);
         PlaceAll(list, position);
         return list.FirstKind();
     }
-    const std::u16string key = probe;
     if (const uint32_t kind = ReservedLookup(context.Services().reserved, name, nullptr)) {
         AddCandidate(list, int32_t(kind), name, nullptr, position);
         return int32_t(kind);

@@ -31,11 +31,13 @@ char16_t FoldedUnit(char16_t unit) {
 class Probe {
 public:
     explicit Probe(const char16_t* name) {
-        const size_t length = name ? std::char_traits<char16_t>::length(name) : 0;
-        if (length > kShort) long_.resize(length);
-        char16_t* out = length > kShort ? long_.data() : short_;
-        for (size_t i = 0; i < length; ++i) out[i] = FoldedUnit(name[i]);
-        view_ = {out, length};
+        size_t length = 0;
+        for (; name && name[length] && length < kShort; ++length) short_[length] = FoldedUnit(name[length]);
+        view_ = {short_, length};
+        if (length < kShort || !name[length]) return;
+        long_.assign(short_, length);
+        for (; name[length]; ++length) long_.push_back(FoldedUnit(name[length]));
+        view_ = long_;
     }
     Probe(const Probe&) = delete;
     Probe& operator=(const Probe&) = delete;
@@ -48,10 +50,15 @@ private:
     std::u16string_view view_;
 };
 
-// Finds by a view of the folded name.
+// Finds by a view of the folded name; names are short, so a plain FNV-1a
+// over their units does.
 struct NameHash {
     using is_transparent = void;
-    size_t operator()(std::u16string_view name) const { return std::hash<std::u16string_view>()(name); }
+    size_t operator()(std::u16string_view name) const {
+        uint64_t hash = 0xCBF29CE484222325u;
+        for (const char16_t unit : name) hash = (hash ^ unit) * 0x100000001B3u;
+        return size_t(hash);
+    }
 };
 
 std::u16string Folded(const char16_t* text) { return std::u16string(Probe(text).View()); }

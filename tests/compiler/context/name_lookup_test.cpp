@@ -161,9 +161,15 @@ TEST(NameLookupTest, CacheKeysKeepClassAndSubClassApart) {
     EXPECT_NE(first, second);
     EXPECT_NE(LookupCacheKey(*fixture.context, true, u"x"), second);
     EXPECT_EQ(LookupCacheKey(*fixture.context, false, u"x"), second);
-    fixture.context->expectedClass = 0x1A;
-    fixture.context->expectedSubClass = 0xFFFF0000;
-    EXPECT_EQ(LookupCacheKey(*fixture.context, true, u"x"), u"0000001affff0000100000000\x01x");
+    fixture.context->expectedClass = 0x10000;
+    const std::u16string high = LookupCacheKey(*fixture.context, false, u"x");
+    fixture.context->expectedClass = 0;
+    fixture.context->expectedSubClass = 1;
+    EXPECT_NE(LookupCacheKey(*fixture.context, false, u"x"), high);
+    fixture.context->expectedName = u"ab";
+    const std::u16string split = LookupCacheKey(*fixture.context, false, u"c");
+    fixture.context->expectedName = u"a";
+    EXPECT_NE(LookupCacheKey(*fixture.context, false, u"bc"), split);
 }
 
 }  // namespace

@@ -256,7 +256,7 @@ TEST(ArgumentListTest, MoreThanTheUsualSlotsFoldIntoSlotsOfTheirOwn) {
     EXPECT_EQ(slots[0]->constant, nullptr);
     ASSERT_NE(slots[299]->constant, nullptr);
     EXPECT_EQ(*slots[299]->constant->As<int32_t>(), 299);
-    std::vector<AstNode*> elements;
+    ArgumentNodes elements;
     EXPECT_EQ(CountArguments(list, elements), 300u);
     ASSERT_NE(ArgumentPath(elements[0]), nullptr);
     EXPECT_EQ(ArgumentPath(elements[0])->Current()->kind, 8);

@@ -78,6 +78,11 @@ TEST_F(NameRegistryTest, OwnNames) {
     EXPECT_TRUE(compiler::IsBuiltinKnownOtherwise(registry_, u"FenetreCourante"));
     EXPECT_FALSE(compiler::IsBuiltinKnownOtherwise(registry_, u"Inconnu"));
     EXPECT_FALSE(compiler::FindBuiltinFunction(registry_, u"Inconnu", 0));
+    // Names past the probe's 64 units are folded whole.
+    for (size_t length : {63, 64, 65, 200}) {
+        const std::u16string name = u"tableauajoute" + std::u16string(length - 13, u'x');
+        EXPECT_FALSE(compiler::FindBuiltinFunction(registry_, name.c_str(), 0)) << length;
+    }
     uint8_t types[64] = {};
     for (uint32_t i = 0; i < vm::kOwnConstantCount; ++i) types[vm::kOwnConstants[i].type] = 1;
     for (uint8_t type : {1, 8, 12, 18, 51, 52}) EXPECT_TRUE(types[type]) << int(type);
