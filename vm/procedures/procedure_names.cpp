@@ -2,8 +2,6 @@
 
 namespace vm::procedures {
 
-char16_t FoldedUnit(char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - 32) : c; }
-
 bool SameWord(const std::u16string& a, const char16_t* b) {
     size_t i = 0;
     for (; i < a.size() && b[i]; ++i)

@@ -5,7 +5,7 @@
 
 namespace vm::procedures {
 
-char16_t FoldedUnit(char16_t unit);
+inline char16_t FoldedUnit(char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - 32) : c; }
 bool SameWord(const std::u16string& a, const char16_t* b);
 // Non-ASCII units become "?".
 std::string Narrow(const std::u16string& text);

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -100,6 +101,13 @@ void StoredColumn::Take(sqlite3_stmt* statement, int column) {
             return;
         }
         default: {
+            // ASCII widens unit by unit; other texts take SQLite's own UTF-16.
+            const unsigned char* utf8 = sqlite3_column_text(statement, column);
+            const unsigned char* end = utf8 + (utf8 ? sqlite3_column_bytes(statement, column) : 0);
+            if (utf8 && std::all_of(utf8, end, [](unsigned char c) { return c < 0x80; })) {
+                text.assign(utf8, end);
+                return;
+            }
             auto* units = static_cast<const char16_t*>(sqlite3_column_text16(statement, column));
             text.assign(units ? units : u"", units ? size_t(sqlite3_column_bytes16(statement, column)) / 2 : 0);
             return;
