@@ -199,9 +199,9 @@ private:
         if (procedure) parsed_.push_back({found.element, found.event, found.text, procedure});
         return procedure;
     }
-    uint32_t Record(const std::string& line, uint32_t answer) {
+    uint32_t Record(std::string line, uint32_t answer) {
         if (requests.size() >= kRequestLogLimit) requests.pop_front();
-        requests.push_back(line);
+        requests.push_back(std::move(line));
         return answer;
     }
     // The VM's own report of a failure, added to the caller's error.
