@@ -66,9 +66,9 @@ std::u16string TextOf(const char16_t* text) { return text ? text : u""; }
 
 std::atomic<int32_t> gLiveContexts{0};
 
-// Names folded and kept, at most this many: a program names few files and
-// items, and a long run does not make the cache grow past this.
-constexpr size_t kFoldedNameLimit = 4096;
+// Texts each name cache keeps, at most this many: a program names few files
+// and items, and a long run does not make a cache grow past this.
+constexpr size_t kNameCacheLimit = 4096;
 
 }  // namespace
 
@@ -133,7 +133,7 @@ void SqliteDatabaseContext::EndAccess() {
 const std::string& SqliteDatabaseContext::Folded(const char16_t* name) const {
     const std::u16string_view text = name ? name : u"";
     if (auto known = folded_.find(text); known != folded_.end()) return known->second;
-    if (folded_.size() >= kFoldedNameLimit) folded_.clear();
+    if (folded_.size() >= kNameCacheLimit) folded_.clear();
     return folded_.emplace(std::u16string(text), FoldedName(name ? name : u"")).first->second;
 }
 
@@ -153,7 +153,7 @@ const std::string* SqliteDatabaseContext::File(const char16_t* name) {
         LookupFault(DatabaseFault::UnknownFile);
         return nullptr;
     }
-    if (files_.size() >= kFoldedNameLimit) files_.clear();
+    if (files_.size() >= kNameCacheLimit) files_.clear();
     return &files_.emplace(std::u16string(text), std::move(*file)).first->second;
 }
 
@@ -181,7 +181,7 @@ const ItemDescription* SqliteDatabaseContext::DescribedItem(const char16_t* file
     if (auto known = items_.find(std::u16string_view(itemKey_)); known != items_.end()) return &known->second;
     std::optional<ItemDescription> found = FindItem(connection_, file, item);
     if (!found) return nullptr;
-    if (items_.size() >= kFoldedNameLimit) items_.clear();
+    if (items_.size() >= kNameCacheLimit) items_.clear();
     return &items_.emplace(itemKey_, std::move(*found)).first->second;
 }
 

@@ -123,7 +123,7 @@ private:
     bool FillBuffer(const std::string& file, int64_t record);
     // The statement's row, from column `first` on, as the file's record.
     void BufferRecord(sqlite3_stmt* statement, int first, const std::string& file, int64_t record);
-    // The name as the caches key it: in capitals, as UTF-8.
+    // The name as results are keyed: in capitals, as UTF-8.
     const std::string& Folded(const char16_t* name) const;
     // The executed query or view of that name, or null.
     const QueryResult* Result(const char16_t* name) const;
