@@ -187,10 +187,11 @@ char* GeneralText(char* text, char* end, double value, int digits) {
     return std::to_chars(text, end, value, std::chars_format::general, digits).ptr;
 }
 
-// "%.15g" of a normal double whose shortest reading-back form has at most
-// 15 significant digits: those digits, as "%g" places them (15 digits
-// round the value to the same ones). Null when it needs more digits. The
-// text takes at most 22 characters.
+// "%.15g" or "%.17g" of a normal double from its shortest reading-back
+// digits, placed as "%g" places them: 15 digits round the value to those
+// digits when there are at most 15 of them, and when there are 17 they are
+// the value rounded to 17. Null for 16 digits, which "%.17g" extends. The
+// text takes at most 24 characters.
 char* ShortGeneralText(char* text, double value) {
     char scientific[32];
     const char* first = scientific;
@@ -201,10 +202,11 @@ char* ShortGeneralText(char* text, double value) {
     size_t count = 0;
     for (const char* c = scientific + negative; c < mark; ++c)
         if (*c != '.') digits[count++] = *c;
-    if (count > 15) return nullptr;
+    if (count == 16) return nullptr;
+    const int precision = count > 15 ? 17 : 15;
     int exponent = 0;
     std::from_chars(mark + 1 + (mark[1] == '+'), last, exponent);
-    if (exponent < -4 || exponent >= 15) return std::copy(first, last, text);
+    if (exponent < -4 || exponent >= precision) return std::copy(first, last, text);
     char* out = text;
     if (negative) *out++ = '-';
     if (exponent < 0) {

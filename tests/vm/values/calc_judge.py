@@ -6,6 +6,7 @@ computes each answer from the rules of vm/README.md (exact integers wrapped
 to the result's width with warning 1, the number rule for result types,
 reals in IEEE double) and compares; exits non-zero on a mismatch."""
 import datetime
+import decimal
 import random
 import struct
 import subprocess
@@ -92,6 +93,10 @@ def real_text_cases(rng):
     for _ in range(3000):
         digits = rng.randint(1, 17)
         x = float(f"{rng.randint(1, 10 ** digits - 1)}e{rng.randint(-25, 25)}") * rng.choice([1, -1])
+        yield f"conv 12 {x!r} 18", ("0", "18", real_text(x))
+    # Values halfway between two 17-digit decimals: 18 exact digits.
+    ties = (m / 2 ** k for m, k in ((rng.getrandbits(rng.randint(1, 53)) | 1, rng.randint(1, 60)) for _ in range(20000)))
+    for x in [t for t in ties if len(decimal.Decimal(t).normalize().as_tuple().digits) == 18][:300]:
         yield f"conv 12 {x!r} 18", ("0", "18", real_text(x))
     for x in (1e15, 1e14, 999999999999999.0, 123456789012345.6, 0.0001, 0.00012345, 0.00001, 1e-5, 0.1, 2.5,
               -3000 / 4.0, 1e22, 1e100, 5e-324, 2.2250738585072014e-308, 1.7976931348623157e308, 0.0, -0.0):

@@ -412,8 +412,10 @@ const StoredColumn* SqliteDatabaseContext::CurrentValue(const ItemDescription& i
     if (!buffered && !FillBuffer(item.file, record)) return nullptr;
     const std::string element = item.elements > 1 ? item.Column(index) : std::string();
     const std::string& column = item.elements > 1 ? element : item.item;
-    for (size_t i = 0; i < buffer_.columns.size(); ++i)
-        if (sqlite3_stricmp(buffer_.columns[i].c_str(), column.c_str()) == 0) return &buffer_.values[i];
+    for (size_t i = 0; i < buffer_.columns.size(); ++i) {
+        const std::string& name = buffer_.columns[i];
+        if (name.size() == column.size() && sqlite3_stricmp(name.c_str(), column.c_str()) == 0) return &buffer_.values[i];
+    }
     // A described column the table lacks: SQLite's own error.
     if (!connection_.Prepare("SELECT " + QuotedName(column) + " FROM " + QuotedName(item.file))) SqlFault();
     return nullptr;
