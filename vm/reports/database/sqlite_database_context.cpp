@@ -363,9 +363,8 @@ uint32_t SqliteDatabaseContext::ItemExists(const char16_t* file, const char16_t*
 }
 
 cabi::DatabaseItem* SqliteDatabaseContext::ItemObject(const char16_t* file, const char16_t* item) {
-    std::optional<ItemDescription> found = Describe(file, item);
-    if (!found) return nullptr;
-    return NewItemObject(*this, std::move(*found));
+    const ItemDescription* found = Described(file, item);
+    return found ? NewItemObject(*this, *found) : nullptr;
 }
 
 cabi::DatabaseFile* SqliteDatabaseContext::FileObject(const char16_t* name) {
