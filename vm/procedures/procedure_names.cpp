@@ -2,13 +2,11 @@
 
 namespace vm::procedures {
 
-char16_t FoldedUnit(char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - 32) : c; }
-
-bool SameWord(const std::u16string& a, const char16_t* b) {
-    size_t i = 0;
-    for (; i < a.size() && b[i]; ++i)
+bool SameWord(std::u16string_view a, std::u16string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
         if (FoldedUnit(a[i]) != FoldedUnit(b[i])) return false;
-    return i == a.size() && !b[i];
+    return true;
 }
 
 std::string Narrow(const std::u16string& text) {

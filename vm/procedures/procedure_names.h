@@ -2,11 +2,12 @@
 // functions match ignoring ASCII case; messages show names in ASCII.
 #pragma once
 #include <string>
+#include <string_view>
 
 namespace vm::procedures {
 
-char16_t FoldedUnit(char16_t unit);
-bool SameWord(const std::u16string& a, const char16_t* b);
+inline char16_t FoldedUnit(char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - 32) : c; }
+bool SameWord(std::u16string_view a, std::u16string_view b);
 // Non-ASCII units become "?".
 std::string Narrow(const std::u16string& text);
 

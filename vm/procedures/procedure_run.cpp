@@ -10,8 +10,6 @@
 namespace vm::procedures {
 namespace {
 
-
-
 struct Failure {
     std::string why;
 };
@@ -21,8 +19,8 @@ class Runner;
 // The built-in functions: the data-file steps of a read-data event and a
 // deliberate failure. Their file and key arguments are names.
 struct Builtin {
-    const char16_t* french;
-    const char16_t* english;
+    std::u16string_view french;
+    std::u16string_view english;
     size_t minimum, maximum;
     Value (Runner::*run)(const Expression& call);
 };

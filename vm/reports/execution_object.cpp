@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cctype>
 #include <charconv>
+#include <cstring>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -51,6 +52,12 @@ std::string Hex(uint64_t value) {
 using procedures::Narrow;
 
 std::u16string Wide(const std::string& text) { return std::u16string(text.begin(), text.end()); }
+
+// The same units, compared as bytes (the standard comparison of UTF-16
+// texts goes one unit at a time).
+bool SameUnits(const std::u16string& a, const std::u16string& b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0;
+}
 
 bool SameNoCase(const std::u16string& a, const std::u16string& b) {
     return !procedures::NoCaseLess()(a, b) && !procedures::NoCaseLess()(b, a);
@@ -186,15 +193,15 @@ private:
     std::shared_ptr<const procedures::Procedure> Parsed(const ReportProcedure& found,
                                                         procedures::SyntaxError& syntax) {
         for (const ParsedEvent& known : parsed_)
-            if (known.element == found.element && known.event == found.event && known.text == found.text)
+            if (known.element == found.element && known.event == found.event && SameUnits(known.text, found.text))
                 return known.procedure;
         std::shared_ptr<const procedures::Procedure> procedure = procedures::ParseProcedure(found.text, syntax);
         if (procedure) parsed_.push_back({found.element, found.event, found.text, procedure});
         return procedure;
     }
-    uint32_t Record(const std::string& line, uint32_t answer) {
+    uint32_t Record(std::string line, uint32_t answer) {
         if (requests.size() >= kRequestLogLimit) requests.pop_front();
-        requests.push_back(line);
+        requests.push_back(std::move(line));
         return answer;
     }
     // The VM's own report of a failure, added to the caller's error.

@@ -1,5 +1,6 @@
 #include "vm/values/script_value.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -186,6 +187,39 @@ char* GeneralText(char* text, char* end, double value, int digits) {
     return std::to_chars(text, end, value, std::chars_format::general, digits).ptr;
 }
 
+// "%.15g" or "%.17g" of a normal double from its shortest reading-back
+// digits, placed as "%g" places them: 15 digits round the value to those
+// digits when there are at most 15 of them, and when there are 17 they are
+// the value rounded to 17. Null for 16 digits, which "%.17g" extends. The
+// text takes at most 24 characters.
+char* ShortGeneralText(char* text, double value) {
+    char scientific[32];
+    const char* first = scientific;
+    const char* last = std::to_chars(scientific, scientific + sizeof scientific, value, std::chars_format::scientific).ptr;
+    const char* mark = std::find(first, last, 'e');
+    const bool negative = scientific[0] == '-';
+    char digits[24];
+    size_t count = 0;
+    for (const char* c = scientific + negative; c < mark; ++c)
+        if (*c != '.') digits[count++] = *c;
+    if (count == 16) return nullptr;
+    const int precision = count > 15 ? 17 : 15;
+    int exponent = 0;
+    std::from_chars(mark + 1 + (mark[1] == '+'), last, exponent);
+    if (exponent < -4 || exponent >= precision) return std::copy(first, last, text);
+    char* out = text;
+    if (negative) *out++ = '-';
+    if (exponent < 0) {
+        out = std::copy_n("0.0000", 1 - exponent, out);
+        return std::copy_n(digits, count, out);
+    }
+    for (size_t n = 0; n <= size_t(exponent) || n < count; ++n) {
+        if (n == size_t(exponent) + 1) *out++ = '.';
+        *out++ = n < count ? digits[n] : '0';
+    }
+    return out;
+}
+
 bool ReadsBack(const char* text, const char* end, double value) {
     double read = 0;
     if (std::from_chars(text, end, read).ec != std::errc()) return std::strtod(text, nullptr) == value;
@@ -195,9 +229,15 @@ bool ReadsBack(const char* text, const char* end, double value) {
 // The shortest of 15 and 17 significant digits that reads back the same.
 std::u16string RealText(double value, bool single) {
     char text[64];
-    char* end = GeneralText(text, text + sizeof text - 1, value, single ? 7 : 15);
+    char* end = nullptr;
+    if (!single && std::isnormal(value)) {
+        end = ShortGeneralText(text, value);
+        if (!end) end = GeneralText(text, text + sizeof text - 1, value, 17);
+    } else {
+        end = GeneralText(text, text + sizeof text - 1, value, single ? 7 : 15);
+        if (!single && !ReadsBack(text, end, value)) end = GeneralText(text, text + sizeof text - 1, value, 17);
+    }
     *end = 0;
-    if (!single && !ReadsBack(text, end, value)) *GeneralText(text, text + sizeof text - 1, value, 17) = 0;
     return Ascii(text);
 }
 

@@ -277,6 +277,16 @@ TEST_F(DatabaseContextTest, EmbeddedQueriesBindTheirParametersNeverSpliceThem) {
     EXPECT_EQ(Expected({"dump", DataFile()}), before);
 }
 
+// A result holds each stored value as the query answered it: integers,
+// reals, texts beyond ASCII, NULLs, blobs with zero bytes and empty blobs.
+TEST_F(DatabaseContextTest, QueryResultsHoldEveryValueAsStored) {
+    const std::string sql = "SELECT NUMCLI, NOM, SOLDE, PHOTO, \"SUR\"\"NOM\" FROM CLIENT ORDER BY NUMCLI";
+    const cabi::QueryDescription description{reinterpret_cast<const uint8_t*>(sql.data()), uint32_t(sql.size())};
+    ASSERT_EQ(Context().ExecuteEmbeddedQuery(u"TOUT", &description, nullptr, 0, 1, 0, nullptr), 1u);
+    EXPECT_EQ(Rows(u"TOUT", {u"NUMCLI", u"NOM", u"SOLDE", u"PHOTO", u"SUR\"NOM"}),
+              Expected({"query", DataFile(), sql, "[]"}));
+}
+
 struct QueryFaultCase {
     const char* what;
     const char16_t* name;   // a named query, or null for the embedded text

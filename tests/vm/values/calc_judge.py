@@ -6,6 +6,7 @@ computes each answer from the rules of vm/README.md (exact integers wrapped
 to the result's width with warning 1, the number rule for result types,
 reals in IEEE double) and compares; exits non-zero on a mismatch."""
 import datetime
+import decimal
 import random
 import struct
 import subprocess
@@ -81,6 +82,27 @@ def date_cases(rng):
         yield f"cmp 24 {a:%Y%m%d} 24 {b:%Y%m%d}", ("0", "8", (a > b) - (a < b))
 
 
+def real_text(x):
+    """A real's text: 15 significant digits when they read back, else 17."""
+    text = "%.15g" % x
+    return text if float(text) == x else "%.17g" % x
+
+
+def real_text_cases(rng):
+    """Reals of every size, short decimals among them, as texts."""
+    for _ in range(3000):
+        digits = rng.randint(1, 17)
+        x = float(f"{rng.randint(1, 10 ** digits - 1)}e{rng.randint(-25, 25)}") * rng.choice([1, -1])
+        yield f"conv 12 {x!r} 18", ("0", "18", real_text(x))
+    # Values halfway between two 17-digit decimals: 18 exact digits.
+    ties = (m / 2 ** k for m, k in ((rng.getrandbits(rng.randint(1, 53)) | 1, rng.randint(1, 60)) for _ in range(20000)))
+    for x in [t for t in ties if len(decimal.Decimal(t).normalize().as_tuple().digits) == 18][:300]:
+        yield f"conv 12 {x!r} 18", ("0", "18", real_text(x))
+    for x in (1e15, 1e14, 999999999999999.0, 123456789012345.6, 0.0001, 0.00012345, 0.00001, 1e-5, 0.1, 2.5,
+              -3000 / 4.0, 1e22, 1e100, 5e-324, 2.2250738585072014e-308, 1.7976931348623157e308, 0.0, -0.0):
+        yield f"conv 12 {x!r} 18", ("0", "18", real_text(x))
+
+
 def main(driver):
     rng = random.Random(20261231)
     cases, expected = [], []
@@ -101,7 +123,7 @@ def main(driver):
         if x == x and abs(x) != float("inf"):
             cases.append(f"conv 12 {x!r} 12")
             expected.append(("0", "12", x))
-    for case, answer in date_cases(rng):
+    for case, answer in list(date_cases(rng)) + list(real_text_cases(rng)):
         cases.append(case)
         expected.append(answer)
     run = subprocess.run([driver], input="\n".join(cases) + "\n", capture_output=True, text=True, check=True)

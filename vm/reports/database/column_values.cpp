@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "values/value.h"
@@ -32,9 +34,8 @@ bool BindText(sqlite3_stmt* statement, int parameter, const cabi::ValueCell& cel
 }
 
 // The bytes in a VM buffer, whose one reference the cell takes.
-bool FillBlob(cabi::ValueCell* out, sqlite3_value* value) {
-    auto* bytes = static_cast<const uint8_t*>(sqlite3_value_blob(value));
-    const std::vector<uint8_t> copy(bytes, bytes + sqlite3_value_bytes(value));
+bool FillBlob(cabi::ValueCell* out, const std::string& bytes) {
+    const std::vector<uint8_t> copy(bytes.begin(), bytes.end());
     void* block = copy.empty() ? nullptr : values::NewBuffer(copy);
     if (!copy.empty() && !block) return false;
     auto* cell = static_cast<CXValue*>(out);
@@ -51,7 +52,7 @@ struct StorageDigits {
 };
 constexpr StorageDigits kStorageDigits[] = {{24, 8}, {25, 9}, {26, 17}};
 
-bool IsStorageText(const std::u16string& text, uint8_t code) {
+bool IsStorageText(std::u16string_view text, uint8_t code) {
     for (const StorageDigits& row : kStorageDigits) {
         if (row.code != code) continue;
         if (text.size() != row.digits) return false;
@@ -88,30 +89,54 @@ bool BindCell(sqlite3_stmt* statement, int parameter, const cabi::ValueCell& cel
     return false;
 }
 
-bool FillCell(cabi::ValueCell* out, sqlite3_value* stored, uint32_t code) {
+void StoredColumn::Take(sqlite3_stmt* statement, int column) {
+    type = sqlite3_column_type(statement, column);
+    switch (type) {
+        case SQLITE_INTEGER: integer = sqlite3_column_int64(statement, column); return;
+        case SQLITE_FLOAT: real = sqlite3_column_double(statement, column); return;
+        case SQLITE_NULL: return;
+        case SQLITE_BLOB: {
+            auto* data = static_cast<const char*>(sqlite3_column_blob(statement, column));
+            bytes.assign(data ? data : "", data ? size_t(sqlite3_column_bytes(statement, column)) : 0);
+            return;
+        }
+        default: {
+            // ASCII widens unit by unit; other texts take SQLite's own UTF-16.
+            const unsigned char* utf8 = sqlite3_column_text(statement, column);
+            const unsigned char* end = utf8 + (utf8 ? sqlite3_column_bytes(statement, column) : 0);
+            if (utf8 && std::all_of(utf8, end, [](unsigned char c) { return c < 0x80; })) {
+                text.assign(utf8, end);
+                return;
+            }
+            auto* units = static_cast<const char16_t*>(sqlite3_column_text16(statement, column));
+            text.assign(units ? units : u"", units ? size_t(sqlite3_column_bytes16(statement, column)) / 2 : 0);
+            return;
+        }
+    }
+}
+
+bool StoredColumn::IsNull() const { return type == SQLITE_NULL; }
+
+bool FillCell(cabi::ValueCell* out, const StoredColumn& stored, uint32_t code) {
     auto* cell = static_cast<CXValue*>(out);
-    switch (sqlite3_value_type(stored)) {
+    switch (stored.type) {
         case SQLITE_NULL:
             CXValue::Clear(cell);
             cell->SetNullFlag(true);
             return true;
-        case SQLITE_INTEGER: {
-            const int64_t value = sqlite3_value_int64(stored);
-            return values::FillArgumentCell(out, &value, 9, code) < 100;
-        }
-        case SQLITE_FLOAT: {
-            const double value = sqlite3_value_double(stored);
-            return values::FillArgumentCell(out, &value, 12, code) < 100;
-        }
+        case SQLITE_INTEGER: return values::FillArgumentCell(out, &stored.integer, 9, code) < 100;
+        case SQLITE_FLOAT: return values::FillArgumentCell(out, &stored.real, 12, code) < 100;
         case SQLITE_BLOB:
             if (uint8_t(code) != 28) return false;
-            return FillBlob(out, stored);
+            return FillBlob(out, stored.bytes);
         default: {
-            auto* units = static_cast<const char16_t*>(sqlite3_value_text16(stored));
-            const std::u16string text(units ? units : u"", size_t(sqlite3_value_bytes16(stored)) / 2);
-            if (!IsStorageText(text, uint8_t(code))) return false;
-            const char16_t* pointer = text.c_str();
-            return values::FillArgumentCell(out, &pointer, 18, code) < 100;
+            if (!IsStorageText(stored.text, uint8_t(code))) return false;
+            // The text ends with a zero unit, as the cell's text.
+            const char16_t* text = stored.text.c_str();
+            if (uint8_t(code) != 18) return values::FillArgumentCell(out, &text, 18, code) < 100;
+            CXValue::Clear(cell);
+            CXValue::SetType18(cell, text);
+            return true;
         }
     }
 }

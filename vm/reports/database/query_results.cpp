@@ -69,6 +69,31 @@ bool TypeFromValues(SqliteConnection& connection, ItemDescription& item) {
 
 SqlProblem Problem(SqliteConnection& connection) { return {connection.LastCode(), connection.LastMessage()}; }
 
+// The query's column on its current row as the insert's parameter, as
+// sqlite3_bind_value binds it but without copying texts and blobs: the
+// insert runs before the query steps on.
+void BindColumn(sqlite3_stmt* insert, int parameter, sqlite3_stmt* query, int column) {
+    switch (sqlite3_column_type(query, column)) {
+        case SQLITE_INTEGER: sqlite3_bind_int64(insert, parameter, sqlite3_column_int64(query, column)); return;
+        case SQLITE_FLOAT: sqlite3_bind_double(insert, parameter, sqlite3_column_double(query, column)); return;
+        case SQLITE_TEXT: {
+            const unsigned char* text = sqlite3_column_text(query, column);
+            sqlite3_bind_text(insert, parameter, reinterpret_cast<const char*>(text),
+                              sqlite3_column_bytes(query, column), SQLITE_STATIC);
+            return;
+        }
+        case SQLITE_BLOB: {
+            // An empty blob has no bytes pointer, which would bind NULL.
+            const void* bytes = sqlite3_column_blob(query, column);
+            const int size = sqlite3_column_bytes(query, column);
+            if (size) sqlite3_bind_blob(insert, parameter, bytes, size, SQLITE_STATIC);
+            else sqlite3_bind_zeroblob(insert, parameter, 0);
+            return;
+        }
+        default: sqlite3_bind_null(insert, parameter); return;
+    }
+}
+
 SqlProblem Copy(SqliteConnection& connection, sqlite3_stmt* query, QueryResult& result,
                 const std::vector<std::string>& names) {
     std::string columns, slots;
@@ -83,7 +108,7 @@ SqlProblem Copy(SqliteConnection& connection, sqlite3_stmt* query, QueryResult& 
     const int count = int(names.size());
     int code = SQLITE_ROW;
     while ((code = sqlite3_step(query)) == SQLITE_ROW) {
-        for (int c = 0; c < count; ++c) sqlite3_bind_value(insert.get(), c + 1, sqlite3_column_value(query, c));
+        for (int c = 0; c < count; ++c) BindColumn(insert.get(), c + 1, query, c);
         if (sqlite3_step(insert.get()) != SQLITE_DONE) return Problem(connection);
         sqlite3_reset(insert.get());
     }

@@ -37,7 +37,7 @@ std::string Where(std::string condition, const ItemDescription* bounds) {
 // of one record, or of every record from there on when not `limited`, so
 // that a move also fills the record buffer; ?1 is the current key value,
 // ?2 the current row id.
-std::string MoveQuery(const std::string& file, const std::optional<ItemDescription>& key, bool forward, bool from,
+std::string MoveQuery(const std::string& file, const ItemDescription* key, bool forward, bool from,
                       bool nullKey, const ItemDescription* bounds, bool limited) {
     const std::string limit = limited ? " LIMIT 1" : "";
     const std::string keyColumn = key ? QuotedName(key->Column(1)) : "NULL";
@@ -66,9 +66,9 @@ std::u16string TextOf(const char16_t* text) { return text ? text : u""; }
 
 std::atomic<int32_t> gLiveContexts{0};
 
-// Names folded and kept, at most this many: a program names few files and
-// items, and a long run does not make the cache grow past this.
-constexpr size_t kFoldedNameLimit = 4096;
+// Texts each name cache keeps, at most this many: a program names few files
+// and items, and a long run does not make a cache grow past this.
+constexpr size_t kNameCacheLimit = 4096;
 
 }  // namespace
 
@@ -133,7 +133,7 @@ void SqliteDatabaseContext::EndAccess() {
 const std::string& SqliteDatabaseContext::Folded(const char16_t* name) const {
     const std::u16string_view text = name ? name : u"";
     if (auto known = folded_.find(text); known != folded_.end()) return known->second;
-    if (folded_.size() >= kFoldedNameLimit) folded_.clear();
+    if (folded_.size() >= kNameCacheLimit) folded_.clear();
     return folded_.emplace(std::u16string(text), FoldedName(name ? name : u"")).first->second;
 }
 
@@ -143,54 +143,57 @@ const QueryResult* SqliteDatabaseContext::Result(const char16_t* name) const {
     return found == results_.end() ? nullptr : &found->second;
 }
 
-std::optional<std::string> SqliteDatabaseContext::File(const char16_t* name) {
-    if (!Ready()) return std::nullopt;
-    if (const QueryResult* result = Result(name)) return result->table;
-    const std::string& folded = Folded(name);
-    if (auto known = files_.find(folded); name && known != files_.end()) return known->second;
+const std::string* SqliteDatabaseContext::File(const char16_t* name) {
+    if (!Ready()) return nullptr;
+    if (const QueryResult* result = Result(name)) return &result->table;
+    const std::u16string_view text = name ? name : u"";
+    if (auto known = files_.find(text); name && known != files_.end()) return &known->second;
     std::optional<std::string> file = FindFile(connection_, name);
-    if (file)
-        files_.emplace(folded, *file);
-    else
+    if (!file) {
         LookupFault(DatabaseFault::UnknownFile);
-    return file;
+        return nullptr;
+    }
+    if (files_.size() >= kNameCacheLimit) files_.clear();
+    return &files_.emplace(std::u16string(text), std::move(*file)).first->second;
 }
 
 std::optional<ItemDescription> SqliteDatabaseContext::Describe(const char16_t* file, const char16_t* item) {
-    if (!Ready()) return std::nullopt;
+    const ItemDescription* found = Described(file, item);
+    return found ? std::optional<ItemDescription>(*found) : std::nullopt;
+}
+
+const ItemDescription* SqliteDatabaseContext::Described(const char16_t* file, const char16_t* item) {
+    if (!Ready()) return nullptr;
     if (const QueryResult* result = Result(file)) {
-        if (const ItemDescription* found = FindResultItem(*result, item)) return *found;
+        if (const ItemDescription* found = FindResultItem(*result, item)) return found;
         Fault(DatabaseFault::UnknownItem);
-        return std::nullopt;
+        return nullptr;
     }
     const ItemDescription* found = DescribedItem(file, item);
-    if (!found) {
-        LookupFault(DatabaseFault::UnknownItem);
-        return std::nullopt;
-    }
-    return *found;
+    if (!found) LookupFault(DatabaseFault::UnknownItem);
+    return found;
 }
 
 const ItemDescription* SqliteDatabaseContext::DescribedItem(const char16_t* file, const char16_t* item) {
     if (!file || !item) return nullptr;
-    std::string key = Folded(file);
-    key += '\0';
-    key += Folded(item);
-    if (auto known = items_.find(key); known != items_.end()) return &known->second;
+    itemKey_.assign(file).push_back(u'\0');
+    itemKey_ += item;
+    if (auto known = items_.find(std::u16string_view(itemKey_)); known != items_.end()) return &known->second;
     std::optional<ItemDescription> found = FindItem(connection_, file, item);
     if (!found) return nullptr;
-    return &items_.emplace(std::move(key), std::move(*found)).first->second;
+    if (items_.size() >= kNameCacheLimit) items_.clear();
+    return &items_.emplace(itemKey_, std::move(*found)).first->second;
 }
 
 std::optional<SqliteDatabaseContext::Browse> SqliteDatabaseContext::BrowseOn(const char16_t* name,
                                                                             const char16_t* key) {
-    std::optional<std::string> file = File(name);
+    const std::string* file = File(name);
     if (!file) return std::nullopt;
-    Browse browse{*file, std::nullopt};
+    Browse browse{*file, nullptr};
     if (!key || !*key) return browse;
     // A result comes in its query's order, whatever item it is read on.
-    if (Result(name)) return Describe(name, key) ? std::optional<Browse>(browse) : std::nullopt;
-    browse.key = Describe(name, key);
+    if (Result(name)) return Described(name, key) ? std::optional<Browse>(browse) : std::nullopt;
+    browse.key = Described(name, key);
     if (!browse.key) return std::nullopt;
     if (!browse.key->key) {
         Fault(DatabaseFault::NotKey);
@@ -206,7 +209,6 @@ uint32_t SqliteDatabaseContext::PlaceFromQuery(sqlite3_stmt* statement, FileCurs
     if (code == SQLITE_ROW) {
         const int64_t record = sqlite3_column_int64(statement, 0);
         cursor.Place(record, key, sqlite3_column_value(statement, 1));
-        // A record the buffer could not take is read again at its first item.
         BufferRecord(statement, kPlaceColumns, file, record);
         return 1;
     }
@@ -285,14 +287,14 @@ uint32_t SqliteDatabaseContext::ReadPrevious(const char16_t* name, const char16_
 }
 
 uint32_t SqliteDatabaseContext::IsOut(const char16_t* name) {
-    std::optional<std::string> file = File(name);
+    const std::string* file = File(name);
     if (!file) return 1;
     const FileCursor::State state = cursors_[*file].state();
     return state == FileCursor::State::Current || state == FileCursor::State::Inactive ? 0 : 1;
 }
 
 uint32_t SqliteDatabaseContext::ReadByNumber(const char16_t* name, uint64_t number) {
-    std::optional<std::string> file = File(name);
+    const std::string* file = File(name);
     if (!file) return 0;
     FileCursor& cursor = cursors_[*file];
     std::optional<ItemDescription> key;
@@ -311,19 +313,19 @@ uint32_t SqliteDatabaseContext::ReadByNumber(const char16_t* name, uint64_t numb
 }
 
 uint32_t SqliteDatabaseContext::RecordState(const char16_t* name) {
-    std::optional<std::string> file = File(name);
+    const std::string* file = File(name);
     if (!file) return 0;
     return cursors_[*file].state() == FileCursor::State::Current ? 1 : 0;
 }
 
 int64_t SqliteDatabaseContext::CurrentRecordNumber(const char16_t* name) {
-    std::optional<std::string> file = File(name);
+    const std::string* file = File(name);
     if (!file) return -1;
     return cursors_[*file].record();
 }
 
 uint64_t SqliteDatabaseContext::RecordCount(const char16_t* name, uint32_t) {
-    std::optional<std::string> file = File(name);
+    const std::string* file = File(name);
     if (!file) return 0;
     Statement statement = connection_.Prepare("SELECT count(*) FROM " + QuotedName(*file));
     if (!statement) return SqlFault();
@@ -361,9 +363,8 @@ uint32_t SqliteDatabaseContext::ItemExists(const char16_t* file, const char16_t*
 }
 
 cabi::DatabaseItem* SqliteDatabaseContext::ItemObject(const char16_t* file, const char16_t* item) {
-    std::optional<ItemDescription> found = Describe(file, item);
-    if (!found) return nullptr;
-    return NewItemObject(*this, std::move(*found));
+    const ItemDescription* found = Described(file, item);
+    return found ? NewItemObject(*this, *found) : nullptr;
 }
 
 cabi::DatabaseFile* SqliteDatabaseContext::FileObject(const char16_t* name) {
@@ -371,34 +372,34 @@ cabi::DatabaseFile* SqliteDatabaseContext::FileObject(const char16_t* name) {
     return NewFileObject(*this, TextOf(name));
 }
 
-void SqliteDatabaseContext::ValueFree::operator()(sqlite3_value* value) const { sqlite3_value_free(value); }
-
 bool SqliteDatabaseContext::FillBuffer(const std::string& file, int64_t record) {
     Statement statement = connection_.Prepare("SELECT * FROM " + QuotedName(file) + " WHERE rowid = ?1");
     if (!statement) return SqlFault();
     sqlite3_bind_int64(statement.get(), 1, record);
     const int code = statement.Step();
-    if (code == SQLITE_ROW) return BufferRecord(statement.get(), 0, file, record) || Fault(DatabaseFault::BadValue);
+    if (code == SQLITE_ROW) {
+        BufferRecord(statement.get(), 0, file, record);
+        return true;
+    }
     buffer_.record = -1;
     return code == SQLITE_DONE ? false : SqlFault();
 }
 
-bool SqliteDatabaseContext::BufferRecord(sqlite3_stmt* statement, int first, const std::string& file, int64_t record) {
+void SqliteDatabaseContext::BufferRecord(sqlite3_stmt* statement, int first, const std::string& file, int64_t record) {
+    const size_t count = size_t(sqlite3_column_count(statement) - first);
     buffer_.file = file;
-    buffer_.record = -1;
-    buffer_.move = moves_;
-    buffer_.columns.clear();
-    buffer_.values.clear();
-    for (int column = first; column < sqlite3_column_count(statement); ++column) {
-        buffer_.columns.emplace_back(sqlite3_column_name(statement, column));
-        buffer_.values.emplace_back(sqlite3_value_dup(sqlite3_column_value(statement, column)));
-        if (!buffer_.values.back()) return false;
-    }
     buffer_.record = record;
-    return true;
+    buffer_.move = moves_;
+    buffer_.columns.resize(count);
+    buffer_.values.resize(count);
+    for (size_t c = 0; c < count; ++c) {
+        const char* name = sqlite3_column_name(statement, first + int(c));
+        buffer_.columns[c] = name ? name : "";
+        buffer_.values[c].Take(statement, first + int(c));
+    }
 }
 
-sqlite3_value* SqliteDatabaseContext::CurrentValue(const ItemDescription& item, int32_t index) {
+const StoredColumn* SqliteDatabaseContext::CurrentValue(const ItemDescription& item, int32_t index) {
     if (!Ready()) return nullptr;
     if (!item.HasElement(index)) {
         Fault(DatabaseFault::UnknownItem, item.item + "[" + std::to_string(index) + "]");
@@ -410,8 +411,10 @@ sqlite3_value* SqliteDatabaseContext::CurrentValue(const ItemDescription& item, 
     if (!buffered && !FillBuffer(item.file, record)) return nullptr;
     const std::string element = item.elements > 1 ? item.Column(index) : std::string();
     const std::string& column = item.elements > 1 ? element : item.item;
-    for (size_t i = 0; i < buffer_.columns.size(); ++i)
-        if (sqlite3_stricmp(buffer_.columns[i].c_str(), column.c_str()) == 0) return buffer_.values[i].get();
+    for (size_t i = 0; i < buffer_.columns.size(); ++i) {
+        const std::string& name = buffer_.columns[i];
+        if (name.size() == column.size() && sqlite3_stricmp(name.c_str(), column.c_str()) == 0) return &buffer_.values[i];
+    }
     // A described column the table lacks: SQLite's own error.
     if (!connection_.Prepare("SELECT " + QuotedName(column) + " FROM " + QuotedName(item.file))) SqlFault();
     return nullptr;
@@ -419,16 +422,16 @@ sqlite3_value* SqliteDatabaseContext::CurrentValue(const ItemDescription& item, 
 
 bool SqliteDatabaseContext::ReadItem(const ItemDescription& item, int32_t index, cabi::ValueCell* out) {
     if (!out) return false;
-    sqlite3_value* value = CurrentValue(item, index);
+    const StoredColumn* value = CurrentValue(item, index);
     if (!value) return false;
     const uint32_t code = item.type == 19 ? 18 : item.type;
-    if (FillCell(out, value, code)) return true;
+    if (FillCell(out, *value, code)) return true;
     return Fault(DatabaseFault::BadValue, item.item);
 }
 
 bool SqliteDatabaseContext::IsItemNull(const ItemDescription& item, int32_t index) {
-    sqlite3_value* value = CurrentValue(item, index);
-    return value && sqlite3_value_type(value) == SQLITE_NULL;
+    const StoredColumn* value = CurrentValue(item, index);
+    return value && value->IsNull();
 }
 
 uint32_t SqliteDatabaseContext::Seek(const char16_t* file, const char16_t* keyName, const cabi::ValueCell* value,
@@ -449,7 +452,7 @@ uint32_t SqliteDatabaseContext::Seek(const char16_t* file, const char16_t* keyNa
 // Object information: 0 the file's identity and 20 its logical name (both
 // the file as the description names it), 12 its object type.
 const char16_t* SqliteDatabaseContext::ObjectInformation(const char16_t* name, uint32_t code) {
-    std::optional<std::string> file = File(name);
+    const std::string* file = File(name);
     if (!file) return nullptr;
     const QueryResult* result = Result(name);
     switch (code) {
@@ -467,7 +470,7 @@ const char16_t* SqliteDatabaseContext::ObjectInformation(const char16_t* name, u
 
 // The text stays valid until the next description.
 const char16_t* SqliteDatabaseContext::LinkDescription(const char16_t* name) {
-    std::optional<std::string> file = File(name);
+    const std::string* file = File(name);
     if (!file) return nullptr;
     if (Result(name)) {
         links_.clear();
@@ -498,7 +501,7 @@ uint32_t SqliteDatabaseContext::SetBoundsFilter(const char16_t* name, const char
 }
 
 void SqliteDatabaseContext::CancelBoundsFilter(const char16_t* name) {
-    std::optional<std::string> file = File(name);
+    const std::string* file = File(name);
     if (!file) return;
     stream_.Stop();
     filters_.erase(*file);

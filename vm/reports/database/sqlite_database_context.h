@@ -17,14 +17,13 @@
 #include "abi/database_context.h"
 #include "frame/errors/xerror.h"
 #include "values/value.h"
+#include "vm/reports/database/column_values.h"
 #include "vm/reports/database/data_file_description.h"
 #include "vm/reports/database/database_errors.h"
 #include "vm/reports/database/file_cursor.h"
 #include "vm/reports/database/forward_stream.h"
 #include "vm/reports/database/query_results.h"
 #include "vm/reports/database/sqlite_connection.h"
-
-struct sqlite3_value;
 
 namespace vm::database {
 
@@ -90,7 +89,7 @@ private:
     enum class Direction : uint8_t { First, Last, Next, Previous };
     struct Browse {
         std::string file;
-        std::optional<ItemDescription> key;
+        const ItemDescription* key;
     };
 
     // Clears the last error and opens the file when it is not open yet.
@@ -98,7 +97,9 @@ private:
     bool Fault(DatabaseFault fault, const std::string& detail = {});
     bool SqlFault();
     bool LookupFault(DatabaseFault missing);
-    std::optional<std::string> File(const char16_t* name);
+    // The file as the description names it, or a result's table; null
+    // with the last error set.
+    const std::string* File(const char16_t* name);
     // The file and the key to browse on (none for a null or empty key).
     std::optional<Browse> BrowseOn(const char16_t* name, const char16_t* key);
     uint32_t Move(const char16_t* name, const char16_t* key, Direction direction);
@@ -111,17 +112,18 @@ private:
     // statement is its.
     uint32_t Streamed(sqlite3_stmt* statement, bool streamed, FileCursor& cursor, const std::string& file,
                       const std::string& key);
+    // Describe's answer in place: a result's item or the kept description.
+    const ItemDescription* Described(const char16_t* file, const char16_t* item);
     // The description table's row of the item, kept once found.
     const ItemDescription* DescribedItem(const char16_t* file, const char16_t* item);
     // The current record's value of the item's column, from the record
     // buffer; null on failure or when the record is gone.
-    sqlite3_value* CurrentValue(const ItemDescription& item, int32_t index);
+    const StoredColumn* CurrentValue(const ItemDescription& item, int32_t index);
     // Reads the file's record into the buffer; false when it is gone.
     bool FillBuffer(const std::string& file, int64_t record);
-    // The statement's row, from column `first` on, as the file's record;
-    // false (the buffer empty) when a value could not be kept.
-    bool BufferRecord(sqlite3_stmt* statement, int first, const std::string& file, int64_t record);
-    // The name as the caches key it: in capitals, as UTF-8.
+    // The statement's row, from column `first` on, as the file's record.
+    void BufferRecord(sqlite3_stmt* statement, int first, const std::string& file, int64_t record);
+    // The name as results are keyed: in capitals, as UTF-8.
     const std::string& Folded(const char16_t* name) const;
     // The executed query or view of that name, or null.
     const QueryResult* Result(const char16_t* name) const;
@@ -155,28 +157,29 @@ private:
     std::map<std::string, Bounds> filters_;
     // Executed queries and views by folded name.
     std::map<std::string, QueryResult> results_;
-    // What the description table answered, by folded file name and by
-    // folded file and item names: each name is looked up once.
-    std::map<std::string, std::string> files_;
-    std::map<std::string, ItemDescription> items_;
-    // Folded names by the program's text, so that each text is folded once.
+    // Names by the program's text, as the caches key them: each text is
+    // folded once, and each file and item looked up in the description once.
     struct TextHash {
         using is_transparent = void;
         size_t operator()(std::u16string_view text) const { return std::hash<std::u16string_view>{}(text); }
     };
-    mutable std::unordered_map<std::u16string, std::string, TextHash, std::equal_to<>> folded_;
+    template <typename T>
+    using TextMap = std::unordered_map<std::u16string, T, TextHash, std::equal_to<>>;
+    mutable TextMap<std::string> folded_;
+    // Files as the description names them; items by the texts of file and
+    // item joined by a zero unit, that key written in `itemKey_`.
+    TextMap<std::string> files_;
+    TextMap<ItemDescription> items_;
+    std::u16string itemKey_;
     // The record read last, column by column, as the move that placed the
     // cursor found it. `moves_` counts the cursors' moves, so a buffer of
     // an earlier move is read again at its first item.
-    struct ValueFree {
-        void operator()(sqlite3_value* value) const;
-    };
     struct RecordBuffer {
         std::string file;
         int64_t record = -1;
         uint64_t move = 0;
         std::vector<std::string> columns;
-        std::vector<std::unique_ptr<sqlite3_value, ValueFree>> values;
+        std::vector<StoredColumn> values;
     };
     RecordBuffer buffer_;
     ForwardStream stream_;
