@@ -5,6 +5,7 @@
 #include <array>
 #include <cstring>
 #include <new>
+#include <string_view>
 
 #include "compiler/front/ast_node.h"
 #include "compiler/front/counted_value.h"
@@ -44,7 +45,7 @@ bool IsHex(int c) { return Is(c, kHexDigit); }
 // Operators and punctuation, grouped by their first character and longest
 // first within a group, so that the first hit is the longest match.
 struct Operator {
-    const char* text;
+    std::string_view text;
     int32_t code;
 };
 constexpr Operator kOperators[] = {
@@ -62,6 +63,9 @@ constexpr Operator kOperators[] = {
     {";", token::kSemicolon},
 };
 constexpr int kOperatorCount = static_cast<int>(sizeof(kOperators) / sizeof(kOperators[0]));
+constexpr size_t kLongestOperator = 3;
+static_assert(std::all_of(std::begin(kOperators), std::end(kOperators),
+                          [](const Operator& op) { return op.text.size() <= kLongestOperator; }));
 
 // Per first character, the index of its group in kOperators, or -1.
 constexpr std::array<int8_t, 256> MakeOperatorGroups() {
@@ -454,14 +458,13 @@ int32_t ScannerSession::ScanNumber() {
 int32_t ScannerSession::ScanOperator() {
     const int first = Peek(0);
     if (first < 0) return kNoMatch;
+    Peek(kLongestOperator - 1);  // buffers what the longest operator reads
+    const std::string_view rest = std::string_view(input_).substr(read_);
     for (int at = kOperatorGroups[first]; at >= 0 && at < kOperatorCount; ++at) {
         const Operator& op = kOperators[at];
         if (static_cast<unsigned char>(op.text[0]) != first) break;
-        const size_t length = std::strlen(op.text);
-        size_t i = 0;
-        while (i < length && Peek(i) == static_cast<unsigned char>(op.text[i])) ++i;
-        if (i < length) continue;
-        Match(length);
+        if (!rest.starts_with(op.text)) continue;
+        Match(op.text.size());
         if (op.code < 0 || (op.code == token::kDoubleDot && afterReal_ > 0)) return Continuation();
         afterFor_ = false;
         if (op.code == token::kPlus) {

@@ -92,11 +92,7 @@ AstNode* ScannerSession::NewValueNode(const SourceSpan& span, CountedValue* valu
     return node;
 }
 
-AstNode* ScannerSession::MakeTokenNode(uint32_t code) {
-    AstNode* node = NewLeafNode();
-    if (node) node->leaf->span.code = code;
-    return node;
-}
+AstNode* ScannerSession::MakeTokenNode(uint32_t code) { return NewTokenNode(code); }
 
 AstNode* ScannerSession::MakeTextNode(const char* text) {
     AstNode* node = NewLeafNode();

@@ -25,14 +25,19 @@ extern const int16_t r2[];         // per rule: length
 extern const int16_t translate[];  // token code to symbol, up to maxCode
 }  // namespace table
 
+class Actions;
+using RuleAction = void (*)(Actions& P, AstNode*& yyval, AstNode** yyvsp, Location* yylsp);
+
 // The tables regrouped for the driver's loop, so that a step reads one
 // entry where bison's layout chains two or three: per state its action row
-// and default rule, per rule its length and its left side's goto row.
+// and default rule, per rule its action (null for none), its length and its
+// left side's goto row.
 struct StateRow {
     int16_t offset;
     int16_t defaultRule;
 };
 struct RuleRow {
+    RuleAction action;
     int16_t length;
     int16_t gotoOffset;
     int16_t defaultGoto;
@@ -57,7 +62,7 @@ class Actions {
 public:
     Actions(ScannerSession& session, int32_t& countdown) : s(session), countdown_(countdown) {}
 
-    AstNode* T(int32_t code) { return s.MakeTokenNode(static_cast<uint32_t>(code)); }
+    AstNode* T(int32_t code) { return NewTokenNode(static_cast<uint32_t>(code)); }
     AstNode* T(int32_t code, const Location& at) { return At(T(code), at); }
     AstNode* T(int32_t code, const Location& from, const Location& to) { return At(T(code), from, to); }
     AstNode* N(AstNode* c1, AstNode* c2, AstNode* c3 = nullptr, AstNode* c4 = nullptr) {
@@ -93,13 +98,5 @@ public:
 private:
     int32_t& countdown_;
 };
-
-using RuleAction = void (*)(Actions& P, AstNode*& yyval, AstNode** yyvsp, Location* yylsp);
-// Per rule of the tables, its action; null for a rule without one.
-extern const RuleAction* const kRuleActions;
-
-inline void RunAction(int rule, Actions& P, AstNode*& yyval, AstNode** yyvsp, Location* yylsp) {
-    if (const RuleAction action = kRuleActions[rule]) action(P, yyval, yyvsp, yylsp);
-}
 
 }  // namespace compiler::grammar

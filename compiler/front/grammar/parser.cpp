@@ -206,12 +206,18 @@ int32_t Drive(ScannerSession& session, ParseTrace* trace) {
 
         // 5. Reduce: the result takes the place of the rule's first entry,
         // or a new one for an empty rule, which starts at the current token.
+        // A rule of one symbol without an action changes only the state.
         if (trace) trace->Reduce(rule);
         const grammar::RuleRow& reduced = grammar::kRuleRows[rule];
         const int32_t length = reduced.length;
+        if (length == 1 && !reduced.action) {
+            lastValue = stacks.values[top];
+            stacks.states[top] = static_cast<int16_t>(Goto(reduced, stacks.states[top - 1]));
+            continue;
+        }
         const int32_t base = top + 1 - length;
         AstNode* result = length > 0 ? stacks.values[base] : lastValue;
-        grammar::RunAction(rule, actions, result, stacks.values + top, stacks.locations + top);
+        if (reduced.action) reduced.action(actions, result, stacks.values + top, stacks.locations + top);
         lastValue = result;
         const int32_t next = Goto(reduced, stacks.states[base - 1]);
         if (length == 0) {

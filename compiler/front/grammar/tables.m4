@@ -42,31 +42,6 @@ const Limits kLimits = {
 
 namespace {
 
-constexpr std::array<StateRow, ]b4_states_number[> MakeStateRows() {
-    std::array<StateRow, ]b4_states_number[> rows{};
-    for (size_t state = 0; state < rows.size(); ++state) rows[state] = {table::pact[state], table::defact[state]};
-    return rows;
-}
-
-constexpr std::array<RuleRow, ]b4_rules_number[ + 1> MakeRuleRows() {
-    std::array<RuleRow, ]b4_rules_number[ + 1> rows{};
-    for (size_t rule = 1; rule < rows.size(); ++rule) {
-        const int32_t lhs = table::r1[rule] - ]b4_tokens_number[;
-        rows[rule] = {table::r2[rule], table::pgoto[lhs], table::defgoto[lhs]};
-    }
-    return rows;
-}
-
-constexpr auto kStateRowArray = MakeStateRows();
-constexpr auto kRuleRowArray = MakeRuleRows();
-
-}  // namespace
-
-const StateRow* const kStateRows = kStateRowArray.data();
-const RuleRow* const kRuleRows = kRuleRowArray.data();
-
-namespace {
-
 // One function per rule that has an action.
 ]m4_pushdef([b4_case],
 [void Rule$1(Actions& P, AstNode*& yyval, AstNode** yyvsp, Location* yylsp) {
@@ -83,9 +58,28 @@ constexpr std::array<RuleAction, ]b4_rules_number[ + 1> MakeRuleActions() {
 
 constexpr std::array<RuleAction, ]b4_rules_number[ + 1> kActionTable = MakeRuleActions();
 
+constexpr std::array<StateRow, ]b4_states_number[> MakeStateRows() {
+    std::array<StateRow, ]b4_states_number[> rows{};
+    for (size_t state = 0; state < rows.size(); ++state) rows[state] = {table::pact[state], table::defact[state]};
+    return rows;
+}
+
+constexpr std::array<RuleRow, ]b4_rules_number[ + 1> MakeRuleRows() {
+    std::array<RuleRow, ]b4_rules_number[ + 1> rows{};
+    for (size_t rule = 1; rule < rows.size(); ++rule) {
+        const int32_t lhs = table::r1[rule] - ]b4_tokens_number[;
+        rows[rule] = {kActionTable[rule], table::r2[rule], table::pgoto[lhs], table::defgoto[lhs]};
+    }
+    return rows;
+}
+
+constexpr auto kStateRowArray = MakeStateRows();
+constexpr auto kRuleRowArray = MakeRuleRows();
+
 }  // namespace
 
-const RuleAction* const kRuleActions = kActionTable.data();
+const StateRow* const kStateRows = kStateRowArray.data();
+const RuleRow* const kRuleRows = kRuleRowArray.data();
 
 }  // namespace compiler::grammar
 ]
