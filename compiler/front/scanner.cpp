@@ -155,8 +155,8 @@ size_t ScannerSession::LineEndLength(size_t offset) {
 
 void ScannerSession::Match(size_t length) {
     const bool kept = keepText_ && !freshText_;
-    if (!kept && !prefixPending_) text_.clear();
-    text_.append(input_, read_, length);
+    if (!kept && !prefixPending_) text_.Clear();
+    text_.Append(input_.data() + read_, length);
     prefixPending_ = false;
     freshText_ = false;
     read_ += length;
@@ -290,7 +290,7 @@ int32_t ScannerSession::ScanNormal() {
             return token::kMultiLineStart;
         }
     }
-    if (const size_t end = LineEndLength(0)) {
+    if (const size_t end = c == '\r' || c == '\n' ? LineEndLength(0) : 0) {
         // A line end, blanks and "[" with the same line end open a multi-line string at once.
         const size_t bracket = Run(end, [](int b) { return Is(b, kBlank); });
         if (Peek(bracket) == '[' && LineEndLength(bracket + 1) == end) {
@@ -331,7 +331,7 @@ int32_t ScannerSession::ScanNormal() {
 // over it, and the counters lose what one match takes from them.
 int32_t ScannerSession::SkipBlanks() {
     const size_t run = Run(1, [](int b) { return Is(b, kBlank); });
-    text_.assign(input_, read_, run);
+    text_.Assign(input_.data() + read_, run);
     freshText_ = false;
     read_ += run;
     span_.line = span_.endLine;
@@ -593,7 +593,7 @@ int32_t ScannerSession::ScanMarker() {
 }
 
 int32_t ScannerSession::MarkerEnd() {
-    const std::string marker = text_.substr(markerStart_);
+    const std::string marker(text_.View().substr(markerStart_));
     const char first = marker.size() > 2 ? marker[1] : 0;
     uint32_t kind = 0;
     if (first == '$') kind = token::kMarkerDollar;
@@ -608,7 +608,7 @@ int32_t ScannerSession::MarkerEnd() {
     }
     if (first == 'v') {
         span_.code = token::kName;
-        SetLeafNode(MakeTextNode(text_.substr(0, text_.size() - 1).c_str()));
+        SetLeafNode(MakeTextNode(std::string(text_.View().substr(0, text_.size() - 1)).c_str()));
         return token::kName;
     }
     if (first == '>') markedLine_ = span_.line;
