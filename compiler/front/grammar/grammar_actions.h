@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "compiler/front/ast_node.h"
+#include "compiler/front/grammar/grammar_limits.h"
 #include "compiler/front/scanner_session.h"
 #include "compiler/front/token_codes.h"
 #include "compiler/symbols/source_span.h"
@@ -45,18 +46,6 @@ struct RuleRow {
 extern const StateRow* const kStateRows;  // per state
 extern const RuleRow* const kRuleRows;    // per rule of the tables
 
-struct Limits {
-    int32_t finalState;
-    int32_t last;  // highest index of table and check
-    int32_t pactNinf;
-    int32_t tableNinf;
-    int32_t tokens;        // terminal symbols
-    int32_t nonterminals;  // with the start symbol
-    int32_t rules;         // with the start rule
-    int32_t states;
-    int32_t maxCode;
-};
-extern const Limits kLimits;
 
 class Actions {
 public:

@@ -1,6 +1,7 @@
 # Emits the grammar's tables and its rule actions for the project's own
 # driver (parser.cpp): one function per rule action and their table; no
-# parse function.
+# parse function. The tables' limits go in a header of their own, so that
+# the driver reads them as constants.
 m4_include(b4_skeletonsdir/[c.m4])
 
 m4_define([b4_lhs_value], [b4_symbol_value(yyval, [$1], [$2])])
@@ -19,6 +20,23 @@ m4_define([b4_token_check],
 [static_assert(token::b4_symbol([$1], [id]) == b4_symbol([$1], [code]), "grammar token b4_symbol([$1], [id])");
 ])])])
 
+b4_output_begin(m4_bpatsubst(b4_parser_file_name, [_tables\.cpp$], [_limits.h]))
+[// Generated from the grammar at build time.
+#pragma once
+
+#include "compiler/front/grammar/table_limits.h"
+
+namespace compiler::grammar {
+
+inline constexpr Limits kLimits = {
+    ]b4_final_state_number[, ]b4_last[, ]b4_pact_ninf[, ]b4_table_ninf[, ]b4_tokens_number[, ]b4_nterms_number[,
+    ]b4_rules_number[, ]b4_states_number[, ]b4_code_max[,
+};
+
+}  // namespace compiler::grammar
+]
+b4_output_end
+
 b4_output_begin([b4_parser_file_name])
 [// Generated from the grammar at build time.
 #include <array>
@@ -34,11 +52,6 @@ namespace table {
 ]b4_parser_tables_define[
 ]b4_integral_parser_table_define([translate], [b4_translate])[
 }  // namespace table
-
-const Limits kLimits = {
-    ]b4_final_state_number[, ]b4_last[, ]b4_pact_ninf[, ]b4_table_ninf[, ]b4_tokens_number[, ]b4_nterms_number[,
-    ]b4_rules_number[, ]b4_states_number[, ]b4_code_max[,
-};
 
 namespace {
 
