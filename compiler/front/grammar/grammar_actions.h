@@ -27,7 +27,7 @@ extern const int16_t translate[];  // token code to symbol, up to maxCode
 }  // namespace table
 
 class Actions;
-using RuleAction = void (*)(Actions& P, AstNode*& yyval, AstNode** yyvsp, Location* yylsp);
+using RuleAction = AstNode* (*)(Actions& P, AstNode* yyval, AstNode** yyvsp, Location* yylsp);
 
 // The tables regrouped for the driver's loop, so that a step reads one
 // entry where bison's layout chains two or three: per state its action row

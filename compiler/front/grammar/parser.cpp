@@ -220,7 +220,7 @@ int32_t Drive(ScannerSession& session, ParseTrace* trace) {
         }
         const int32_t base = top + 1 - length;
         AstNode* result = length > 0 ? stacks.values[base] : lastValue;
-        if (reduced.action) reduced.action(actions, result, stacks.values + top, stacks.locations + top);
+        if (reduced.action) result = reduced.action(actions, result, stacks.values + top, stacks.locations + top);
         lastValue = result;
         const int32_t next = Goto(reduced, stacks.states[base - 1]);
         if (length == 0) {

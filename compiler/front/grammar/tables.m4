@@ -55,11 +55,13 @@ namespace table {
 
 namespace {
 
-// One function per rule that has an action.
+// One function per rule that has an action: it answers the rule's value,
+// which starts as the driver's default.
 ]m4_pushdef([b4_case],
-[void Rule$1(Actions& P, AstNode*& yyval, AstNode** yyvsp, Location* yylsp) {
-    (void)P, (void)yyval, (void)yyvsp, (void)yylsp;
+[AstNode* Rule$1(Actions& P, AstNode* yyval, AstNode** yyvsp, Location* yylsp) {
+    (void)P, (void)yyvsp, (void)yylsp;
 $2
+    return yyval;
 }
 
 ])b4_user_actions[]m4_popdef([b4_case])[
