@@ -207,6 +207,9 @@ inline AstNode* NewOrphanNode(AstNode* c1, AstNode* c2, AstNode* c3 = nullptr, A
     return KeepAsOrphan(new (std::nothrow) AstNode(c1, c2, c3, c4));
 }
 
+// A new orphan without children or leaf; null when memory is short.
+inline AstNode* NewEmptyNode() { return KeepAsOrphan(new (std::nothrow) AstNode); }
+
 // A tracked node whose leaf in its block holds only the code; null when memory is short.
 inline AstNode* NewTokenNode(uint32_t code) {
     AstNode* node = KeepAsOrphan(AstNode::NewWithLeaf());

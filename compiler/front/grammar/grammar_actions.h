@@ -57,7 +57,7 @@ public:
     AstNode* N(AstNode* c1, AstNode* c2, AstNode* c3 = nullptr, AstNode* c4 = nullptr) {
         return NewOrphanNode(c1, c2, c3, c4);
     }
-    AstNode* E() { return NewOrphanNode(nullptr, nullptr); }
+    AstNode* E() { return NewEmptyNode(); }
     static AstNode* At(AstNode* node, const Location& at) { return At(node, at, at); }
     static AstNode* At(AstNode* node, const Location& from, const Location& to) {
         return AstNode::SetPosition(node, from.firstLine, from.firstColumn, to.lastLine, to.lastColumn);
