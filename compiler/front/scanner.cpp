@@ -260,13 +260,17 @@ void ScannerSession::StartMultiLine(int32_t lines) {
 }
 
 int32_t ScannerSession::ScanNormal() {
-    const int c = Peek(0);
+    int c = Peek(0);
+    // Blanks between the tokens of a line: the token after them is scanned at once.
+    if (Is(c, kBlank) && !(afterMultiLine_ || keepText_ || prefixPending_ || newLine_)) {
+        SkipBlanks();
+        c = Peek(0);
+    }
     if (c < 0) {
         endOfInput_ = true;
         return token::kEnd;
     }
     if (Is(c, kBlank)) {
-        if (!(afterMultiLine_ || keepText_ || prefixPending_ || newLine_)) return SkipBlanks();
         // A run of blanks is one match, as long as each blank would only move
         // the span's end (not the first after a multi-line string).
         const size_t run = afterMultiLine_ || keepText_ ? 1 : Run(1, [](int b) { return Is(b, kBlank); });
@@ -329,7 +333,7 @@ int32_t ScannerSession::ScanNormal() {
 // Blanks between the tokens of a line, the usual case, take one match
 // without the general step: the text holds the run, the span's end moves
 // over it, and the counters lose what one match takes from them.
-int32_t ScannerSession::SkipBlanks() {
+void ScannerSession::SkipBlanks() {
     const size_t run = Run(1, [](int b) { return Is(b, kBlank); });
     text_.Assign(input_.data() + read_, run);
     freshText_ = false;
@@ -341,7 +345,6 @@ int32_t ScannerSession::SkipBlanks() {
     afterReal_ = std::max(afterReal_ - static_cast<int32_t>(run), 0);
     if (afterString_ == 1) afterString_ = 0;
     if (afterPlus_ == 1) afterPlus_ = 0;
-    return kContinue;
 }
 
 int32_t ScannerSession::ScanComment() {

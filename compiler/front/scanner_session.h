@@ -165,7 +165,7 @@ private:
     int32_t Finish(int32_t code);
 
     int32_t ScanNormal();
-    int32_t SkipBlanks();
+    void SkipBlanks();
     int32_t ScanString();
     int32_t ScanMultiLine();
     int32_t ScanMarker();
