@@ -13,50 +13,26 @@
 #include "frame/object/ref_counted.h"
 
 namespace compiler {
+namespace orphan_list {
+
+AstNode** gNodes = nullptr;
+uint32_t gCount = 0;
+uint32_t gCapacity = 0;
+
 namespace {
-
-constexpr uint32_t kFirstOrphanCapacity = 256;
-
-AstNode** gOrphans = nullptr;
-uint32_t gOrphanCount = 0;
-uint32_t gOrphanCapacity = 0;
-
-bool GrowOrphans() {
-    const uint32_t capacity = gOrphanCapacity ? gOrphanCapacity * 2 : kFirstOrphanCapacity;
-    void* grown = frame::HeapResize(gOrphans, capacity * sizeof(AstNode*));
-    if (!grown) return false;
-    gOrphans = static_cast<AstNode**>(grown);
-    gOrphanCapacity = capacity;
-    return true;
-}
-
-// The list's fast paths, inlined into the node builders below.
-inline bool Track(AstNode* node) {
-    if (!node || node->orphan) return true;
-    if (gOrphanCount == gOrphanCapacity && !GrowOrphans()) return false;
-    node->orphan = true;
-    node->orphanSlot = gOrphanCount;
-    gOrphans[gOrphanCount++] = node;
-    return true;
-}
-
-inline void Untrack(AstNode* node) {
-    if (!node || !node->orphan) return;
-    AstNode* last = gOrphans[--gOrphanCount];
-    gOrphans[node->orphanSlot] = last;
-    last->orphanSlot = node->orphanSlot;
-    node->orphan = false;
-}
-
-inline AstNode* Keep(AstNode* node) {
-    if (Track(node)) return node;
-    delete node;
-    return nullptr;
-}
-
-void TakeChild(AstNode* child) { Untrack(child); }
-
+constexpr uint32_t kFirstCapacity = 256;
 }  // namespace
+
+bool Grow() {
+    const uint32_t capacity = gCapacity ? gCapacity * 2 : kFirstCapacity;
+    void* grown = frame::HeapResize(gNodes, capacity * sizeof(AstNode*));
+    if (!grown) return false;
+    gNodes = static_cast<AstNode**>(grown);
+    gCapacity = capacity;
+    return true;
+}
+
+}  // namespace orphan_list
 
 AstLeaf::AstLeaf(CountedValue* v) : value(v) {
     if (value) value->AddRef();
@@ -96,8 +72,10 @@ void AstLeaf::FillSpanText(const SourceSpan& from, const char* text, bool unquot
     span.SetWideText(converted.c_str());
 }
 
+// The text replaces the one the span would copy: only the position and code are taken.
 void AstLeaf::FillSpanWide(const SourceSpan& from, std::u16string_view text) {
-    span.Copy(from);
+    span.Set(from.line, from.column, from.endLine, from.endColumn);
+    span.code = from.code;
     span.SetWideText(text);
 }
 
@@ -124,14 +102,6 @@ AstLeaf* AstLeaf::AstLeafSpanText(const SourceSpan& span, const char* text, bool
 
 AstLeaf* AstLeaf::AstLeafSpanWide(const SourceSpan& span, std::u16string_view text) {
     return NewLeaf([&](AstLeaf& leaf) { leaf.FillSpanWide(span, text); });
-}
-
-AstNode::AstNode(AstNode* c1, AstNode* c2, AstNode* c3, AstNode* c4)
-    : child1(c1), child2(c2), child3(c3), child4(c4) {
-    TakeChild(c1);
-    TakeChild(c2);
-    TakeChild(c3);
-    TakeChild(c4);
 }
 
 namespace {
@@ -201,23 +171,6 @@ AstNode::~AstNode() {
     }
 }
 
-namespace {
-// The block NewWithLeaf makes: the leaf right after the node.
-struct NodeWithLeaf {
-    AstNode node;
-    AstLeaf leaf;
-};
-}  // namespace
-
-AstNode* AstNode::NewWithLeaf() {
-    void* memory = PoolAllocate(sizeof(NodeWithLeaf));
-    if (!memory) return nullptr;
-    auto* block = new (memory) NodeWithLeaf;
-    block->node.leaf = &block->leaf;
-    block->node.leafInBlock = true;
-    return &block->node;
-}
-
 void AstNode::operator delete(AstNode* node, std::destroying_delete_t) noexcept {
     const size_t size = node->leafInBlock ? sizeof(NodeWithLeaf) : sizeof(AstNode);
     node->~AstNode();
@@ -275,17 +228,6 @@ const char16_t* AstNode::GetText() const {
 
 uint32_t AstNode::FormCode() const { return child1 ? child1->LeafCode() : 0; }
 
-AstNode* AstNode::SetPosition(AstNode* node, int32_t firstLine, int32_t firstColumn, int32_t lastLine,
-                              int32_t lastColumn) {
-    if (!node || !node->GetLeaf()) return node;
-    SourceSpan& span = node->leaf->span;
-    span.line = static_cast<uint16_t>(firstLine);
-    span.column = static_cast<uint16_t>(firstColumn);
-    span.endLine = static_cast<uint16_t>(lastLine);
-    span.endColumn = static_cast<uint16_t>(lastColumn);
-    return node;
-}
-
 namespace {
 bool IsEmptyNode(const AstNode* node) {
     return !node || (!node->leaf && !node->child1 && !node->child2 && !node->child3 && !node->child4);
@@ -322,25 +264,14 @@ void sJoinLines(const AstNode* list, std::u16string& out) {
     out = std::move(joined);
 }
 
-bool TrackOrphan(AstNode* node) { return Track(node); }
-
-void UntrackOrphan(AstNode* node) { Untrack(node); }
-
-AstNode* KeepAsOrphan(AstNode* node) { return Keep(node); }
-
-AstNode* NewOrphanNode(AstNode* c1, AstNode* c2, AstNode* c3, AstNode* c4) {
-    return Keep(new (std::nothrow) AstNode(c1, c2, c3, c4));
-}
-
 // The destructor takes each node off the list; the empty list gives its
 // memory back.
 void DeleteOrphanNodes() {
-    while (gOrphanCount > 0) delete gOrphans[gOrphanCount - 1];
-    frame::HeapFree(gOrphans);
-    gOrphans = nullptr;
-    gOrphanCapacity = 0;
+    using namespace orphan_list;
+    while (gCount > 0) delete gNodes[gCount - 1];
+    frame::HeapFree(gNodes);
+    gNodes = nullptr;
+    gCapacity = 0;
 }
-
-uint32_t OrphanCount() { return gOrphanCount; }
 
 }  // namespace compiler

@@ -23,7 +23,10 @@ class CXValue;
 
 namespace compiler {
 
+class AstNode;
 class CountedValue;
+
+inline void UntrackOrphan(AstNode* node);
 
 // Nodes and leaves come from the block pool over the frame heap, whose
 // failure hook tests use.
@@ -76,7 +79,7 @@ public:
     // Deletes the whole subtree without recursion.
     ~AstNode();
     // A node with an empty leaf in the same block; null when memory is short.
-    static AstNode* NewWithLeaf();
+    static inline AstNode* NewWithLeaf();
     // Gives back the node's block at the size it was made with.
     static void operator delete(AstNode* node, std::destroying_delete_t) noexcept;
     // For a constructor that throws; delete expressions take the one above.
@@ -110,7 +113,15 @@ public:
     uint32_t LeafCode() const { return leaf ? leaf->span.code : 0; }
 
     static AstNode* SetPosition(AstNode* node, int32_t firstLine, int32_t firstColumn, int32_t lastLine,
-                                int32_t lastColumn);
+                                int32_t lastColumn) {
+        if (!node || !node->GetLeaf()) return node;
+        SourceSpan& span = node->leaf->span;
+        span.line = static_cast<uint16_t>(firstLine);
+        span.column = static_cast<uint16_t>(firstColumn);
+        span.endLine = static_cast<uint16_t>(lastLine);
+        span.endColumn = static_cast<uint16_t>(lastColumn);
+        return node;
+    }
     // The node after an identifier step when the node is an indirection, else null.
     static AstNode* IsIndirection(AstNode* node);
 
@@ -126,19 +137,87 @@ public:
 };
 static_assert(sizeof(AstNode) == 48);
 
+// The block NewWithLeaf makes: the leaf right after the node.
+struct NodeWithLeaf {
+    AstNode node;
+    AstLeaf leaf;
+};
+
+AstNode* AstNode::NewWithLeaf() {
+    void* memory = PoolAllocate(sizeof(NodeWithLeaf));
+    if (!memory) return nullptr;
+    auto* block = new (memory) NodeWithLeaf;
+    block->node.leaf = &block->leaf;
+    block->node.leafInBlock = true;
+    return &block->node;
+}
+
 // The values of a list's elements as text, joined by CR LF, the last element
 // first (multi-line strings list their lines in reverse). An empty list or
 // an empty total leaves `out` unchanged.
 void sJoinLines(const AstNode* list, std::u16string& out);
 
+// The orphan list's array; the builders below inline its fast paths.
+namespace orphan_list {
+extern AstNode** gNodes;
+extern uint32_t gCount;
+extern uint32_t gCapacity;
+// False when the array cannot grow.
+bool Grow();
+}  // namespace orphan_list
+
 // False when the list cannot grow: the caller still owns the node.
-bool TrackOrphan(AstNode* node);
-void UntrackOrphan(AstNode* node);
+inline bool TrackOrphan(AstNode* node) {
+    using namespace orphan_list;
+    if (!node || node->orphan) return true;
+    if (gCount == gCapacity && !Grow()) return false;
+    node->orphan = true;
+    node->orphanSlot = gCount;
+    gNodes[gCount++] = node;
+    return true;
+}
+
+// The last orphan takes the node's slot.
+inline void UntrackOrphan(AstNode* node) {
+    using namespace orphan_list;
+    if (!node || !node->orphan) return;
+    AstNode* last = gNodes[--gCount];
+    gNodes[node->orphanSlot] = last;
+    last->orphanSlot = node->orphanSlot;
+    node->orphan = false;
+}
+
 // The node on the orphan list; deleted (null) when the list cannot grow.
-AstNode* KeepAsOrphan(AstNode* node);
+inline AstNode* KeepAsOrphan(AstNode* node) {
+    if (TrackOrphan(node)) return node;
+    delete node;
+    return nullptr;
+}
+
+inline AstNode::AstNode(AstNode* c1, AstNode* c2, AstNode* c3, AstNode* c4)
+    : child1(c1), child2(c2), child3(c3), child4(c4) {
+    UntrackOrphan(c1);
+    UntrackOrphan(c2);
+    UntrackOrphan(c3);
+    UntrackOrphan(c4);
+}
+
 // A new orphan taking its children off the list; null when memory is short.
-AstNode* NewOrphanNode(AstNode* c1, AstNode* c2, AstNode* c3 = nullptr, AstNode* c4 = nullptr);
+inline AstNode* NewOrphanNode(AstNode* c1, AstNode* c2, AstNode* c3 = nullptr, AstNode* c4 = nullptr) {
+    return KeepAsOrphan(new (std::nothrow) AstNode(c1, c2, c3, c4));
+}
+
+// A new orphan without children or leaf; null when memory is short.
+inline AstNode* NewEmptyNode() { return KeepAsOrphan(new (std::nothrow) AstNode); }
+
+// A tracked node whose leaf in its block holds only the code; null when memory is short.
+inline AstNode* NewTokenNode(uint32_t code) {
+    AstNode* node = KeepAsOrphan(AstNode::NewWithLeaf());
+    if (node) node->leaf->span.code = code;
+    return node;
+}
+
 void DeleteOrphanNodes();
-uint32_t OrphanCount();
+inline uint32_t OrphanCount() { return orphan_list::gCount; }
 
 }  // namespace compiler

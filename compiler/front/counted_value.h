@@ -2,15 +2,23 @@
 // computed by later stages, in a script value cell. Reference counted; each
 // leaf holds one reference.
 #pragma once
+#include <cstddef>
+#include <new>
 #include <string>
 
+#include "compiler/front/block_pool.h"
 #include "frame/object/ref_counted.h"
 #include "values/value.h"
 
 namespace compiler {
 
+// Its block comes from the tree's pool, like the leaf that holds it; the
+// failure hook is not asked, as for any value cell.
 class CountedValue : public CXRefCounted {
 public:
+    static void* operator new(size_t size, const std::nothrow_t&) noexcept { return PoolAllocateBlock(size); }
+    static void operator delete(void* memory, size_t size) noexcept { PoolFree(memory, size); }
+
     CXValue value;
 };
 

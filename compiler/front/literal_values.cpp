@@ -37,7 +37,7 @@ int HexDigitValue(char c) {
 }
 
 // The hexadecimal digits from `from` on; digits beyond 16 shift the high bits out.
-uint64_t ReadHex(const std::string& text, size_t from, size_t* count) {
+uint64_t ReadHex(std::string_view text, size_t from, size_t* count) {
     uint64_t value = 0;
     size_t n = 0;
     for (size_t i = from; i < text.size() && HexDigitValue(text[i]) >= 0; ++i, ++n)
@@ -94,7 +94,7 @@ CountedValue* ScannerSession::HexValue() {
 }
 
 CountedValue* ScannerSession::ByteValue() {
-    const std::string digits = text_.size() > 2 ? text_.substr(2) : std::string();
+    const std::string digits(text_.size() > 2 ? text_.View().substr(2) : std::string_view());
     const long value = digits.size() <= 3 ? std::strtol(digits.c_str(), nullptr, 10) : 256;
     if (digits.empty() || value > 255) {
         ReportLiteralError();
@@ -115,8 +115,8 @@ CountedValue* ScannerSession::HexByteValue() {
 
 // A long text with a point and at most six decimals is a currency amount when it reads as one.
 CountedValue* ScannerSession::RealValue() {
-    const size_t point = text_.find('.');
-    if (text_.size() > 10 && point != std::string::npos && text_.size() - point - 1 <= 6) {
+    const size_t point = text_.View().find('.');
+    if (text_.size() > 10 && point != std::string_view::npos && text_.size() - point - 1 <= 6) {
         CXDecimal amount{};
         if (CXDecimal::SetText(&amount, WideFrom1252(text_).c_str()))
             return MakeValue([&](CXValue* cell) { CXValue::SetType10(cell, &amount); });
@@ -132,7 +132,7 @@ CountedValue* ScannerSession::NumericValue() {
     if (text_.size() <= 2) return nullptr;
     CountedValue* counted = NewCountedValue();
     if (!counted) return nullptr;
-    if (values::NumericFromText(&counted->value, WideFrom1252(text_.substr(2)).c_str()) == 0) return counted;
+    if (values::NumericFromText(&counted->value, WideFrom1252(text_.View().substr(2)).c_str()) == 0) return counted;
     delete counted;
     return nullptr;
 }

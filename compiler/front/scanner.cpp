@@ -5,6 +5,7 @@
 #include <array>
 #include <cstring>
 #include <new>
+#include <string_view>
 
 #include "compiler/front/ast_node.h"
 #include "compiler/front/counted_value.h"
@@ -44,7 +45,7 @@ bool IsHex(int c) { return Is(c, kHexDigit); }
 // Operators and punctuation, grouped by their first character and longest
 // first within a group, so that the first hit is the longest match.
 struct Operator {
-    const char* text;
+    std::string_view text;
     int32_t code;
 };
 constexpr Operator kOperators[] = {
@@ -62,6 +63,9 @@ constexpr Operator kOperators[] = {
     {";", token::kSemicolon},
 };
 constexpr int kOperatorCount = static_cast<int>(sizeof(kOperators) / sizeof(kOperators[0]));
+constexpr size_t kLongestOperator = 3;
+static_assert(std::all_of(std::begin(kOperators), std::end(kOperators),
+                          [](const Operator& op) { return op.text.size() <= kLongestOperator; }));
 
 // Per first character, the index of its group in kOperators, or -1.
 constexpr std::array<int8_t, 256> MakeOperatorGroups() {
@@ -151,8 +155,8 @@ size_t ScannerSession::LineEndLength(size_t offset) {
 
 void ScannerSession::Match(size_t length) {
     const bool kept = keepText_ && !freshText_;
-    if (!kept && !prefixPending_) text_.clear();
-    text_.append(input_, read_, length);
+    if (!kept && !prefixPending_) text_.Clear();
+    text_.Append(input_.data() + read_, length);
     prefixPending_ = false;
     freshText_ = false;
     read_ += length;
@@ -256,13 +260,17 @@ void ScannerSession::StartMultiLine(int32_t lines) {
 }
 
 int32_t ScannerSession::ScanNormal() {
-    const int c = Peek(0);
+    int c = Peek(0);
+    // Blanks between the tokens of a line: the token after them is scanned at once.
+    if (Is(c, kBlank) && !(afterMultiLine_ || keepText_ || prefixPending_ || newLine_)) {
+        SkipBlanks();
+        c = Peek(0);
+    }
     if (c < 0) {
         endOfInput_ = true;
         return token::kEnd;
     }
     if (Is(c, kBlank)) {
-        if (!(afterMultiLine_ || keepText_ || prefixPending_ || newLine_)) return SkipBlanks();
         // A run of blanks is one match, as long as each blank would only move
         // the span's end (not the first after a multi-line string).
         const size_t run = afterMultiLine_ || keepText_ ? 1 : Run(1, [](int b) { return Is(b, kBlank); });
@@ -286,7 +294,7 @@ int32_t ScannerSession::ScanNormal() {
             return token::kMultiLineStart;
         }
     }
-    if (const size_t end = LineEndLength(0)) {
+    if (const size_t end = c == '\r' || c == '\n' ? LineEndLength(0) : 0) {
         // A line end, blanks and "[" with the same line end open a multi-line string at once.
         const size_t bracket = Run(end, [](int b) { return Is(b, kBlank); });
         if (Peek(bracket) == '[' && LineEndLength(bracket + 1) == end) {
@@ -325,9 +333,9 @@ int32_t ScannerSession::ScanNormal() {
 // Blanks between the tokens of a line, the usual case, take one match
 // without the general step: the text holds the run, the span's end moves
 // over it, and the counters lose what one match takes from them.
-int32_t ScannerSession::SkipBlanks() {
+void ScannerSession::SkipBlanks() {
     const size_t run = Run(1, [](int b) { return Is(b, kBlank); });
-    text_.assign(input_, read_, run);
+    text_.Assign(input_.data() + read_, run);
     freshText_ = false;
     read_ += run;
     span_.line = span_.endLine;
@@ -337,7 +345,6 @@ int32_t ScannerSession::SkipBlanks() {
     afterReal_ = std::max(afterReal_ - static_cast<int32_t>(run), 0);
     if (afterString_ == 1) afterString_ = 0;
     if (afterPlus_ == 1) afterPlus_ = 0;
-    return kContinue;
 }
 
 int32_t ScannerSession::ScanComment() {
@@ -454,14 +461,13 @@ int32_t ScannerSession::ScanNumber() {
 int32_t ScannerSession::ScanOperator() {
     const int first = Peek(0);
     if (first < 0) return kNoMatch;
+    Peek(kLongestOperator - 1);  // buffers what the longest operator reads
+    const std::string_view rest = std::string_view(input_).substr(read_);
     for (int at = kOperatorGroups[first]; at >= 0 && at < kOperatorCount; ++at) {
         const Operator& op = kOperators[at];
         if (static_cast<unsigned char>(op.text[0]) != first) break;
-        const size_t length = std::strlen(op.text);
-        size_t i = 0;
-        while (i < length && Peek(i) == static_cast<unsigned char>(op.text[i])) ++i;
-        if (i < length) continue;
-        Match(length);
+        if (!rest.starts_with(op.text)) continue;
+        Match(op.text.size());
         if (op.code < 0 || (op.code == token::kDoubleDot && afterReal_ > 0)) return Continuation();
         afterFor_ = false;
         if (op.code == token::kPlus) {
@@ -590,7 +596,7 @@ int32_t ScannerSession::ScanMarker() {
 }
 
 int32_t ScannerSession::MarkerEnd() {
-    const std::string marker = text_.substr(markerStart_);
+    const std::string marker(text_.View().substr(markerStart_));
     const char first = marker.size() > 2 ? marker[1] : 0;
     uint32_t kind = 0;
     if (first == '$') kind = token::kMarkerDollar;
@@ -605,7 +611,7 @@ int32_t ScannerSession::MarkerEnd() {
     }
     if (first == 'v') {
         span_.code = token::kName;
-        SetLeafNode(MakeTextNode(text_.substr(0, text_.size() - 1).c_str()));
+        SetLeafNode(MakeTextNode(std::string(text_.View().substr(0, text_.size() - 1)).c_str()));
         return token::kName;
     }
     if (first == '>') markedLine_ = span_.line;

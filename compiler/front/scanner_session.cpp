@@ -92,11 +92,7 @@ AstNode* ScannerSession::NewValueNode(const SourceSpan& span, CountedValue* valu
     return node;
 }
 
-AstNode* ScannerSession::MakeTokenNode(uint32_t code) {
-    AstNode* node = NewLeafNode();
-    if (node) node->leaf->span.code = code;
-    return node;
-}
+AstNode* ScannerSession::MakeTokenNode(uint32_t code) { return NewTokenNode(code); }
 
 AstNode* ScannerSession::MakeTextNode(const char* text) {
     AstNode* node = NewLeafNode();
@@ -108,8 +104,8 @@ AstNode* ScannerSession::MakeNamePath(const char* text) {
     AstNode* tag = MakeTokenNode(token::kPath);
     AstNode* name = MakeTokenNode(token::kName);
     AstNode* identifier = MakeTextNode(text);
-    AstNode* nameForm = Track(new (std::nothrow) AstNode(name, identifier, Track(new (std::nothrow) AstNode)));
-    return Track(new (std::nothrow) AstNode(tag, nameForm, Track(new (std::nothrow) AstNode)));
+    AstNode* nameForm = Track(new (std::nothrow) AstNode(name, identifier, NewEmptyNode()));
+    return Track(new (std::nothrow) AstNode(tag, nameForm, NewEmptyNode()));
 }
 
 AstNode* ScannerSession::MakeNameValue(const char* text) {

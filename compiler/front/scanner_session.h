@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "compiler/front/input_source.h"
+#include "compiler/front/token_text.h"
 #include "compiler/symbols/record_stack.h"
 #include "compiler/symbols/source_span.h"
 
@@ -69,7 +70,7 @@ public:
 
     // Current token.
     int32_t TokenCode() const { return static_cast<int32_t>(span_.code); }
-    const std::string& GetTokenText() const { return text_; }
+    const TokenText& GetTokenText() const { return text_; }
     const SourceSpan& GetTokenSpan() const { return span_; }
     // The leaf-bearing node the last token left (names, comments, marker values), or null.
     AstNode* TokenNode() const { return tokenNode_; }
@@ -164,7 +165,7 @@ private:
     int32_t Finish(int32_t code);
 
     int32_t ScanNormal();
-    int32_t SkipBlanks();
+    void SkipBlanks();
     int32_t ScanString();
     int32_t ScanMultiLine();
     int32_t ScanMarker();
@@ -200,7 +201,7 @@ private:
     bool inputEnded_ = false;
 
     std::vector<State> states_;
-    std::string text_;          // current token text
+    TokenText text_;            // current token text
     std::u16string word_;       // a name in UTF-16, for the keyword lookup
     bool prefixPending_ = false;  // text_ holds unknown characters that lead the next token
     bool keepText_ = false;

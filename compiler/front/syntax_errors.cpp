@@ -41,8 +41,8 @@ constexpr uint32_t kAfterString = 10;
 constexpr uint32_t kTargetKeyword = 50;
 }  // namespace syntax
 
-std::u16string FirstLine(const std::string& text) {
-    return WideFrom1252(std::string_view(text).substr(0, text.find_first_of("\r\n")));
+std::u16string FirstLine(std::string_view text) {
+    return WideFrom1252(text.substr(0, text.find_first_of("\r\n")));
 }
 
 Position LinesOnly(int32_t line) { return {0, line, 0, line}; }

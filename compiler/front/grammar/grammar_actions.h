@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "compiler/front/ast_node.h"
+#include "compiler/front/grammar/grammar_limits.h"
 #include "compiler/front/scanner_session.h"
 #include "compiler/front/token_codes.h"
 #include "compiler/symbols/source_span.h"
@@ -25,14 +26,19 @@ extern const int16_t r2[];         // per rule: length
 extern const int16_t translate[];  // token code to symbol, up to maxCode
 }  // namespace table
 
+class Actions;
+using RuleAction = AstNode* (*)(Actions& P, AstNode* yyval, AstNode** yyvsp, Location* yylsp);
+
 // The tables regrouped for the driver's loop, so that a step reads one
 // entry where bison's layout chains two or three: per state its action row
-// and default rule, per rule its length and its left side's goto row.
+// and default rule, per rule its action (null for none), its length and its
+// left side's goto row.
 struct StateRow {
     int16_t offset;
     int16_t defaultRule;
 };
 struct RuleRow {
+    RuleAction action;
     int16_t length;
     int16_t gotoOffset;
     int16_t defaultGoto;
@@ -40,30 +46,18 @@ struct RuleRow {
 extern const StateRow* const kStateRows;  // per state
 extern const RuleRow* const kRuleRows;    // per rule of the tables
 
-struct Limits {
-    int32_t finalState;
-    int32_t last;  // highest index of table and check
-    int32_t pactNinf;
-    int32_t tableNinf;
-    int32_t tokens;        // terminal symbols
-    int32_t nonterminals;  // with the start symbol
-    int32_t rules;         // with the start rule
-    int32_t states;
-    int32_t maxCode;
-};
-extern const Limits kLimits;
 
 class Actions {
 public:
     Actions(ScannerSession& session, int32_t& countdown) : s(session), countdown_(countdown) {}
 
-    AstNode* T(int32_t code) { return s.MakeTokenNode(static_cast<uint32_t>(code)); }
+    AstNode* T(int32_t code) { return NewTokenNode(static_cast<uint32_t>(code)); }
     AstNode* T(int32_t code, const Location& at) { return At(T(code), at); }
     AstNode* T(int32_t code, const Location& from, const Location& to) { return At(T(code), from, to); }
     AstNode* N(AstNode* c1, AstNode* c2, AstNode* c3 = nullptr, AstNode* c4 = nullptr) {
         return NewOrphanNode(c1, c2, c3, c4);
     }
-    AstNode* E() { return NewOrphanNode(nullptr, nullptr); }
+    AstNode* E() { return NewEmptyNode(); }
     static AstNode* At(AstNode* node, const Location& at) { return At(node, at, at); }
     static AstNode* At(AstNode* node, const Location& from, const Location& to) {
         return AstNode::SetPosition(node, from.firstLine, from.firstColumn, to.lastLine, to.lastColumn);
@@ -93,13 +87,5 @@ public:
 private:
     int32_t& countdown_;
 };
-
-using RuleAction = void (*)(Actions& P, AstNode*& yyval, AstNode** yyvsp, Location* yylsp);
-// Per rule of the tables, its action; null for a rule without one.
-extern const RuleAction* const kRuleActions;
-
-inline void RunAction(int rule, Actions& P, AstNode*& yyval, AstNode** yyvsp, Location* yylsp) {
-    if (const RuleAction action = kRuleActions[rule]) action(P, yyval, yyvsp, yylsp);
-}
 
 }  // namespace compiler::grammar

@@ -100,6 +100,8 @@ struct SlotGuard {
     }
 };
 
+// Traced is false for a parse without a trace, whose loop then has no test for one.
+template <bool Traced>
 int32_t Drive(ScannerSession& session, ParseTrace* trace);
 
 }  // namespace
@@ -112,7 +114,7 @@ int32_t TerminalOf(int32_t code) {
 
 // A root set before the parse failed goes back to the orphan list.
 int32_t RunParser(ScannerSession& session, ParseTrace* trace) {
-    const int32_t result = Drive(session, trace);
+    const int32_t result = trace ? Drive<true>(session, trace) : Drive<false>(session, nullptr);
     if (result == 0) return 0;
     AstNode* root = session.TakeAstRoot();
     if (!TrackOrphan(root)) delete root;
@@ -121,6 +123,7 @@ int32_t RunParser(ScannerSession& session, ParseTrace* trace) {
 
 namespace {
 
+template <bool Traced>
 int32_t Drive(ScannerSession& session, ParseTrace* trace) {
     ParserStacks stacks;
     AstNode* value = nullptr;  // the current token's node
@@ -160,7 +163,7 @@ int32_t Drive(ScannerSession& session, ParseTrace* trace) {
         if (const int32_t offset = row.offset; offset != kLimits.pactNinf) {
             if (lookahead == kNoLookahead) {
                 lookahead = std::max(session.NextToken(), 0);
-                if (trace) trace->Token(lookahead);
+                if constexpr (Traced) trace->Token(lookahead);
                 symbol = TerminalOf(lookahead);
             }
             const int32_t i = offset + symbol;
@@ -206,12 +209,18 @@ int32_t Drive(ScannerSession& session, ParseTrace* trace) {
 
         // 5. Reduce: the result takes the place of the rule's first entry,
         // or a new one for an empty rule, which starts at the current token.
-        if (trace) trace->Reduce(rule);
+        // A rule of one symbol without an action changes only the state.
+        if constexpr (Traced) trace->Reduce(rule);
         const grammar::RuleRow& reduced = grammar::kRuleRows[rule];
         const int32_t length = reduced.length;
+        if (length == 1 && !reduced.action) {
+            lastValue = stacks.values[top];
+            stacks.states[top] = static_cast<int16_t>(Goto(reduced, stacks.states[top - 1]));
+            continue;
+        }
         const int32_t base = top + 1 - length;
         AstNode* result = length > 0 ? stacks.values[base] : lastValue;
-        grammar::RunAction(rule, actions, result, stacks.values + top, stacks.locations + top);
+        if (reduced.action) result = reduced.action(actions, result, stacks.values + top, stacks.locations + top);
         lastValue = result;
         const int32_t next = Goto(reduced, stacks.states[base - 1]);
         if (length == 0) {

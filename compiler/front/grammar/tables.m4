@@ -1,6 +1,7 @@
 # Emits the grammar's tables and its rule actions for the project's own
 # driver (parser.cpp): one function per rule action and their table; no
-# parse function.
+# parse function. The tables' limits go in a header of their own, so that
+# the driver reads them as constants.
 m4_include(b4_skeletonsdir/[c.m4])
 
 m4_define([b4_lhs_value], [b4_symbol_value(yyval, [$1], [$2])])
@@ -19,6 +20,23 @@ m4_define([b4_token_check],
 [static_assert(token::b4_symbol([$1], [id]) == b4_symbol([$1], [code]), "grammar token b4_symbol([$1], [id])");
 ])])])
 
+b4_output_begin(m4_bpatsubst(b4_parser_file_name, [_tables\.cpp$], [_limits.h]))
+[// Generated from the grammar at build time.
+#pragma once
+
+#include "compiler/front/grammar/table_limits.h"
+
+namespace compiler::grammar {
+
+inline constexpr Limits kLimits = {
+    ]b4_final_state_number[, ]b4_last[, ]b4_pact_ninf[, ]b4_table_ninf[, ]b4_tokens_number[, ]b4_nterms_number[,
+    ]b4_rules_number[, ]b4_states_number[, ]b4_code_max[,
+};
+
+}  // namespace compiler::grammar
+]
+b4_output_end
+
 b4_output_begin([b4_parser_file_name])
 [// Generated from the grammar at build time.
 #include <array>
@@ -35,43 +53,15 @@ namespace table {
 ]b4_integral_parser_table_define([translate], [b4_translate])[
 }  // namespace table
 
-const Limits kLimits = {
-    ]b4_final_state_number[, ]b4_last[, ]b4_pact_ninf[, ]b4_table_ninf[, ]b4_tokens_number[, ]b4_nterms_number[,
-    ]b4_rules_number[, ]b4_states_number[, ]b4_code_max[,
-};
-
 namespace {
 
-constexpr std::array<StateRow, ]b4_states_number[> MakeStateRows() {
-    std::array<StateRow, ]b4_states_number[> rows{};
-    for (size_t state = 0; state < rows.size(); ++state) rows[state] = {table::pact[state], table::defact[state]};
-    return rows;
-}
-
-constexpr std::array<RuleRow, ]b4_rules_number[ + 1> MakeRuleRows() {
-    std::array<RuleRow, ]b4_rules_number[ + 1> rows{};
-    for (size_t rule = 1; rule < rows.size(); ++rule) {
-        const int32_t lhs = table::r1[rule] - ]b4_tokens_number[;
-        rows[rule] = {table::r2[rule], table::pgoto[lhs], table::defgoto[lhs]};
-    }
-    return rows;
-}
-
-constexpr auto kStateRowArray = MakeStateRows();
-constexpr auto kRuleRowArray = MakeRuleRows();
-
-}  // namespace
-
-const StateRow* const kStateRows = kStateRowArray.data();
-const RuleRow* const kRuleRows = kRuleRowArray.data();
-
-namespace {
-
-// One function per rule that has an action.
+// One function per rule that has an action: it answers the rule's value,
+// which starts as the driver's default.
 ]m4_pushdef([b4_case],
-[void Rule$1(Actions& P, AstNode*& yyval, AstNode** yyvsp, Location* yylsp) {
-    (void)P, (void)yyval, (void)yyvsp, (void)yylsp;
+[AstNode* Rule$1(Actions& P, AstNode* yyval, AstNode** yyvsp, Location* yylsp) {
+    (void)P, (void)yyvsp, (void)yylsp;
 $2
+    return yyval;
 }
 
 ])b4_user_actions[]m4_popdef([b4_case])[
@@ -83,9 +73,28 @@ constexpr std::array<RuleAction, ]b4_rules_number[ + 1> MakeRuleActions() {
 
 constexpr std::array<RuleAction, ]b4_rules_number[ + 1> kActionTable = MakeRuleActions();
 
+constexpr std::array<StateRow, ]b4_states_number[> MakeStateRows() {
+    std::array<StateRow, ]b4_states_number[> rows{};
+    for (size_t state = 0; state < rows.size(); ++state) rows[state] = {table::pact[state], table::defact[state]};
+    return rows;
+}
+
+constexpr std::array<RuleRow, ]b4_rules_number[ + 1> MakeRuleRows() {
+    std::array<RuleRow, ]b4_rules_number[ + 1> rows{};
+    for (size_t rule = 1; rule < rows.size(); ++rule) {
+        const int32_t lhs = table::r1[rule] - ]b4_tokens_number[;
+        rows[rule] = {kActionTable[rule], table::r2[rule], table::pgoto[lhs], table::defgoto[lhs]};
+    }
+    return rows;
+}
+
+constexpr auto kStateRowArray = MakeStateRows();
+constexpr auto kRuleRowArray = MakeRuleRows();
+
 }  // namespace
 
-const RuleAction* const kRuleActions = kActionTable.data();
+const StateRow* const kStateRows = kStateRowArray.data();
+const RuleRow* const kRuleRows = kRuleRowArray.data();
 
 }  // namespace compiler::grammar
 ]

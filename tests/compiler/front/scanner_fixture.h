@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "compiler/front/ast_node.h"
@@ -41,7 +42,7 @@ inline std::u16string Widen(const std::string& bytes) {
     return wide;
 }
 
-inline std::string Escape(const std::string& bytes) {
+inline std::string Escape(std::string_view bytes) {
     std::string out;
     for (unsigned char c : bytes) {
         if (c == '\n') out += "\\n";

@@ -34,7 +34,7 @@ Scanned ScanAll(const std::string& text, size_t limit) {
         session.OpenStringSource(wide.c_str(), static_cast<int32_t>(wide.size()), kMarker);
         for (size_t i = 0; i < limit; ++i) {
             const int32_t code = session.NextToken();
-            out.tokens.emplace_back(code, session.GetTokenText().substr(0, 64));
+            out.tokens.emplace_back(code, session.GetTokenText().View().substr(0, 64));
             out.lastTextSize = session.GetTokenText().size();
             if (session.TokenNode()) out.leafTexts.push_back(session.TokenNode()->GetText());
             if (code == token::kString) {
