@@ -405,10 +405,13 @@ const StoredColumn* SqliteDatabaseContext::CurrentValue(const ItemDescription& i
         Fault(DatabaseFault::UnknownItem, item.item + "[" + std::to_string(index) + "]");
         return nullptr;
     }
-    const int64_t record = cursors_[item.file].record();
-    if (record < 0) return nullptr;
-    const bool buffered = buffer_.move == moves_ && buffer_.record == record && buffer_.file == item.file;
-    if (!buffered && !FillBuffer(item.file, record)) return nullptr;
+    // Each cursor's move or loss counts in `moves_`, so a buffer of the
+    // file filled since holds the record its cursor stands on.
+    const bool buffered = buffer_.move == moves_ && buffer_.record >= 0 && buffer_.file == item.file;
+    if (!buffered) {
+        const int64_t record = cursors_[item.file].record();
+        if (record < 0 || !FillBuffer(item.file, record)) return nullptr;
+    }
     const std::string element = item.elements > 1 ? item.Column(index) : std::string();
     const std::string& column = item.elements > 1 ? element : item.item;
     for (size_t i = 0; i < buffer_.columns.size(); ++i) {
@@ -546,6 +549,7 @@ void SqliteDatabaseContext::ForgetResult(const char16_t* name) {
     stream_.Stop();
     DropResult(connection_, *result);
     cursors_.erase(result->table);
+    ++moves_;
     filters_.erase(result->table);
     results_.erase(FoldedName(name));
 }
