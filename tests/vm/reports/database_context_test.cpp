@@ -515,6 +515,7 @@ TEST_F(DatabaseContextTest, ItemAndFileObjectsAnswerTheDescription) {
     EXPECT_EQ(Context().ItemExists(u"client", u"nom"), 1u);
     EXPECT_EQ(Context().ItemExists(u"CLIENT", u"CODE"), 0u);
     EXPECT_EQ(Context().ItemExists(u"PRODUIT", u"CODE"), 1u);
+    EXPECT_EQ(Context().ItemExists(u"CLIENT", u"CODE"), 0u) << "the same name in another file";
 
     cabi::DatabaseItem* name = Context().ItemObject(u"CLIENT", u"NOM");
     ASSERT_NE(name, nullptr);
