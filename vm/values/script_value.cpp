@@ -233,9 +233,9 @@ char* ShortDecimalText(char* text, double value) {
     constexpr double kScales[] = {1, 10, 100, 1000, 10000};
     for (int decimals = 0; decimals < int(std::size(kScales)); ++decimals) {
         const double scaled = value * kScales[decimals];
-        if (!(std::fabs(scaled) < 1e15) || scaled != std::trunc(scaled) || scaled / kScales[decimals] != value)
-            continue;
+        if (!(std::fabs(scaled) < 1e15)) return nullptr;
         int64_t units = int64_t(scaled);
+        if (double(units) != scaled || scaled / kScales[decimals] != value) continue;
         while (decimals > 0 && units % 10 == 0) {
             units /= 10;
             --decimals;
