@@ -101,7 +101,10 @@ ElfExports ReadElfExports(std::span<const uint8_t> image) {
 ElfExports ReadElfExportsFromFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) return Fail("cannot open the library file");
-    std::vector<uint8_t> image((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    // Read in large blocks: byte by byte, a library takes a good part of the host's start.
+    std::vector<uint8_t> image;
+    char block[1 << 16];
+    while (file.read(block, sizeof block) || file.gcount() > 0) image.insert(image.end(), block, block + file.gcount());
     return ReadElfExports(image);
 }
 

@@ -51,6 +51,13 @@ std::string Hex(uint64_t value) {
 
 using procedures::Narrow;
 
+// "event 0x5000F on 0x2001", with room for what follows it.
+std::string EventLine(uint32_t event, uint64_t id) {
+    std::string line;
+    line.reserve(64);
+    return line.append("event ").append(Hex(event)).append(" on ").append(Hex(id));
+}
+
 std::u16string Wide(const std::string& text) { return std::u16string(text.begin(), text.end()); }
 
 // The same units, compared as bytes (the standard comparison of UTF-16
@@ -112,13 +119,13 @@ public:
     uint32_t RunEvent(uint32_t idLow, uint32_t idHigh, uint32_t event, uintptr_t, uint32_t, CXError* error) override {
         const uint64_t id = uint64_t(idHigh) << 32 | idLow;
         if (event == kEndOfRunEvent && bound && bound->GetUniqueId() == id) KeepRunCounts();
-        std::string line = "event " + Hex(event) + " on " + Hex(id);
+        std::string line = EventLine(event, id);
         const ReportProcedure* found = Find(id, event);
-        if (!found) return Record(line + ": no procedure", 1);
+        if (!found) return Record(line.append(": no procedure"), 1);
         procedures::SyntaxError syntax;
         std::shared_ptr<const procedures::Procedure> procedure = Parsed(*found, syntax);
         if (!procedure) return Fail(line, "line " + std::to_string(syntax.line) + ": " + syntax.message, error);
-        return Run(*procedure, line, resultCell_, error);
+        return Run(*procedure, std::move(line), resultCell_, error);
     }
     void ElementRemoved(cabi::ElementAdapter*) override { ++gone; }
     void SetResultCell(cabi::ValueCell* result) override { resultCell_ = result; }
@@ -146,9 +153,9 @@ public:
         return Record("handle " + Narrow(wanted) + ": none", 0);
     }
     uint32_t RunProcedure(uint32_t handle, cabi::ValueCell* result, CXError* error) override {
-        const std::string line = "run " + std::to_string(handle);
+        std::string line = "run " + std::to_string(handle);
         if (handle < 1 || handle > compiled_.size()) return Fail(line, "no such procedure", error);
-        return Run(*compiled_[handle - 1].procedure, line, result, error);
+        return Run(*compiled_[handle - 1].procedure, std::move(line), result, error);
     }
     uint32_t LoadCompiledProcedure(const char16_t* name, const uint8_t* code, uint32_t length,
                                    CXError* error) override;
@@ -212,13 +219,16 @@ private:
         }
         return Record(line + ": failed, " + why, 0);
     }
-    uint32_t Run(const procedures::Procedure& procedure, const std::string& line, cabi::ValueCell* result,
+    // The request's line gets what became of the run.
+    uint32_t Run(const procedures::Procedure& procedure, std::string line, cabi::ValueCell* result,
                  CXError* error) {
         procedures::Environment environment{database_, &variables_, ScriptCall()};
         const procedures::Outcome outcome = procedures::RunProcedure(procedure, environment);
         if (!outcome.ok) return Fail(line, outcome.error, error);
         if (result) procedures::StoreInCell(outcome.returned ? outcome.value : procedures::Value{}, result);
-        return Record(line + (outcome.returned ? ": ran, answered " + Narrow(outcome.value.Text()) : ": ran"), 1);
+        line.append(outcome.returned ? ": ran, answered " : ": ran");
+        if (outcome.returned) line.append(Narrow(outcome.value.Text()));
+        return Record(std::move(line), 1);
     }
 
     uint32_t key_;

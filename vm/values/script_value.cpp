@@ -226,12 +226,43 @@ bool ReadsBack(const char* text, const char* end, double value) {
     return read == value;
 }
 
+// A value that is an integer of at most 15 digits over 10^k, k at most 4,
+// written from that integer: those digits read back, so they are what
+// "%.15g" gives. Null for any other value.
+char* ShortDecimalText(char* text, double value) {
+    constexpr double kScales[] = {1, 10, 100, 1000, 10000};
+    for (int decimals = 0; decimals < int(std::size(kScales)); ++decimals) {
+        const double scaled = value * kScales[decimals];
+        if (!(std::fabs(scaled) < 1e15)) return nullptr;
+        int64_t units = int64_t(scaled);
+        if (double(units) != scaled || scaled / kScales[decimals] != value) continue;
+        while (decimals > 0 && units % 10 == 0) {
+            units /= 10;
+            --decimals;
+        }
+        char digits[24];
+        char* last = std::to_chars(digits, digits + sizeof digits, units < 0 ? -units : units).ptr;
+        const int count = int(last - digits);
+        char* out = text;
+        if (units < 0) *out++ = '-';
+        if (count <= decimals) {
+            out = std::copy_n("0.0000", 2 + decimals - count, out);
+            return std::copy(digits, last, out);
+        }
+        out = std::copy(digits, last - decimals, out);
+        if (decimals) *out++ = '.';
+        return std::copy(last - decimals, last, out);
+    }
+    return nullptr;
+}
+
 // The shortest of 15 and 17 significant digits that reads back the same.
 std::u16string RealText(double value, bool single) {
     char text[64];
     char* end = nullptr;
     if (!single && std::isnormal(value)) {
-        end = ShortGeneralText(text, value);
+        end = ShortDecimalText(text, value);
+        if (!end) end = ShortGeneralText(text, value);
         if (!end) end = GeneralText(text, text + sizeof text - 1, value, 17);
     } else {
         end = GeneralText(text, text + sizeof text - 1, value, single ? 7 : 15);

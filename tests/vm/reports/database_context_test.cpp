@@ -247,8 +247,17 @@ TEST_F(DatabaseContextTest, NamedQueriesReadBothWaysAsSqliteRunsThem) {
     EXPECT_EQ(Context().QueryExecuted(u"SOLDES"), 0u);
     EXPECT_EQ(Context().ReadFirst(u"SOLDES", nullptr, 128), 0u);
     EXPECT_EQ(Context().LastError()->GetErrorId(), 76004u);
+    // An item object kept past its result's release reads no record.
+    ASSERT_EQ(Context().ReadFirst(u"CLIENTS_VILLE", nullptr, 128), 1u);
+    cabi::DatabaseItem* kept = Context().ItemObject(u"CLIENTS_VILLE", u"NOM");
+    ASSERT_NE(kept, nullptr);
+    CXValue name;
+    ASSERT_EQ(kept->ReadValue(uint32_t(-1), &name), 1u);
+    EXPECT_EQ(TextOfCell(name), "Dupont");
     Context().ReleaseQuery(u"CLIENTS_VILLE");
     EXPECT_EQ(Context().QueryExecuted(u"CLIENTS_VILLE"), 0u);
+    EXPECT_EQ(kept->ReadValue(uint32_t(-1), &name), 0u) << "the result is gone";
+    kept->Release();
     Context().ReleaseQuery(u"CLIENTS_VILLE");
     EXPECT_EQ(Status(), 1u) << "releasing a query not executed is no error";
     EXPECT_EQ(Expected({"dump", DataFile()}), before);
@@ -506,6 +515,7 @@ TEST_F(DatabaseContextTest, ItemAndFileObjectsAnswerTheDescription) {
     EXPECT_EQ(Context().ItemExists(u"client", u"nom"), 1u);
     EXPECT_EQ(Context().ItemExists(u"CLIENT", u"CODE"), 0u);
     EXPECT_EQ(Context().ItemExists(u"PRODUIT", u"CODE"), 1u);
+    EXPECT_EQ(Context().ItemExists(u"CLIENT", u"CODE"), 0u) << "the same name in another file";
 
     cabi::DatabaseItem* name = Context().ItemObject(u"CLIENT", u"NOM");
     ASSERT_NE(name, nullptr);

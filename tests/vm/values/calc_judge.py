@@ -7,6 +7,7 @@ to the result's width with warning 1, the number rule for result types,
 reals in IEEE double) and compares; exits non-zero on a mismatch."""
 import datetime
 import decimal
+import math
 import random
 import struct
 import subprocess
@@ -98,6 +99,12 @@ def real_text_cases(rng):
     ties = (m / 2 ** k for m, k in ((rng.getrandbits(rng.randint(1, 53)) | 1, rng.randint(1, 60)) for _ in range(20000)))
     for x in [t for t in ties if len(decimal.Decimal(t).normalize().as_tuple().digits) == 18][:300]:
         yield f"conv 12 {x!r} 18", ("0", "18", real_text(x))
+    # Integers of up to 16 digits over a power of ten up to 10^6, and their
+    # neighbours: short decimals, near or past the 15-digit and 4-decimal edges.
+    for _ in range(3000):
+        x = rng.randint(-10 ** rng.randint(1, 16), 10 ** 16) / 10 ** rng.randint(0, 6)
+        for y in (x, math.nextafter(x, math.inf), math.nextafter(x, -math.inf)):
+            yield f"conv 12 {y!r} 18", ("0", "18", real_text(y))
     for x in (1e15, 1e14, 999999999999999.0, 123456789012345.6, 0.0001, 0.00012345, 0.00001, 1e-5, 0.1, 2.5,
               -3000 / 4.0, 1e22, 1e100, 5e-324, 2.2250738585072014e-308, 1.7976931348623157e308, 0.0, -0.0):
         yield f"conv 12 {x!r} 18", ("0", "18", real_text(x))

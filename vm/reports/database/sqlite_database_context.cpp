@@ -64,6 +64,12 @@ std::u16string Utf16(const std::string& text) { return vm::Utf16(text.data(), in
 
 std::u16string TextOf(const char16_t* text) { return text ? text : u""; }
 
+// Whether `key` is the texts of file and item joined by a zero unit.
+bool IsItemKey(std::u16string_view key, std::u16string_view file, std::u16string_view item) {
+    return key.size() == file.size() + 1 + item.size() && key.substr(0, file.size()) == file &&
+           key[file.size()] == u'\0' && key.substr(file.size() + 1) == item;
+}
+
 std::atomic<int32_t> gLiveContexts{0};
 
 // Texts each name cache keeps, at most this many: a program names few files
@@ -176,13 +182,17 @@ const ItemDescription* SqliteDatabaseContext::Described(const char16_t* file, co
 
 const ItemDescription* SqliteDatabaseContext::DescribedItem(const char16_t* file, const char16_t* item) {
     if (!file || !item) return nullptr;
+    // A caller asks whether an item exists, then for its object.
+    if (lastItem_ && IsItemKey(itemKey_, file, item)) return lastItem_;
     itemKey_.assign(file).push_back(u'\0');
     itemKey_ += item;
-    if (auto known = items_.find(std::u16string_view(itemKey_)); known != items_.end()) return &known->second;
+    lastItem_ = nullptr;
+    if (auto known = items_.find(std::u16string_view(itemKey_)); known != items_.end())
+        return lastItem_ = &known->second;
     std::optional<ItemDescription> found = FindItem(connection_, file, item);
     if (!found) return nullptr;
     if (items_.size() >= kNameCacheLimit) items_.clear();
-    return &items_.emplace(itemKey_, std::move(*found)).first->second;
+    return lastItem_ = &items_.emplace(itemKey_, std::move(*found)).first->second;
 }
 
 std::optional<SqliteDatabaseContext::Browse> SqliteDatabaseContext::BrowseOn(const char16_t* name,
@@ -405,10 +415,13 @@ const StoredColumn* SqliteDatabaseContext::CurrentValue(const ItemDescription& i
         Fault(DatabaseFault::UnknownItem, item.item + "[" + std::to_string(index) + "]");
         return nullptr;
     }
-    const int64_t record = cursors_[item.file].record();
-    if (record < 0) return nullptr;
-    const bool buffered = buffer_.move == moves_ && buffer_.record == record && buffer_.file == item.file;
-    if (!buffered && !FillBuffer(item.file, record)) return nullptr;
+    // Each cursor's move or loss counts in `moves_`, so a buffer of the
+    // file filled since holds the record its cursor stands on.
+    const bool buffered = buffer_.move == moves_ && buffer_.record >= 0 && buffer_.file == item.file;
+    if (!buffered) {
+        const int64_t record = cursors_[item.file].record();
+        if (record < 0 || !FillBuffer(item.file, record)) return nullptr;
+    }
     const std::string element = item.elements > 1 ? item.Column(index) : std::string();
     const std::string& column = item.elements > 1 ? element : item.item;
     for (size_t i = 0; i < buffer_.columns.size(); ++i) {
@@ -546,6 +559,7 @@ void SqliteDatabaseContext::ForgetResult(const char16_t* name) {
     stream_.Stop();
     DropResult(connection_, *result);
     cursors_.erase(result->table);
+    ++moves_;
     filters_.erase(result->table);
     results_.erase(FoldedName(name));
 }

@@ -171,9 +171,11 @@ private:
     TextMap<std::string> files_;
     TextMap<ItemDescription> items_;
     std::u16string itemKey_;
+    // The item of `itemKey_`, or null when that key found none.
+    const ItemDescription* lastItem_ = nullptr;
     // The record read last, column by column, as the move that placed the
-    // cursor found it. `moves_` counts the cursors' moves, so a buffer of
-    // an earlier move is read again at its first item.
+    // cursor found it. `moves_` counts the cursors' moves and the results
+    // dropped, so a buffer of an earlier move is read again at its first item.
     struct RecordBuffer {
         std::string file;
         int64_t record = -1;
