@@ -13,6 +13,7 @@
 #include "report/elements/script_values.h"
 #include "report/run/control_layout.h"
 #include "report/run/data_source.h"
+#include "report/run/display_text.h"
 #include "report/run/element_layouts.h"
 #include "report/run/print_job.h"
 #include "report/run/run_engine.h"
@@ -122,12 +123,13 @@ CXString CurrencyText(const ControlObject& control, const ReportObject* report) 
     return text;
 }
 
+bool HidesRepeats(const ControlObject& control) { return control.optionFlags[0] || control.optionFlags[2]; }
+
 // The value's display text is what shows; repeated values and blanks show nothing.
 bool ShowsValue(ControlObject& control, const CXValue& value) {
     const bool zero = control.blankWhenZero && CountsAsZero(control, value);
     if (zero) return false;
-    const bool hidesRepeats = control.optionFlags[0] || control.optionFlags[2];
-    if (!hidesRepeats) return true;
+    if (!HidesRepeats(control)) return true;
     if (control.printAgain) {
         control.printAgain = 0;
         return true;
@@ -218,23 +220,31 @@ uint32_t RunEngine::PrepareCalculatedControls(BlockObject* block) {
     return 1;
 }
 
-void RunEngine::FormatControlValue(ControlObject* control) {
+void FormatDisplayText(ControlObject& control, ReportObject* report) {
+    control.captionStale = 0;
     CXValue value;
-    control->GetFormattedValue(&value);
-    if (control->subKind == kOwnTextKind) return;
-    if (IsPageNumberKind(control->subKind)) {
-        control->caption = TextOf(value);
+    control.GetFormattedValue(&value);
+    if (control.subKind == kOwnTextKind) return;
+    if (IsPageNumberKind(control.subKind)) {
+        control.caption = TextOf(value);
         return;
     }
-    PickListLine(control->displayMask, value);
-    const CXString currency = CurrencyText(*control, report);
-    if (!ShowsValue(*control, value)) {
-        control->caption.Empty();
+    PickListLine(control.displayMask, value);
+    const CXString currency = CurrencyText(control, report);
+    if (!ShowsValue(control, value)) {
+        control.caption.Empty();
         return;
     }
-    FormatMaskedValue(report, control->valueKind, value, control->inputMask, control->caption, 0,
+    FormatMaskedValue(report, control.valueKind, value, control.inputMask, control.caption, 0,
                       currency.IsEmpty() ? nullptr : currency.GetText());
 }
+
+void MarkCaptionStale(ControlObject& control, ReportObject* report) {
+    if (HidesRepeats(control)) return FormatDisplayText(control, report);
+    control.captionStale = 1;
+}
+
+void RunEngine::FormatControlValue(ControlObject* control) { FormatDisplayText(*control, report); }
 
 uint32_t RunEngine::FormatControlText(ControlObject* control) {
     if (control->displayedItem.IsEmpty() && !HasValue(control->displayedValue)) return 1;
@@ -329,6 +339,7 @@ uint32_t RunEngine::EvaluateEmbeddedExpression(const char16_t* name, CXString* o
         return HasValue(value) ? 1 : 0;
     }
     if (ControlObject* control = report ? report->FindControlByName(name) : nullptr) {
+        control->RefreshCaption();
         *out = control->caption;
         return 1;
     }

@@ -40,6 +40,10 @@ public:
     };
     std::vector<Placed> placed;
     int page = 1;
+    // A control whose display text each cancel poll (one a record) reads
+    // as a script does, through its caption property.
+    report::ControlObject* watched = nullptr;
+    std::string watchedTexts;
 
     uint32_t StartPageFlow(void* caller, void* context, const char16_t* name, double footer, void* header,
                            void* footerCall, uint32_t flags, uint32_t a, uint32_t b, double x, double y,
@@ -63,6 +67,10 @@ public:
         *outPosition -= layout->GetHeight();
         return 1;
     }
+    uint32_t IsStoppedWithCode(uint32_t* code) override {
+        if (watched) ReadWatched();
+        return RecordingPrintService::IsStoppedWithCode(code);
+    }
     uint32_t EndPageFlowPage() override {
         CloseLastPage();
         ++page;
@@ -79,6 +87,16 @@ public:
     }
 
 private:
+    void ReadWatched() {
+        CXValue text;
+        CXError error;
+        watched->GetPropCaption(&text, &error);
+        const char16_t* units = nullptr;
+        CXValue::nGetString(&text, &units);
+        for (const char16_t* p = units ? units : u""; *p; ++p) watchedTexts += *p == 0xA0 ? ' ' : char(*p);
+        watchedTexts += '|';
+    }
+
     using HeaderCall = void (*)(void*, cabi::LayoutObject**);
     using FooterCall = void (*)(void*, double, cabi::LayoutObject**, cabi::LayoutObject**, cabi::LayoutObject**,
                                 uint32_t*);
@@ -334,6 +352,26 @@ TEST_F(GroupStepsTest, AHiddenRepeatedValuePrintsAgainAfterABreak) {
         if (placed.kind == 4) bodies += "[" + placed.texts + "]";
     EXPECT_EQ(bodies, "[Nord Nord][][][Nord][Sud Sud][][Sud][Sud]")
         << "Lille, Roubaix; Marseille, Nice, Toulon: the first hides repeats, the second prints again after a break";
+}
+
+// A town's running sum read between its footers, by a dynamic text in the
+// body and through the caption property, shows the sum so far.
+TEST_F(GroupStepsTest, ARunningTotalReadMidGroupShowsTheSumSoFar) {
+    SalesReport();
+    report::BlockObject* body = report->FindBlockOfKind(4);
+    report::ControlObject* running = AddControl(body, u"CUMUL", 14);
+    running->caption = u"[%C4%]";
+    running->rect = {0, 5, 150, 170};
+    device.watched = report->FindControlByName(u"C4");
+    ASSERT_NE(device.watched, nullptr);
+    report::RunEngine* engine = Engine();
+    ASSERT_NE(engine, nullptr);
+    ASSERT_EQ(engine->Run(0), 1u);
+    std::string bodies;
+    for (const auto& placed : device.placed)
+        if (placed.kind == 4) bodies += "[" + placed.texts + "]";
+    EXPECT_EQ(bodies, "");
+    EXPECT_EQ(device.watchedTexts, "");
 }
 
 // Without records there is no group to open or close: the end block
