@@ -3,6 +3,7 @@
 // currency, blank-if-zero, repeated values); embedded "[%" ... "%]"
 // expressions and page tokens expanded in captions and streams.
 #include <new>
+#include <vector>
 
 #include "abi/currency_table.h"
 #include "abi/database_context.h"
@@ -62,6 +63,40 @@ ValueSource SourceOf(uint16_t kind) {
         if (row.kind == kind) return row.source;
     return ValueSource::kNone;
 }
+
+// The values one pass over the record has read: controls showing the same
+// item the same way share one read, since nothing moves the record between
+// them.
+class RecordReads {
+public:
+    RecordReads() { reads_.reserve(8); }
+    // The read of what the control shows, made by `read` on the first ask.
+    template <typename ReadFn>
+    const CXValue* Value(ControlObject& control, ReadFn read) {
+        for (const Read& earlier : reads_)
+            if (SameRead(earlier, control)) return earlier.found ? &earlier.value : nullptr;
+        Read& made = reads_.emplace_back(Read{SourceOf(control.typeCode), control.bindingObject,
+                                              control.bindingIndex, &control.displayedItem, 0, {}});
+        made.found = read(&control, &made.value);
+        return made.found ? &made.value : nullptr;
+    }
+
+private:
+    struct Read {
+        ValueSource source;
+        const cabi::DatabaseItem* binding;
+        int32_t index;
+        const CXString* item;
+        uint32_t found;
+        CXValue value;
+    };
+    static bool SameRead(const Read& read, const ControlObject& control) {
+        if (read.source != SourceOf(control.typeCode) || read.binding != control.bindingObject) return false;
+        if (read.binding) return read.index == control.bindingIndex;
+        return read.item->Equals(control.displayedItem) != 0;
+    }
+    std::vector<Read> reads_;
+};
 
 bool IsPageNumberKind(uint32_t kind) { return kind == kPageNumberKind || kind == kPageCountKind; }
 
@@ -195,12 +230,17 @@ uint32_t RunEngine::ReadValueOfKind(ControlObject* control, CXValue* out) {
 
 uint32_t RunEngine::PrepareControls() {
     if (!report) return 0;
+    RecordReads reads;
     for (int32_t b = 0; b < report->BlockCount(); ++b) {
         BlockObject* block = report->BlockAt(b);
         for (int32_t c = 0; c < block->ControlCount(); ++c) {
             ControlObject* control = block->ControlAt(c);
-            CXValue value;
-            if (!ReadRecordValue(control, &value)) continue;
+            if (SourceOf(control->typeCode) == ValueSource::kNone) continue;
+            const CXValue* read =
+                reads.Value(*control, [this](ControlObject* shown, CXValue* out) { return ReadRecordValue(shown, out); });
+            if (!read) continue;
+            // A copy: a rich text control turns the value it is given into text.
+            CXValue value(*read);
             control->SetValue(&value);
             control->valueChanged = 0;
             control->runTime[kRefreshWord] = 1;
