@@ -245,6 +245,13 @@ protected:
         }
         return out;
     }
+    // The body layouts' texts, each in brackets.
+    std::string Bodies() const {
+        std::string bodies;
+        for (const auto& placed : device.placed)
+            if (placed.kind == 4) bodies += "[" + placed.texts + "]";
+        return bodies;
+    }
     static bool IsRegion(const std::string& texts) { return texts.rfind("Nord", 0) == 0 || texts.rfind("Sud", 0) == 0; }
     std::string Expected() {
         const judge::Run run = judge::RunPythonFile(kJudge, {"expect", dataFile_});
@@ -348,10 +355,7 @@ TEST_F(GroupStepsTest, AHiddenRepeatedValuePrintsAgainAfterABreak) {
     report::RunEngine* engine = Engine();
     ASSERT_NE(engine, nullptr);
     ASSERT_EQ(engine->Run(0), 1u);
-    std::string bodies;
-    for (const auto& placed : device.placed)
-        if (placed.kind == 4) bodies += "[" + placed.texts + "]";
-    EXPECT_EQ(bodies, "[Nord Nord][][][Nord][Sud Sud][][Sud][Sud]")
+    EXPECT_EQ(Bodies(), "[Nord Nord][][][Nord][Sud Sud][][Sud][Sud]")
         << "Lille, Roubaix; Marseille, Nice, Toulon: the first hides repeats, the second prints again after a break";
 }
 
@@ -372,10 +376,7 @@ TEST_F(GroupStepsTest, ARunningTotalReadMidGroupShowsTheSumSoFar) {
     report::RunEngine* engine = Engine();
     ASSERT_NE(engine, nullptr);
     ASSERT_EQ(engine->Run(0), 1u);
-    std::string bodies;
-    for (const auto& placed : device.placed)
-        if (placed.kind == 4) bodies += "[" + placed.texts + "]";
-    EXPECT_EQ(bodies,
+    EXPECT_EQ(Bodies(),
               "[Lille 120,50 6,79][Lille 80,00 4,51 120,50][Lille 0,00 0,00 200,50][Roubaix 42,25 2,38 200,50]"
               "[Marseille 1 300,00 73,30 42,25][Marseille 150,75 8,50 1 300,00][Nice 99,99 5,64 1 450,75]"
               "[Toulon -20,00 -1,13 99,99]")
