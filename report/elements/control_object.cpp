@@ -21,6 +21,7 @@
 #include "report/elements/rich_text.h"
 #include "report/elements/script_values.h"
 #include "report/model/currency_converter.h"
+#include "report/run/display_text.h"
 #include "report/run/running_calculation.h"
 
 namespace report {
@@ -144,6 +145,10 @@ void ControlObject::GetFormattedValue(CXValue* out) {
     if (!currencyEnabled) return CopyValue(&displayedValue, out);
     CurrencyConverter converter(memoryCurrency, displayCurrency, roundingOption, owner->exchangeRates);
     converter.ConvertValue(&displayedValue, out);
+}
+
+void ControlObject::RefreshCaption() {
+    if (captionStale) FormatDisplayText(*this, owner);
 }
 
 void ControlObject::SetCurrencyOptions(uint32_t enable, uint16_t memory, uint16_t display, uint32_t rounding,

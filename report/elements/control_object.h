@@ -67,6 +67,9 @@ public:
     void SetPicture(CXValue* value);
     void StoreValue(const CXValue* value);
     void GetFormattedValue(CXValue* out);
+    // The display text made again from the value when a calculation fed
+    // it since it was last made.
+    void RefreshCaption();
     void SetCurrencyOptions(uint32_t enable, uint16_t memory, uint16_t display, uint32_t rounding,
                             const char16_t* linkedName);
     void LoadTextStore(CXMemoryStream& stream);
@@ -127,6 +130,8 @@ public:
     uint32_t verticalAlignment = 4;
     uint32_t horizontalAlignment = 1;
     CXString caption;
+    // Set when a calculation fed the value and `caption` no longer shows it.
+    uint8_t captionStale = 0;
     uint32_t specialFlag = 0;
     uint32_t type24Words[2] = {0, 0x12000000};
     cabi::PictureDataHolder* picture = nullptr;

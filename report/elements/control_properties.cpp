@@ -248,6 +248,7 @@ uint32_t ControlObject::GetPropColor(CXValue* value, CXError*) {
 uint32_t ControlObject::SetPropCaption(CXValue* value, CXError* error) {
     if (RefusesCaption(typeCode)) return FailWith(kCaptionRefused, error);
     ReadTextValue(value, caption);
+    captionStale = 0;
     SetStringValue(&displayedValue, caption.GetText());
     valueChanged = 1;
     return 1;
@@ -255,6 +256,7 @@ uint32_t ControlObject::SetPropCaption(CXValue* value, CXError* error) {
 
 uint32_t ControlObject::GetPropCaption(CXValue* value, CXError* error) {
     if (RefusesCaption(typeCode)) return FailWith(kCaptionRefused, error);
+    RefreshCaption();
     SetStringValue(value, caption.GetText());
     return 1;
 }

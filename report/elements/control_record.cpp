@@ -221,6 +221,7 @@ uint32_t ControlObject::WriteRecord(CXMemoryStream& stream) {
     stream.WriteUInt32(verticalAlignment);
     WriteStoredFont(stream, font);
     stream.WriteUInt32(textColour);
+    RefreshCaption();
     stream.WriteStringObj(caption);
     stream.WriteUInt32(uint32_t(altitude));
     uint8_t maskType = inputMask.Type();

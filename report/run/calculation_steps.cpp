@@ -10,6 +10,7 @@
 #include "report/elements/report_object.h"
 #include "report/run/block_kinds.h"
 #include "report/run/data_source.h"
+#include "report/run/display_text.h"
 #include "report/run/element_layouts.h"
 #include "report/run/print_job.h"
 #include "report/run/record_operands.h"
@@ -90,7 +91,7 @@ void RunEngine::AccumulateFromSource(RunningCalculation* calculation, RecordOper
     }
     if (!operands.Read(*calculation, &value)) return;
     calculation->Accumulate(&value);
-    if (calculation->control) FormatControlValue(calculation->control);
+    if (calculation->control) MarkCaptionStale(*calculation->control, report);
 }
 
 uint32_t RunEngine::AccumulateCalculations(BlockObject* block) {

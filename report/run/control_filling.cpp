@@ -3,6 +3,7 @@
 // currency, blank-if-zero, repeated values); embedded "[%" ... "%]"
 // expressions and page tokens expanded in captions and streams.
 #include <new>
+#include <vector>
 
 #include "abi/currency_table.h"
 #include "abi/database_context.h"
@@ -13,6 +14,7 @@
 #include "report/elements/script_values.h"
 #include "report/run/control_layout.h"
 #include "report/run/data_source.h"
+#include "report/run/display_text.h"
 #include "report/run/element_layouts.h"
 #include "report/run/print_job.h"
 #include "report/run/run_engine.h"
@@ -61,6 +63,40 @@ ValueSource SourceOf(uint16_t kind) {
         if (row.kind == kind) return row.source;
     return ValueSource::kNone;
 }
+
+// The values one pass over the record has read: controls showing the same
+// item the same way share one read, since nothing moves the record between
+// them.
+class RecordReads {
+public:
+    RecordReads() { reads_.reserve(8); }
+    // The read of what the control shows, made by `read` on the first ask.
+    template <typename ReadFn>
+    const CXValue* Value(ControlObject& control, ReadFn read) {
+        for (const Read& earlier : reads_)
+            if (SameRead(earlier, control)) return earlier.found ? &earlier.value : nullptr;
+        Read& made = reads_.emplace_back(Read{SourceOf(control.typeCode), control.bindingObject,
+                                              control.bindingIndex, &control.displayedItem, 0, {}});
+        made.found = read(&control, &made.value);
+        return made.found ? &made.value : nullptr;
+    }
+
+private:
+    struct Read {
+        ValueSource source;
+        const cabi::DatabaseItem* binding;
+        int32_t index;
+        const CXString* item;
+        uint32_t found;
+        CXValue value;
+    };
+    static bool SameRead(const Read& read, const ControlObject& control) {
+        if (read.source != SourceOf(control.typeCode) || read.binding != control.bindingObject) return false;
+        if (read.binding) return read.index == control.bindingIndex;
+        return read.item->Equals(control.displayedItem) != 0;
+    }
+    std::vector<Read> reads_;
+};
 
 bool IsPageNumberKind(uint32_t kind) { return kind == kPageNumberKind || kind == kPageCountKind; }
 
@@ -122,12 +158,13 @@ CXString CurrencyText(const ControlObject& control, const ReportObject* report) 
     return text;
 }
 
+bool HidesRepeats(const ControlObject& control) { return control.optionFlags[0] || control.optionFlags[2]; }
+
 // The value's display text is what shows; repeated values and blanks show nothing.
 bool ShowsValue(ControlObject& control, const CXValue& value) {
     const bool zero = control.blankWhenZero && CountsAsZero(control, value);
     if (zero) return false;
-    const bool hidesRepeats = control.optionFlags[0] || control.optionFlags[2];
-    if (!hidesRepeats) return true;
+    if (!HidesRepeats(control)) return true;
     if (control.printAgain) {
         control.printAgain = 0;
         return true;
@@ -193,12 +230,17 @@ uint32_t RunEngine::ReadValueOfKind(ControlObject* control, CXValue* out) {
 
 uint32_t RunEngine::PrepareControls() {
     if (!report) return 0;
+    RecordReads reads;
     for (int32_t b = 0; b < report->BlockCount(); ++b) {
         BlockObject* block = report->BlockAt(b);
         for (int32_t c = 0; c < block->ControlCount(); ++c) {
             ControlObject* control = block->ControlAt(c);
-            CXValue value;
-            if (!ReadRecordValue(control, &value)) continue;
+            if (SourceOf(control->typeCode) == ValueSource::kNone) continue;
+            const CXValue* read =
+                reads.Value(*control, [this](ControlObject* shown, CXValue* out) { return ReadRecordValue(shown, out); });
+            if (!read) continue;
+            // A copy: a rich text control turns the value it is given into text.
+            CXValue value(*read);
             control->SetValue(&value);
             control->valueChanged = 0;
             control->runTime[kRefreshWord] = 1;
@@ -218,23 +260,31 @@ uint32_t RunEngine::PrepareCalculatedControls(BlockObject* block) {
     return 1;
 }
 
-void RunEngine::FormatControlValue(ControlObject* control) {
+void FormatDisplayText(ControlObject& control, ReportObject* report) {
+    control.captionStale = 0;
     CXValue value;
-    control->GetFormattedValue(&value);
-    if (control->subKind == kOwnTextKind) return;
-    if (IsPageNumberKind(control->subKind)) {
-        control->caption = TextOf(value);
+    control.GetFormattedValue(&value);
+    if (control.subKind == kOwnTextKind) return;
+    if (IsPageNumberKind(control.subKind)) {
+        control.caption = TextOf(value);
         return;
     }
-    PickListLine(control->displayMask, value);
-    const CXString currency = CurrencyText(*control, report);
-    if (!ShowsValue(*control, value)) {
-        control->caption.Empty();
+    PickListLine(control.displayMask, value);
+    const CXString currency = CurrencyText(control, report);
+    if (!ShowsValue(control, value)) {
+        control.caption.Empty();
         return;
     }
-    FormatMaskedValue(report, control->valueKind, value, control->inputMask, control->caption, 0,
+    FormatMaskedValue(report, control.valueKind, value, control.inputMask, control.caption, 0,
                       currency.IsEmpty() ? nullptr : currency.GetText());
 }
+
+void MarkCaptionStale(ControlObject& control, ReportObject* report) {
+    if (HidesRepeats(control)) return FormatDisplayText(control, report);
+    control.captionStale = 1;
+}
+
+void RunEngine::FormatControlValue(ControlObject* control) { FormatDisplayText(*control, report); }
 
 uint32_t RunEngine::FormatControlText(ControlObject* control) {
     if (control->displayedItem.IsEmpty() && !HasValue(control->displayedValue)) return 1;
@@ -329,6 +379,7 @@ uint32_t RunEngine::EvaluateEmbeddedExpression(const char16_t* name, CXString* o
         return HasValue(value) ? 1 : 0;
     }
     if (ControlObject* control = report ? report->FindControlByName(name) : nullptr) {
+        control->RefreshCaption();
         *out = control->caption;
         return 1;
     }

@@ -212,6 +212,7 @@ void CrossTableRunEngine::ScaleControl(ControlObject* control, double width, dou
 void CrossTableRunEngine::ResetCellControl(ControlObject* control) {
     CXValue::Clear(&control->displayedValue);
     control->caption.Empty();
+    control->captionStale = 0;
     control->valueChanged = 1;
 }
 

@@ -281,9 +281,18 @@ void ClearRefreshFlags(ReportObject& report) {
     }
 }
 
+// A position only the source holds lends its value cells to the next.
 void DataSource::RefreshPosition() {
-    if (keptPosition) keptPosition->Release();
+    SourcePosition* previous = keptPosition;
+    if (previous && previous->Shared()) {
+        previous->Release();
+        previous = nullptr;
+    }
+    if (previous) previous->FreeHandle();
     keptPosition = SavePosition();
+    if (!previous) return;
+    if (keptPosition) keptPosition->TakeCellsFrom(*previous);
+    previous->Release();
 }
 
 }  // namespace report

@@ -112,6 +112,7 @@ bool CanGrowAlone(cabi::LayoutObject* item, cabi::LayoutObject* other, const Sor
 }
 
 ItemLayout::ItemLayout(ControlObject& control, uint32_t alternateLine) {
+    control.RefreshCaption();
     auto* attributes = new (std::nothrow) ItemAttributes();
     content = attributes;
     if (attributes) {

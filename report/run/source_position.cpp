@@ -10,52 +10,69 @@ namespace report {
 
 SourcePosition::SourcePosition(cabi::DatabaseContext* context, intptr_t handle) : context_(context), handle_(handle) {}
 
-SourcePosition::~SourcePosition() {
-    if (context_ && handle_ != -1) context_->UsePosition(uintptr_t(handle_), cabi::kPositionFree);
-}
+SourcePosition::~SourcePosition() { FreeHandle(); }
 
 void SourcePosition::Release() {
     if (--references_ == 0) delete this;
 }
 
-std::u16string SourcePosition::Folded(const char16_t* name) {
-    const std::u16string_view text = name ? name : u"";
-    std::u16string folded(text.size(), u'\0');
-    for (size_t i = 0; i < text.size(); ++i) folded[i] = frame::nSortFormChar(nullptr, text[i]);
+void SourcePosition::FreeHandle() {
+    if (context_ && handle_ != -1) context_->UsePosition(uintptr_t(handle_), cabi::kPositionFree);
+    handle_ = -1;
+}
+
+std::u16string SourcePosition::Folded(std::u16string_view name) {
+    std::u16string folded(name.size(), u'\0');
+    for (size_t i = 0; i < name.size(); ++i) folded[i] = frame::nSortFormChar(nullptr, name[i]);
     return folded;
 }
 
-std::vector<SourcePosition::Entry>& SourcePosition::Bucket(const std::u16string& folded) {
+bool SourcePosition::FoldsTo(const std::u16string& folded, std::u16string_view name) {
+    if (folded.size() != name.size()) return false;
+    for (size_t i = 0; i < name.size(); ++i)
+        if (folded[i] != frame::nSortFormChar(nullptr, name[i])) return false;
+    return true;
+}
+
+std::vector<SourcePosition::Entry>& SourcePosition::Bucket(std::u16string_view name) {
     uint32_t sum = 0;
-    for (char16_t c : folded) sum += c;
+    for (char16_t c : name) sum += frame::nSortFormChar(nullptr, c);
     return buckets_[sum % buckets_.size()];
 }
 
-const std::vector<SourcePosition::Entry>& SourcePosition::Bucket(const std::u16string& folded) const {
-    return const_cast<SourcePosition*>(this)->Bucket(folded);
+const std::vector<SourcePosition::Entry>& SourcePosition::Bucket(std::u16string_view name) const {
+    return const_cast<SourcePosition*>(this)->Bucket(name);
 }
 
 const CXValue* SourcePosition::FindValue(const char16_t* name) const {
-    const std::u16string folded = Folded(name);
-    for (const Entry& entry : Bucket(folded))
-        if (entry.folded == folded) return entry.value.get();
+    const std::u16string_view text = name ? name : u"";
+    for (const Entry& entry : Bucket(text))
+        if (entry.kept && FoldsTo(entry.folded, text)) return entry.value.get();
     return nullptr;
 }
 
 void SourcePosition::KeepValue(const char16_t* name, const CXValue& value) {
-    std::u16string folded = Folded(name);
-    std::vector<Entry>& bucket = Bucket(folded);
+    const std::u16string_view text = name ? name : u"";
+    std::vector<Entry>& bucket = Bucket(text);
     for (Entry& entry : bucket) {
-        if (entry.folded != folded) continue;
+        if (!FoldsTo(entry.folded, text)) continue;
         CXValue::CopyTo(&value, entry.value.get());
+        entry.kept = true;
         return;
     }
-    bucket.push_back({std::move(folded), std::make_unique<CXValue>(value)});
+    bucket.push_back({Folded(text), std::make_unique<CXValue>(value), true});
+}
+
+void SourcePosition::TakeCellsFrom(SourcePosition& other) {
+    buckets_.swap(other.buckets_);
+    for (auto& bucket : buckets_)
+        for (Entry& entry : bucket) entry.kept = false;
 }
 
 size_t SourcePosition::ValueCount() const {
     size_t count = 0;
-    for (const auto& bucket : buckets_) count += bucket.size();
+    for (const auto& bucket : buckets_)
+        for (const Entry& entry : bucket) count += entry.kept;
     return count;
 }
 

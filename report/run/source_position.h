@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "values/value.h"
@@ -25,6 +26,9 @@ public:
 
     void AddRef() { ++references_; }
     void Release();
+    bool Shared() const { return references_ > 1; }
+    // Frees the saved-position handle now; the position keeps its values.
+    void FreeHandle();
 
     cabi::DatabaseContext* context() const { return context_; }
     intptr_t handle() const { return handle_; }
@@ -34,16 +38,23 @@ public:
     // Keeps a copy of the value under the name (replacing one kept before).
     void KeepValue(const char16_t* name, const CXValue& value);
     size_t ValueCount() const;
+    // Takes over the value cells of a position about to go, holding none
+    // of its values: the next record keeps its values without allocating.
+    void TakeCellsFrom(SourcePosition& other);
 
 private:
     ~SourcePosition();
     struct Entry {
         std::u16string folded;
         std::unique_ptr<CXValue> value;
+        // False for a cell taken over from an earlier position.
+        bool kept;
     };
-    static std::u16string Folded(const char16_t* name);
-    std::vector<Entry>& Bucket(const std::u16string& folded);
-    const std::vector<Entry>& Bucket(const std::u16string& folded) const;
+    static std::u16string Folded(std::u16string_view name);
+    // Whether the folded name is the name's folding.
+    static bool FoldsTo(const std::u16string& folded, std::u16string_view name);
+    std::vector<Entry>& Bucket(std::u16string_view name);
+    const std::vector<Entry>& Bucket(std::u16string_view name) const;
 
     int32_t references_ = 1;
     cabi::DatabaseContext* context_;

@@ -209,6 +209,16 @@ TEST_F(DataSourceTest, ThePrintedControlsValuesGoIntoThePosition) {
     source.CaptureControlValues(nullptr);
     EXPECT_EQ(source.GetKeptPosition()->ValueCount(), 1u) << "another kind keeps the refreshed controls";
     EXPECT_EQ(Text(*source.GetKeptPosition()->FindValue(u"TITRE")), "Clients");
+    EXPECT_EQ(source.GetKeptPosition()->FindValue(u"nom"), nullptr) << "the record before's values stay behind";
+
+    report::SourcePosition* held = source.GetKeptPosition();
+    held->AddRef();
+    CXValue::SetType18(&title->displayedValue, u"Ventes");
+    source.RefreshPosition();
+    source.CaptureControlValues(nullptr);
+    EXPECT_EQ(Text(*held->FindValue(u"titre")), "Clients") << "a position held elsewhere keeps its values";
+    EXPECT_EQ(Text(*source.GetKeptPosition()->FindValue(u"titre")), "Ventes");
+    held->Release();
     report::ClearRefreshFlags(*report);
     EXPECT_EQ(title->runTime[report::kRefreshWord], 0u);
 }

@@ -40,6 +40,10 @@ public:
     };
     std::vector<Placed> placed;
     int page = 1;
+    // A control whose display text each cancel poll reads as a script
+    // does, through its caption property: each text it showed, in order.
+    report::ControlObject* watched = nullptr;
+    std::vector<std::string> watchedTexts;
 
     uint32_t StartPageFlow(void* caller, void* context, const char16_t* name, double footer, void* header,
                            void* footerCall, uint32_t flags, uint32_t a, uint32_t b, double x, double y,
@@ -63,6 +67,10 @@ public:
         *outPosition -= layout->GetHeight();
         return 1;
     }
+    uint32_t IsStoppedWithCode(uint32_t* code) override {
+        if (watched) ReadWatched();
+        return RecordingPrintService::IsStoppedWithCode(code);
+    }
     uint32_t EndPageFlowPage() override {
         CloseLastPage();
         ++page;
@@ -79,6 +87,17 @@ public:
     }
 
 private:
+    void ReadWatched() {
+        CXValue text;
+        CXError error;
+        watched->GetPropCaption(&text, &error);
+        const char16_t* units = nullptr;
+        CXValue::nGetString(&text, &units);
+        std::string read;
+        for (const char16_t* p = units ? units : u""; *p; ++p) read += *p == 0xA0 ? ' ' : char(*p);
+        if (watchedTexts.empty() || watchedTexts.back() != read) watchedTexts.push_back(read);
+    }
+
     using HeaderCall = void (*)(void*, cabi::LayoutObject**);
     using FooterCall = void (*)(void*, double, cabi::LayoutObject**, cabi::LayoutObject**, cabi::LayoutObject**,
                                 uint32_t*);
@@ -226,6 +245,13 @@ protected:
         }
         return out;
     }
+    // The body layouts' texts, each in brackets.
+    std::string Bodies() const {
+        std::string bodies;
+        for (const auto& placed : device.placed)
+            if (placed.kind == 4) bodies += "[" + placed.texts + "]";
+        return bodies;
+    }
     static bool IsRegion(const std::string& texts) { return texts.rfind("Nord", 0) == 0 || texts.rfind("Sud", 0) == 0; }
     std::string Expected() {
         const judge::Run run = judge::RunPythonFile(kJudge, {"expect", dataFile_});
@@ -329,11 +355,34 @@ TEST_F(GroupStepsTest, AHiddenRepeatedValuePrintsAgainAfterABreak) {
     report::RunEngine* engine = Engine();
     ASSERT_NE(engine, nullptr);
     ASSERT_EQ(engine->Run(0), 1u);
-    std::string bodies;
-    for (const auto& placed : device.placed)
-        if (placed.kind == 4) bodies += "[" + placed.texts + "]";
-    EXPECT_EQ(bodies, "[Nord Nord][][][Nord][Sud Sud][][Sud][Sud]")
+    EXPECT_EQ(Bodies(), "[Nord Nord][][][Nord][Sud Sud][][Sud][Sud]")
         << "Lille, Roubaix; Marseille, Nice, Toulon: the first hides repeats, the second prints again after a break";
+}
+
+// A town's running sum read between its footers, by a dynamic text in the
+// body and through the caption property, shows the sum so far.
+TEST_F(GroupStepsTest, ARunningTotalReadMidGroupShowsTheSumSoFar) {
+    SalesReport();
+    report::BlockObject* body = report->FindBlockOfKind(4);
+    report::ControlObject* running = AddControl(body, u"CUMUL", 14);
+    CXValue text;
+    CXValue::SetType18(&text, u"[%C4%]");
+    CXError error;
+    running->SetPropCaption(&text, &error);
+    running->SetUniqueId(nextId++);
+    running->rect = {0, 5, 150, 170};
+    device.watched = report->FindControlByName(u"C4");
+    ASSERT_NE(device.watched, nullptr);
+    report::RunEngine* engine = Engine();
+    ASSERT_NE(engine, nullptr);
+    ASSERT_EQ(engine->Run(0), 1u);
+    EXPECT_EQ(Bodies(),
+              "[Lille 120,50 6,79][Lille 80,00 4,51 120,50][Lille 0,00 0,00 200,50][Roubaix 42,25 2,38 200,50]"
+              "[Marseille 1 300,00 73,30 42,25][Marseille 150,75 8,50 1 300,00][Nice 99,99 5,64 1 450,75]"
+              "[Toulon -20,00 -1,13 99,99]")
+        << "each body shows the town's sum up to the record before it; a new town the last footer's";
+    const std::vector<std::string> sums = {"", "120,50", "200,50", "42,25", "1 300,00", "1 450,75", "99,99", "-20,00"};
+    EXPECT_EQ(device.watchedTexts, sums);
 }
 
 // Without records there is no group to open or close: the end block
