@@ -492,8 +492,9 @@ void GenericPrinterDestination::LineAdvanceStep(int32_t count, int32_t fontId, d
 double GenericPrinterDestination::MeasureTextBlock(int32_t fontId, const CXString* text, int32_t wrap, double width,
                                                    double height, int32_t start, int32_t* count) {
     Canvas* canvas = EnsureCanvas();
-    if (!canvas || !text || !FindFont(fontId)) return 0.0;
-    HeldFont font(AcquireFont(fontId));
+    if (!canvas || !text) return 0.0;
+    HeldFont font(AcquireFont(fontId, false));
+    if (!font.get()) return 0.0;
     const int32_t length = text->GetLength();
     const int32_t from = std::clamp(start, 0, length);
     const int32_t bottom = height == 0.0 ? 5 * canvas->GetMarginAreaHeightDevice()

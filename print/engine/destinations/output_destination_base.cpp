@@ -309,10 +309,10 @@ int32_t OutputDestinationBase::CurrentFontId() {
     return id;
 }
 
-FontDescription* OutputDestinationBase::AcquireFont(int32_t id) {
+FontDescription* OutputDestinationBase::AcquireFont(int32_t id, bool orFontZero) {
     Lock();
     FontDescription* font = FindFont(id);
-    if (!font) font = FindFont(0);
+    if (!font && orFontZero) font = FindFont(0);
     if (font) font->AddRef();
     Unlock();
     return font;

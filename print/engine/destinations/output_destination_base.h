@@ -112,8 +112,9 @@ public:
     FontDescription* AcquireCurrentFont();
     // The id of the current font, 0 without one.
     int32_t CurrentFontId();
-    // The font `id` (font 0 when missing) with a reference for the caller.
-    FontDescription* AcquireFont(int32_t id);
+    // The font `id` with a reference for the caller; when it is missing,
+    // font 0, or null without `orFontZero`.
+    FontDescription* AcquireFont(int32_t id, bool orFontZero = true);
 
     // The wait window of the document: none for the run-time product
     // (code 30).
