@@ -96,6 +96,8 @@ public:
     // Fonts, under the lock. A font whose id is present replaces it in
     // place; an invalid font is released and refused.
     FontDescription* FindFont(int32_t id);
+    // The same with the lock already held.
+    FontDescription* FontNumbered(int32_t id) const;
     uint32_t AddFont(FontDescription* font);
     // The id of the first font with all seven values, found = 1; else a
     // font made under one above the highest id (1 with only font 0),
@@ -112,9 +114,8 @@ public:
     FontDescription* AcquireCurrentFont();
     // The id of the current font, 0 without one.
     int32_t CurrentFontId();
-    // The font `id` with a reference for the caller; when it is missing,
-    // font 0, or null without `orFontZero`.
-    FontDescription* AcquireFont(int32_t id, bool orFontZero = true);
+    // The font `id` (font 0 when missing) with a reference for the caller.
+    FontDescription* AcquireFont(int32_t id);
 
     // The wait window of the document: none for the run-time product
     // (code 30).
