@@ -2,7 +2,6 @@
 
 #include <bit>
 #include <cstring>
-#include <new>
 
 namespace platform::gdi {
 namespace {
@@ -41,9 +40,8 @@ Bitmap::Bitmap(int width, int height, PixelFormat format, int stride, bool topDo
         bits_ = externalBits;
         return;
     }
-    owned_.reset(static_cast<uint8_t*>(std::calloc(byteSize() ? byteSize() : 1, 1)));
-    if (!owned_) throw std::bad_alloc();
-    bits_ = owned_.get();
+    owned_.assign(byteSize(), 0);
+    bits_ = owned_.data();
 }
 
 uint32_t Bitmap::Get(int x, int y) const {

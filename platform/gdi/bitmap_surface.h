@@ -7,8 +7,6 @@
 // unused byte). A native pixel value is the pixel's bits as a number.
 #pragma once
 #include <cstdint>
-#include <cstdlib>
-#include <memory>
 #include <vector>
 
 #include "platform/gdi/gdi_object.h"
@@ -57,12 +55,7 @@ private:
     int stride_;
     bool topDown_;
     bool isDib_;
-    struct FreeBytes {
-        void operator()(uint8_t* bytes) const { std::free(bytes); }
-    };
-    // From calloc: a large bitmap gets the system's zeroed pages, touched
-    // only where it is drawn.
-    std::unique_ptr<uint8_t[], FreeBytes> owned_;
+    std::vector<uint8_t> owned_;
     uint8_t* bits_;
 };
 
