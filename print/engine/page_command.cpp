@@ -91,12 +91,12 @@ void CommandArgument::ReadBytes(CXMemoryStream& stream) const {
 PageCommand::~PageCommand() {
     // Cells go last first.
     for (uint32_t i = cellCount_; i > 0; --i) cells_[i - 1].~CommandArgument();
-    ::operator delete(cells_);
+    if (cells_ != InlineCells()) ::operator delete(cells_);
 }
 
 uint32_t PageCommand::AllocateArguments(uint32_t n) {
     if (cells_ || n == 0) return 0;
-    void* block = ::operator new(sizeof(CommandArgument) * n, std::nothrow);
+    void* block = n <= kInlineCells ? InlineCells() : ::operator new(sizeof(CommandArgument) * n, std::nothrow);
     if (!block) return 0;
     cells_ = static_cast<CommandArgument*>(block);
     for (uint32_t i = 0; i < n; ++i) new (&cells_[i]) CommandArgument();

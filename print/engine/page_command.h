@@ -98,11 +98,16 @@ public:
     void SetNextReplayed(PageCommand* next) { nextReplayed_ = next; }
 
 private:
+    // Cells of a command this small live in the command itself.
+    static constexpr uint32_t kInlineCells = 2;
+
     CommandArgument* FirstFree();
+    CommandArgument* InlineCells() { return reinterpret_cast<CommandArgument*>(inlineCells_); }
 
     uint32_t opcode_;
     uint32_t cellCount_ = 0;
     CommandArgument* cells_ = nullptr;
+    alignas(CommandArgument) unsigned char inlineCells_[kInlineCells * sizeof(CommandArgument)];
     bool keep_ = false;
     PageCommand* nextReplayed_ = nullptr;
 };

@@ -328,11 +328,14 @@ void PrintThread::RunCommand(PrintController& job, int32_t index, PageCommand* c
 
 uint32_t PrintThread::ReplayCommand(PrintController& job, int32_t index, PageCommand* command) {
     if (!command) return 1;
-    if (job.IsStopped()) {
+    job.Lock();
+    const bool stopped = job.stopRequested_, failed = job.errorFlag_;
+    job.Unlock();
+    if (stopped) {
         if (cabi::OutputDestination* current = job.CurrentDestination()) current->AbortDocument(1);
         return 0;
     }
-    if (job.HasError()) return 0;
+    if (failed) return 0;
     uint32_t result = 1;
     TryCatchPrint([&] { RunCommand(job, index, command); },
                   [&](PrintException& exception) {
@@ -353,10 +356,10 @@ uint32_t PrintThread::ReplayCommand(PrintController& job, int32_t index, PageCom
 uint32_t PrintThread::Run(PrintController& job) {
     job.Lock();
     int32_t i = job.replayIndex_;
-    job.Unlock();
     bool endSeen = false;
+    // The lock is held at the top of each turn: the hold that counts a
+    // command replayed also takes the next.
     for (;;) {
-        job.Lock();
         if (job.stopRequested_ || job.errorFlag_) break;
         if (i >= job.CommandEnd()) {
             // Caught up: the decision to end is taken in this hold of the lock.
@@ -378,12 +381,8 @@ uint32_t PrintThread::Run(PrintController& job) {
         job.Lock();
         job.replayIndex_ = i;
         ++job.replayedCount_;
-        job.Unlock();
         ++i;
-        if (!entry || result == 0 || endSeen) {
-            job.Lock();
-            break;
-        }
+        if (!entry || result == 0 || endSeen) break;
     }
     // The lock is held here.
     job.DropReplayedCommands();

@@ -71,18 +71,24 @@ TEST(PageCommand, BytesComeBackRewound) {
     EXPECT_EQ(std::memcmp(out.GetBuffer(), "RTF!", 4), 0);
 }
 
+// Two cells live in the command, three in a block of their own.
 TEST(PageCommand, DeletingDropsSharedAndReleasesOwnedObjects) {
-    printtest::LayoutDouble shared;
-    int released = 0;
-    {
-        PageCommand command(OpFlowElement);
-        command.AllocateArguments(2);
-        command.AddSharedObject(&shared);
-        command.AddObject(new CountedOwned(released));
-        EXPECT_EQ(shared.references, 1);
+    for (uint32_t cells : {2u, 3u}) {
+        printtest::LayoutDouble shared;
+        int released = 0;
+        {
+            PageCommand command(OpFlowElement);
+            ASSERT_EQ(command.AllocateArguments(cells), 1u);
+            EXPECT_EQ(command.AllocateArguments(cells), 0u) << "the cells exist already";
+            command.AddSharedObject(&shared);
+            command.AddObject(new CountedOwned(released));
+            EXPECT_EQ(shared.references, 1);
+            EXPECT_EQ(command.Cell(0)->GetObject(), &shared);
+            EXPECT_EQ(command.Cell(cells - 1)->Kind(), cells == 2 ? kCellOwned : kCellFree);
+        }
+        EXPECT_EQ(shared.references, 0) << cells << " cells: exactly one reference dropped";
+        EXPECT_EQ(released, 1) << cells;
     }
-    EXPECT_EQ(shared.references, 0) << "exactly one reference dropped";
-    EXPECT_EQ(released, 1);
 }
 
 TEST(PageCommand, CommandsWithoutCells) {

@@ -492,15 +492,20 @@ void GenericPrinterDestination::LineAdvanceStep(int32_t count, int32_t fontId, d
 double GenericPrinterDestination::MeasureTextBlock(int32_t fontId, const CXString* text, int32_t wrap, double width,
                                                    double height, int32_t start, int32_t* count) {
     Canvas* canvas = EnsureCanvas();
-    if (!canvas || !text || !FindFont(fontId)) return 0.0;
-    HeldFont font(AcquireFont(fontId));
+    if (!canvas || !text) return 0.0;
+    // The lock held throughout keeps the font in the table.
+    Lock();
+    FontDescription* font = FontNumbered(fontId);
+    if (!font) {
+        Unlock();
+        return 0.0;
+    }
     const int32_t length = text->GetLength();
     const int32_t from = std::clamp(start, 0, length);
     const int32_t bottom = height == 0.0 ? 5 * canvas->GetMarginAreaHeightDevice()
                                          : canvas->MmToDevice(height, kVerticalAxis);
     RECT rect{0, 0, canvas->MmToDevice(width, kHorizontalAxis), bottom};
-    Lock();
-    HFONT handle = DeviceFont(font.get());
+    HFONT handle = DeviceFont(font);
     // A text of one line is as high as the font's line, not laid out; on
     // the context the text run would make without a measuring one.
     if (!count) {

@@ -253,14 +253,15 @@ uint32_t OutputDestinationBase::CreateNamedFont(int32_t id, int32_t size, uint32
 
 FontDescription* OutputDestinationBase::FindFont(int32_t id) {
     Lock();
-    FontDescription* found = nullptr;
-    for (FontDescription* font : fonts_)
-        if (font->number == id) {
-            found = font;
-            break;
-        }
+    FontDescription* found = FontNumbered(id);
     Unlock();
     return found;
+}
+
+FontDescription* OutputDestinationBase::FontNumbered(int32_t id) const {
+    for (FontDescription* font : fonts_)
+        if (font->number == id) return font;
+    return nullptr;
 }
 
 uint32_t OutputDestinationBase::AddFont(FontDescription* font) {
@@ -311,8 +312,8 @@ int32_t OutputDestinationBase::CurrentFontId() {
 
 FontDescription* OutputDestinationBase::AcquireFont(int32_t id) {
     Lock();
-    FontDescription* font = FindFont(id);
-    if (!font) font = FindFont(0);
+    FontDescription* font = FontNumbered(id);
+    if (!font) font = FontNumbered(0);
     if (font) font->AddRef();
     Unlock();
     return font;

@@ -96,6 +96,8 @@ public:
     // Fonts, under the lock. A font whose id is present replaces it in
     // place; an invalid font is released and refused.
     FontDescription* FindFont(int32_t id);
+    // The same with the lock already held.
+    FontDescription* FontNumbered(int32_t id) const;
     uint32_t AddFont(FontDescription* font);
     // The id of the first font with all seven values, found = 1; else a
     // font made under one above the highest id (1 with only font 0),

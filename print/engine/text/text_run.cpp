@@ -48,9 +48,12 @@ int32_t TextRun::Width(const char16_t* text, int32_t count) const {
 }
 
 int32_t TextRun::LineHeight() const {
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(measuringDC_, &metrics);
-    return metrics.tmHeight;
+    if (!lineHeight_) {
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(measuringDC_, &metrics);
+        lineHeight_ = metrics.tmHeight;
+    }
+    return *lineHeight_;
 }
 
 int32_t TextRun::Process(int32_t mode) {
@@ -67,6 +70,7 @@ int32_t TextRun::Process(int32_t mode) {
     HGDIOBJ previousOutput = selectOutput ? SelectFont(font_) : nullptr;
     bool selectMeasuring = measuringDC_ != outputDC_;
     HGDIOBJ previousMeasuring = selectMeasuring ? SelectObject(measuringDC_, font_) : nullptr;
+    lineHeight_.reset();
 
     int32_t result = 0;
     switch (mode) {

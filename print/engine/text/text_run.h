@@ -5,6 +5,7 @@
 // context (a memory context for the call when none is given).
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,9 @@ private:
     int32_t tabsOnly_;
     uint32_t outputOption_ = 32768;
     int32_t spaceWidth_ = 0;
+    // The measuring context's line height, read once a process: the run's
+    // font stays selected on it until the process ends.
+    mutable std::optional<int32_t> lineHeight_;
     std::vector<RECT>* rects_;
     int32_t rangeStart_;
     int32_t rangeEnd_;

@@ -20,6 +20,14 @@ struct Layout {
     int32_t drawnHeight;
 };
 
+// Counting draws off the page, where nothing shows.
+std::vector<Piece> Shown(const TextContext& context) {
+    std::vector<Piece> shown;
+    for (const Piece& piece : context.Drawn())
+        if (piece.x >= 0 && piece.y >= 0) shown.push_back(piece);
+    return shown;
+}
+
 Layout LayOut(TextContext& context, const std::u16string& text, RECT rect, int32_t mode, int32_t wrap = 1,
            int32_t strict = 0, int32_t hAlign = 0, int32_t charMode = 0) {
     gdi::ClearJournal();
@@ -29,9 +37,7 @@ Layout LayOut(TextContext& context, const std::u16string& text, RECT rect, int32
     Layout layout;
     layout.result = run.Process(mode);
     layout.lines = run.Lines();
-    // Counting draws off the page, where nothing shows.
-    for (const Piece& piece : context.Drawn())
-        if (piece.x >= 0 && piece.y >= 0) layout.pieces.push_back(piece);
+    layout.pieces = Shown(context);
     layout.drawnHeight = run.DrawnHeight();
     return layout;
 }
@@ -98,6 +104,29 @@ TEST(TextRun, BottomLinesFollowTheTwoThirdsRule) {
     // By more than two thirds of a line: not drawn.
     Layout past = LayOut(context, text, RECT{0, 0, 300, lh + lh / 3 - 1}, print::kTextRunDraw, 1, 0);
     EXPECT_EQ(past.pieces.size(), 1u);
+}
+
+// Lines step by the line height of the run's own font, on every process,
+// whatever font the context had before.
+TEST(TextRun, LinesStepByTheRunsFontOnEachProcess) {
+    TextContext context(20);
+    HFONT large = CreateFontW(-40, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0, u"Arial");
+    const HGDIOBJ previous = SelectObject(context.dc(), large);
+    const int largeHeight = context.Metrics().tmHeight;
+    SelectObject(context.dc(), previous);
+    const int smallHeight = context.Metrics().tmHeight;
+    ASSERT_NE(largeHeight, smallHeight);
+    for (auto [font, height] : {std::pair{large, largeHeight}, std::pair{context.font, smallHeight}}) {
+        RECT rect{0, 0, 300, 500};
+        TextRun run(u"un\ndeux", context.dc(), context.dc(), font, &rect, 1, 0, 0, 0, 0, nullptr, 0, -1);
+        for (int pass = 0; pass < 2; ++pass) {
+            gdi::ClearJournal();
+            run.Process(print::kTextRunDraw);
+            EXPECT_EQ(Shown(context), (std::vector<Piece>{{0, 0, u"un"}, {0, height, u"deux"}})) << height;
+            EXPECT_EQ(run.DrawnHeight(), 2 * height);
+        }
+    }
+    DeleteObject(large);
 }
 
 TEST(TextRun, CountsAndExtents) {
