@@ -63,6 +63,7 @@ std::string TextOf(const uint8_t* payload, uint32_t type) {
 
 int main() {
     auto convert = Entry<cabi::ConversionFn>(cabi::kConversion);
+    auto finish = Entry<cabi::FinConversionFn>(cabi::kFinConversion);
     auto compare = Entry<cabi::CompareFn>("nComparaison");
     const std::pair<const char*, const char*> binaries[] = {
         {"add", "nAddition"}, {"sub", "nSoustraction"}, {"mul", "nMultiplication"},
@@ -80,6 +81,7 @@ int main() {
             in >> wanted;
             uint32_t status = convert(left, typeA, result, wanted);
             std::cout << status << " " << wanted << " " << (status >= 100 ? "-" : TextOf(result, wanted)) << "\n";
+            if (status < 100) finish(result, wanted);
             continue;
         }
         std::string b;
