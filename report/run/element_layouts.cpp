@@ -56,7 +56,7 @@ void CopyElementAttributes(const PositionedElement& element, LayoutObjectBase& l
     layout.layoutPair = element.layoutPair;
     layout.transparent = element.transparent;
     layout.fillColour = element.backgroundColour;
-    layout.imageName = element.image;
+    AssignText(layout.imageName, element.image.GetText());
     layout.layoutValueE = element.layoutValueE;
     layout.layoutValueF = element.layoutValueF;
     layout.sourceElement = const_cast<PositionedElement*>(&element);
