@@ -54,6 +54,9 @@ public:
     void GrowWithList(double dy, cabi::LayoutObject* block, const SortedElementList& list);
     // The control's running calculation shows a page number.
     uint32_t IsPageNumberControl() override { return lateValue; }
+
+private:
+    ItemAttributes ownAttributes;
 };
 
 class BlockLayout final : public LayoutObjectBase {
@@ -70,6 +73,9 @@ public:
     void AddChild(cabi::LayoutObject* layout);
     // The block and every child become splittable.
     void ClearBreakable();
+
+private:
+    BlockAttributes ownAttributes;
 };
 
 // The object when its type is exactly T (as a dynamic_cast to a final T

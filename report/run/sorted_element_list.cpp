@@ -19,7 +19,9 @@ int32_t AltitudeOf(cabi::LayoutObject* layout) { return layout->GetContentPart()
 
 }  // namespace
 
-SortedElementList::~SortedElementList() {
+SortedElementList::~SortedElementList() { ReleaseItems(); }
+
+void SortedElementList::ReleaseItems() {
     for (int32_t i = 0; i < items.Count(); ++i) At(i)->Release();
     items.RemoveAll();
 }
