@@ -70,12 +70,14 @@ void CXMemoryStream::SetUpKey(const char16_t* keyText, const uint8_t* key) {
         scrambler_->DeriveKeyFromText(key_, scrambler::kDefaultKeyText);
 }
 
+// An empty stream holds no buffer until it grows: many are made and dropped
+// empty.
 bool CXMemoryStream::AllocBuffer(uint32_t n) {
-    buffer_ = static_cast<uint8_t*>(std::calloc(n ? n : 1, 1));
+    buffer_ = n ? static_cast<uint8_t*>(std::calloc(n, 1)) : nullptr;
     capacity_ = buffer_ ? n : 0;
     length_ = capacity_;
     position_ = 0;
-    return buffer_ != nullptr;
+    return n == 0 || buffer_ != nullptr;
 }
 
 bool CXMemoryStream::ReallocBuffer(uint32_t n) {

@@ -31,11 +31,10 @@ struct GrowingControl {
 
 bool NeverGrows(uint16_t kind) { return kind == kImageControl || kind == kDrawingControl || kind == kPlainTextControl; }
 
-// Only item layouts hold item attributes; both casts are to exact types,
-// which the runtime answers without walking the bases.
+// Only item layouts hold item attributes.
 const ItemAttributes* AttributesOf(cabi::LayoutObject* layout) {
-    auto* item = dynamic_cast<ItemLayout*>(layout);
-    return item ? dynamic_cast<const ItemAttributes*>(item->Content()) : nullptr;
+    auto* item = ExactCast<ItemLayout>(layout);
+    return item ? ExactCast<ItemAttributes>(item->Content()) : nullptr;
 }
 
 }  // namespace

@@ -15,13 +15,12 @@ cabi::PictureDataHolder* KeptPicture(cabi::PictureDataHolder* picture) {
     return picture;
 }
 
-// An empty text holds no buffer: a layout is made per control and record.
+}  // namespace
+
 void AssignText(CXString& to, const char16_t* text) {
     if (text && *text) to = text;
     else to.Empty();
 }
-
-}  // namespace
 
 ControlLayout::~ControlLayout() {
     SetPicture(nullptr);

@@ -13,6 +13,9 @@ namespace report {
 
 class SourcePosition;
 
+// An empty text holds no buffer: a layout is made per control and record.
+void AssignText(CXString& to, const char16_t* text);
+
 class ControlLayout : public LayoutObjectBase {
 public:
     ControlLayout() { controlMarker = 1; }

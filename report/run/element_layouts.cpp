@@ -56,7 +56,7 @@ void CopyElementAttributes(const PositionedElement& element, LayoutObjectBase& l
     layout.layoutPair = element.layoutPair;
     layout.transparent = element.transparent;
     layout.fillColour = element.backgroundColour;
-    layout.imageName = element.image;
+    AssignText(layout.imageName, element.image.GetText());
     layout.layoutValueE = element.layoutValueE;
     layout.layoutValueF = element.layoutValueF;
     layout.sourceElement = const_cast<PositionedElement*>(&element);
@@ -113,13 +113,10 @@ bool CanGrowAlone(cabi::LayoutObject* item, cabi::LayoutObject* other, const Sor
 
 ItemLayout::ItemLayout(ControlObject& control, uint32_t alternateLine) {
     control.RefreshCaption();
-    auto* attributes = new (std::nothrow) ItemAttributes();
-    content = attributes;
-    if (attributes) {
-        attributes->name = control.GetName() ? control.GetName() : u"";
-        attributes->canGrow = control.extensible;
-        attributes->valueType = control.valueKind;
-    }
+    UseInlineContent(&ownAttributes);
+    ownAttributes.name = control.GetName() ? control.GetName() : u"";
+    ownAttributes.canGrow = control.extensible;
+    ownAttributes.valueType = control.valueKind;
     CopyElementAttributes(control, *this);
     SetAltitude(control.altitude);
     if (control.typeCode == kRendererKind) attachedObject = new (std::nothrow) ControlAdapterBase(&control);
@@ -139,9 +136,8 @@ ItemLayout::ItemLayout(ControlObject& control, uint32_t alternateLine) {
 }
 
 ItemLayout::ItemLayout(const char16_t* name) {
-    auto* attributes = new (std::nothrow) ItemAttributes();
-    content = attributes;
-    if (attributes) attributes->name = name ? name : u"";
+    UseInlineContent(&ownAttributes);
+    ownAttributes.name = name ? name : u"";
 }
 
 void ItemLayout::FillFromLayout(cabi::LayoutObject* other) { CopyBaseAttributes(other); }
@@ -156,17 +152,14 @@ void ItemLayout::GrowWithList(double dy, cabi::LayoutObject* block, const Sorted
 }
 
 BlockLayout::BlockLayout(BlockObject& block, uint32_t alternateLine, int32_t lineNumber) {
-    auto* attributes = new (std::nothrow) BlockAttributes();
-    content = attributes;
-    if (attributes) {
-        attributes->name = block.GetName() ? block.GetName() : u"";
-        attributes->pageBreakAfter = PageBreakAfter(block);
-        attributes->adjustHeight = AdjustHeight(block);
-        attributes->canGrow = CanGrow(block);
-        attributes->fourthWord = block.wordA;
-        attributes->breakExpression = block.breakKey;
-        attributes->items.Reserve(block.ControlCount());
-    }
+    UseInlineContent(&ownAttributes);
+    ownAttributes.name = block.GetName() ? block.GetName() : u"";
+    ownAttributes.pageBreakAfter = PageBreakAfter(block);
+    ownAttributes.adjustHeight = AdjustHeight(block);
+    ownAttributes.canGrow = CanGrow(block);
+    ownAttributes.fourthWord = block.wordA;
+    ownAttributes.breakExpression = block.breakKey;
+    ownAttributes.items.Reserve(block.ControlCount());
     CopyElementAttributes(block, *this);
     for (int32_t i = 0; i < block.ControlCount(); ++i) {
         ControlObject* control = block.ControlAt(i);
@@ -175,14 +168,13 @@ BlockLayout::BlockLayout(BlockObject& block, uint32_t alternateLine, int32_t lin
         if (!item) continue;
         if (lineNumber != -1) item->modeWord = uint32_t(lineNumber);
         AddChild(item);
-        if (control->typeCode == kNestedReportKind && attributes) attributes->hasKind25 = 1;
+        if (control->typeCode == kNestedReportKind) ownAttributes.hasKind25 = 1;
     }
 }
 
 BlockLayout::BlockLayout(const char16_t* name) {
-    auto* attributes = new (std::nothrow) BlockAttributes();
-    content = attributes;
-    if (attributes) attributes->name = name ? name : u"";
+    UseInlineContent(&ownAttributes);
+    ownAttributes.name = name ? name : u"";
 }
 
 cabi::LayoutObject* BlockLayout::FindChild(const char16_t* name) const {

@@ -5,6 +5,7 @@
 // control filling then writes the texts of the record.
 #pragma once
 #include <cstdint>
+#include <typeinfo>
 
 #include "frame/text/xstring.h"
 #include "report/run/control_layout.h"
@@ -53,6 +54,9 @@ public:
     void GrowWithList(double dy, cabi::LayoutObject* block, const SortedElementList& list);
     // The control's running calculation shows a page number.
     uint32_t IsPageNumberControl() override { return lateValue; }
+
+private:
+    ItemAttributes ownAttributes;
 };
 
 class BlockLayout final : public LayoutObjectBase {
@@ -69,7 +73,17 @@ public:
     void AddChild(cabi::LayoutObject* layout);
     // The block and every child become splittable.
     void ClearBreakable();
+
+private:
+    BlockAttributes ownAttributes;
 };
+
+// The object when its type is exactly T (as a dynamic_cast to a final T
+// answers, without the base walk).
+template <typename T, typename U>
+T* ExactCast(U* object) {
+    return object && typeid(*object) == typeid(T) ? static_cast<T*>(object) : nullptr;
+}
 
 // The element's base attributes copied into a layout.
 void CopyElementAttributes(const PositionedElement& element, LayoutObjectBase& layout);

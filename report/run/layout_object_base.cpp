@@ -14,8 +14,9 @@ cabi::LayoutRecord gNoRecord{};
 
 }  // namespace
 
+// An inline content part is gone already, with the derived layout's members.
 LayoutObjectBase::~LayoutObjectBase() {
-    delete content;
+    if (content != inlineContent) delete content;
     if (attachedObject) attachedObject->Release();
 }
 
@@ -123,7 +124,8 @@ int32_t LayoutObjectBase::Release() {
 }
 
 void LayoutObjectBase::ReleaseContentPart() {
-    delete content;
+    if (content && content == inlineContent) content->ReleaseItems();
+    else delete content;
     content = nullptr;
 }
 

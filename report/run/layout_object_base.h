@@ -161,6 +161,9 @@ public:
     SortedElementList* Content() const { return content; }
     // The rectangle and attributes of another layout, not its content.
     void CopyBaseAttributes(cabi::LayoutObject* other);
+    // A content part the derived layout holds as a member (one allocation
+    // less per layout); released, it only lets its children go.
+    void UseInlineContent(SortedElementList* part) { content = inlineContent = part; }
 
     cabi::LayoutRect rect{};
     uint16_t typeCode = 4;
@@ -175,6 +178,7 @@ public:
     uint32_t controlMarker = 0;
     CXString imageName;
     SortedElementList* content = nullptr;
+    SortedElementList* inlineContent = nullptr;
     double layoutValueF = 0;
     double layoutValueE = 0;
     void* sourceElement = nullptr;

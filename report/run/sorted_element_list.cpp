@@ -9,11 +9,19 @@ cabi::LayoutObject* LayoutIn(const void* slot) { return *static_cast<cabi::Layou
 
 int Order(double a, double b) { return a > b ? 1 : a < b ? -1 : 0; }
 
+bool InOrder(const CXArray& items, int (*compare)(const void*, const void*)) {
+    for (int32_t i = 1; i < items.Count(); ++i)
+        if (compare(items.At(i - 1), items.At(i)) > 0) return false;
+    return true;
+}
+
 int32_t AltitudeOf(cabi::LayoutObject* layout) { return layout->GetContentPart() ? layout->GetAltitude() : 0; }
 
 }  // namespace
 
-SortedElementList::~SortedElementList() {
+SortedElementList::~SortedElementList() { ReleaseItems(); }
+
+void SortedElementList::ReleaseItems() {
     for (int32_t i = 0; i < items.Count(); ++i) At(i)->Release();
     items.RemoveAll();
 }
@@ -24,11 +32,16 @@ cabi::LayoutObject* SortedElementList::At(int32_t index) const {
 
 void SortedElementList::Append(cabi::LayoutObject* layout) { items.Append(&layout); }
 
+// A block's children are mostly made in order already: then the list stays
+// as it is, as the stable sort would leave it.
 void SortedElementList::Sort(bool byPosition) {
     if (items.Count() < 2) return;
-    std::qsort(items.Buffer(), size_t(items.Count()), items.ElementSize(),
-               byPosition ? ComparePagePosition : CompareAltitude);
+    const auto compare = byPosition ? ComparePagePosition : CompareAltitude;
+    if (InOrder(items, compare)) return;
+    std::qsort(items.Buffer(), size_t(items.Count()), items.ElementSize(), compare);
 }
+
+
 
 int SortedElementList::ComparePagePosition(const void* a, const void* b) {
     cabi::LayoutObject* first = LayoutIn(a);

@@ -20,6 +20,8 @@ public:
     cabi::LayoutObject* At(int32_t index) const;
     // Takes over the caller's reference.
     void Append(cabi::LayoutObject* layout);
+    // Drops the reference held on each child; the list is then empty.
+    void ReleaseItems();
     void Sort(bool byPosition);
 
     // Top, then left; and altitude. Each takes two item slots.

@@ -139,6 +139,27 @@ TEST_F(ElementLayoutsTest, CountsAndChildOrder) {
     EXPECT_EQ(std::u16string(merged.Attributes()->name.GetText()), u"FUSION");
 }
 
+// The attribute record lives in the layout: released, it drops its
+// children at once; a content part made afterwards goes with the layout.
+TEST_F(ElementLayoutsTest, AReleasedContentPartDropsEachChildOnce) {
+    report::LayoutObjectBase* layouts[] = {new ItemLayout(u"X"), new BlockLayout(u"CORPS")};
+    for (report::LayoutObjectBase* layout : layouts) {
+        ItemLayout* first = At(0, 1);
+        first->AddRef();
+        report::ChildrenOf(layout)->Append(first);
+        layout->ReleaseContentPart();
+        EXPECT_EQ(layout->GetContentPart(), nullptr);
+        EXPECT_EQ(first->Release(), 0) << "the content part dropped its reference";
+
+        layout->CreateContentPart();
+        ItemLayout* second = At(0, 1);
+        second->AddRef();
+        report::ChildrenOf(layout)->Append(second);
+        EXPECT_EQ(layout->Release(), 0);
+        EXPECT_EQ(second->Release(), 0) << "the new content part went with the layout";
+    }
+}
+
 // An item layout starts with its control's text, stream, words and a
 // reference on its picture; copies and clones carry them.
 TEST_F(ElementLayoutsTest, ItemLayoutsCarryTheirControlsFields) {
