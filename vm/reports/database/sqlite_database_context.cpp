@@ -64,12 +64,6 @@ std::u16string Utf16(const std::string& text) { return vm::Utf16(text.data(), in
 
 std::u16string TextOf(const char16_t* text) { return text ? text : u""; }
 
-// Whether `key` is the texts of file and item joined by a zero unit.
-bool IsItemKey(std::u16string_view key, std::u16string_view file, std::u16string_view item) {
-    return key.size() == file.size() + 1 + item.size() && key.substr(0, file.size()) == file &&
-           key[file.size()] == u'\0' && key.substr(file.size() + 1) == item;
-}
-
 std::atomic<int32_t> gLiveContexts{0};
 
 // Texts each name cache keeps, at most this many: a program names few files
@@ -182,17 +176,23 @@ const ItemDescription* SqliteDatabaseContext::Described(const char16_t* file, co
 
 const ItemDescription* SqliteDatabaseContext::DescribedItem(const char16_t* file, const char16_t* item) {
     if (!file || !item) return nullptr;
-    // A caller asks whether an item exists, then for its object.
-    if (lastItem_ && IsItemKey(itemKey_, file, item)) return lastItem_;
+    if (const ItemDescription* recent = recentItems_.Find(file, item)) return recent;
     itemKey_.assign(file).push_back(u'\0');
     itemKey_ += item;
-    lastItem_ = nullptr;
-    if (auto known = items_.find(std::u16string_view(itemKey_)); known != items_.end())
-        return lastItem_ = &known->second;
-    std::optional<ItemDescription> found = FindItem(connection_, file, item);
-    if (!found) return nullptr;
-    if (items_.size() >= kNameCacheLimit) items_.clear();
-    return lastItem_ = &items_.emplace(itemKey_, std::move(*found)).first->second;
+    const ItemDescription* kept = nullptr;
+    if (auto known = items_.find(std::u16string_view(itemKey_)); known != items_.end()) {
+        kept = &known->second;
+    } else {
+        std::optional<ItemDescription> found = FindItem(connection_, file, item);
+        if (!found) return nullptr;
+        if (items_.size() >= kNameCacheLimit) {
+            items_.clear();
+            recentItems_.Forget();
+        }
+        kept = &items_.emplace(itemKey_, std::move(*found)).first->second;
+    }
+    recentItems_.Keep(file, item, kept);
+    return kept;
 }
 
 std::optional<SqliteDatabaseContext::Browse> SqliteDatabaseContext::BrowseOn(const char16_t* name,
@@ -374,7 +374,7 @@ uint32_t SqliteDatabaseContext::ItemExists(const char16_t* file, const char16_t*
 
 cabi::DatabaseItem* SqliteDatabaseContext::ItemObject(const char16_t* file, const char16_t* item) {
     const ItemDescription* found = Described(file, item);
-    return found ? NewItemObject(*this, *found) : nullptr;
+    return found ? spareItems_.HandOut(*this, *found) : nullptr;
 }
 
 cabi::DatabaseFile* SqliteDatabaseContext::FileObject(const char16_t* name) {
