@@ -12,9 +12,16 @@ bool Same(const std::u16string& kept, const char16_t* text) {
 
 }  // namespace
 
-const ItemDescription* RecentItems::Find(const char16_t* file, const char16_t* item) const {
-    for (const Entry& entry : entries_)
-        if (entry.found && Same(entry.item, item) && Same(entry.file, file)) return entry.found;
+// From the last pair found on: a caller often asks whether an item exists,
+// then for its object, and reads the items in the same order each time.
+const ItemDescription* RecentItems::Find(const char16_t* file, const char16_t* item) {
+    for (size_t n = 0; n < entries_.size(); ++n) {
+        const size_t at = (last_ + n) % entries_.size();
+        const Entry& entry = entries_[at];
+        if (!entry.found || !Same(entry.item, item) || !Same(entry.file, file)) continue;
+        last_ = at;
+        return entry.found;
+    }
     return nullptr;
 }
 
@@ -24,6 +31,7 @@ void RecentItems::Keep(const char16_t* file, const char16_t* item, const ItemDes
     entry.file.assign(file);
     entry.item.assign(item);
     entry.found = found;
+    last_ = size_t(&entry - entries_.data());
 }
 
 void RecentItems::Forget() {

@@ -13,7 +13,7 @@ namespace vm::database {
 class RecentItems {
 public:
     // The description kept for the texts, or null.
-    const ItemDescription* Find(const char16_t* file, const char16_t* item) const;
+    const ItemDescription* Find(const char16_t* file, const char16_t* item);
     // Keeps the pair in place of the oldest one.
     void Keep(const char16_t* file, const char16_t* item, const ItemDescription* found);
     // The descriptions kept went away.
@@ -26,6 +26,8 @@ private:
     };
     std::array<Entry, 8> entries_;
     size_t next_ = 0;
+    // Where the last search ended.
+    size_t last_ = 0;
 };
 
 }  // namespace vm::database
