@@ -424,9 +424,15 @@ const StoredColumn* SqliteDatabaseContext::CurrentValue(const ItemDescription& i
     }
     const std::string element = item.elements > 1 ? item.Column(index) : std::string();
     const std::string& column = item.elements > 1 ? element : item.item;
-    for (size_t i = 0; i < buffer_.columns.size(); ++i) {
-        const std::string& name = buffer_.columns[i];
-        if (name.size() == column.size() && sqlite3_stricmp(name.c_str(), column.c_str()) == 0) return &buffer_.values[i];
+    // From the column found last on: a record's items are read in order,
+    // each often twice (its null state, then its value).
+    const size_t count = buffer_.columns.size();
+    for (size_t n = 0; n < count; ++n) {
+        const size_t at = (buffer_.lastColumn + n) % count;
+        const std::string& name = buffer_.columns[at];
+        if (name.size() != column.size() || sqlite3_stricmp(name.c_str(), column.c_str()) != 0) continue;
+        buffer_.lastColumn = at;
+        return &buffer_.values[at];
     }
     // A described column the table lacks: SQLite's own error.
     if (!connection_.Prepare("SELECT " + QuotedName(column) + " FROM " + QuotedName(item.file))) SqlFault();

@@ -186,6 +186,8 @@ private:
         uint64_t move = 0;
         std::vector<std::string> columns;
         std::vector<StoredColumn> values;
+        // Where the last column search ended.
+        size_t lastColumn = 0;
     };
     RecordBuffer buffer_;
     ForwardStream stream_;
