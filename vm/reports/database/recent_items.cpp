@@ -1,16 +1,11 @@
 #include "vm/reports/database/recent_items.h"
 
 namespace vm::database {
-namespace {
-
-// The kept text equals the zero-ended one.
-bool Same(const std::u16string& kept, const char16_t* text) {
+bool SameText(const std::u16string& kept, const char16_t* text) {
     for (char16_t unit : kept)
         if (*text++ != unit) return false;
     return *text == u'\0';
 }
-
-}  // namespace
 
 // From the last pair found on: a caller often asks whether an item exists,
 // then for its object, and reads the items in the same order each time.
@@ -18,7 +13,7 @@ const ItemDescription* RecentItems::Find(const char16_t* file, const char16_t* i
     for (size_t n = 0; n < entries_.size(); ++n) {
         const size_t at = (last_ + n) % entries_.size();
         const Entry& entry = entries_[at];
-        if (!entry.found || !Same(entry.item, item) || !Same(entry.file, file)) continue;
+        if (!entry.found || !SameText(entry.item, item) || !SameText(entry.file, file)) continue;
         last_ = at;
         return entry.found;
     }

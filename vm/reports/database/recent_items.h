@@ -10,6 +10,9 @@
 
 namespace vm::database {
 
+// The kept text equals the zero-ended one.
+bool SameText(const std::u16string& kept, const char16_t* text);
+
 class RecentItems {
 public:
     // The description kept for the texts, or null.

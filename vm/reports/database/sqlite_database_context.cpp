@@ -146,15 +146,21 @@ const QueryResult* SqliteDatabaseContext::Result(const char16_t* name) const {
 const std::string* SqliteDatabaseContext::File(const char16_t* name) {
     if (!Ready()) return nullptr;
     if (const QueryResult* result = Result(name)) return &result->table;
+    if (lastFile_ && name && SameText(lastFileText_, name)) return lastFile_;
     const std::u16string_view text = name ? name : u"";
-    if (auto known = files_.find(text); name && known != files_.end()) return &known->second;
+    if (auto known = files_.find(text); name && known != files_.end()) return KeepLastFile(text, &known->second);
     std::optional<std::string> file = FindFile(connection_, name);
     if (!file) {
         LookupFault(DatabaseFault::UnknownFile);
         return nullptr;
     }
     if (files_.size() >= kNameCacheLimit) files_.clear();
-    return &files_.emplace(std::u16string(text), std::move(*file)).first->second;
+    return KeepLastFile(text, &files_.emplace(std::u16string(text), std::move(*file)).first->second);
+}
+
+const std::string* SqliteDatabaseContext::KeepLastFile(std::u16string_view text, const std::string* file) {
+    lastFileText_.assign(text);
+    return lastFile_ = file;
 }
 
 std::optional<ItemDescription> SqliteDatabaseContext::Describe(const char16_t* file, const char16_t* item) {

@@ -102,6 +102,7 @@ private:
     // The file as the description names it, or a result's table; null
     // with the last error set.
     const std::string* File(const char16_t* name);
+    const std::string* KeepLastFile(std::u16string_view text, const std::string* file);
     // The file and the key to browse on (none for a null or empty key).
     std::optional<Browse> BrowseOn(const char16_t* name, const char16_t* key);
     uint32_t Move(const char16_t* name, const char16_t* key, Direction direction);
@@ -174,6 +175,9 @@ private:
     // item joined by a zero unit, that key written in `itemKey_`; the last
     // few found in `recentItems_`.
     TextMap<std::string> files_;
+    // The file found last, by its text: a program names one file most.
+    std::u16string lastFileText_;
+    const std::string* lastFile_ = nullptr;
     TextMap<ItemDescription> items_;
     std::u16string itemKey_;
     RecentItems recentItems_;
