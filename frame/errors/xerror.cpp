@@ -83,10 +83,12 @@ char16_t* CXError::* const CXError::kOwnedTexts[8] = {
     &CXError::pszModuleVersion, &CXError::pszSystemError, &CXError::pszLocationA, &CXError::pszLocationB,
 };
 
+// The texts of `kOwnedTexts`, tested one by one: most clears find an empty
+// error, and the loop over the table cost several times these tests.
 bool CXError::HoldsNothing() const {
-    for (char16_t* CXError::* text : kOwnedTexts)
-        if (this->*text) return false;
-    return aMessageIds.Count() == 0 && aItems.Count() == 0 && !pChained;
+    const bool noText = !pszMessage && !pszDebug && !pszDetail && !pszModuleName && !pszModuleVersion &&
+                        !pszSystemError && !pszLocationA && !pszLocationB;
+    return noText && aMessageIds.Count() == 0 && aItems.Count() == 0 && !pChained;
 }
 
 void CXError::Clear() {

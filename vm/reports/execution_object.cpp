@@ -83,6 +83,15 @@ struct NamedProcedure {
     std::shared_ptr<const procedures::Procedure> procedure;
 };
 
+// An event's procedure as parsed, with the start of its request line.
+struct ParsedEvent {
+    uint64_t element;
+    uint32_t event;
+    std::u16string text;
+    std::shared_ptr<const procedures::Procedure> procedure;
+    std::string line;
+};
+
 class ExecutionObject final : public cabi::ReportVMObject {
 public:
     ExecutionObject(uint32_t key, cabi::DatabaseContext* database) : key_(key), database_(database) {
@@ -119,13 +128,13 @@ public:
     uint32_t RunEvent(uint32_t idLow, uint32_t idHigh, uint32_t event, uintptr_t, uint32_t, CXError* error) override {
         const uint64_t id = uint64_t(idHigh) << 32 | idLow;
         if (event == kEndOfRunEvent && bound && bound->GetUniqueId() == id) KeepRunCounts();
-        std::string line = EventLine(event, id);
         const ReportProcedure* found = Find(id, event);
-        if (!found) return Record(line.append(": no procedure"), 1);
+        if (!found) return Record(EventLine(event, id).append(": no procedure"), 1);
         procedures::SyntaxError syntax;
-        std::shared_ptr<const procedures::Procedure> procedure = Parsed(*found, syntax);
-        if (!procedure) return Fail(line, "line " + std::to_string(syntax.line) + ": " + syntax.message, error);
-        return Run(*procedure, std::move(line), resultCell_, error);
+        const ParsedEvent* parsed = Parsed(*found, syntax);
+        if (!parsed)
+            return Fail(EventLine(event, id), "line " + std::to_string(syntax.line) + ": " + syntax.message, error);
+        return Run(*parsed->procedure, parsed->line, resultCell_, error);
     }
     void ElementRemoved(cabi::ElementAdapter*) override { ++gone; }
     void SetResultCell(cabi::ValueCell* result) override { resultCell_ = result; }
@@ -195,16 +204,18 @@ private:
         std::lock_guard<std::mutex> hold(gRunCountsLock);
         gRunCounts.push_back(counts);
     }
-    // The event's procedure, parsed when it first runs and kept while its
-    // text stays the same.
-    std::shared_ptr<const procedures::Procedure> Parsed(const ReportProcedure& found,
-                                                        procedures::SyntaxError& syntax) {
+    // The event's procedure, parsed when it first runs and kept, with its
+    // request line, while its text stays the same; null when it does not
+    // parse.
+    const ParsedEvent* Parsed(const ReportProcedure& found, procedures::SyntaxError& syntax) {
         for (const ParsedEvent& known : parsed_)
             if (known.element == found.element && known.event == found.event && SameUnits(known.text, found.text))
-                return known.procedure;
+                return &known;
         std::shared_ptr<const procedures::Procedure> procedure = procedures::ParseProcedure(found.text, syntax);
-        if (procedure) parsed_.push_back({found.element, found.event, found.text, procedure});
-        return procedure;
+        if (!procedure) return nullptr;
+        parsed_.push_back({found.element, found.event, found.text, std::move(procedure),
+                           EventLine(found.event, found.element)});
+        return &parsed_.back();
     }
     uint32_t Record(std::string line, uint32_t answer) {
         if (requests.size() >= kRequestLogLimit) requests.pop_front();
@@ -239,13 +250,7 @@ private:
     procedures::Variables variables_;
     std::vector<procedures::Value> arguments_;
     std::vector<NamedProcedure> compiled_;
-    struct ParsedEvent {
-        uint64_t element;
-        uint32_t event;
-        std::u16string text;
-        std::shared_ptr<const procedures::Procedure> procedure;
-    };
-    std::vector<ParsedEvent> parsed_;
+    std::deque<ParsedEvent> parsed_;
 };
 
 // The compile function: arguments (name, text); the result is the empty

@@ -809,3 +809,33 @@ for sql in ("SELECT rowid FROM CLIENT ORDER BY NOM COLLATE NOCASE, rowid",
     }
     Context().EndAccess();
 }
+
+// Released item objects are handed out again, and names are remembered by
+// their texts: neither may answer for the item read before.
+TEST_F(DatabaseContextTest, ItemObjectsAnswerTheirOwnItemWhenReused) {
+    ASSERT_EQ(Context().ReadByNumber(u"CLIENT", 2), 1u);
+    std::u16string name = u"NOM";
+    cabi::DatabaseItem* nom = Context().ItemObject(u"CLIENT", name.c_str());
+    name = u"NOTE";
+    cabi::DatabaseItem* note = Context().ItemObject(u"CLIENT", name.c_str());
+    ASSERT_NE(nom, nullptr);
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(nom->SizeInBytes(), 30u);
+    EXPECT_EQ(note->Property(cabi::kItemNullState, 2), 1u) << "NOTE, not NOM";
+    const uint32_t noteSize = note->SizeInBytes();
+    note->Release();
+    nom->Release();
+    // Each takes the shell the other had.
+    note = Context().ItemObject(u"CLIENT", u"NOTE");
+    nom = Context().ItemObject(u"CLIENT", u"NOM");
+    ASSERT_NE(nom, nullptr);
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(nom->SizeInBytes(), 30u);
+    EXPECT_EQ(note->SizeInBytes(), noteSize);
+    CXValue cell;
+    EXPECT_EQ(note->ReadValue(3, &cell), 1u);
+    EXPECT_EQ(TextOfCell(cell), "z");
+    EXPECT_EQ(nom->ReadValue(3, &cell), 0u) << "NOM has one element";
+    nom->Release();
+    note->Release();
+}

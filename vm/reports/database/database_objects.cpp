@@ -6,14 +6,18 @@
 namespace vm::database {
 namespace {
 
+// Handed out, it holds a reference on its context; released, it goes back
+// to the context's spares.
 class ItemObject final : public cabi::DatabaseItem {
 public:
-    ItemObject(SqliteDatabaseContext& context, ItemDescription item) : context_(context), item_(std::move(item)) {
-        context_.AddRef();
-    }
-    ~ItemObject() { context_.Release(); }
+    ItemObject(SqliteDatabaseContext& context, SpareItemObjects& spares) : context_(context), spares_(spares) {}
     ItemObject(const ItemObject&) = delete;
     ItemObject& operator=(const ItemObject&) = delete;
+
+    void HandOut(const ItemDescription& item) {
+        item_ = item;
+        context_.AddRef();
+    }
 
     uint32_t ValueType() override { return item_.type; }
     uint32_t SizeInBytes() override { return item_.size; }
@@ -27,10 +31,16 @@ public:
     uint32_t ReadValue(uint32_t index, cabi::ValueCell* out) override {
         return context_.ReadItem(item_, int32_t(index), out) ? 1 : 0;
     }
-    void Release() override { delete this; }
+    // The context may go with its reference, and its spares with it.
+    void Release() override {
+        SqliteDatabaseContext& context = context_;
+        spares_.Keep(this);
+        context.Release();
+    }
 
 private:
     SqliteDatabaseContext& context_;
+    SpareItemObjects& spares_;
     ItemDescription item_;
 };
 
@@ -58,8 +68,28 @@ private:
 
 }  // namespace
 
-cabi::DatabaseItem* NewItemObject(SqliteDatabaseContext& context, ItemDescription item) {
-    return new ItemObject(context, std::move(item));
+SpareItemObjects::~SpareItemObjects() {
+    for (cabi::DatabaseItem* object : spare_) delete static_cast<ItemObject*>(object);
+}
+
+cabi::DatabaseItem* SpareItemObjects::HandOut(SqliteDatabaseContext& context, const ItemDescription& item) {
+    ItemObject* object = nullptr;
+    if (spare_.empty()) {
+        object = new ItemObject(context, *this);
+    } else {
+        object = static_cast<ItemObject*>(spare_.back());
+        spare_.pop_back();
+    }
+    object->HandOut(item);
+    return object;
+}
+
+void SpareItemObjects::Keep(cabi::DatabaseItem* object) {
+    if (spare_.size() >= kSpareLimit) {
+        delete static_cast<ItemObject*>(object);
+        return;
+    }
+    spare_.push_back(object);
 }
 
 cabi::DatabaseFile* NewFileObject(SqliteDatabaseContext& context, std::u16string file) {

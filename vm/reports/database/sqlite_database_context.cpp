@@ -64,12 +64,6 @@ std::u16string Utf16(const std::string& text) { return vm::Utf16(text.data(), in
 
 std::u16string TextOf(const char16_t* text) { return text ? text : u""; }
 
-// Whether `key` is the texts of file and item joined by a zero unit.
-bool IsItemKey(std::u16string_view key, std::u16string_view file, std::u16string_view item) {
-    return key.size() == file.size() + 1 + item.size() && key.substr(0, file.size()) == file &&
-           key[file.size()] == u'\0' && key.substr(file.size() + 1) == item;
-}
-
 std::atomic<int32_t> gLiveContexts{0};
 
 // Texts each name cache keeps, at most this many: a program names few files
@@ -152,15 +146,21 @@ const QueryResult* SqliteDatabaseContext::Result(const char16_t* name) const {
 const std::string* SqliteDatabaseContext::File(const char16_t* name) {
     if (!Ready()) return nullptr;
     if (const QueryResult* result = Result(name)) return &result->table;
+    if (lastFile_ && name && SameText(lastFileText_, name)) return lastFile_;
     const std::u16string_view text = name ? name : u"";
-    if (auto known = files_.find(text); name && known != files_.end()) return &known->second;
+    if (auto known = files_.find(text); name && known != files_.end()) return KeepLastFile(text, &known->second);
     std::optional<std::string> file = FindFile(connection_, name);
     if (!file) {
         LookupFault(DatabaseFault::UnknownFile);
         return nullptr;
     }
     if (files_.size() >= kNameCacheLimit) files_.clear();
-    return &files_.emplace(std::u16string(text), std::move(*file)).first->second;
+    return KeepLastFile(text, &files_.emplace(std::u16string(text), std::move(*file)).first->second);
+}
+
+const std::string* SqliteDatabaseContext::KeepLastFile(std::u16string_view text, const std::string* file) {
+    lastFileText_.assign(text);
+    return lastFile_ = file;
 }
 
 std::optional<ItemDescription> SqliteDatabaseContext::Describe(const char16_t* file, const char16_t* item) {
@@ -182,17 +182,23 @@ const ItemDescription* SqliteDatabaseContext::Described(const char16_t* file, co
 
 const ItemDescription* SqliteDatabaseContext::DescribedItem(const char16_t* file, const char16_t* item) {
     if (!file || !item) return nullptr;
-    // A caller asks whether an item exists, then for its object.
-    if (lastItem_ && IsItemKey(itemKey_, file, item)) return lastItem_;
+    if (const ItemDescription* recent = recentItems_.Find(file, item)) return recent;
     itemKey_.assign(file).push_back(u'\0');
     itemKey_ += item;
-    lastItem_ = nullptr;
-    if (auto known = items_.find(std::u16string_view(itemKey_)); known != items_.end())
-        return lastItem_ = &known->second;
-    std::optional<ItemDescription> found = FindItem(connection_, file, item);
-    if (!found) return nullptr;
-    if (items_.size() >= kNameCacheLimit) items_.clear();
-    return lastItem_ = &items_.emplace(itemKey_, std::move(*found)).first->second;
+    const ItemDescription* kept = nullptr;
+    if (auto known = items_.find(std::u16string_view(itemKey_)); known != items_.end()) {
+        kept = &known->second;
+    } else {
+        std::optional<ItemDescription> found = FindItem(connection_, file, item);
+        if (!found) return nullptr;
+        if (items_.size() >= kNameCacheLimit) {
+            items_.clear();
+            recentItems_.Forget();
+        }
+        kept = &items_.emplace(itemKey_, std::move(*found)).first->second;
+    }
+    recentItems_.Keep(file, item, kept);
+    return kept;
 }
 
 std::optional<SqliteDatabaseContext::Browse> SqliteDatabaseContext::BrowseOn(const char16_t* name,
@@ -374,7 +380,7 @@ uint32_t SqliteDatabaseContext::ItemExists(const char16_t* file, const char16_t*
 
 cabi::DatabaseItem* SqliteDatabaseContext::ItemObject(const char16_t* file, const char16_t* item) {
     const ItemDescription* found = Described(file, item);
-    return found ? NewItemObject(*this, *found) : nullptr;
+    return found ? spareItems_.HandOut(*this, *found) : nullptr;
 }
 
 cabi::DatabaseFile* SqliteDatabaseContext::FileObject(const char16_t* name) {
@@ -424,9 +430,15 @@ const StoredColumn* SqliteDatabaseContext::CurrentValue(const ItemDescription& i
     }
     const std::string element = item.elements > 1 ? item.Column(index) : std::string();
     const std::string& column = item.elements > 1 ? element : item.item;
-    for (size_t i = 0; i < buffer_.columns.size(); ++i) {
-        const std::string& name = buffer_.columns[i];
-        if (name.size() == column.size() && sqlite3_stricmp(name.c_str(), column.c_str()) == 0) return &buffer_.values[i];
+    // From the column found last on: a record's items are read in order,
+    // each often twice (its null state, then its value).
+    const size_t count = buffer_.columns.size();
+    for (size_t n = 0; n < count; ++n) {
+        const size_t at = (buffer_.lastColumn + n) % count;
+        const std::string& name = buffer_.columns[at];
+        if (name.size() != column.size() || sqlite3_stricmp(name.c_str(), column.c_str()) != 0) continue;
+        buffer_.lastColumn = at;
+        return &buffer_.values[at];
     }
     // A described column the table lacks: SQLite's own error.
     if (!connection_.Prepare("SELECT " + QuotedName(column) + " FROM " + QuotedName(item.file))) SqlFault();

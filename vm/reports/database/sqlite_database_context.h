@@ -19,10 +19,12 @@
 #include "values/value.h"
 #include "vm/reports/database/column_values.h"
 #include "vm/reports/database/data_file_description.h"
+#include "vm/reports/database/database_objects.h"
 #include "vm/reports/database/database_errors.h"
 #include "vm/reports/database/file_cursor.h"
 #include "vm/reports/database/forward_stream.h"
 #include "vm/reports/database/query_results.h"
+#include "vm/reports/database/recent_items.h"
 #include "vm/reports/database/sqlite_connection.h"
 
 namespace vm::database {
@@ -100,6 +102,7 @@ private:
     // The file as the description names it, or a result's table; null
     // with the last error set.
     const std::string* File(const char16_t* name);
+    const std::string* KeepLastFile(std::u16string_view text, const std::string* file);
     // The file and the key to browse on (none for a null or empty key).
     std::optional<Browse> BrowseOn(const char16_t* name, const char16_t* key);
     uint32_t Move(const char16_t* name, const char16_t* key, Direction direction);
@@ -135,6 +138,8 @@ private:
     std::u16string ResultName(const char16_t* name) const;
 
     std::atomic<int32_t> references_{1};
+    // Released item objects; freed last, after anything that reads through them.
+    SpareItemObjects spareItems_;
     // Accesses begun and not ended; the outermost holds a read transaction.
     uint32_t accesses_ = 0;
     bool reading_ = false;
@@ -167,12 +172,15 @@ private:
     using TextMap = std::unordered_map<std::u16string, T, TextHash, std::equal_to<>>;
     mutable TextMap<std::string> folded_;
     // Files as the description names them; items by the texts of file and
-    // item joined by a zero unit, that key written in `itemKey_`.
+    // item joined by a zero unit, that key written in `itemKey_`; the last
+    // few found in `recentItems_`.
     TextMap<std::string> files_;
+    // The file found last, by its text: a program names one file most.
+    std::u16string lastFileText_;
+    const std::string* lastFile_ = nullptr;
     TextMap<ItemDescription> items_;
     std::u16string itemKey_;
-    // The item of `itemKey_`, or null when that key found none.
-    const ItemDescription* lastItem_ = nullptr;
+    RecentItems recentItems_;
     // The record read last, column by column, as the move that placed the
     // cursor found it. `moves_` counts the cursors' moves and the results
     // dropped, so a buffer of an earlier move is read again at its first item.
@@ -182,6 +190,8 @@ private:
         uint64_t move = 0;
         std::vector<std::string> columns;
         std::vector<StoredColumn> values;
+        // Where the last column search ended.
+        size_t lastColumn = 0;
     };
     RecordBuffer buffer_;
     ForwardStream stream_;
