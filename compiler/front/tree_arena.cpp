@@ -1,0 +1,132 @@
+#include "compiler/front/tree_arena.h"
+
+#include <cstdlib>
+#include <new>
+
+#include "compiler/front/ast_node.h"
+
+namespace compiler {
+
+struct TreeArena::Chunk {
+    TreeArena* owner;  // first: Of reads it at the chunk's base
+    Chunk* next;
+};
+
+struct TreeArena::BigBlock {
+    BigBlock* next;
+    size_t pad;  // keeps the block after it 16-aligned
+};
+
+// The nodes that hold something outside the arena, in blocks carved from it.
+struct TreeArena::Released {
+    static constexpr uint32_t kCapacity = 30;
+    Released* next;
+    uint32_t count;
+    AstNode* nodes[kCapacity];
+};
+
+TreeArena* TreeArena::gCurrent = nullptr;
+
+namespace {
+
+// A block larger than this gets its own allocation: a chunk holds several.
+constexpr size_t kLargestCarved = TreeArena::kChunkBytes / 8;
+
+#ifdef VERBIX_POOL_BYPASS
+constexpr bool kKeepsSpare = false;  // freed chunks stay visible to the sanitizer
+#else
+constexpr bool kKeepsSpare = true;
+#endif
+
+// The last released chunk, kept for the next tree: one small compile after
+// another then asks the heap for nothing.
+void* gSpareChunk = nullptr;
+
+void* NewChunk() {
+    if (void* spare = gSpareChunk) {
+        gSpareChunk = nullptr;
+        return spare;
+    }
+    return std::aligned_alloc(TreeArena::kChunkBytes, TreeArena::kChunkBytes);
+}
+
+void FreeChunk(void* chunk) {
+#ifdef VERBIX_POOL_BYPASS
+    ASAN_UNPOISON_MEMORY_REGION(chunk, TreeArena::kChunkBytes);
+#endif
+    if (kKeepsSpare && !gSpareChunk) {
+        gSpareChunk = chunk;
+        return;
+    }
+    std::free(chunk);
+}
+
+}  // namespace
+
+TreeArena* TreeArena::Open() {
+    auto* arena = new (std::nothrow) TreeArena;
+    if (!arena) return nullptr;
+    arena->outer_ = gCurrent;
+    gCurrent = arena;
+    return arena;
+}
+
+void TreeArena::Close() {
+    if (gCurrent == this) gCurrent = outer_;
+    LetGo();
+}
+
+void TreeArena::LetGo() {
+    if (--holders_ == 0) delete this;
+}
+
+TreeArena::~TreeArena() {
+    for (Released* list = released_; list; list = list->next)
+        for (uint32_t i = 0; i < list->count; ++i) list->nodes[i]->ReleaseOutsideArena();
+    for (BigBlock* block = big_; block;) {
+        BigBlock* next = block->next;
+        std::free(block);
+        block = next;
+    }
+    for (Chunk* chunk = chunks_; chunk;) {
+        Chunk* next = chunk->next;
+        FreeChunk(chunk);
+        chunk = next;
+    }
+}
+
+void* TreeArena::AllocateSlow(size_t size) {
+    if (size > kLargestCarved) {
+        auto* block = static_cast<BigBlock*>(std::malloc(sizeof(BigBlock) + size));
+        if (!block) return nullptr;
+        block->next = big_;
+        big_ = block;
+        bytes_ += size;
+        return block + 1;
+    }
+    auto* chunk = static_cast<Chunk*>(NewChunk());
+    if (!chunk) return nullptr;
+    chunk->owner = this;
+    chunk->next = chunks_;
+    chunks_ = chunk;
+    bump_ = reinterpret_cast<char*>(chunk + 1);
+    end_ = reinterpret_cast<char*>(chunk) + kChunkBytes;
+#ifdef VERBIX_POOL_BYPASS
+    ASAN_POISON_MEMORY_REGION(bump_, end_ - bump_);
+#endif
+    return Allocate(size);
+}
+
+bool TreeArena::KeepReleased(AstNode* node) {
+    if (!released_ || released_->count == Released::kCapacity) {
+        auto* list = static_cast<Released*>(Allocate(sizeof(Released)));
+        if (!list) return false;
+        list->next = released_;
+        list->count = 0;
+        released_ = list;
+    }
+    released_->nodes[released_->count++] = node;
+    return true;
+}
+
+}  // namespace compiler
