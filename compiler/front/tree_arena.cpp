@@ -101,11 +101,12 @@ void* TreeArena::AllocateSlow(size_t size) {
         if (!block) return nullptr;
         block->next = big_;
         big_ = block;
-        bytes_ += size;
+        carved_ += size;
         return block + 1;
     }
     auto* chunk = static_cast<Chunk*>(NewChunk());
     if (!chunk) return nullptr;
+    carved_ = Bytes();
     chunk->owner = this;
     chunk->next = chunks_;
     chunks_ = chunk;

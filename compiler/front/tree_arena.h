@@ -51,14 +51,13 @@ public:
         if (static_cast<size_t>(end_ - bump_) < bytes + kRedZone) return AllocateSlow(size);
         void* block = bump_;
         bump_ += bytes + kRedZone;
-        bytes_ += bytes;
         Unpoison(block, size);
         return block;
     }
     // The node holds a value or an attachment; false when memory is short.
     bool KeepReleased(AstNode* node);
     // The bytes carved so far, big blocks included.
-    size_t Bytes() const { return bytes_; }
+    size_t Bytes() const { return carved_ + (chunks_ ? bump_ - reinterpret_cast<const char*>(chunks_) : 0); }
 
 private:
     struct Chunk;
@@ -91,7 +90,7 @@ private:
     Released* released_ = nullptr;
     char* bump_ = nullptr;
     char* end_ = nullptr;
-    size_t bytes_ = 0;
+    size_t carved_ = 0;  // by big blocks and the chunks before the newest
     int holders_ = 1;
 };
 
