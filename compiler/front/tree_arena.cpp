@@ -4,6 +4,7 @@
 #include <new>
 
 #include "compiler/front/ast_node.h"
+#include "compiler/front/tree_chunks.h"
 
 namespace compiler {
 
@@ -31,35 +32,6 @@ namespace {
 
 // A block larger than this gets its own allocation: a chunk holds several.
 constexpr size_t kLargestCarved = TreeArena::kChunkBytes / 8;
-
-#ifdef VERBIX_POOL_BYPASS
-constexpr bool kKeepsSpare = false;  // freed chunks stay visible to the sanitizer
-#else
-constexpr bool kKeepsSpare = true;
-#endif
-
-// The last released chunk, kept for the next tree: one small compile after
-// another then asks the heap for nothing.
-void* gSpareChunk = nullptr;
-
-void* NewChunk() {
-    if (void* spare = gSpareChunk) {
-        gSpareChunk = nullptr;
-        return spare;
-    }
-    return std::aligned_alloc(TreeArena::kChunkBytes, TreeArena::kChunkBytes);
-}
-
-void FreeChunk(void* chunk) {
-#ifdef VERBIX_POOL_BYPASS
-    ASAN_UNPOISON_MEMORY_REGION(chunk, TreeArena::kChunkBytes);
-#endif
-    if (kKeepsSpare && !gSpareChunk) {
-        gSpareChunk = chunk;
-        return;
-    }
-    std::free(chunk);
-}
 
 }  // namespace
 
@@ -90,7 +62,7 @@ TreeArena::~TreeArena() {
     }
     for (Chunk* chunk = chunks_; chunk;) {
         Chunk* next = chunk->next;
-        FreeChunk(chunk);
+        tree_chunks::Give(chunk);
         chunk = next;
     }
 }
@@ -104,7 +76,7 @@ void* TreeArena::AllocateSlow(size_t size) {
         carved_ += size;
         return block + 1;
     }
-    auto* chunk = static_cast<Chunk*>(NewChunk());
+    auto* chunk = static_cast<Chunk*>(tree_chunks::Take());
     if (!chunk) return nullptr;
     carved_ = Bytes();
     chunk->owner = this;

@@ -1,5 +1,6 @@
 // TreeArena: the memory of one syntax tree. Nodes, leaves and texts are
-// carved from fixed-size aligned chunks and go back whole with the tree, so
+// carved from fixed-size aligned chunks (tree_chunks.h) and go back whole
+// with the tree, so
 // no node is freed alone: an arena node's delete only takes it off the
 // orphan list. What a node holds outside the arena (a value, an attachment)
 // is released from the arena's list of such nodes.
@@ -23,7 +24,7 @@ class AstNode;
 
 class TreeArena {
 public:
-    static constexpr size_t kChunkBytes = 64 * 1024;
+    static constexpr size_t kChunkBytes = 4 * 1024;
 
     TreeArena(const TreeArena&) = delete;
     TreeArena& operator=(const TreeArena&) = delete;
