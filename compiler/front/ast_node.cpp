@@ -34,10 +34,6 @@ bool Grow() {
 
 }  // namespace orphan_list
 
-AstLeaf::AstLeaf(CountedValue* v) : value(v) {
-    if (value) value->AddRef();
-}
-
 AstLeaf::~AstLeaf() {
     if (value) value->Release();
 }

@@ -53,7 +53,6 @@ struct FrameHeapAllocated {
 class AstLeaf final : public FrameHeapAllocated {
 public:
     AstLeaf() = default;
-    explicit AstLeaf(CountedValue* value);
     AstLeaf(const AstLeaf&) = delete;
     AstLeaf& operator=(const AstLeaf&) = delete;
     ~AstLeaf();

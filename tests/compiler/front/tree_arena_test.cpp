@@ -10,7 +10,7 @@
 
 #include "compiler/front/ast_node.h"
 #include "compiler/front/counted_value.h"
-#include "frame/object/ref_counted.h"
+#include "counting_attachment.h"
 #include "parse_fixture.h"
 
 namespace {
@@ -18,14 +18,7 @@ namespace {
 using namespace compiler;
 using namespace scanner_test;
 
-class Attachment : public CXRefCounted {
-public:
-    explicit Attachment(int* deleted) : deleted_(deleted) {}
-    ~Attachment() override { ++*deleted_; }
-
-private:
-    int* deleted_;
-};
+using Attachment = scanner_test::CountingAttachment;
 
 AstNode* ParseTree(const std::string& text) {
     static KeywordTable keywords;
