@@ -16,6 +16,7 @@
 #include "compiler/front/grammar/parser.h"
 #include "compiler/front/keyword_table.h"
 #include "compiler/front/scanner_session.h"
+#include "compiler/front/tree_arena.h"
 #include "compiler/symbols/name_hash_table.h"
 #include "frame/memory/allocator_settings.h"
 #include "frame/memory/component_allocator.h"
@@ -67,20 +68,18 @@ Source LoadSource() {
     return source;
 }
 
-// Nodes, leaves, texts and values a tree holds, walked without recursion.
+// The nodes of a tree, walked without recursion, and the bytes it holds:
+// its arena's (nodes, leaves, texts) and its values'.
 void Measure(const compiler::AstNode* root, int64_t& nodes, int64_t& bytes) {
+    if (root && root->inArena) bytes += static_cast<int64_t>(compiler::TreeArena::Of(root)->Bytes());
     std::vector<const compiler::AstNode*> pending{root};
     while (!pending.empty()) {
         const compiler::AstNode* node = pending.back();
         pending.pop_back();
         if (!node) continue;
         ++nodes;
-        bytes += sizeof(compiler::AstNode);
-        if (const compiler::AstLeaf* leaf = node->GetLeafRaw()) {
-            bytes += sizeof(compiler::AstLeaf);
-            if (leaf->span.text) bytes += 2 * (std::char_traits<char16_t>::length(leaf->span.text) + 1);
-            if (leaf->value) bytes += sizeof(compiler::CountedValue);
-        }
+        const compiler::AstLeaf* leaf = node->GetLeafRaw();
+        if (leaf && leaf->value) bytes += sizeof(compiler::CountedValue);
         for (const compiler::AstNode* child : {node->child1, node->child2, node->child3, node->child4})
             pending.push_back(child);
     }

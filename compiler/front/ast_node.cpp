@@ -34,10 +34,6 @@ bool Grow() {
 
 }  // namespace orphan_list
 
-AstLeaf::AstLeaf(CountedValue* v) : value(v) {
-    if (value) value->AddRef();
-}
-
 AstLeaf::~AstLeaf() {
     if (value) value->Release();
 }
@@ -166,26 +162,49 @@ AstNode::~AstNode() {
     PendingNodes pending;
     pending.TakeChildren(this);
     while (AstNode* node = pending.Pop()) {
-        pending.TakeChildren(node);
+        if (!node->inArena) pending.TakeChildren(node);
         delete node;
     }
 }
 
 void AstNode::operator delete(AstNode* node, std::destroying_delete_t) noexcept {
+    if (node->inArena) {
+        UntrackOrphan(node);
+        return;
+    }
     const size_t size = node->leafInBlock ? sizeof(NodeWithLeaf) : sizeof(AstNode);
     node->~AstNode();
     PoolFree(node, size);
 }
 
-void AstNode::SetValue(CountedValue* v) {
-    if (!v) return;
-    if (!leaf) leaf = new (std::nothrow) AstLeaf(v);
-    else leaf->SetPayload(v);
+AstLeaf* AstNode::NewOwnLeaf() {
+    void* memory = NewTreeBlock(inArena ? TreeArena::Of(this) : nullptr, sizeof(AstLeaf));
+    if (!memory) return nullptr;
+    auto* made = ::new (memory) AstLeaf;
+    made->span.textInArena = inArena;
+    return made;
+}
+
+bool AstNode::NoteHeldOutside() { return !inArena || TreeArena::Of(this)->KeepReleased(this); }
+
+void AstNode::ReleaseOutsideArena() {
+    SetAttachment(nullptr);
+    if (!leaf || !leaf->value) return;
+    leaf->value->Release();
+    leaf->value = nullptr;
+}
+
+bool AstNode::SetValue(CountedValue* v) {
+    if (!v || !GetLeaf()) return false;
+    if (!leaf->value && !NoteHeldOutside()) return false;
+    leaf->SetPayload(v);
+    return true;
 }
 
 CXValue* AstNode::ConstantCell() {
     if (!GetLeaf()) return nullptr;
     if (!leaf->value) {
+        if (!NoteHeldOutside()) return nullptr;
         CountedValue* cell = NewCountedValue();
         if (!cell) return nullptr;
         leaf->SetPayload(cell);
@@ -202,8 +221,9 @@ bool AstNode::SetConstantCopy(const CXValue& value) {
     CountedValue* cell = NewCountedValue();
     if (!cell) return false;
     CXValue::CopyTo(&value, &cell->value);
-    SetConstant(cell);
-    return true;
+    if (SetValue(cell)) return true;
+    delete cell;
+    return false;
 }
 
 bool AstNode::SetAttachment(CXRefCounted* path) {
@@ -211,6 +231,7 @@ bool AstNode::SetAttachment(CXRefCounted* path) {
     if (!path) {
         replaced = attached ? attachments::Take(this) : nullptr;
     } else {
+        if (!attached && !NoteHeldOutside()) return false;
         if (!attachments::Store(this, path, &replaced)) return false;
         path->AddRef();
     }

@@ -1,9 +1,11 @@
 // The syntax tree: AstNode (up to four children, a leaf, an attachment) and
 // AstLeaf (span, text, code, value). A node made with its leaf holds both in
-// one block, the leaf right after the node. Nodes without a parent yet sit on one
-// global orphan list, so that whatever a failed parse leaves is deleted in
-// one sweep; the list is an array, and a node leaving it gives its slot to
-// the last one. Only one parse runs at a time (the compile lock).
+// one block, the leaf right after the node. A parse's nodes, leaves and texts
+// come from its tree arena and go with it; nodes made outside a parse come
+// from the block pool and own their subtree. Nodes without a parent yet sit
+// on one global orphan list, so that whatever a failed parse leaves is
+// deleted in one sweep; the list is an array, and a node leaving it gives
+// its slot to the last one. Only one parse runs at a time (the compile lock).
 //
 // Shapes: a token node's leaf has code n and no text; the code of a form is
 // the code of child1's leaf; a list holds its element in child1 and the rest
@@ -16,6 +18,7 @@
 #include <string_view>
 
 #include "compiler/front/block_pool.h"
+#include "compiler/front/tree_arena.h"
 #include "compiler/symbols/source_span.h"
 
 class CXRefCounted;
@@ -28,8 +31,16 @@ class CountedValue;
 
 inline void UntrackOrphan(AstNode* node);
 
-// Nodes and leaves come from the block pool over the frame heap, whose
-// failure hook tests use.
+// A block for a node or leaf from the arena, or from the pool without one;
+// null when the frame heap's failure hook or the heap refuses.
+inline void* NewTreeBlock(TreeArena* arena, size_t size) {
+    if (!arena) return PoolAllocate(size);
+    if (frame::HeapAllocationFails()) return nullptr;
+    return arena->Allocate(size);
+}
+
+// Nodes and leaves made by new come from the block pool over the frame
+// heap, whose failure hook tests use.
 struct FrameHeapAllocated {
     static void* operator new(size_t size) {
         if (void* memory = PoolAllocate(size)) return memory;
@@ -42,7 +53,6 @@ struct FrameHeapAllocated {
 class AstLeaf final : public FrameHeapAllocated {
 public:
     AstLeaf() = default;
-    explicit AstLeaf(CountedValue* value);
     AstLeaf(const AstLeaf&) = delete;
     AstLeaf& operator=(const AstLeaf&) = delete;
     ~AstLeaf();
@@ -76,16 +86,21 @@ public:
     AstNode(AstNode* c1, AstNode* c2, AstNode* c3 = nullptr, AstNode* c4 = nullptr);
     AstNode(const AstNode&) = delete;
     AstNode& operator=(const AstNode&) = delete;
-    // Deletes the whole subtree without recursion.
+    // Deletes the whole subtree without recursion, up to arena nodes.
     ~AstNode();
-    // A node with an empty leaf in the same block; null when memory is short.
+    // A node in the current arena (from the pool outside a parse); null when memory is short.
+    static inline AstNode* New(AstNode* c1 = nullptr, AstNode* c2 = nullptr, AstNode* c3 = nullptr,
+                               AstNode* c4 = nullptr);
+    // The same with an empty leaf in its block.
     static inline AstNode* NewWithLeaf();
-    // Gives back the node's block at the size it was made with.
+    // Gives back the node's block at the size it was made with; an arena
+    // node only leaves the orphan list.
     static void operator delete(AstNode* node, std::destroying_delete_t) noexcept;
     // For a constructor that throws; delete expressions take the one above.
     static void operator delete(void* memory, size_t size) noexcept { PoolFree(memory, size); }
 
-    void SetValue(CountedValue* value);
+    // False when memory is short: the value is not taken.
+    bool SetValue(CountedValue* value);
     // The cell that receives the node's folded value, made empty (type 0)
     // with the leaf when missing; null when memory is short.
     CXValue* ConstantCell();
@@ -102,9 +117,11 @@ public:
     AstLeaf* GetLeafRaw() const { return leaf; }
     // A node without a leaf gets an empty one; null when it cannot be made.
     AstLeaf* GetLeaf() {
-        if (!leaf) leaf = new (std::nothrow) AstLeaf;
+        if (!leaf) leaf = NewOwnLeaf();
         return leaf;
     }
+    // Its arena lets go of the value and attachment the node holds.
+    void ReleaseOutsideArena();
     // The leaf's text, or the shared empty text.
     const char16_t* GetText() const;
     // The code of the node as a form: child1's leaf code (0 when none).
@@ -134,6 +151,13 @@ public:
     bool orphan = false;
     bool leafInBlock = false;  // made by NewWithLeaf
     bool attached = false;     // has an entry in the attachment table
+    bool inArena = false;      // carved from a tree arena
+
+private:
+    // An empty leaf from the node's arena or the pool; null when memory is short.
+    AstLeaf* NewOwnLeaf();
+    // The arena will release what the node is about to hold; false when memory is short.
+    bool NoteHeldOutside();
 };
 static_assert(sizeof(AstNode) == 48);
 
@@ -143,12 +167,23 @@ struct NodeWithLeaf {
     AstLeaf leaf;
 };
 
+AstNode* AstNode::New(AstNode* c1, AstNode* c2, AstNode* c3, AstNode* c4) {
+    TreeArena* arena = TreeArena::Current();
+    void* memory = NewTreeBlock(arena, sizeof(AstNode));
+    if (!memory) return nullptr;
+    auto* node = ::new (memory) AstNode(c1, c2, c3, c4);
+    node->inArena = arena != nullptr;
+    return node;
+}
+
 AstNode* AstNode::NewWithLeaf() {
-    void* memory = PoolAllocate(sizeof(NodeWithLeaf));
+    TreeArena* arena = TreeArena::Current();
+    void* memory = NewTreeBlock(arena, sizeof(NodeWithLeaf));
     if (!memory) return nullptr;
     auto* block = new (memory) NodeWithLeaf;
     block->node.leaf = &block->leaf;
     block->node.leafInBlock = true;
+    block->node.inArena = block->leaf.span.textInArena = arena != nullptr;
     return &block->node;
 }
 
@@ -204,11 +239,11 @@ inline AstNode::AstNode(AstNode* c1, AstNode* c2, AstNode* c3, AstNode* c4)
 
 // A new orphan taking its children off the list; null when memory is short.
 inline AstNode* NewOrphanNode(AstNode* c1, AstNode* c2, AstNode* c3 = nullptr, AstNode* c4 = nullptr) {
-    return KeepAsOrphan(new (std::nothrow) AstNode(c1, c2, c3, c4));
+    return KeepAsOrphan(AstNode::New(c1, c2, c3, c4));
 }
 
 // A new orphan without children or leaf; null when memory is short.
-inline AstNode* NewEmptyNode() { return KeepAsOrphan(new (std::nothrow) AstNode); }
+inline AstNode* NewEmptyNode() { return KeepAsOrphan(AstNode::New()); }
 
 // A tracked node whose leaf in its block holds only the code; null when memory is short.
 inline AstNode* NewTokenNode(uint32_t code) {

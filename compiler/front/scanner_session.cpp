@@ -5,11 +5,13 @@
 #include "compiler/front/ast_node.h"
 #include "compiler/front/counted_value.h"
 #include "compiler/front/token_codes.h"
+#include "compiler/front/tree_arena.h"
 
 namespace compiler {
 
 ScannerSession::ScannerSession(NameHashTable* keywords, ScannerOwner* owner) : keywords_(keywords), owner_(owner) {
     DeleteOrphanNodes();
+    arena_ = TreeArena::Open();
     states_.reserve(25);
     states_.push_back(State::Normal);
 }
@@ -18,6 +20,7 @@ ScannerSession::~ScannerSession() {
     DeleteOrphanNodes();
     blocks_.Free();
     delete root_;
+    if (arena_) arena_->Close();
 }
 
 void ScannerSession::OpenStringSource(const char16_t* text, int32_t length, const char16_t* marker) {
@@ -83,9 +86,8 @@ AstNode* ScannerSession::NewLeafNode() { return KeepAsOrphan(AstNode::NewWithLea
 
 AstNode* ScannerSession::NewValueNode(const SourceSpan& span, CountedValue* value) {
     AstNode* node = NewLeafNode();
-    if (node) {
-        node->leaf->FillSpanValue(span, value);
-    } else if (value) {
+    if (node) node->leaf->span.Copy(span);
+    if (value && !(node && node->SetValue(value))) {
         value->AddRef();
         value->Release();
     }
@@ -104,15 +106,15 @@ AstNode* ScannerSession::MakeNamePath(const char* text) {
     AstNode* tag = MakeTokenNode(token::kPath);
     AstNode* name = MakeTokenNode(token::kName);
     AstNode* identifier = MakeTextNode(text);
-    AstNode* nameForm = Track(new (std::nothrow) AstNode(name, identifier, NewEmptyNode()));
-    return Track(new (std::nothrow) AstNode(tag, nameForm, NewEmptyNode()));
+    AstNode* nameForm = NewOrphanNode(name, identifier, NewEmptyNode());
+    return NewOrphanNode(tag, nameForm, NewEmptyNode());
 }
 
 AstNode* ScannerSession::MakeNameValue(const char* text) {
     AstNode* tag = MakeTokenNode(token::kOperand);
     AstNode* pathTag = MakeTokenNode(token::kPath);
-    AstNode* path = Track(new (std::nothrow) AstNode(pathTag, MakeNamePath(text)));
-    return Track(new (std::nothrow) AstNode(tag, path));
+    AstNode* path = NewOrphanNode(pathTag, MakeNamePath(text));
+    return NewOrphanNode(tag, path);
 }
 
 void ScannerSession::SetAstRoot(AstNode* node) {
@@ -124,9 +126,13 @@ void ScannerSession::SetAstRoot(AstNode* node) {
 AstNode* ScannerSession::TakeAstRoot() {
     AstNode* root = root_;
     root_ = nullptr;
+    if (root && root->inArena) TreeArena::Of(root)->HoldTree();
     return root;
 }
 
-void ScannerSession::DeleteAst(AstNode* node) { delete node; }
+void ScannerSession::DeleteAst(AstNode* node) {
+    if (node && node->inArena) TreeArena::Of(node)->DeleteTree();
+    else delete node;
+}
 
 }  // namespace compiler

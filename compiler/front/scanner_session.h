@@ -18,6 +18,7 @@ class AstLeaf;
 class AstNode;
 class CountedValue;
 class NameHashTable;
+class TreeArena;
 
 // A syntax error ready for the compile's error list.
 struct SyntaxErrorReport {
@@ -109,7 +110,9 @@ public:
     AstNode* MakeTextNode(const char* text);
     AstNode* MakeNamePath(const char* text);
     AstNode* MakeNameValue(const char* text);
+    // The root replaced, if any, is deleted.
     void SetAstRoot(AstNode* node);
+    // The root keeps the parse's arena until DeleteAst lets it go.
     AstNode* TakeAstRoot();
     static void DeleteAst(AstNode* node);
 
@@ -219,6 +222,7 @@ private:
     bool tabCounting_ = false;
     char comment_[kCommentCapacity] = {};
 
+    TreeArena* arena_ = nullptr;  // the parse's nodes, leaves and texts
     AstNode* root_ = nullptr;
     AstNode* tokenNode_ = nullptr;
     AstNode** valueSlot_ = nullptr;

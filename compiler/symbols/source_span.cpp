@@ -4,6 +4,7 @@
 #include <new>
 
 #include "compiler/front/block_pool.h"
+#include "compiler/front/tree_arena.h"
 
 namespace compiler {
 
@@ -73,7 +74,9 @@ void SourceSpan::Store(const Unit* source, size_t length, Convert convert) {
     // A text ends at its first NUL, as every reader and the block's size see it.
     for (size_t i = 0; i < length; ++i)
         if (source[i] == 0) length = i;
-    auto* copy = static_cast<char16_t*>(PoolAllocateBlock((length + 1) * sizeof(char16_t)));
+    const size_t bytes = (length + 1) * sizeof(char16_t);
+    void* block = textInArena ? TreeArena::Of(this)->Allocate(bytes) : PoolAllocateBlock(bytes);
+    auto* copy = static_cast<char16_t*>(block);
     if (!copy) throw std::bad_alloc();
     for (size_t i = 0; i < length; ++i) copy[i] = convert(source[i]);
     copy[length] = 0;
@@ -100,7 +103,7 @@ void SourceSpan::SetWideText(std::u16string_view t) { Store(t.data(), t.size(), 
 
 void SourceSpan::ClearText() {
     if (!text) return;
-    PoolFree(text, (LengthOf(text) + 1) * sizeof(char16_t));
+    if (!textInArena) PoolFree(text, (LengthOf(text) + 1) * sizeof(char16_t));
     text = nullptr;
 }
 

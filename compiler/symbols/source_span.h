@@ -1,7 +1,8 @@
 // SourceSpan: the lines and columns a token, node or error covers, with an
 // owned UTF-16 text and the token or node code. Columns are 0-based, the end
-// column inclusive. Texts are blocks of the syntax tree's pool: spans live
-// in the tree's leaves and the scanner, under the compile lock.
+// column inclusive. Texts are blocks of the syntax tree's pool, or of its
+// arena for the leaves of a parse: spans live in the tree's leaves and the
+// scanner, under the compile lock.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -56,6 +57,8 @@ public:
     uint16_t endColumn = 0;
     char16_t* text = nullptr;
     uint32_t code = 0;
+    // The span lies in a tree arena, which holds its texts and frees them with the tree.
+    bool textInArena = false;
 
 private:
     // The span's own copy of `length` units; null text for a null source.

@@ -112,12 +112,11 @@ int32_t TerminalOf(int32_t code) {
     return table::translate[code];
 }
 
-// A root set before the parse failed goes back to the orphan list.
+// A root set before the parse failed is deleted.
 int32_t RunParser(ScannerSession& session, ParseTrace* trace) {
     const int32_t result = trace ? Drive<true>(session, trace) : Drive<false>(session, nullptr);
     if (result == 0) return 0;
-    AstNode* root = session.TakeAstRoot();
-    if (!TrackOrphan(root)) delete root;
+    session.SetAstRoot(nullptr);
     return result;
 }
 

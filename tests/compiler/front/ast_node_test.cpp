@@ -9,6 +9,7 @@
 #include "compiler/front/scanner_session.h"
 #include "frame/memory/block_heap.h"
 #include "frame/object/ref_counted.h"
+#include "counting_attachment.h"
 
 namespace {
 
@@ -17,14 +18,7 @@ using compiler::AstNode;
 using compiler::OrphanCount;
 using compiler::ScannerSession;
 
-class Attachment : public CXRefCounted {
-public:
-    explicit Attachment(int* deleted) : deleted_(deleted) {}
-    ~Attachment() override { ++*deleted_; }
-
-private:
-    int* deleted_;
-};
+using Attachment = scanner_test::CountingAttachment;
 
 class SyntaxTree : public ::testing::Test {
 protected:

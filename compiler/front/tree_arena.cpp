@@ -1,0 +1,105 @@
+#include "compiler/front/tree_arena.h"
+
+#include <cstdlib>
+#include <new>
+
+#include "compiler/front/ast_node.h"
+#include "compiler/front/tree_chunks.h"
+
+namespace compiler {
+
+struct TreeArena::Chunk {
+    TreeArena* owner;  // first: Of reads it at the chunk's base
+    Chunk* next;
+};
+
+struct TreeArena::BigBlock {
+    BigBlock* next;
+    size_t pad;  // keeps the block after it 16-aligned
+};
+
+// The nodes that hold something outside the arena, in blocks carved from it.
+struct TreeArena::Released {
+    static constexpr uint32_t kCapacity = 30;
+    Released* next;
+    uint32_t count;
+    AstNode* nodes[kCapacity];
+};
+
+TreeArena* TreeArena::gCurrent = nullptr;
+
+namespace {
+
+// A block larger than this gets its own allocation: a chunk holds several.
+constexpr size_t kLargestCarved = TreeArena::kChunkBytes / 8;
+
+}  // namespace
+
+TreeArena* TreeArena::Open() {
+    auto* arena = new (std::nothrow) TreeArena;
+    if (!arena) return nullptr;
+    arena->outer_ = gCurrent;
+    gCurrent = arena;
+    return arena;
+}
+
+void TreeArena::Close() {
+    if (gCurrent == this) gCurrent = outer_;
+    LetGo();
+}
+
+void TreeArena::LetGo() {
+    if (--holders_ == 0) delete this;
+}
+
+TreeArena::~TreeArena() {
+    for (Released* list = released_; list; list = list->next)
+        for (uint32_t i = 0; i < list->count; ++i) list->nodes[i]->ReleaseOutsideArena();
+    for (BigBlock* block = big_; block;) {
+        BigBlock* next = block->next;
+        std::free(block);
+        block = next;
+    }
+    for (Chunk* chunk = chunks_; chunk;) {
+        Chunk* next = chunk->next;
+        tree_chunks::Give(chunk);
+        chunk = next;
+    }
+}
+
+void* TreeArena::AllocateSlow(size_t size) {
+    if (size > kLargestCarved) {
+        auto* block = static_cast<BigBlock*>(std::malloc(sizeof(BigBlock) + size));
+        if (!block) return nullptr;
+        block->next = big_;
+        big_ = block;
+        carved_ += size;
+        return block + 1;
+    }
+    auto* chunk = static_cast<Chunk*>(tree_chunks::Take());
+    if (!chunk) return nullptr;
+    carved_ = Bytes();
+    chunk->owner = this;
+    chunk->next = chunks_;
+    chunks_ = chunk;
+    bump_ = reinterpret_cast<char*>(chunk + 1);
+    end_ = reinterpret_cast<char*>(chunk) + kChunkBytes;
+#ifdef VERBIX_POOL_BYPASS
+    ASAN_POISON_MEMORY_REGION(bump_, end_ - bump_);
+#endif
+    return Allocate(size);
+}
+
+bool TreeArena::KeepReleased(AstNode* node) {
+    if (!released_ || released_->count == Released::kCapacity) {
+        auto* list = static_cast<Released*>(Allocate(sizeof(Released)));
+        if (!list) return false;
+        list->next = released_;
+        list->count = 0;
+        released_ = list;
+    }
+    released_->nodes[released_->count++] = node;
+    return true;
+}
+
+}  // namespace compiler

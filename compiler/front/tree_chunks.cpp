@@ -1,0 +1,62 @@
+#include "compiler/front/tree_chunks.h"
+
+#include <sys/mman.h>
+
+#include <cstddef>
+#include <cstdint>
+
+#include "compiler/front/tree_arena.h"
+
+namespace compiler::tree_chunks {
+namespace {
+
+constexpr size_t kChunk = TreeArena::kChunkBytes;
+constexpr size_t kChunksPerSlab = 256;
+// One chunk more than the slab holds, for the alignment.
+constexpr size_t kMapped = kChunk * (kChunksPerSlab + 1);
+
+struct FreeChunk {
+    FreeChunk* next;
+};
+
+FreeChunk* gFree = nullptr;
+
+void Push(void* chunk) {
+#ifdef VERBIX_POOL_BYPASS
+    ASAN_UNPOISON_MEMORY_REGION(chunk, sizeof(FreeChunk));
+#endif
+    auto* free = static_cast<FreeChunk*>(chunk);
+    free->next = gFree;
+    gFree = free;
+}
+
+// Mapped pages leave no hole in the heap and are touched only when carved.
+bool Grow() {
+    void* mapping = mmap(nullptr, kMapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapping == MAP_FAILED) return false;
+    const auto at = reinterpret_cast<uintptr_t>(mapping);
+    char* slab = reinterpret_cast<char*>((at + kChunk - 1) & ~(uintptr_t{kChunk} - 1));
+    for (size_t i = kChunksPerSlab; i-- > 0;) Push(slab + i * kChunk);
+    return true;
+}
+
+}  // namespace
+
+void* Take() {
+    if (!gFree && !Grow()) return nullptr;
+    FreeChunk* chunk = gFree;
+    gFree = chunk->next;
+#ifdef VERBIX_POOL_BYPASS
+    ASAN_UNPOISON_MEMORY_REGION(chunk, kChunk);
+#endif
+    return chunk;
+}
+
+void Give(void* chunk) {
+#ifdef VERBIX_POOL_BYPASS
+    ASAN_POISON_MEMORY_REGION(chunk, kChunk);
+#endif
+    Push(chunk);
+}
+
+}  // namespace compiler::tree_chunks

@@ -1,0 +1,86 @@
+// A parse's tree lives in its own arena: the root outlives the parse,
+// leaves made later come from the tree's arena, a parse run while another
+// tree lives keeps apart, and what nodes hold outside the arena goes with
+// the tree.
+#include "compiler/front/tree_arena.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "compiler/front/ast_node.h"
+#include "compiler/front/counted_value.h"
+#include "counting_attachment.h"
+#include "parse_fixture.h"
+
+namespace {
+
+using namespace compiler;
+using namespace scanner_test;
+
+using Attachment = scanner_test::CountingAttachment;
+
+AstNode* ParseTree(const std::string& text) {
+    static KeywordTable keywords;
+    RecordingOwner owner;
+    ScannerSession session(&keywords, &owner);
+    const std::u16string wide = Widen(text);
+    session.OpenStringSource(wide.c_str(), static_cast<int32_t>(wide.size()), kMarker);
+    EXPECT_EQ(RunParser(session), 0) << text;
+    return session.TakeAstRoot();
+}
+
+std::vector<AstNode*> NodesOf(AstNode* root) {
+    std::vector<AstNode*> nodes, pending{root};
+    while (!pending.empty()) {
+        AstNode* node = pending.back();
+        pending.pop_back();
+        if (!node) continue;
+        nodes.push_back(node);
+        for (AstNode* child : {node->child1, node->child2, node->child3, node->child4}) pending.push_back(child);
+    }
+    return nodes;
+}
+
+TEST(TreeArena, WhatNodesHoldOutsideTheArenaGoesWithTheTree) {
+    AstNode* root = ParseTree("x = 1 + 2\r\n");
+    ASSERT_NE(root, nullptr);
+    ASSERT_TRUE(root->inArena);
+    TreeArena* arena = TreeArena::Of(root);
+    EXPECT_EQ(TreeArena::Current(), nullptr);
+
+    CountedValue* literal = nullptr;
+    AstNode* bare = nullptr;
+    for (AstNode* node : NodesOf(root)) {
+        const AstLeaf* leaf = node->GetLeafRaw();
+        if (leaf && leaf->value && !literal) literal = leaf->value;
+        if (!leaf && !bare) bare = node;
+    }
+    ASSERT_NE(literal, nullptr);
+    ASSERT_NE(bare, nullptr);
+    literal->AddRef();  // a later stage's own reference
+    const int held = literal->RefCount();
+
+    // A constant set after the parse gets its leaf from the tree's arena.
+    CXValue folded;
+    CXValue::SetType8(&folded, 3);
+    ASSERT_TRUE(bare->SetConstantCopy(folded));
+    EXPECT_EQ(TreeArena::Of(bare->GetLeafRaw()), arena);
+    int deleted = 0;
+    ASSERT_TRUE(root->SetAttachment(new Attachment(&deleted)));
+
+    AstNode* other = ParseTree("y = 4\r\n");
+    ASSERT_NE(other, nullptr);
+    EXPECT_NE(TreeArena::Of(other), arena);
+    ScannerSession::DeleteAst(other);
+    EXPECT_EQ(deleted, 0);
+    EXPECT_EQ(literal->RefCount(), held);
+    EXPECT_EQ(root->Attachment() != nullptr, true);
+
+    ScannerSession::DeleteAst(root);
+    EXPECT_EQ(deleted, 1);
+    EXPECT_EQ(literal->RefCount(), held - 1);
+    literal->Release();
+}
+
+}  // namespace
