@@ -41,8 +41,6 @@ void SortedElementList::Sort(bool byPosition) {
     std::qsort(items.Buffer(), size_t(items.Count()), items.ElementSize(), compare);
 }
 
-
-
 int SortedElementList::ComparePagePosition(const void* a, const void* b) {
     cabi::LayoutObject* first = LayoutIn(a);
     cabi::LayoutObject* second = LayoutIn(b);

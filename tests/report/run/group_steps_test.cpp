@@ -28,6 +28,11 @@ namespace {
 const char kJudge[] = "tests/report/run/group_judge.py";
 const char kQuery[] = "SELECT REGION, VILLE, MONTANT FROM VENTE ORDER BY REGION, VILLE, rowid";
 
+// A shown text in ASCII, its no-break spaces as spaces.
+void AppendPlain(const char16_t* text, std::string& out) {
+    for (const char16_t* p = text ? text : u""; *p; ++p) out += *p == 0xA0 ? ' ' : char(*p);
+}
+
 // Records each layout it is handed: its page, its kind and its children's
 // texts, left to right; each page's header before its first layout and
 // its footer at its end, taken from the job as the page flow takes them.
@@ -94,7 +99,7 @@ private:
         const char16_t* units = nullptr;
         CXValue::nGetString(&text, &units);
         std::string read;
-        for (const char16_t* p = units ? units : u""; *p; ++p) read += *p == 0xA0 ? ' ' : char(*p);
+        AppendPlain(units, read);
         if (watchedTexts.empty() || watchedTexts.back() != read) watchedTexts.push_back(read);
     }
 
@@ -109,7 +114,7 @@ private:
         for (int32_t i = 0; children && i < children->Count(); ++i) {
             const CXString* text = children->At(i)->GetControlText();
             if (!text || text->IsEmpty()) continue;
-            for (const char16_t* p = text->GetText(); *p; ++p) texts += *p == 0xA0 ? ' ' : char(*p);
+            AppendPlain(text->GetText(), texts);
             texts += ' ';
         }
         if (!texts.empty()) texts.pop_back();
