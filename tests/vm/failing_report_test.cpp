@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/main_job.h"
 #include "tests/support/python_judge.h"
 #include "tests/support/tree_paths.h"
 
@@ -78,9 +79,7 @@ protected:
         std::ofstream script(folder_ + "/test.calls");
         for (const std::string& call : calls) script << call << "\n";
         script.close();
-        const judge::Run run = judge::RunCommand("RAZORA_ROOT=" + root_ + " timeout 60 " + tree::Build() +
-                                                 "/bin/razora-vm --lib " + tree::Build() + "/lib " + folder_ +
-                                                 "/test.calls 2>&1");
+        const judge::Run run = judge::RunCallScript(root_, folder_ + "/test.calls");
         EXPECT_EQ(run.status, 0) << run.out;
         return run.out;
     }

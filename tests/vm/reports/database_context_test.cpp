@@ -742,8 +742,6 @@ for rows in (by_name, by_number, every):
     EXPECT_EQ(read, judge::RunPython(program, {DataFile()}).out);
 }
 
-}  // namespace
-
 // Within one access a run of forward reads steps one query; whatever moves
 // the cursor in between, the next record is the one after the current in
 // the order asked for.
@@ -839,3 +837,5 @@ TEST_F(DatabaseContextTest, ItemObjectsAnswerTheirOwnItemWhenReused) {
     nom->Release();
     note->Release();
 }
+
+}  // namespace

@@ -34,10 +34,9 @@ bool BindText(sqlite3_stmt* statement, int parameter, const cabi::ValueCell& cel
 }
 
 // The bytes in a VM buffer, whose one reference the cell takes.
-bool FillBlob(cabi::ValueCell* out, const std::string& bytes) {
-    const std::vector<uint8_t> copy(bytes.begin(), bytes.end());
-    void* block = copy.empty() ? nullptr : values::NewBuffer(copy);
-    if (!copy.empty() && !block) return false;
+bool FillBlob(cabi::ValueCell* out, const std::vector<uint8_t>& bytes) {
+    void* block = bytes.empty() ? nullptr : values::NewBuffer(bytes);
+    if (!bytes.empty() && !block) return false;
     auto* cell = static_cast<CXValue*>(out);
     CXValue::SetType(cell, 28, 0);
     values::StoreHandle(cell->payload, block);
@@ -96,8 +95,8 @@ void StoredColumn::Take(sqlite3_stmt* statement, int column) {
         case SQLITE_FLOAT: real = sqlite3_column_double(statement, column); return;
         case SQLITE_NULL: return;
         case SQLITE_BLOB: {
-            auto* data = static_cast<const char*>(sqlite3_column_blob(statement, column));
-            bytes.assign(data ? data : "", data ? size_t(sqlite3_column_bytes(statement, column)) : 0);
+            auto* data = static_cast<const uint8_t*>(sqlite3_column_blob(statement, column));
+            bytes.assign(data, data ? data + sqlite3_column_bytes(statement, column) : data);
             return;
         }
         default: {

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct sqlite3_stmt;
 
@@ -24,7 +25,7 @@ struct StoredColumn {
     int64_t integer = 0;
     double real = 0;
     std::u16string text;
-    std::string bytes;
+    std::vector<uint8_t> bytes;
 
     // Takes the statement's column on its current row.
     void Take(sqlite3_stmt* statement, int column);
