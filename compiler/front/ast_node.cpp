@@ -50,11 +50,6 @@ void AstLeaf::FillText(uint32_t code, const char* text) {
     if (text) span.SetText(text);
 }
 
-void AstLeaf::FillSpanValue(const SourceSpan& from, CountedValue* v) {
-    SetPayload(v);
-    span.Copy(from);
-}
-
 void AstLeaf::FillSpanText(const SourceSpan& from, const char* text, bool unquote, int32_t maxLength) {
     span.Copy(from);
     if (!text) return;
@@ -88,16 +83,8 @@ AstLeaf* AstLeaf::AstLeafText(uint32_t code, const char* text) {
     return NewLeaf([&](AstLeaf& leaf) { leaf.FillText(code, text); });
 }
 
-AstLeaf* AstLeaf::AstLeafSpanValue(const SourceSpan& span, CountedValue* v) {
-    return NewLeaf([&](AstLeaf& leaf) { leaf.FillSpanValue(span, v); });
-}
-
 AstLeaf* AstLeaf::AstLeafSpanText(const SourceSpan& span, const char* text, bool unquote, int32_t maxLength) {
     return NewLeaf([&](AstLeaf& leaf) { leaf.FillSpanText(span, text, unquote, maxLength); });
-}
-
-AstLeaf* AstLeaf::AstLeafSpanWide(const SourceSpan& span, std::u16string_view text) {
-    return NewLeaf([&](AstLeaf& leaf) { leaf.FillSpanWide(span, text); });
 }
 
 namespace {

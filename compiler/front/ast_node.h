@@ -61,18 +61,15 @@ public:
     void SetValue(CountedValue* value) { SetPayload(value); }
     void SetPayload(CountedValue* value);
 
-    // The fillers of an empty leaf, one per factory below.
+    // The fillers of an empty leaf: the factories below use the first two.
     void FillText(uint32_t code, const char* text);
-    void FillSpanValue(const SourceSpan& span, CountedValue* value);
     // unquote: the text from its second byte, without its last, unquoted as a
     // string literal. maxLength >= 0 cuts the text at that many characters.
     void FillSpanText(const SourceSpan& span, const char* text, bool unquote, int32_t maxLength);
     void FillSpanWide(const SourceSpan& span, std::u16string_view text);
 
     static AstLeaf* AstLeafText(uint32_t code, const char* text);
-    static AstLeaf* AstLeafSpanValue(const SourceSpan& span, CountedValue* value);
     static AstLeaf* AstLeafSpanText(const SourceSpan& span, const char* text, bool unquote, int32_t maxLength);
-    static AstLeaf* AstLeafSpanWide(const SourceSpan& span, std::u16string_view text);
 
     SourceSpan span;
     CountedValue* value = nullptr;

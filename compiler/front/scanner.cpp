@@ -596,7 +596,7 @@ int32_t ScannerSession::ScanMarker() {
 }
 
 int32_t ScannerSession::MarkerEnd() {
-    const std::string marker(text_.View().substr(markerStart_));
+    const std::string_view marker = text_.View().substr(markerStart_);
     const char first = marker.size() > 2 ? marker[1] : 0;
     uint32_t kind = 0;
     if (first == '$') kind = token::kMarkerDollar;
@@ -604,7 +604,7 @@ int32_t ScannerSession::MarkerEnd() {
     if (first == '@') kind = token::kMarkerAt;
     if (kind) {
         CountedValue* counted = NewCountedValue();
-        if (counted) CXValue::SetType18(&counted->value, WideFrom1252(std::string_view(marker).substr(1)).c_str());
+        if (counted) CXValue::SetType18(&counted->value, WideFrom1252(marker.substr(1)).c_str());
         span_.code = kind;
         SetLeafNode(counted ? NewValueNode(span_, counted) : nullptr);
         return token::kMarkerValue;

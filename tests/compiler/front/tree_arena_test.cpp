@@ -75,7 +75,7 @@ TEST(TreeArena, WhatNodesHoldOutsideTheArenaGoesWithTheTree) {
     ScannerSession::DeleteAst(other);
     EXPECT_EQ(deleted, 0);
     EXPECT_EQ(literal->RefCount(), held);
-    EXPECT_EQ(root->Attachment() != nullptr, true);
+    EXPECT_NE(root->Attachment(), nullptr);
 
     ScannerSession::DeleteAst(root);
     EXPECT_EQ(deleted, 1);
