@@ -430,10 +430,7 @@ uint32_t PrintController::FocusWaitWindow() {
 void PrintController::SetPageMargins(double left, double top, double right, double bottom, double* outWidth,
                                      double* outHeight) {
     EnsureDocumentOpen(nullptr, 0);
-    Lock();
-    const bool refused = stopRequested_ || closedForInput_;
-    Unlock();
-    if (refused) return;
+    if (RefusesInput()) return;
     cabi::OutputDestination* current = CurrentDestination();
     if (current) current->SetMargins(left, top, right, bottom);
     if (measuringDestination_) measuringDestination_->SetMargins(left, top, right, bottom);

@@ -421,6 +421,14 @@ private:
         field = value;
         Unlock();
     }
+    // Whether a stop or the closed input refuses a call, read in one hold
+    // of the lock.
+    bool RefusesInput() {
+        Lock();
+        const bool refused = stopRequested_ || closedForInput_;
+        Unlock();
+        return refused;
+    }
     // A destination of `kind` made and appended (and made current); null,
     // with the job's error set, when the kind has no constructor.
     cabi::OutputDestination* AddDestination(int32_t kind, const DestinationRequest& request,

@@ -324,10 +324,7 @@ double PrintController::GetTextHeight(const char16_t* text) {
 }
 
 double PrintController::GetTextBoxHeight(int32_t font, const char16_t* text, double width, uint32_t flag) {
-    Lock();
-    const bool closed = stopRequested_ || closedForInput_;
-    Unlock();
-    if (closed || !measuringDestination_) return 0.0;
+    if (RefusesInput() || !measuringDestination_) return 0.0;
     const CXString copy(text ? text : u"");
     return measuringDestination_->MeasureTextBlock(font, &copy, int32_t(flag), width, 0.0, 0, nullptr);
 }

@@ -98,6 +98,11 @@ HDC GenericPrinterDestination::ScratchDC() {
     return scratchDC_;
 }
 
+HDC GenericPrinterDestination::MeasuringOrScratchDC(Canvas& canvas) {
+    HDC measuring = canvas.GetMeasuringDC(1);
+    return measuring ? measuring : ScratchDC();
+}
+
 PrinterSettings* GenericPrinterDestination::MakeSettings() {
     if (job_ && job_->GetDestinationCode() == kRegisteredPrinterCode) return new RegisteredPrinterSettings(job_);
     return new PrinterDeviceSettings(job_, name_.EqualsNoCaseText(kGenericName) ? 1 : 0);
@@ -509,8 +514,7 @@ double GenericPrinterDestination::MeasureTextBlock(int32_t fontId, const CXStrin
     // A text of one line is as high as the font's line, not laid out; on
     // the context the text run would make without a measuring one.
     if (!count) {
-        HDC measuring = canvas->GetMeasuringDC(1);
-        if (const std::optional<int32_t> line = OneLineHeight(measuring ? measuring : ScratchDC(), handle,
+        if (const std::optional<int32_t> line = OneLineHeight(MeasuringOrScratchDC(*canvas), handle,
                                                               text->GetText() + from, length - from, rect.right,
                                                               wrap != 0)) {
             Unlock();

@@ -167,6 +167,9 @@ protected:
     // A context like the screen's, kept for measures on a canvas without a
     // measuring context; made on first use.
     HDC ScratchDC();
+    // The canvas's measuring context, else the kept scratch one: the
+    // context a text run would make without a measuring one.
+    HDC MeasuringOrScratchDC(Canvas& canvas);
 
     PrinterSettings* settings_ = nullptr;
     HDC scratchDC_ = nullptr;

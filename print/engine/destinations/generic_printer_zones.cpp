@@ -38,10 +38,8 @@ void GenericPrinterDestination::DrawZoneText(const ZoneItem& zone, const CXStrin
     HFONT handle = DeviceFont(font.get());
     Canvas* target = DrawingCanvas();
     if (font.get()) target->SetTextColor(font.get()->colour);
-    // Measured on the context the text run would make without a measuring
-    // one, kept instead of made for every item.
-    HDC measuring = canvas->GetMeasuringDC(1);
-    auto run = CreateTextRun(target, text->GetText() + start, measuring ? measuring : ScratchDC(), handle, &rect,
+    // The scratch context is kept instead of made for every item.
+    auto run = CreateTextRun(target, text->GetText() + start, MeasuringOrScratchDC(*canvas), handle, &rect,
                              zone.wrap, zone.hAlign, zone.vAlign);
     run->Process(kTextRunDraw);
     Unlock();

@@ -284,11 +284,9 @@ uint32_t OutputDestinationBase::AddFont(FontDescription* font) {
 }
 
 uint32_t OutputDestinationBase::SelectFont(int32_t id) {
-    FontDescription* font = FindFont(id);
-    if (!font) font = FindFont(0);
+    FontDescription* font = AcquireFont(id);
     if (!font) return 0;
     Lock();
-    font->AddRef();
     if (currentFont_) currentFont_->Release();
     currentFont_ = font;
     Unlock();
