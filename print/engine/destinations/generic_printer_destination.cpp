@@ -512,20 +512,21 @@ double GenericPrinterDestination::MeasureTextBlock(int32_t fontId, const CXStrin
     }
     const int32_t length = text->GetLength();
     const int32_t from = std::clamp(start, 0, length);
-    const int32_t bottom = height == 0.0 ? 5 * canvas->GetMarginAreaHeightDevice()
-                                         : canvas->MmToDevice(height, kVerticalAxis);
-    RECT rect{0, 0, canvas->MmToDevice(width, kHorizontalAxis), bottom};
+    const int32_t right = canvas->MmToDevice(width, kHorizontalAxis);
     HFONT handle = DeviceFont(font);
     // A text of one line is as high as the font's line, not laid out; on
     // the context the text run would make without a measuring one.
     if (!count) {
         if (const std::optional<int32_t> line = OneLineHeight(MeasuringOrScratchDC(*canvas), *font, handle,
-                                                              text->GetText() + from, length - from, rect.right,
+                                                              text->GetText() + from, length - from, right,
                                                               wrap != 0)) {
             Unlock();
             return canvas->DeviceToMm(*line, kVerticalAxis);
         }
     }
+    const int32_t bottom = height == 0.0 ? 5 * canvas->GetMarginAreaHeightDevice()
+                                         : canvas->MmToDevice(height, kVerticalAxis);
+    RECT rect{0, 0, right, bottom};
     TextRun run(text->GetText() + from, canvas->GetDrawingDC(), canvas->GetMeasuringDC(1), handle, &rect, wrap, 0, 3,
                 0, 0, nullptr, 0, -1);
     if (count) *count = run.Process(kTextRunCount);
