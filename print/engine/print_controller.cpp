@@ -667,9 +667,12 @@ void PrintController::RetireCommand(PageCommand* command) {
 
 void PrintController::DeleteReplayedCommands() {
     Lock();
-    PageCommand* command = replayed_;
-    replayed_ = nullptr;
+    PageCommand* replayed = TakeReplayedCommands();
     Unlock();
+    DeleteCommands(replayed);
+}
+
+void PrintController::DeleteCommands(PageCommand* command) {
     while (command) {
         PageCommand* next = command->NextReplayed();
         delete command;

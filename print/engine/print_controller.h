@@ -8,6 +8,7 @@
 // one command, always before the job lock.
 #pragma once
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "frame/containers/xarray.h"
@@ -450,7 +451,20 @@ private:
     // the commands and the layouts they hold are freed by the thread that
     // made them instead of contending with it for the allocator.
     void RetireCommand(PageCommand* command);
+    // With the lock held: the list of replayed commands, emptied.
+    PageCommand* TakeReplayedCommands() { return std::exchange(replayed_, nullptr); }
     void DeleteReplayedCommands();
+    // The commands of a list taken from the replayed ones, deleted without
+    // the lock.
+    static void DeleteCommands(PageCommand* first);
+    // A placement starts with the stop check, EnsureDocumentOpen and the
+    // closed-input check, then sets pageFlowBusy and takes the replayed
+    // commands. On an open document whose page has started, with no ended
+    // page to wait for, all of it is read and done in one hold of the lock;
+    // otherwise the steps run one by one.
+    enum class PlacementStart { Refused, Begun, StepByStep };
+    PlacementStart StartPlacementInOneHold(PageCommand*& replayed);
+    uint32_t StartPlacement(PageCommand*& replayed);
     void DeleteQueue();
     void DeletePages();
     void ResetCopies(cabi::OutputDestination* destination);

@@ -33,8 +33,22 @@ void PrintController::SetPageFlowTop(double height) {
     if (!Locked(closedForInput_)) pageFlow_.SetFooterHeight(height);
 }
 
-uint32_t PrintController::PlacePageFlowItem(cabi::LayoutObject* item, uint32_t advance, double extra,
-                                            double* outSpaceLeft) {
+PrintController::PlacementStart PrintController::StartPlacementInOneHold(PageCommand*& replayed) {
+    if (waitBeforeOpen_ || pageEndReplaying_) return PlacementStart::StepByStep;
+    Lock();
+    PlacementStart start = PlacementStart::Begun;
+    if (stopRequested_) start = PlacementStart::Refused;
+    else if (!documentOpen_ || !pageStarted_) start = PlacementStart::StepByStep;
+    else if (closedForInput_) start = PlacementStart::Refused;
+    if (start == PlacementStart::Begun) {
+        pageFlowBusy_ = 1;
+        replayed = TakeReplayedCommands();
+    }
+    Unlock();
+    return start;
+}
+
+uint32_t PrintController::StartPlacement(PageCommand*& replayed) {
     if (IsStopped()) return 0;
     EnsureDocumentOpen(nullptr, 0);
     if (Locked(closedForInput_)) return 0;
@@ -42,8 +56,20 @@ uint32_t PrintController::PlacePageFlowItem(cabi::LayoutObject* item, uint32_t a
         pageEndReplaying_ = false;
         if (!WaitPrintThread()) return 0;
     }
-    DeleteReplayedCommands();
-    SetLocked(pageFlowBusy_, 1u);
+    Lock();
+    pageFlowBusy_ = 1;
+    replayed = TakeReplayedCommands();
+    Unlock();
+    return 1;
+}
+
+uint32_t PrintController::PlacePageFlowItem(cabi::LayoutObject* item, uint32_t advance, double extra,
+                                            double* outSpaceLeft) {
+    PageCommand* replayed = nullptr;
+    const PlacementStart start = StartPlacementInOneHold(replayed);
+    if (start == PlacementStart::Refused) return 0;
+    if (start == PlacementStart::StepByStep && !StartPlacement(replayed)) return 0;
+    DeleteCommands(replayed);
     const uint32_t placed = pageFlow_.PlaceItem(item, advance, extra, nullptr);
     SetLocked(pageFlowBusy_, 0u);
     if (outSpaceLeft) *outSpaceLeft = pageFlow_.SpaceLeft();

@@ -307,37 +307,29 @@ void PolygonHandler(ReplayContext& r, cabi::OutputDestination& d) {
 
 }  // namespace
 
-void PrintThread::RunCommand(PrintController& job, int32_t index, PageCommand* command) {
-    job.Lock();
-    const bool open = job.documentOpen_;
-    cabi::OutputDestination* destination = job.destination_;
-    const uint32_t opcode = command->Opcode();
-    job.Unlock();
-    if (!open) return;
-    if (destination && opcode < kOpcodeCount && WellFormed(*command)) {
-        ReplayContext context(job, *command);
-        kReplayHandlers[opcode](context, *destination);
+bool PrintThread::RunCommand(PrintController& job, PageCommand& command, const ReplayState& state) {
+    if (!state.documentOpen) return false;
+    const uint32_t opcode = command.Opcode();
+    if (state.destination && opcode < kOpcodeCount && WellFormed(command)) {
+        ReplayContext context(job, command);
+        kReplayHandlers[opcode](context, *state.destination);
     }
-    job.Lock();
-    if (PageCommand** entry = job.CommandSlot(index); entry && *entry == command && !command->Keep()) {
-        *entry = nullptr;
-        job.RetireCommand(command);
-    }
-    job.Unlock();
+    return true;
 }
 
-uint32_t PrintThread::ReplayCommand(PrintController& job, int32_t index, PageCommand* command) {
+uint32_t PrintThread::ReplayCommand(PrintController& job, PageCommand* command, bool& replayed) {
+    replayed = false;
     if (!command) return 1;
     job.Lock();
-    const bool stopped = job.stopRequested_, failed = job.errorFlag_;
+    const ReplayState state{job.stopRequested_ != 0, job.errorFlag_ != 0, job.documentOpen_ != 0, job.destination_};
     job.Unlock();
-    if (stopped) {
+    if (state.stopped) {
         if (cabi::OutputDestination* current = job.CurrentDestination()) current->AbortDocument(1);
         return 0;
     }
-    if (failed) return 0;
+    if (state.failed) return 0;
     uint32_t result = 1;
-    TryCatchPrint([&] { RunCommand(job, index, command); },
+    TryCatchPrint([&] { replayed = RunCommand(job, *command, state); },
                   [&](PrintException& exception) {
                       const int answer = job.ShowPrintError(exception.Message(), exception.Code() == 0);
                       if (!exception.Continuable()) {
@@ -353,12 +345,19 @@ uint32_t PrintThread::ReplayCommand(PrintController& job, int32_t index, PageCom
     return result;
 }
 
+void PrintThread::RetireReplayed(PrintController& job, int32_t index, PageCommand* command) {
+    PageCommand** entry = job.CommandSlot(index);
+    if (!entry || *entry != command || command->Keep()) return;
+    *entry = nullptr;
+    job.RetireCommand(command);
+}
+
 uint32_t PrintThread::Run(PrintController& job) {
     job.Lock();
     int32_t i = job.replayIndex_;
     bool endSeen = false;
-    // The lock is held at the top of each turn: the hold that counts a
-    // command replayed also takes the next.
+    // The lock is held at the top of each turn: the hold that retires the
+    // command replayed and counts it also takes the next.
     for (;;) {
         if (job.stopRequested_ || job.errorFlag_) break;
         if (i >= job.CommandEnd()) {
@@ -374,11 +373,13 @@ uint32_t PrintThread::Run(PrintController& job) {
 
         if (!endSeen) EnterCriticalSection(&job.replayLock_);
         ResetEvent(job.replayIdleEvent_);
-        const uint32_t result = ReplayCommand(job, i, entry);
+        bool replayed = false;
+        const uint32_t result = ReplayCommand(job, entry, replayed);
         SetEvent(job.replayIdleEvent_);
         if (!endSeen) LeaveCriticalSection(&job.replayLock_);
 
         job.Lock();
+        if (replayed) RetireReplayed(job, i, entry);
         job.replayIndex_ = i;
         ++job.replayedCount_;
         ++i;

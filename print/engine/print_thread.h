@@ -7,6 +7,10 @@
 #pragma once
 #include <cstdint>
 
+namespace cabi {
+class OutputDestination;
+}
+
 namespace print {
 
 class PageCommand;
@@ -14,9 +18,22 @@ class PrintController;
 
 class PrintThread {
 public:
-    static uint32_t ReplayCommand(PrintController& job, int32_t index, PageCommand* command);
-    static void RunCommand(PrintController& job, int32_t index, PageCommand* command);
     static uint32_t Run(PrintController& job);
+
+private:
+    // What one hold of the job lock reads before a command is replayed.
+    struct ReplayState {
+        bool stopped, failed, documentOpen;
+        cabi::OutputDestination* destination;
+    };
+
+    // 0 ends the replay; `replayed` is set when the command ran to its end
+    // on an open document, so that it can be retired.
+    static uint32_t ReplayCommand(PrintController& job, PageCommand* command, bool& replayed);
+    static bool RunCommand(PrintController& job, PageCommand& command, const ReplayState& state);
+    // With the lock held: a replayed command still in its slot and not
+    // kept leaves the queue for the recording side to delete.
+    static void RetireReplayed(PrintController& job, int32_t index, PageCommand* command);
 };
 
 // Waits for every print thread still running (at most `timeoutMs` in all)

@@ -51,7 +51,11 @@ void MemoryBitmapCanvas::ReleaseDevice() {
     drawingDC_ = nullptr;
 }
 
+// The bitmap is never selected nor drawn into, so one of the page's size
+// is kept across a new context instead of being made again.
 void MemoryBitmapCanvas::InitDevice(int32_t) {
+    HBITMAP kept = std::exchange(bitmap_, nullptr);
+    const int32_t keptWidth = width_, keptHeight = height_;
     ReleaseDevice();
     HDC screen = GetDC(nullptr);
     drawingDC_ = CreateCompatibleDC(screen);
@@ -60,9 +64,11 @@ void MemoryBitmapCanvas::InitDevice(int32_t) {
         width_ = MicrometresToPixels(paper.widthMicrometres);
         height_ = MicrometresToPixels(paper.heightMicrometres);
         if (!portrait_) std::swap(width_, height_);
-        bitmap_ = CreateCompatibleBitmap(screen, width_, height_);
+        const bool sameSize = width_ == keptWidth && height_ == keptHeight;
+        bitmap_ = kept && sameSize ? std::exchange(kept, nullptr) : CreateCompatibleBitmap(screen, width_, height_);
         if (bitmap_) SetBkMode(drawingDC_, TRANSPARENT);
     }
+    if (kept) DeleteObject(kept);
     if (screen) ReleaseDC(nullptr, screen);
 }
 

@@ -13,6 +13,7 @@
 #include "print/engine/print_controller.h"
 #include "print/engine/settings/printer_device_settings.h"
 #include "print/engine/settings/registered_printer_settings.h"
+#include "print/engine/text/text_measure.h"
 #include "print/engine/text/text_run.h"
 
 namespace print {
@@ -54,15 +55,19 @@ private:
 // The height of a text that takes one line of the font on the context:
 // without wrapping always, with wrapping when it holds no tab or line end
 // and fits the width; nothing when it may take more, or cannot be read.
-std::optional<int32_t> OneLineHeight(HDC dc, HFONT font, const char16_t* text, int32_t length, int32_t width,
-                                     bool wrap) {
+std::optional<int32_t> OneLineHeight(HDC dc, FontDescription& description, HFONT font, const char16_t* text,
+                                     int32_t length, int32_t width, bool wrap) {
     if (!dc || length <= 0) return std::nullopt;
+    if (!wrap) {
+        if (description.fontObjectFlag) return static_cast<FontObject&>(description).LineHeight(dc, font);
+        return MeasureLineHeight(dc, font);
+    }
     auto breaks = [](char16_t unit) { return unit == u'\t' || unit == u'\r' || unit == u'\n'; };
-    if (wrap && std::any_of(text, text + length, breaks)) return std::nullopt;
+    if (std::any_of(text, text + length, breaks)) return std::nullopt;
     const HGDIOBJ previous = SelectObject(dc, font);
     TEXTMETRICW metrics{};
     bool one = GetTextMetricsW(dc, &metrics);
-    if (one && wrap) {
+    if (one) {
         int fit = 0;
         SIZE size{};
         one = GetTextExtentExPointW(dc, text, length, width, &fit, nullptr, &size) && fit == length;
@@ -507,20 +512,21 @@ double GenericPrinterDestination::MeasureTextBlock(int32_t fontId, const CXStrin
     }
     const int32_t length = text->GetLength();
     const int32_t from = std::clamp(start, 0, length);
-    const int32_t bottom = height == 0.0 ? 5 * canvas->GetMarginAreaHeightDevice()
-                                         : canvas->MmToDevice(height, kVerticalAxis);
-    RECT rect{0, 0, canvas->MmToDevice(width, kHorizontalAxis), bottom};
+    const int32_t right = canvas->MmToDevice(width, kHorizontalAxis);
     HFONT handle = DeviceFont(font);
     // A text of one line is as high as the font's line, not laid out; on
     // the context the text run would make without a measuring one.
     if (!count) {
-        if (const std::optional<int32_t> line = OneLineHeight(MeasuringOrScratchDC(*canvas), handle,
-                                                              text->GetText() + from, length - from, rect.right,
+        if (const std::optional<int32_t> line = OneLineHeight(MeasuringOrScratchDC(*canvas), *font, handle,
+                                                              text->GetText() + from, length - from, right,
                                                               wrap != 0)) {
             Unlock();
             return canvas->DeviceToMm(*line, kVerticalAxis);
         }
     }
+    const int32_t bottom = height == 0.0 ? 5 * canvas->GetMarginAreaHeightDevice()
+                                         : canvas->MmToDevice(height, kVerticalAxis);
+    RECT rect{0, 0, right, bottom};
     TextRun run(text->GetText() + from, canvas->GetDrawingDC(), canvas->GetMeasuringDC(1), handle, &rect, wrap, 0, 3,
                 0, 0, nullptr, 0, -1);
     if (count) *count = run.Process(kTextRunCount);

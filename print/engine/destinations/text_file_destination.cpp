@@ -16,10 +16,14 @@ namespace {
 constexpr uint32_t kOpeningDocument = 1935;
 constexpr char16_t kLineEnd[] = u"\r\n";
 
+// The units in little-endian order, low byte first.
 void AppendUnits(std::vector<uint8_t>& bytes, const char16_t* units, size_t count) {
+    const size_t at = bytes.size();
+    bytes.resize(at + 2 * count);
+    uint8_t* out = bytes.data() + at;
     for (size_t i = 0; i < count; ++i) {
-        bytes.push_back(uint8_t(units[i] & 0xFF));
-        bytes.push_back(uint8_t(units[i] >> 8));
+        out[2 * i] = uint8_t(units[i] & 0xFF);
+        out[2 * i + 1] = uint8_t(units[i] >> 8);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "print/engine/canvas/canvas.h"
 #include "print/engine/canvas/device_units.h"
+#include "print/engine/text/text_measure.h"
 
 namespace print {
 
@@ -48,10 +49,7 @@ HFONT FontObject::GetFontHandle(cabi::OutputDestination* destination) {
     EnterCriticalSection(&lock_);
     int32_t points = size ? size : kDefaultSize;
     int32_t height = -(canvas_ ? canvas_->SizeToDevice(points) : PointsAtDpi(points, kScreenDpi, false));
-    if (handle_ && (height != handleHeight_ || value_ != handleParam_)) {
-        DeleteObject(handle_);
-        handle_ = nullptr;
-    }
+    if (handle_ && (height != handleHeight_ || value_ != handleParam_)) DropHandle();
     handleHeight_ = height;
     handleParam_ = value_;
     if (!handle_) handle_ = MakeFont(destination, *this, height, value_, job_);
@@ -62,9 +60,31 @@ HFONT FontObject::GetFontHandle(cabi::OutputDestination* destination) {
 
 void FontObject::ReleaseFontHandle() {
     EnterCriticalSection(&lock_);
+    DropHandle();
+    LeaveCriticalSection(&lock_);
+}
+
+void FontObject::DropHandle() {
     if (handle_) DeleteObject(handle_);
     handle_ = nullptr;
+    lineHeightDC_ = nullptr;
+}
+
+std::optional<int32_t> FontObject::LineHeight(HDC dc, HFONT handle) {
+    EnterCriticalSection(&lock_);
+    const bool kept = handle && handle == handle_ && dc == lineHeightDC_;
+    const int32_t keptHeight = lineHeight_;
     LeaveCriticalSection(&lock_);
+    if (kept) return keptHeight;
+    const std::optional<int32_t> height = MeasureLineHeight(dc, handle);
+    if (!height) return std::nullopt;
+    EnterCriticalSection(&lock_);
+    if (handle == handle_) {
+        lineHeightDC_ = dc;
+        lineHeight_ = *height;
+    }
+    LeaveCriticalSection(&lock_);
+    return height;
 }
 
 int32_t FontObject::GetFontHandleChecked(cabi::OutputDestination* destination) {

@@ -25,4 +25,13 @@ TextMeasure MeasureFit(HDC dc, const char16_t* text, int32_t count, int32_t maxE
     }
 }
 
+std::optional<int32_t> MeasureLineHeight(HDC dc, HFONT font) {
+    const HGDIOBJ previous = SelectObject(dc, font);
+    TEXTMETRICW metrics{};
+    const bool measured = GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, previous);
+    if (!measured) return std::nullopt;
+    return metrics.tmHeight;
+}
+
 }  // namespace print

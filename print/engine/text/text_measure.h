@@ -1,6 +1,7 @@
 // Measures of a run of text on a context for the layout code.
 #pragma once
 #include <cstdint>
+#include <optional>
 
 #include "platform/gdi/gdi.h"
 
@@ -18,5 +19,8 @@ TextMeasure MeasureRun(HDC dc, const char16_t* text, int32_t count, int32_t maxE
 // The same fit count, measured in growing prefixes so that the cost follows
 // the characters that fit; the width is the whole run's only when all fit.
 TextMeasure MeasureFit(HDC dc, const char16_t* text, int32_t count, int32_t maxExtent);
+// The text metrics' height of `font` on `dc`, with the font selected for
+// the measure and the previous object selected back.
+std::optional<int32_t> MeasureLineHeight(HDC dc, HFONT font);
 
 }  // namespace print

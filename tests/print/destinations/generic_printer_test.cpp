@@ -235,6 +235,32 @@ TEST_F(GenericPrinterTest, ATextOfOneLineIsAsHighAsTheFontsLine) {
     d->Destroy();
 }
 
+// The line height a font keeps goes with its handle: a canvas scale that
+// remakes the handle (Didot points) measures one line as the full layout
+// does, and so does the scale set back, or a handle released.
+TEST_F(GenericPrinterTest, AKeptLineHeightFollowsTheFontsHandle) {
+    GenericPrinterDestination* d = Measuring();
+    const CXString text(u"x");
+    auto quick = [&] { return d->MeasureTextBlock(0, &text, 0, 100.0, 0.0, 0, nullptr); };
+    auto laidOut = [&] {
+        int32_t count = -1;
+        return d->MeasureTextBlock(0, &text, 0, 100.0, 0.0, 0, &count);
+    };
+    const double points = quick();
+    ASSERT_GT(points, 0.0);
+    auto* canvas = static_cast<print::Canvas*>(d->GetCanvas());
+    ASSERT_NE(canvas, nullptr);
+    canvas->SetDidot(1);
+    const double didot = quick();
+    EXPECT_GT(didot, points);
+    EXPECT_EQ(didot, laidOut());
+    canvas->SetDidot(0);
+    EXPECT_EQ(quick(), points);
+    d->DropDeviceFonts();
+    EXPECT_EQ(quick(), laidOut());
+    d->Destroy();
+}
+
 TEST_F(GenericPrinterTest, AtTheBottomNothingPrintsAndAWrapKeepsX) {
     GenericPrinterDestination* d = Measuring();
     const double height = d->GetPageHeight(-1);

@@ -176,6 +176,28 @@ TEST_F(PageFlowTest, ALayoutTheFlowCannotPlaceIsRefusedAndReleased) {
     ExpectAllReleased();
 }
 
+// A stop refuses every later placement, on a page already started and on
+// the page after an ended one, and keeps no reference to the refused layout.
+TEST_F(PageFlowTest, AStoppedJobRefusesEveryPlacement) {
+    for (bool pageEnded : {false, true}) {
+        SCOPED_TRACE(pageEnded);
+        NewJob();
+        Start();
+        ASSERT_EQ(Place(Make(30.0)), 1u);
+        if (pageEnded) {
+            ASSERT_EQ(job->EndPageFlowPage(), 1u);
+        }
+        job->Abort(0);
+        LayoutDouble& refused = Make(30.0);
+        double spaceLeft = -1.0;
+        EXPECT_EQ(job->PlacePageFlowItem(&refused, 1, 0.0, &spaceLeft), 0u);
+        EXPECT_EQ(spaceLeft, -1.0);
+        EXPECT_EQ(refused.references, 0);
+        End();
+        for (const Placement& p : Placements()) EXPECT_NE(p.second, 30.0) << "the refused layout was placed";
+    }
+}
+
 // The ended page replays while the report builds the next one, and the next
 // page's first placement waits for it and deletes its replayed commands:
 // the queue holds about one page.
