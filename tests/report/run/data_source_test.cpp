@@ -152,6 +152,7 @@ TEST_F(DataSourceTest, PositionsReturnAndKeepControlValues) {
     position->KeepValue(u"VILLEE", value);
     ASSERT_NE(position->FindValue(u"villee"), nullptr) << "names match without case and accents";
     EXPECT_EQ(Text(*position->FindValue(u"ville\u00c9")), "Brest");
+    EXPECT_EQ(position->FindValue(u"VILLE"), nullptr) << "a shorter name is another name";
     EXPECT_EQ(position->ValueCount(), 1u);
     const uintptr_t handle = uintptr_t(position->handle());
     position->Release();
