@@ -5,6 +5,7 @@
 
 #include "abi/database_context.h"
 #include "frame/text/text_mapping.h"
+#include "report/run/text_values.h"
 
 namespace report {
 
@@ -27,9 +28,7 @@ std::u16string SourcePosition::Folded(std::u16string_view name) {
     return folded;
 }
 
-// The name as last given matches at once; another spelling by its folding.
-bool SourcePosition::Entry::Names(std::u16string_view name) const {
-    if (given == name) return true;
+bool SourcePosition::Entry::FoldsTo(std::u16string_view name) const {
     if (folded.size() != name.size()) return false;
     for (size_t i = 0; i < name.size(); ++i)
         if (folded[i] != frame::nSortFormChar(nullptr, name[i])) return false;
@@ -51,7 +50,7 @@ const std::vector<SourcePosition::Entry>& SourcePosition::Bucket(std::u16string_
 const CXValue* SourcePosition::FindValue(const char16_t* name) const {
     const std::u16string_view text = name ? name : u"";
     for (const Entry& entry : Bucket(text))
-        if (entry.kept && entry.Names(text)) return entry.value.get();
+        if (entry.kept && (entry.given == text || entry.FoldsTo(text))) return entry.value.get();
     return nullptr;
 }
 
@@ -59,9 +58,12 @@ void SourcePosition::KeepValue(const char16_t* name, const CXValue& value) {
     const std::u16string_view text = name ? name : u"";
     std::vector<Entry>& bucket = Bucket(text);
     for (Entry& entry : bucket) {
-        if (!entry.Names(text)) continue;
-        if (entry.given != text) entry.given = text;
-        CXValue::CopyTo(&value, entry.value.get());
+        if (entry.given != text) {
+            if (!entry.FoldsTo(text)) continue;
+            entry.given = text;
+        }
+        // A cell taken over often holds the same text already.
+        if (!SameTextValues(*entry.value, value)) CXValue::CopyTo(&value, entry.value.get());
         entry.kept = true;
         return;
     }

@@ -46,13 +46,13 @@ private:
     ~SourcePosition();
     struct Entry {
         std::u16string folded;
-        // The name the value was last kept under.
+        // The name the value was last kept under: it matches at once.
         std::u16string given;
         std::unique_ptr<CXValue> value;
         // False for a cell taken over from an earlier position.
         bool kept;
-        // Whether the name folds to this entry's name.
-        bool Names(std::u16string_view name) const;
+        // Whether the name folds to the entry's folded name.
+        bool FoldsTo(std::u16string_view name) const;
     };
     static std::u16string Folded(std::u16string_view name);
     std::vector<Entry>& Bucket(std::u16string_view name);
