@@ -1,31 +1,21 @@
 #include "report/run/break_key.h"
 
-#include <string_view>
-
 #include "report/elements/script_values.h"
+#include "report/run/text_values.h"
 #include "report/run/value_truths.h"
 #include "values/value_calc.h"
 
 namespace report {
-namespace {
-
-// Two texts alike unit for unit are equal under any comparison the VM
-// makes, so the VM is asked only about texts that differ.
-bool SameText(const CXValue& a, const CXValue& b) {
-    const char16_t *left = nullptr, *right = nullptr;
-    return CXValue::nGetString(&a, &left) == 0 && CXValue::nGetString(&b, &right) == 0 && left && right &&
-           std::u16string_view(left) == right;
-}
-
-}  // namespace
 
 // An empty or null value never starts a group; a comparison the VM
-// cannot make counts as equal.
+// cannot make counts as equal. Two texts alike unit for unit are equal
+// under any comparison the VM makes, so the VM is asked only about texts
+// that differ.
 uint32_t BreakKey::HasChanged(const CXValue* value) {
     if (value->Type() == 0 || value->IsNull()) return 0;
     if (lastValue.Type() && !lastValue.IsNull()) {
         if (lastValue.Type() != value->Type()) CXValue::ConvertTo(&lastValue, value->Type());
-        if (SameText(*value, lastValue) || !VmHolds(nValueDifferentToCell, *value, lastValue)) return 0;
+        if (SameTextValues(*value, lastValue) || !VmHolds(nValueDifferentToCell, *value, lastValue)) return 0;
     }
     CopyValue(value, &lastValue);
     return 1;

@@ -84,13 +84,14 @@ uint32_t RunEngine::ShowCalculatedValues() {
 }
 
 void RunEngine::AccumulateFromSource(RunningCalculation* calculation, RecordOperands& operands) {
-    CXValue value;
     if (IsCountKind(calculation->kind)) {
-        calculation->Accumulate(&value);
+        const CXValue empty;
+        calculation->Accumulate(&empty);
         return;
     }
-    if (!operands.Read(*calculation, &value)) return;
-    calculation->Accumulate(&value);
+    const CXValue* value = operands.Read(*calculation);
+    if (!value) return;
+    calculation->Accumulate(value);
     if (calculation->control) MarkCaptionStale(*calculation->control, report);
 }
 

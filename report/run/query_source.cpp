@@ -3,6 +3,7 @@
 #include <atomic>
 #include <new>
 #include <string>
+#include <string_view>
 
 #include "abi/database_context.h"
 #include "frame/errors/xerror.h"
@@ -197,8 +198,9 @@ void QuerySource::Close() {
 }
 
 cabi::DatabaseItem* QuerySource::KnownItem(const char16_t* item) {
+    const std::u16string_view text(item);
     for (const auto& [name, object] : items_)
-        if (name == item) return object;
+        if (name == text) return object;
     cabi::DatabaseContext* context = Context();
     if (!context->ItemExists(name.GetText(), item)) return nullptr;
     cabi::DatabaseItem* object = context->ItemObject(name.GetText(), item);

@@ -1,9 +1,6 @@
 #include "report/run/record_operands.h"
 
-#include <string_view>
-
 #include "abi/database_context.h"
-#include "report/elements/script_values.h"
 #include "report/run/data_source.h"
 #include "report/run/running_calculation.h"
 
@@ -13,20 +10,19 @@ namespace {
 // Two calculations read the same value when they read the same item the same way.
 bool SameOperand(const RunningCalculation& a, const RunningCalculation& b) {
     return (a.externalReader != nullptr) == (b.externalReader != nullptr) && a.readerIndex == b.readerIndex &&
-           std::u16string_view(a.operandName.GetText()) == b.operandName.GetText();
+           a.operandName.Equals(b.operandName);
 }
 
 }  // namespace
 
-bool RecordOperands::Read(const RunningCalculation& calculation, CXValue* out) {
-    for (const Operand& operand : read_) {
-        if (!SameOperand(*operand.reader, calculation)) continue;
-        CopyValue(&operand.value, out);
-        return operand.found;
-    }
-    const bool found = ReadFromSource(calculation, out);
-    read_.push_back({&calculation, found, *out});
-    return found;
+const CXValue* RecordOperands::Read(const RunningCalculation& calculation) {
+    for (const Operand& operand : read_)
+        if (SameOperand(*operand.reader, calculation)) return operand.found ? &operand.value : nullptr;
+    // A record's calculations read a handful of items.
+    if (read_.empty()) read_.reserve(4);
+    Operand& made = read_.emplace_back(Operand{&calculation, false, {}});
+    made.found = ReadFromSource(calculation, &made.value);
+    return made.found ? &made.value : nullptr;
 }
 
 // An item that cannot be read is empty.

@@ -15,9 +15,9 @@ class RecordOperands {
 public:
     explicit RecordOperands(DataSource& source) : source_(source) {}
 
-    // The calculation's operand in the current record: false when the
-    // source has no such item.
-    bool Read(const RunningCalculation& calculation, CXValue* out);
+    // The calculation's operand in the current record, valid until the
+    // next read: null when the source has no such item.
+    const CXValue* Read(const RunningCalculation& calculation);
 
 private:
     struct Operand {

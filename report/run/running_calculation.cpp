@@ -62,24 +62,21 @@ void RunningCalculation::ReleaseReader() {
 bool RunningCalculation::ResetByGroup() const { return kind == 4 || kind == 5 || kind == 9 || kind == 10 || kind == 11; }
 
 // Empty and null values are counted, not added: they weigh on an average.
+// A number is fed as it is; anything else as a real copy.
 void RunningCalculation::Accumulate(const CXValue* fed) {
     ++count;
-    // A number is fed as it is; anything else as a real copy.
-    const CXValue* value = fed;
-    CXValue converted;
-    if (!IsCountKind(kind)) {
-        if (!HasValue(*fed)) {
-            EndWithoutValue();
-            return;
-        }
-        if (!IsNumberType(fed)) {
-            CXValue::CopyTo(fed, &converted);
-            CXValue::ConvertTo(&converted, kRealType);
-            CXValue::ConvertTo(&accumulator, kRealType);
-            if (!IsEmpty(result)) CXValue::ConvertTo(&result, kRealType);
-            value = &converted;
-        }
-    }
+    if (IsCountKind(kind)) return Feed(fed);
+    if (!HasValue(*fed)) return EndWithoutValue();
+    if (IsNumberType(fed)) return Feed(fed);
+    CXValue converted(*fed);
+    CXValue::ConvertTo(&converted, kRealType);
+    CXValue::ConvertTo(&accumulator, kRealType);
+    if (!IsEmpty(result)) CXValue::ConvertTo(&result, kRealType);
+    Feed(&converted);
+}
+
+// The kind's rule, then the control shows the result.
+void RunningCalculation::Feed(const CXValue* value) {
     CopyValue(&result, &previousResult);
     switch (kind) {
         case 1:

@@ -86,6 +86,8 @@ public:
     int32_t readerIndex = -1;
 
 private:
+    // A counted value, a number unless the kind is a count.
+    void Feed(const CXValue* value);
     // A fed value that was empty or null.
     void EndWithoutValue();
     // The result and the other cell change places; sums and counts follow.

@@ -5,6 +5,7 @@
 
 #include "abi/database_context.h"
 #include "frame/text/text_mapping.h"
+#include "report/run/text_values.h"
 
 namespace report {
 
@@ -27,17 +28,19 @@ std::u16string SourcePosition::Folded(std::u16string_view name) {
     return folded;
 }
 
-bool SourcePosition::FoldsTo(const std::u16string& folded, std::u16string_view name) {
+bool SourcePosition::Entry::FoldsTo(std::u16string_view name) const {
     if (folded.size() != name.size()) return false;
     for (size_t i = 0; i < name.size(); ++i)
         if (folded[i] != frame::nSortFormChar(nullptr, name[i])) return false;
     return true;
 }
 
+// Names alike under folding have the same length and folded ends.
 std::vector<SourcePosition::Entry>& SourcePosition::Bucket(std::u16string_view name) {
-    uint32_t sum = 0;
-    for (char16_t c : name) sum += frame::nSortFormChar(nullptr, c);
-    return buckets_[sum % buckets_.size()];
+    size_t key = name.size();
+    if (!name.empty())
+        key += 31u * frame::nSortFormChar(nullptr, name.front()) + frame::nSortFormChar(nullptr, name.back());
+    return buckets_[key % buckets_.size()];
 }
 
 const std::vector<SourcePosition::Entry>& SourcePosition::Bucket(std::u16string_view name) const {
@@ -47,7 +50,7 @@ const std::vector<SourcePosition::Entry>& SourcePosition::Bucket(std::u16string_
 const CXValue* SourcePosition::FindValue(const char16_t* name) const {
     const std::u16string_view text = name ? name : u"";
     for (const Entry& entry : Bucket(text))
-        if (entry.kept && FoldsTo(entry.folded, text)) return entry.value.get();
+        if (entry.kept && (entry.given == text || entry.FoldsTo(text))) return entry.value.get();
     return nullptr;
 }
 
@@ -55,12 +58,16 @@ void SourcePosition::KeepValue(const char16_t* name, const CXValue& value) {
     const std::u16string_view text = name ? name : u"";
     std::vector<Entry>& bucket = Bucket(text);
     for (Entry& entry : bucket) {
-        if (!FoldsTo(entry.folded, text)) continue;
-        CXValue::CopyTo(&value, entry.value.get());
+        if (entry.given != text) {
+            if (!entry.FoldsTo(text)) continue;
+            entry.given = text;
+        }
+        // A cell taken over often holds the same text already.
+        if (!SameTextValues(*entry.value, value)) CXValue::CopyTo(&value, entry.value.get());
         entry.kept = true;
         return;
     }
-    bucket.push_back({Folded(text), std::make_unique<CXValue>(value), true});
+    bucket.push_back({Folded(text), std::u16string(text), std::make_unique<CXValue>(value), true});
 }
 
 void SourcePosition::TakeCellsFrom(SourcePosition& other) {

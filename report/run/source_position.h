@@ -46,20 +46,22 @@ private:
     ~SourcePosition();
     struct Entry {
         std::u16string folded;
+        // The name the value was last kept under: it matches at once.
+        std::u16string given;
         std::unique_ptr<CXValue> value;
         // False for a cell taken over from an earlier position.
         bool kept;
+        // Whether the name folds to the entry's folded name.
+        bool FoldsTo(std::u16string_view name) const;
     };
     static std::u16string Folded(std::u16string_view name);
-    // Whether the folded name is the name's folding.
-    static bool FoldsTo(const std::u16string& folded, std::u16string_view name);
     std::vector<Entry>& Bucket(std::u16string_view name);
     const std::vector<Entry>& Bucket(std::u16string_view name) const;
 
     int32_t references_ = 1;
     cabi::DatabaseContext* context_;
     intptr_t handle_;
-    // Buckets by the sum of the folded units; 7 to start with.
+    // Buckets by the length and the folded ends; 7 to start with.
     std::vector<std::vector<Entry>> buckets_{7};
 };
 

@@ -152,6 +152,7 @@ TEST_F(DataSourceTest, PositionsReturnAndKeepControlValues) {
     position->KeepValue(u"VILLEE", value);
     ASSERT_NE(position->FindValue(u"villee"), nullptr) << "names match without case and accents";
     EXPECT_EQ(Text(*position->FindValue(u"ville\u00c9")), "Brest");
+    EXPECT_EQ(position->FindValue(u"VILLE"), nullptr) << "a shorter name is another name";
     EXPECT_EQ(position->ValueCount(), 1u);
     const uintptr_t handle = uintptr_t(position->handle());
     position->Release();
@@ -161,6 +162,37 @@ TEST_F(DataSourceTest, PositionsReturnAndKeepControlValues) {
     EXPECT_EQ(source.GetKeptPosition(), kept);
     source.RefreshPosition();
     EXPECT_NE(source.GetKeptPosition(), nullptr);
+}
+
+// Each record's position takes over the cells of the one before: a cell
+// already holding the same text keeps it, any other value replaces it.
+TEST_F(DataSourceTest, TakenOverCellsHoldEachRecordsOwnValue) {
+    struct Step {
+        const char16_t* text;  // null: the real 2.5
+        bool null;
+    };
+    const Step steps[] = {{u"Lyon", false}, {u"Lyon", true}, {u"Lyon", false}, {u"Lyonnais", false},
+                          {u"Lyo", false},  {nullptr, false}, {u"Lyo", false}};
+    auto* position = new report::SourcePosition(nullptr, -1);
+    for (const Step& step : steps) {
+        auto* next = new report::SourcePosition(nullptr, -1);
+        next->TakeCellsFrom(*position);
+        position->Release();
+        position = next;
+        EXPECT_EQ(position->FindValue(u"VILLE"), nullptr) << "a taken-over cell holds no value of its own";
+        CXValue value;
+        if (step.text) CXValue::SetType18(&value, step.text);
+        else CXValue::SetType12(&value, 2.5);
+        value.SetNullFlag(step.null);
+        position->KeepValue(u"Ville", value);
+        const CXValue* kept = position->FindValue(u"VILLE");
+        ASSERT_NE(kept, nullptr);
+        EXPECT_EQ(kept->code, value.code);
+        EXPECT_EQ(Text(*kept), Text(value));
+        EXPECT_EQ(Real(*kept), Real(value));
+    }
+    EXPECT_EQ(position->ValueCount(), 1u);
+    position->Release();
 }
 
 TEST_F(DataSourceTest, AnUnreadableDataFileIsMergedIntoTheServicesError) {
