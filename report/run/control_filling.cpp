@@ -72,8 +72,8 @@ public:
     RecordReads() { reads_.reserve(8); }
     // The read of what the control shows, made by `read` on the first ask.
     template <typename ReadFn>
-    const CXValue* Value(ControlObject& control, ReadFn read) {
-        for (const Read& earlier : reads_)
+    CXValue* Value(ControlObject& control, ReadFn read) {
+        for (Read& earlier : reads_)
             if (SameRead(earlier, control)) return earlier.found ? &earlier.value : nullptr;
         Read& made = reads_.emplace_back(Read{SourceOf(control.typeCode), control.bindingObject,
                                               control.bindingIndex, &control.displayedItem, 0, {}});
@@ -236,12 +236,17 @@ uint32_t RunEngine::PrepareControls() {
         for (int32_t c = 0; c < block->ControlCount(); ++c) {
             ControlObject* control = block->ControlAt(c);
             if (SourceOf(control->typeCode) == ValueSource::kNone) continue;
-            const CXValue* read =
+            CXValue* read =
                 reads.Value(*control, [this](ControlObject* shown, CXValue* out) { return ReadRecordValue(shown, out); });
             if (!read) continue;
-            // A copy: a rich text control turns the value it is given into text.
-            CXValue value(*read);
-            control->SetValue(&value);
+            // A rich text control turns the value it is given into text: it
+            // gets a copy, and the read stays as it was for the others.
+            if (control->typeCode == kRtfKind) {
+                CXValue value(*read);
+                control->SetValue(&value);
+            } else {
+                control->SetValue(read);
+            }
             control->valueChanged = 0;
             control->runTime[kRefreshWord] = 1;
         }
