@@ -27,40 +27,34 @@ std::u16string SourcePosition::Folded(std::u16string_view name) {
     return folded;
 }
 
-bool SourcePosition::FoldsTo(const std::u16string& folded, std::u16string_view name) {
-    if (folded.size() != name.size()) return false;
-    for (size_t i = 0; i < name.size(); ++i)
-        if (folded[i] != frame::nSortFormChar(nullptr, name[i])) return false;
-    return true;
-}
-
-std::vector<SourcePosition::Entry>& SourcePosition::Bucket(std::u16string_view name) {
+// Buckets by the sum of the folded units.
+std::vector<SourcePosition::Entry>& SourcePosition::Bucket(const std::u16string& folded) {
     uint32_t sum = 0;
-    for (char16_t c : name) sum += frame::nSortFormChar(nullptr, c);
+    for (char16_t c : folded) sum += c;
     return buckets_[sum % buckets_.size()];
 }
 
-const std::vector<SourcePosition::Entry>& SourcePosition::Bucket(std::u16string_view name) const {
-    return const_cast<SourcePosition*>(this)->Bucket(name);
+const std::vector<SourcePosition::Entry>& SourcePosition::Bucket(const std::u16string& folded) const {
+    return const_cast<SourcePosition*>(this)->Bucket(folded);
 }
 
 const CXValue* SourcePosition::FindValue(const char16_t* name) const {
-    const std::u16string_view text = name ? name : u"";
-    for (const Entry& entry : Bucket(text))
-        if (entry.kept && FoldsTo(entry.folded, text)) return entry.value.get();
+    const std::u16string folded = Folded(name ? name : u"");
+    for (const Entry& entry : Bucket(folded))
+        if (entry.kept && entry.folded == folded) return entry.value.get();
     return nullptr;
 }
 
 void SourcePosition::KeepValue(const char16_t* name, const CXValue& value) {
-    const std::u16string_view text = name ? name : u"";
-    std::vector<Entry>& bucket = Bucket(text);
+    std::u16string folded = Folded(name ? name : u"");
+    std::vector<Entry>& bucket = Bucket(folded);
     for (Entry& entry : bucket) {
-        if (!FoldsTo(entry.folded, text)) continue;
+        if (entry.folded != folded) continue;
         CXValue::CopyTo(&value, entry.value.get());
         entry.kept = true;
         return;
     }
-    bucket.push_back({Folded(text), std::make_unique<CXValue>(value), true});
+    bucket.push_back({std::move(folded), std::make_unique<CXValue>(value), true});
 }
 
 void SourcePosition::TakeCellsFrom(SourcePosition& other) {

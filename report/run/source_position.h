@@ -51,10 +51,8 @@ private:
         bool kept;
     };
     static std::u16string Folded(std::u16string_view name);
-    // Whether the folded name is the name's folding.
-    static bool FoldsTo(const std::u16string& folded, std::u16string_view name);
-    std::vector<Entry>& Bucket(std::u16string_view name);
-    const std::vector<Entry>& Bucket(std::u16string_view name) const;
+    std::vector<Entry>& Bucket(const std::u16string& folded);
+    const std::vector<Entry>& Bucket(const std::u16string& folded) const;
 
     int32_t references_ = 1;
     cabi::DatabaseContext* context_;
