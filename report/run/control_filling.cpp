@@ -267,8 +267,12 @@ uint32_t RunEngine::PrepareCalculatedControls(BlockObject* block) {
 
 void FormatDisplayText(ControlObject& control, ReportObject* report) {
     control.captionStale = 0;
-    CXValue value;
-    control.GetFormattedValue(&value);
+    // Without a currency or a pick list the displayed value shows as it is.
+    const bool asDisplayed = !control.currencyEnabled && control.displayMask.IsEmpty() &&
+                             !control.displayedValue.IsNull() && control.displayedValue.Type() != 0;
+    CXValue formatted;
+    if (!asDisplayed) control.GetFormattedValue(&formatted);
+    CXValue& value = asDisplayed ? control.displayedValue : formatted;
     if (control.subKind == kOwnTextKind) return;
     if (IsPageNumberKind(control.subKind)) {
         control.caption = TextOf(value);
