@@ -217,7 +217,6 @@ DataSource::Reading::~Reading() {
     if (context_) context_->EndAccess();
 }
 
-
 uint32_t DataSource::ReadLinkedItem(const char16_t* itemName, const char16_t* defaultFile, CXValue* out) {
     const std::vector<ItemStep>* parsed = ItemSteps(itemName);
     if (!parsed) return 0;
