@@ -431,6 +431,7 @@ void RunEngine::ConvertPlainRtfControls(cabi::LayoutObject* blockLayout) {
 }
 
 void RunEngine::ApplyLateTexts(cabi::LayoutObject* blockLayout) {
+    if (lateControls.Count() == 0) return;
     auto* block = dynamic_cast<BlockLayout*>(blockLayout);
     if (!block || !block->Attributes()) return;
     for (int32_t i = 0; i < lateControls.Count(); ++i) {
