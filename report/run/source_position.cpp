@@ -7,6 +7,11 @@
 #include "frame/text/text_mapping.h"
 
 namespace report {
+namespace {
+
+constexpr size_t kBucketCount = 7;
+
+}  // namespace
 
 SourcePosition::SourcePosition(cabi::DatabaseContext* context, intptr_t handle) : context_(context), handle_(handle) {}
 
@@ -27,8 +32,9 @@ std::u16string SourcePosition::Folded(std::u16string_view name) {
     return folded;
 }
 
-// Buckets by the sum of the folded units.
+// Buckets by the sum of the folded units, made with the first value kept.
 std::vector<SourcePosition::Entry>& SourcePosition::Bucket(const std::u16string& folded) {
+    if (buckets_.empty()) buckets_.resize(kBucketCount);
     uint32_t sum = 0;
     for (char16_t c : folded) sum += c;
     return buckets_[sum % buckets_.size()];
@@ -39,6 +45,7 @@ const std::vector<SourcePosition::Entry>& SourcePosition::Bucket(const std::u16s
 }
 
 const CXValue* SourcePosition::FindValue(const char16_t* name) const {
+    if (buckets_.empty()) return nullptr;
     const std::u16string folded = Folded(name ? name : u"");
     for (const Entry& entry : Bucket(folded))
         if (entry.kept && entry.folded == folded) return entry.value.get();
