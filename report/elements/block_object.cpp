@@ -47,10 +47,6 @@ BlockObject::~BlockObject() {
     for (ControlObject* control : controls) control->Release();
 }
 
-ControlObject* BlockObject::ControlAt(int32_t index) const {
-    return index >= 0 && index < ControlCount() ? controls[size_t(index)] : nullptr;
-}
-
 void BlockObject::AppendControl(ControlObject* control) { controls.push_back(control); }
 
 bool BlockObject::RemoveControl(ControlObject* control) {

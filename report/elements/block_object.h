@@ -3,6 +3,7 @@
 // placed on it, runs its print events and those of its controls, and
 // numbers their altitudes.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -34,7 +35,9 @@ public:
     uint32_t WriteRecord(CXMemoryStream& stream) override;
 
     int32_t ControlCount() const { return int32_t(controls.size()); }
-    ControlObject* ControlAt(int32_t index) const;
+    ControlObject* ControlAt(int32_t index) const {
+        return index >= 0 && index < ControlCount() ? controls[std::size_t(index)] : nullptr;
+    }
     // Takes over the caller's reference.
     void AppendControl(ControlObject* control);
     // Gives the block's reference back to the caller; false when absent.

@@ -72,8 +72,8 @@ public:
     RecordReads() { reads_.reserve(8); }
     // The read of what the control shows, made by `read` on the first ask.
     template <typename ReadFn>
-    const CXValue* Value(ControlObject& control, ReadFn read) {
-        for (const Read& earlier : reads_)
+    CXValue* Value(ControlObject& control, ReadFn read) {
+        for (Read& earlier : reads_)
             if (SameRead(earlier, control)) return earlier.found ? &earlier.value : nullptr;
         Read& made = reads_.emplace_back(Read{SourceOf(control.typeCode), control.bindingObject,
                                               control.bindingIndex, &control.displayedItem, 0, {}});
@@ -236,12 +236,17 @@ uint32_t RunEngine::PrepareControls() {
         for (int32_t c = 0; c < block->ControlCount(); ++c) {
             ControlObject* control = block->ControlAt(c);
             if (SourceOf(control->typeCode) == ValueSource::kNone) continue;
-            const CXValue* read =
+            CXValue* read =
                 reads.Value(*control, [this](ControlObject* shown, CXValue* out) { return ReadRecordValue(shown, out); });
             if (!read) continue;
-            // A copy: a rich text control turns the value it is given into text.
-            CXValue value(*read);
-            control->SetValue(&value);
+            // A rich text control turns the value it is given into text: it
+            // gets a copy, and the read stays as it was for the others.
+            if (control->typeCode == kRtfKind) {
+                CXValue value(*read);
+                control->SetValue(&value);
+            } else {
+                control->SetValue(read);
+            }
             control->valueChanged = 0;
             control->runTime[kRefreshWord] = 1;
         }
@@ -262,8 +267,12 @@ uint32_t RunEngine::PrepareCalculatedControls(BlockObject* block) {
 
 void FormatDisplayText(ControlObject& control, ReportObject* report) {
     control.captionStale = 0;
-    CXValue value;
-    control.GetFormattedValue(&value);
+    // Without a currency or a pick list the displayed value shows as it is.
+    const bool asDisplayed = !control.currencyEnabled && control.displayMask.IsEmpty() &&
+                             !control.displayedValue.IsNull() && control.displayedValue.Type() != 0;
+    CXValue formatted;
+    if (!asDisplayed) control.GetFormattedValue(&formatted);
+    CXValue& value = asDisplayed ? control.displayedValue : formatted;
     if (control.subKind == kOwnTextKind) return;
     if (IsPageNumberKind(control.subKind)) {
         control.caption = TextOf(value);
@@ -422,6 +431,7 @@ void RunEngine::ConvertPlainRtfControls(cabi::LayoutObject* blockLayout) {
 }
 
 void RunEngine::ApplyLateTexts(cabi::LayoutObject* blockLayout) {
+    if (lateControls.Count() == 0) return;
     auto* block = dynamic_cast<BlockLayout*>(blockLayout);
     if (!block || !block->Attributes()) return;
     for (int32_t i = 0; i < lateControls.Count(); ++i) {

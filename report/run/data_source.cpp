@@ -151,26 +151,40 @@ uint32_t DataSource::EvaluateExpression(const char16_t* expression, CXValue* out
 }
 
 uint32_t DataSource::ReadItemValue(const char16_t* file, const char16_t* item, CXValue* out) {
-    cabi::DatabaseContext* context = Context();
-    if (!context || !out) return 0;
     std::u16string bare = item ? item : u"";
     int32_t index = -1;
     if (!SplitIndex(bare, index)) return 0;
-    // An item the file lacks is no error; a file that cannot be read is.
-    if (!context->ItemExists(file, bare.c_str())) {
+    return ReadBareItem(file, bare, index, out);
+}
+
+// An item the file lacks is no error; a file that cannot be read is. The
+// source's own file without a current record is read from the file the
+// source maps it to, if any.
+cabi::DatabaseItem* DataSource::NewItemObject(const char16_t* file, const std::u16string& item) {
+    cabi::DatabaseContext* context = Context();
+    if (!context->ItemExists(file, item.c_str())) {
         MergeContextError();
-        return 0;
+        return nullptr;
     }
-    // The source's own file without a current record is read from the
-    // file the source maps it to, if any.
     const char16_t* mapped = MapFileName(file);
     const char16_t* readFrom = file;
     if (mapped != file && context->CurrentRecordNumber(file) == -1 && SameNoCase(file, name.GetText()))
         readFrom = mapped;
-    cabi::DatabaseItem* object = context->ItemObject(readFrom, bare.c_str());
+    cabi::DatabaseItem* object = context->ItemObject(readFrom, item.c_str());
+    if (!object) MergeContextError();
+    return object;
+}
+
+// Without a mapping the item's object is found once and kept: it reads the
+// current record whichever it is.
+uint32_t DataSource::ReadBareItem(const char16_t* file, const std::u16string& item, int32_t index, CXValue* out) {
+    if (!Context() || !out) return 0;
+    const bool kept = MapFileName(file) == file;
+    cabi::DatabaseItem* object = kept ? keptItems.Find(file, item) : nullptr;
     if (!object) {
-        MergeContextError();
-        return 0;
+        object = NewItemObject(file, item);
+        if (!object) return 0;
+        if (kept) keptItems.Keep(file, item, object);
     }
     uint32_t found = 1;
     if (object->Property(cabi::kItemNullState, uint32_t(index))) {
@@ -182,7 +196,7 @@ uint32_t DataSource::ReadItemValue(const char16_t* file, const char16_t* item, C
         MergeContextError();
         found = 0;
     }
-    object->Release();
+    if (!kept) object->Release();
     return found;
 }
 
@@ -203,18 +217,13 @@ DataSource::Reading::~Reading() {
     if (context_) context_->EndAccess();
 }
 
-uint32_t DataSource::ReadIndexedItem(const char16_t* file, const std::u16string& item, int32_t index, CXValue* out) {
-    if (index < 0) return ReadItemValue(file, item.c_str(), out);
-    return ReadItemValue(file, (item + u"[" + DecimalText(index) + u"]").c_str(), out);
-}
-
 uint32_t DataSource::ReadLinkedItem(const char16_t* itemName, const char16_t* defaultFile, CXValue* out) {
     const std::vector<ItemStep>* parsed = ItemSteps(itemName);
     if (!parsed) return 0;
     const std::vector<ItemStep>& steps = *parsed;
     const ItemStep& first = steps[0];
     const char16_t* firstFile = first.file.empty() ? (defaultFile ? defaultFile : u"") : first.file.c_str();
-    if (!ReadIndexedItem(firstFile, first.item, first.index, out)) return 0;
+    if (!ReadBareItem(firstFile, first.item, first.index, out)) return 0;
     for (size_t n = 1; n < steps.size(); ++n) {
         const ItemStep& step = steps[n];
         cabi::DatabaseContext* context = Context();
@@ -223,7 +232,7 @@ uint32_t DataSource::ReadLinkedItem(const char16_t* itemName, const char16_t* de
             return 0;
         }
         const std::u16string& read = step.item.empty() ? step.key : step.item;
-        if (!ReadIndexedItem(step.file.c_str(), read, step.index, out)) return 0;
+        if (!ReadBareItem(step.file.c_str(), read, step.index, out)) return 0;
     }
     return 1;
 }

@@ -10,12 +10,14 @@
 
 #include "frame/text/xstring.h"
 #include "report/run/item_names.h"
+#include "report/run/kept_item_objects.h"
 
 class CXError;
 class CXValue;
 
 namespace cabi {
 class DatabaseContext;
+class DatabaseItem;
 }
 
 namespace report {
@@ -114,8 +116,10 @@ protected:
     // The linked items of a name (up to three seek steps), the first step
     // read from `defaultFile` when it names no file.
     uint32_t ReadLinkedItem(const char16_t* itemName, const char16_t* defaultFile, CXValue* out);
-    // One item of a step, its index (-1 none) written after it as "[n]".
-    uint32_t ReadIndexedItem(const char16_t* file, const std::u16string& item, int32_t index, CXValue* out);
+    // One item without "[n]" of a file, at its index (-1 the whole item).
+    uint32_t ReadBareItem(const char16_t* file, const std::u16string& item, int32_t index, CXValue* out);
+    // A new object of the file's item, or null (the context's error merged).
+    cabi::DatabaseItem* NewItemObject(const char16_t* file, const std::u16string& item);
     // The steps of an item name, parsed once for the source; null when the
     // name is not one.
     const std::vector<ItemStep>* ItemSteps(const char16_t* itemName);
@@ -139,6 +143,7 @@ protected:
     };
     std::unordered_map<std::u16string, std::vector<ItemStep>, NameHash, std::equal_to<>> itemSteps;
     SourcePosition* keptPosition = nullptr;
+    KeptItemObjects keptItems;
 };
 
 // The plain source of every other kind: one record, its items read from

@@ -73,6 +73,8 @@ cabi::LayoutRect RectOf(cabi::LayoutObject* layout) {
 }
 
 SortedElementList* ChildrenOf(cabi::LayoutObject* layout) {
+    // The run's block layouts, the usual ask, by their exact type.
+    if (auto* block = ExactCast<BlockLayout>(layout)) return block->Content();
     auto* base = dynamic_cast<LayoutObjectBase*>(layout);
     return base ? base->Content() : nullptr;
 }

@@ -8,6 +8,11 @@
 #include "report/run/text_values.h"
 
 namespace report {
+namespace {
+
+constexpr size_t kBucketCount = 7;
+
+}  // namespace
 
 SourcePosition::SourcePosition(cabi::DatabaseContext* context, intptr_t handle) : context_(context), handle_(handle) {}
 
@@ -35,8 +40,10 @@ bool SourcePosition::Entry::FoldsTo(std::u16string_view name) const {
     return true;
 }
 
-// Names alike under folding have the same length and folded ends.
+// Names alike under folding have the same length and folded ends; the
+// buckets are made with the first value kept.
 std::vector<SourcePosition::Entry>& SourcePosition::Bucket(std::u16string_view name) {
+    if (buckets_.empty()) buckets_.resize(kBucketCount);
     size_t key = name.size();
     if (!name.empty())
         key += 31u * frame::nSortFormChar(nullptr, name.front()) + frame::nSortFormChar(nullptr, name.back());
@@ -48,6 +55,7 @@ const std::vector<SourcePosition::Entry>& SourcePosition::Bucket(std::u16string_
 }
 
 const CXValue* SourcePosition::FindValue(const char16_t* name) const {
+    if (buckets_.empty()) return nullptr;
     const std::u16string_view text = name ? name : u"";
     for (const Entry& entry : Bucket(text))
         if (entry.kept && (entry.given == text || entry.FoldsTo(text))) return entry.value.get();

@@ -61,8 +61,8 @@ private:
     int32_t references_ = 1;
     cabi::DatabaseContext* context_;
     intptr_t handle_;
-    // Buckets by the length and the folded ends; 7 to start with.
-    std::vector<std::vector<Entry>> buckets_{7};
+    // Buckets by the length and the folded ends; none until a value is kept.
+    std::vector<std::vector<Entry>> buckets_;
 };
 
 }  // namespace report

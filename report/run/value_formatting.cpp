@@ -30,14 +30,18 @@ bool StringOf(const CXValue& text18, CXString& out) {
     return true;
 }
 
-// The value's text (type 18); false when it has none. A text is read in
-// place, any other value through a converted copy.
-bool TextOf(const CXValue& value, CXString& out) {
-    out.Empty();
-    if (!HasValue(value)) return false;
-    if (value.Type() == 18) return StringOf(value, out);
+bool ConvertedTextOf(const CXValue& value, CXString& out) {
     CXValue copy(value);
     return CXValue::ConvertTo(&copy, 18) < 100 && StringOf(copy, out);
+}
+
+// The value's text (type 18); false, and `out` empty, when it has none. A
+// text is read in place, any other value through a converted copy; `out`
+// keeps its buffer when the text has its length.
+bool TextOf(const CXValue& value, CXString& out) {
+    if (HasValue(value) && (value.Type() == 18 ? StringOf(value, out) : ConvertedTextOf(value, out))) return true;
+    out.Empty();
+    return false;
 }
 
 bool IsTextType(uint8_t type) { return type >= 17 && type <= 23; }
@@ -209,12 +213,13 @@ uint32_t FormatDurationMask(ReportObject* report, const CXValue& value, const CX
 
 void FormatMaskedValue(ReportObject* report, int32_t maskKind, const CXValue& value, const CXValue& mask,
                        CXString& out, uint32_t maximum, const char16_t* currency) {
+    if (maskKind == kNoMask) {
+        TextOf(value, out);
+        CutTo(out, maximum);
+        return;
+    }
     out.Empty();
     switch (maskKind) {
-        case kNoMask:
-            TextOf(value, out);
-            CutTo(out, maximum);
-            return;
         case kTextMaskKind: FormatTextMask(value, mask, out, maximum); return;
         case kNumericMaskKind: FormatNumericMask(report, value, mask, out, currency, true); return;
         case kNumericNoCurrencyKind: FormatNumericMask(report, value, mask, out, currency, false); return;

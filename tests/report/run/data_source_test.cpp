@@ -92,6 +92,27 @@ TEST_F(DataSourceTest, ThePlainSourceReadsOneRecordFromTheCurrentRecords) {
     EXPECT_EQ(Item(u"NOTE[1]"), "<empty>");
 }
 
+// Item objects are kept from record to record and go with the source.
+TEST_F(DataSourceTest, KeptItemObjectsReadTheCurrentRecordAndGoWithTheSource) {
+    report->sourceKind = 0;
+    Source({});
+    auto references = [this] {
+        const int32_t count = database_->AddRef() - 1;
+        database_->Release();
+        return count;
+    };
+    const int32_t before = references();
+    ASSERT_EQ(database_->ReadByNumber(u"CLIENT", 4), 1u);
+    EXPECT_EQ(Item(u"NOM"), "dupont");
+    ASSERT_EQ(database_->ReadByNumber(u"CLIENT", 2), 1u);
+    EXPECT_EQ(Item(u"NOM"), "martin");
+    EXPECT_EQ(Item(u"PRODUIT.NOM"), "<not found>") << "another file's item of the same name";
+    EXPECT_GT(references(), before);
+    source_->DeleteThis(1);
+    source_ = nullptr;
+    EXPECT_EQ(references(), before);
+}
+
 TEST_F(DataSourceTest, LinkedItemsSeekFileAfterFile) {
     report->sourceName = u"COMMANDE";
     report->sourceKind = 0;
