@@ -100,12 +100,12 @@ Value Runner::Call(const Expression& e) {
             throw Failure{Narrow(e.name) + ": wrong number of arguments"};
         return (this->*builtin.run)(e);
     }
-    if (!env_.callScript) throw Failure{"unknown function " + Narrow(e.name)};
+    if (!env_.callScript || !*env_.callScript) throw Failure{"unknown function " + Narrow(e.name)};
     std::vector<Value> arguments;
     for (const auto& operand : e.operands) arguments.push_back(Evaluate(*operand));
     Value result;
     std::string why;
-    if (!env_.callScript(e.name, arguments, result, why)) throw Failure{why};
+    if (!(*env_.callScript)(e.name, arguments, result, why)) throw Failure{why};
     return result;
 }
 

@@ -34,10 +34,11 @@ constexpr uint32_t kWindowResourceId = 108;
 constexpr char16_t kWindowTextElement[] = u"Action";
 
 std::atomic<int32_t> gLive{0};
+// Each run shares the call set when it started; a new one replaces it.
 std::mutex gScriptCallLock;
-procedures::ScriptCall gScriptCall;
+std::shared_ptr<const procedures::ScriptCall> gScriptCall;
 
-procedures::ScriptCall ScriptCall() {
+std::shared_ptr<const procedures::ScriptCall> ScriptCall() {
     std::lock_guard<std::mutex> hold(gScriptCallLock);
     return gScriptCall;
 }
@@ -350,8 +351,9 @@ std::vector<ReportRunCounts> TakeReportRunCounts() {
 }
 
 void SetProcedureScriptCall(procedures::ScriptCall call) {
+    auto shared = std::make_shared<const procedures::ScriptCall>(std::move(call));
     std::lock_guard<std::mutex> hold(gScriptCallLock);
-    gScriptCall = std::move(call);
+    gScriptCall.swap(shared);
 }
 
 }  // namespace vm

@@ -250,7 +250,7 @@ uint32_t SqliteDatabaseContext::Move(const char16_t* name, const char16_t* keyNa
     if (direction == Direction::Next && reading_ && stream_.Follows(browse->file, key, cursor))
         return Streamed(stream_.statement(), true, cursor, browse->file, key);
     // The current record's value of the key browsed on now.
-    sqlite3_value* keyValue = cursor.keyValue();
+    const KeyValue* keyValue = cursor.keyValue();
     FileCursor rekeyed;
     if (from && browse->key && cursor.key() != key) {
         Statement current =
@@ -264,7 +264,7 @@ uint32_t SqliteDatabaseContext::Move(const char16_t* name, const char16_t* keyNa
         }
         keyValue = rekeyed.keyValue();
     }
-    const bool nullKey = keyValue && sqlite3_value_type(keyValue) == SQLITE_NULL;
+    const bool nullKey = keyValue && keyValue->IsNull();
     auto filter = filters_.find(browse->file);
     const Bounds* bounds = filter == filters_.end() ? nullptr : &filter->second;
     // Forward moves under the read transaction run on as a stream.
@@ -275,7 +275,7 @@ uint32_t SqliteDatabaseContext::Move(const char16_t* name, const char16_t* keyNa
     sqlite3_stmt* statement = streamed ? stream_.Start(connection_, sql, browse->file, key) : cached.get();
     if (!statement) return SqlFault();
     if (from) {
-        if (keyValue && !nullKey) sqlite3_bind_value(statement, 1, keyValue);
+        if (keyValue && !nullKey) keyValue->Bind(statement, 1);
         sqlite3_bind_int64(statement, 2, cursor.number());
     }
     if (bounds && (!BindCell(statement, 3, bounds->minimum) || !BindCell(statement, 4, bounds->maximum)))
@@ -409,8 +409,10 @@ void SqliteDatabaseContext::BufferRecord(sqlite3_stmt* statement, int first, con
     buffer_.columns.resize(count);
     buffer_.values.resize(count);
     for (size_t c = 0; c < count; ++c) {
+        // The same statement names the same columns: a name is copied when it changed.
         const char* name = sqlite3_column_name(statement, first + int(c));
-        buffer_.columns[c] = name ? name : "";
+        if (!name) name = "";
+        if (buffer_.columns[c] != name) buffer_.columns[c] = name;
         buffer_.values[c].Take(statement, first + int(c));
     }
 }
