@@ -64,6 +64,13 @@ std::u16string Utf16(const std::string& text) { return vm::Utf16(text.data(), in
 
 std::u16string TextOf(const char16_t* text) { return text ? text : u""; }
 
+// Binds the values to parameters 1 on: 0, or the first that cannot be bound.
+uint32_t UnboundParameter(sqlite3_stmt* statement, uint32_t count, const cabi::ValueCell* values) {
+    for (uint32_t n = 0; n < count; ++n)
+        if (!BindCell(statement, int(n) + 1, values[n])) return n + 1;
+    return 0;
+}
+
 std::atomic<int32_t> gLiveContexts{0};
 
 // Texts each name cache keeps, at most this many: a program names few files
@@ -546,15 +553,15 @@ uint32_t SqliteDatabaseContext::RunQuery(const std::u16string& name, const std::
     const int parameters = sqlite3_bind_parameter_count(query.get());
     if (count > uint32_t(parameters) || (count && !values))
         return Fault(DatabaseFault::BadValue, "the query takes " + std::to_string(parameters) + " parameters");
-    for (uint32_t n = 0; n < count; ++n)
-        if (!BindCell(query.get(), int(n) + 1, values[n]))
-            return Fault(DatabaseFault::BadValue, "parameter " + std::to_string(n + 1));
+    if (const uint32_t failed = UnboundParameter(query.get(), count, values))
+        return Fault(DatabaseFault::BadValue, "parameter " + std::to_string(failed));
     char* expanded = sqlite3_expanded_sql(query.get());
     RecordQueryExecution(name, TextOf(text), expanded ? expanded : sql);
     sqlite3_free(expanded);
     ForgetResult(name.c_str());
     QueryResult result{name, "nx_result_" + std::to_string(nextResult_++), {}, TextOf(text), mode};
-    const SqlProblem failed = FillResult(connection_, query.get(), result);
+    const BindParameters bind = [&](sqlite3_stmt* statement) { return !UnboundParameter(statement, count, values); };
+    const SqlProblem failed = FillResult(connection_, query.get(), bind, result);
     if (failed.code != SQLITE_OK) return Fault(FaultOfSqliteCode(failed.code), failed.message);
     if (items) {
         result.items = *items;
