@@ -146,8 +146,11 @@ const std::string& SqliteDatabaseContext::Folded(const char16_t* name) const {
 
 const QueryResult* SqliteDatabaseContext::Result(const char16_t* name) const {
     if (!name || results_.empty()) return nullptr;
+    if (lastResult_ && SameText(lastResultText_, name)) return lastResult_;
     auto found = results_.find(Folded(name));
-    return found == results_.end() ? nullptr : &found->second;
+    if (found == results_.end()) return nullptr;
+    lastResultText_.assign(name);
+    return lastResult_ = &found->second;
 }
 
 const std::string* SqliteDatabaseContext::File(const char16_t* name) {
@@ -582,6 +585,7 @@ void SqliteDatabaseContext::ForgetResult(const char16_t* name) {
     cursors_.erase(result->table);
     ++moves_;
     filters_.erase(result->table);
+    lastResult_ = nullptr;
     results_.erase(FoldedName(name));
 }
 
