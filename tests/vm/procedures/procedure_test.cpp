@@ -288,6 +288,37 @@ for n, nom, ville in db.execute("SELECT NUMCLI, NOM, VILLE FROM CLIENT ORDER BY 
     EXPECT_EQ(error.GetStatus(), 3u);
 }
 
+// Built-in functions answer to their French and English names in any case,
+// and refuse a wrong number of arguments; other names are script functions.
+TEST_F(ProcedureTest, BuiltinFunctionsAnswerInEitherLanguageAndCountTheirArguments) {
+    UseDataFile(testing::UnitTest::GetInstance()->current_test_info());
+    struct Case {
+        const char16_t* expression;
+        const char* answer;  // the result's text, or the failure's message
+        bool ran;
+    };
+    const Case cases[] = {
+        {u"HOut(CLIENT)", "1", true},
+        {u"hreadfirst(CLIENT, NOM)", "1", true},
+        {u"HEnDehors(CLIENT)", "0", true},
+        {u"HLITSUIVANT(CLIENT)", "1", true},
+        {u"Error(\"voulu\")", "voulu", false},
+        {u"erreur(\"voulu\")", "voulu", false},
+        {u"HEnDehors(CLIENT, NOM)", "HEnDehors: wrong number of arguments", false},
+        {u"HReadNext()", "HReadNext: wrong number of arguments", false},
+        {u"HLitPremiers(CLIENT)", "unknown function HLitPremiers", false},
+    };
+    Object();
+    int n = 0;
+    for (const Case& c : cases) {
+        CXValue result;
+        CXError error;
+        const bool ran = Evaluate(u"ESSAI._PARSING_PROC_" + std::u16string(1, char16_t(u'A' + n++)), c.expression, result, &error);
+        EXPECT_EQ(ran, c.ran) << Narrow(c.expression);
+        EXPECT_EQ(ran ? TextOf(result) : Narrow(error.GetMessage()), c.answer) << Narrow(c.expression);
+    }
+}
+
 TEST_F(ProcedureTest, ScriptFunctionsGoThroughTheVMsDispatch) {
     std::vector<std::string> calls;
     vm::SetProcedureScriptCall([&](const std::u16string& name, const std::vector<vm::procedures::Value>& arguments,
