@@ -75,6 +75,10 @@ protected:
         const uint32_t handle = object_->GetProcedureHandle(name.c_str());
         return handle && object_->RunProcedure(handle, &result, error);
     }
+    // Evaluate under a name of its own for each expression.
+    bool EvaluateNext(const std::u16string& expression, CXValue& result, CXError* error) {
+        return Evaluate(u"ESSAI._PARSING_PROC_" + std::u16string(1, char16_t(u'A' + evaluated_++)), expression, result, error);
+    }
     void UseDataFile(const testing::TestInfo* info) {
         const fs::path root = fs::path(testing::TempDir()) / (std::string("procedures-") + info->name());
         fs::remove_all(root);
@@ -89,6 +93,7 @@ protected:
     cabi::ReportVMObject* object_ = nullptr;
     cabi::DatabaseContext* database_ = nullptr;
     std::string dataFile_;
+    int evaluated_ = 0;
 };
 
 struct ExpressionCase {
@@ -119,11 +124,10 @@ TEST_F(ProcedureTest, ExpressionsComputeAsTheReadmeSays) {
         {u"Erreur(\"voulu\")", nullptr},
     };
     Object();
-    int n = 0;
     for (const ExpressionCase& c : cases) {
         CXValue result;
         CXError error;
-        const bool ran = Evaluate(u"ESSAI._PARSING_PROC_" + std::u16string(1, char16_t(u'A' + n++)), c.expression, result, &error);
+        const bool ran = EvaluateNext(c.expression, result, &error);
         if (!c.answer) {
             EXPECT_FALSE(ran) << Narrow(c.expression);
             EXPECT_NE(error.GetStatus(), 1u) << Narrow(c.expression);
@@ -309,11 +313,10 @@ TEST_F(ProcedureTest, BuiltinFunctionsAnswerInEitherLanguageAndCountTheirArgumen
         {u"HLitPremiers(CLIENT)", "unknown function HLitPremiers", false},
     };
     Object();
-    int n = 0;
     for (const Case& c : cases) {
         CXValue result;
         CXError error;
-        const bool ran = Evaluate(u"ESSAI._PARSING_PROC_" + std::u16string(1, char16_t(u'A' + n++)), c.expression, result, &error);
+        const bool ran = EvaluateNext(c.expression, result, &error);
         EXPECT_EQ(ran, c.ran) << Narrow(c.expression);
         EXPECT_EQ(ran ? TextOf(result) : Narrow(error.GetMessage()), c.answer) << Narrow(c.expression);
     }
