@@ -342,6 +342,15 @@ uint32_t ResultTypeOf(Operation op, uint32_t leftType, uint32_t rightType) {
 
 uint32_t Calculate(Operation op, const void* left, uint32_t lt, const void* right, uint32_t rt, void* result,
                    uint32_t* resultType) {
+    // Two reals 12 follow the number rule to a real 12, unclassed.
+    if (lt == 12 && rt == 12) {
+        double out = 0;
+        const uint32_t status = RealArithmetic(op, Load<double>(left), Load<double>(right), out);
+        if (status >= 100) return status;
+        std::memcpy(result, &out, sizeof out);
+        *resultType = 12;
+        return status;
+    }
     Answer answer = OperationAnswer(op, ClassOf(lt), ClassOf(rt));
     uint32_t code = AnswerType(answer, lt, rt);
     if (code == 0) return kErrUndefined;
