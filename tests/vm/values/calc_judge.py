@@ -75,15 +75,19 @@ def expect_real(op, a, b):
 
 
 def real_cases(rng):
-    """Reals of every size and sign, zeros among them, through each operation."""
-    def real():
+    """Reals of every size and sign, zeros among them, with each other and
+    with integers 8 and 9, through each operation."""
+    def value(code):
         if rng.random() < 0.05:
-            return rng.choice([0.0, -0.0])
+            return rng.choice([0.0, -0.0]) if code == 12 else 0
+        if code != 12:
+            return random_integer(rng, code)
         return rng.uniform(-10, 10) * 10.0 ** rng.randint(-320, 308)
-    for _ in range(3000):
-        a, b = real(), real()
+    for _ in range(6000):
+        ta, tb = rng.choice([(12, 12), (12, 8), (9, 12), (12, 9), (8, 12)])
+        a, b = value(ta), value(tb)
         op = rng.choice(["add", "sub", "mul", "div", "mod"])
-        yield f"{op} 12 {a!r} 12 {b!r}", expect_real(op, a, b)
+        yield f"{op} {ta} {a!r} {tb} {b!r}", expect_real(op, float(a), float(b))
 
 
 def duration_text(days):
