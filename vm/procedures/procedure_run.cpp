@@ -14,34 +14,12 @@ struct Failure {
     std::string why;
 };
 
-class Runner;
-
-// The built-in functions: the data-file steps of a read-data event and a
-// deliberate failure. Their file and key arguments are names.
-struct Builtin {
-    std::u16string_view french;
-    std::u16string_view english;
-    size_t minimum, maximum;
-    Value (Runner::*run)(const Expression& call);
-};
-
 class Runner {
 public:
     explicit Runner(Environment& environment) : env_(environment) {}
 
     Value Evaluate(const Expression& e);
     bool Execute(const Statement& statement, Outcome& outcome);
-
-    Value ReadFirst(const Expression& call) { return Read(call, &cabi::DatabaseContext::ReadFirst); }
-    Value ReadNext(const Expression& call) { return Read(call, &cabi::DatabaseContext::ReadNext); }
-    Value IsOut(const Expression& call) {
-        const std::u16string file = NameOf(*call.operands[0]);
-        Value out;
-        out.data = Database().IsOut(file.c_str()) != 0;
-        DatabaseCheck();
-        return out;
-    }
-    Value Fail(const Expression& call) { throw Failure{Narrow(Evaluate(*call.operands[0]).Text())}; }
 
 private:
     cabi::DatabaseContext& Database() {
@@ -67,18 +45,19 @@ private:
         DatabaseCheck();
         return found;
     }
+    Value IsOut(const Expression& call) {
+        const std::u16string file = NameOf(*call.operands[0]);
+        Value out;
+        out.data = Database().IsOut(file.c_str()) != 0;
+        DatabaseCheck();
+        return out;
+    }
     Value Item(const Expression& e);
+    // A built-in function, or else a script function through the VM.
     Value Call(const Expression& e);
     Value Apply(const std::u16string& op, const Value& left, const Value& right);
 
     Environment& env_;
-};
-
-const Builtin kBuiltins[] = {
-    {u"HLitPremier", u"HReadFirst", 1, 2, &Runner::ReadFirst},
-    {u"HLitSuivant", u"HReadNext", 1, 2, &Runner::ReadNext},
-    {u"HEnDehors", u"HOut", 1, 1, &Runner::IsOut},
-    {u"Erreur", u"Error", 1, 1, &Runner::Fail},
 };
 
 Value Runner::Item(const Expression& e) {
@@ -94,18 +73,22 @@ Value Runner::Item(const Expression& e) {
 }
 
 Value Runner::Call(const Expression& e) {
-    for (const Builtin& builtin : kBuiltins) {
-        if (!SameWord(e.name, builtin.french) && !SameWord(e.name, builtin.english)) continue;
-        if (e.operands.size() < builtin.minimum || e.operands.size() > builtin.maximum)
+    if (const BuiltinFunction* builtin = e.builtin) {
+        if (e.operands.size() < builtin->minimum || e.operands.size() > builtin->maximum)
             throw Failure{Narrow(e.name) + ": wrong number of arguments"};
-        return (this->*builtin.run)(e);
+        switch (builtin->kind) {
+            case BuiltinKind::ReadFirst: return Read(e, &cabi::DatabaseContext::ReadFirst);
+            case BuiltinKind::ReadNext: return Read(e, &cabi::DatabaseContext::ReadNext);
+            case BuiltinKind::IsOut: return IsOut(e);
+            case BuiltinKind::Fail: throw Failure{Narrow(Evaluate(*e.operands[0]).Text())};
+        }
     }
-    if (!env_.callScript) throw Failure{"unknown function " + Narrow(e.name)};
+    if (!env_.callScript || !*env_.callScript) throw Failure{"unknown function " + Narrow(e.name)};
     std::vector<Value> arguments;
     for (const auto& operand : e.operands) arguments.push_back(Evaluate(*operand));
     Value result;
     std::string why;
-    if (!env_.callScript(e.name, arguments, result, why)) throw Failure{why};
+    if (!(*env_.callScript)(e.name, arguments, result, why)) throw Failure{why};
     return result;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,8 @@ using ScriptCall = std::function<bool(const std::u16string& name, const std::vec
 struct Environment {
     cabi::DatabaseContext* database = nullptr;
     Variables* variables = nullptr;
-    ScriptCall callScript;  // empty: only the built-in functions
+    // Null or empty: only the built-in functions.
+    std::shared_ptr<const ScriptCall> callScript;
 };
 
 struct Outcome {

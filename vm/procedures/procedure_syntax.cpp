@@ -255,6 +255,7 @@ private:
         }
         ++at_;
         node->kind = Expression::Kind::Call;
+        node->builtin = FindBuiltin(node->name);
         if (Symbol(u")")) {
             ++at_;
             return node;

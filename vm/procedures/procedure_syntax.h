@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "vm/procedures/procedure_builtins.h"
 #include "vm/procedures/procedure_value.h"
 
 namespace vm::procedures {
@@ -26,6 +27,7 @@ struct Expression {
     std::u16string item;   // an item's name
     std::u16string op;     // "-", "+", "=", "ET" ...
     std::vector<std::unique_ptr<Expression>> operands;
+    const BuiltinFunction* builtin = nullptr;  // a call's built-in function; null: a script function
 };
 
 struct Statement {

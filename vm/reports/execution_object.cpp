@@ -34,10 +34,11 @@ constexpr uint32_t kWindowResourceId = 108;
 constexpr char16_t kWindowTextElement[] = u"Action";
 
 std::atomic<int32_t> gLive{0};
+// Each run shares the call set when it started; a new one replaces it.
 std::mutex gScriptCallLock;
-procedures::ScriptCall gScriptCall;
+std::shared_ptr<const procedures::ScriptCall> gScriptCall;
 
-procedures::ScriptCall ScriptCall() {
+std::shared_ptr<const procedures::ScriptCall> ScriptCall() {
     std::lock_guard<std::mutex> hold(gScriptCallLock);
     return gScriptCall;
 }
@@ -162,9 +163,9 @@ public:
         return Record("handle " + Narrow(wanted) + ": none", 0);
     }
     uint32_t RunProcedure(uint32_t handle, cabi::ValueCell* result, CXError* error) override {
-        std::string line = "run " + std::to_string(handle);
+        const std::string line = "run " + std::to_string(handle);
         if (handle < 1 || handle > compiled_.size()) return Fail(line, "no such procedure", error);
-        return Run(*compiled_[handle - 1].procedure, std::move(line), result, error);
+        return Run(*compiled_[handle - 1].procedure, line, result, error);
     }
     uint32_t LoadCompiledProcedure(const char16_t* name, const uint8_t* code, uint32_t length,
                                    CXError* error) override;
@@ -218,9 +219,17 @@ private:
         return &parsed_.back();
     }
     uint32_t Record(std::string line, uint32_t answer) {
-        if (requests.size() >= kRequestLogLimit) requests.pop_front();
-        requests.push_back(std::move(line));
+        NewRequest() = std::move(line);
         return answer;
+    }
+    // The empty line of a new request; once the log is full, the oldest
+    // line's, its buffer written again.
+    std::string& NewRequest() {
+        if (requests.size() < kRequestLogLimit) return requests.emplace_back();
+        requests.push_back(std::move(requests.front()));
+        requests.pop_front();
+        requests.back().clear();
+        return requests.back();
     }
     // The VM's own report of a failure, added to the caller's error.
     uint32_t Fail(const std::string& line, const std::string& why, CXError* error) {
@@ -231,15 +240,15 @@ private:
         return Record(line + ": failed, " + why, 0);
     }
     // The request's line gets what became of the run.
-    uint32_t Run(const procedures::Procedure& procedure, std::string line, cabi::ValueCell* result,
+    uint32_t Run(const procedures::Procedure& procedure, const std::string& request, cabi::ValueCell* result,
                  CXError* error) {
         procedures::Environment environment{database_, &variables_, ScriptCall()};
         const procedures::Outcome outcome = procedures::RunProcedure(procedure, environment);
-        if (!outcome.ok) return Fail(line, outcome.error, error);
+        if (!outcome.ok) return Fail(request, outcome.error, error);
         if (result) procedures::StoreInCell(outcome.returned ? outcome.value : procedures::Value{}, result);
-        line.append(outcome.returned ? ": ran, answered " : ": ran");
+        std::string& line = NewRequest().append(request).append(outcome.returned ? ": ran, answered " : ": ran");
         if (outcome.returned) line.append(Narrow(outcome.value.Text()));
-        return Record(std::move(line), 1);
+        return 1;
     }
 
     uint32_t key_;
@@ -350,8 +359,9 @@ std::vector<ReportRunCounts> TakeReportRunCounts() {
 }
 
 void SetProcedureScriptCall(procedures::ScriptCall call) {
+    auto shared = std::make_shared<const procedures::ScriptCall>(std::move(call));
     std::lock_guard<std::mutex> hold(gScriptCallLock);
-    gScriptCall = std::move(call);
+    gScriptCall.swap(shared);
 }
 
 }  // namespace vm

@@ -19,6 +19,17 @@ T Load(const uint8_t* buffer) {
     return value;
 }
 
+// A 32-bit or 64-bit integer or a real of the wanted type is stored as it
+// stands, as its conversion to itself would store it; false for other codes.
+bool StoreSameNumber(CXValue* cell, const uint8_t* payload, uint8_t code) {
+    switch (code) {
+        case 8: CXValue::SetType8(cell, Load<int32_t>(payload)); return true;
+        case 9: CXValue::SetType9(cell, Load<int64_t>(payload)); return true;
+        case 12: CXValue::SetType12(cell, Load<double>(payload)); return true;
+        default: return false;
+    }
+}
+
 }  // namespace
 
 uint32_t FillArgumentCell(cabi::ValueCell* out, const void* payload, uint32_t sourceType, uint32_t wantedCode) {
@@ -35,6 +46,7 @@ uint32_t FillArgumentCell(cabi::ValueCell* out, const void* payload, uint32_t so
         else CXValue::SetType25(cell, text.c_str());
         return status;
     }
+    if (sourceType == wanted && StoreSameNumber(cell, static_cast<const uint8_t*>(payload), wanted)) return kDone;
     alignas(8) uint8_t buffer[24] = {};
     const uint32_t status = ConvertValue(payload, sourceType, buffer, wanted);
     if (status >= 100) return status;

@@ -136,6 +136,37 @@ uint32_t NumberArithmetic(Operation op, const void* left, uint32_t lt, const voi
     return StoreNumber(out, resultCode, result);
 }
 
+// Integers 8 and 9 and reals 12, the common operands, take the number rule
+// without being classed: the result's type, or 0 for any other pair.
+uint32_t PlainResultType(Operation op, uint32_t leftType, uint32_t rightType) {
+    const auto plain = [](uint32_t type) { return type == 8 || type == 9 || type == 12; };
+    if (!plain(leftType) || !plain(rightType)) return 0;
+    if (leftType == 12 || rightType == 12 || op == Operation::Divide) return 12;
+    return leftType == 9 || rightType == 9 ? 9 : 8;
+}
+
+int64_t PlainInteger(const void* payload, uint32_t type) {
+    return type == 9 ? Load<int64_t>(payload) : Load<int32_t>(payload);
+}
+
+double PlainReal(const void* payload, uint32_t type) {
+    return type == 12 ? Load<double>(payload) : double(PlainInteger(payload, type));
+}
+
+// NumberArithmetic on such operands, read as they stand.
+uint32_t PlainArithmetic(Operation op, const void* left, uint32_t lt, const void* right, uint32_t rt,
+                         uint32_t resultCode, void* result) {
+    if (resultCode == 12) {
+        double out = 0;
+        const uint32_t status = RealArithmetic(op, PlainReal(left, lt), PlainReal(right, rt), out);
+        if (status == kDone) std::memcpy(result, &out, sizeof out);
+        return status;
+    }
+    Number out;
+    const uint32_t status = IntegerArithmetic(op, PlainInteger(left, lt), PlainInteger(right, rt), out.integer);
+    return status ? status : StoreNumber(out, resultCode, result);
+}
+
 int64_t Milliseconds(const void* payload, uint32_t type) {
     Number n;
     NumberOf(payload, type, n);
@@ -342,6 +373,11 @@ uint32_t ResultTypeOf(Operation op, uint32_t leftType, uint32_t rightType) {
 
 uint32_t Calculate(Operation op, const void* left, uint32_t lt, const void* right, uint32_t rt, void* result,
                    uint32_t* resultType) {
+    if (const uint32_t code = PlainResultType(op, lt, rt)) {
+        const uint32_t status = PlainArithmetic(op, left, lt, right, rt, code, result);
+        if (status < 100) *resultType = code;
+        return status;
+    }
     Answer answer = OperationAnswer(op, ClassOf(lt), ClassOf(rt));
     uint32_t code = AnswerType(answer, lt, rt);
     if (code == 0) return kErrUndefined;

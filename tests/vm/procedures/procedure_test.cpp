@@ -75,6 +75,10 @@ protected:
         const uint32_t handle = object_->GetProcedureHandle(name.c_str());
         return handle && object_->RunProcedure(handle, &result, error);
     }
+    // Evaluate under a name of its own for each expression.
+    bool EvaluateNext(const std::u16string& expression, CXValue& result, CXError* error) {
+        return Evaluate(u"ESSAI._PARSING_PROC_" + std::u16string(1, char16_t(u'A' + evaluated_++)), expression, result, error);
+    }
     void UseDataFile(const testing::TestInfo* info) {
         const fs::path root = fs::path(testing::TempDir()) / (std::string("procedures-") + info->name());
         fs::remove_all(root);
@@ -89,6 +93,7 @@ protected:
     cabi::ReportVMObject* object_ = nullptr;
     cabi::DatabaseContext* database_ = nullptr;
     std::string dataFile_;
+    int evaluated_ = 0;
 };
 
 struct ExpressionCase {
@@ -119,11 +124,10 @@ TEST_F(ProcedureTest, ExpressionsComputeAsTheReadmeSays) {
         {u"Erreur(\"voulu\")", nullptr},
     };
     Object();
-    int n = 0;
     for (const ExpressionCase& c : cases) {
         CXValue result;
         CXError error;
-        const bool ran = Evaluate(u"ESSAI._PARSING_PROC_" + std::u16string(1, char16_t(u'A' + n++)), c.expression, result, &error);
+        const bool ran = EvaluateNext(c.expression, result, &error);
         if (!c.answer) {
             EXPECT_FALSE(ran) << Narrow(c.expression);
             EXPECT_NE(error.GetStatus(), 1u) << Narrow(c.expression);
@@ -286,6 +290,36 @@ for n, nom, ville in db.execute("SELECT NUMCLI, NOM, VILLE FROM CLIENT ORDER BY 
     vm::ProjectReports().back().procedures.push_back({0x1001, 0x50010, u"HLitPremier(FOURNISSEUR)"});
     EXPECT_EQ(object.RunEvent(0x1001, 0, 0x50010, 0, 0, &error), 0u);
     EXPECT_EQ(error.GetStatus(), 3u);
+}
+
+// Built-in functions answer to their French and English names in any case,
+// and refuse a wrong number of arguments; other names are script functions.
+TEST_F(ProcedureTest, BuiltinFunctionsAnswerInEitherLanguageAndCountTheirArguments) {
+    UseDataFile(testing::UnitTest::GetInstance()->current_test_info());
+    struct Case {
+        const char16_t* expression;
+        const char* answer;  // the result's text, or the failure's message
+        bool ran;
+    };
+    const Case cases[] = {
+        {u"HOut(CLIENT)", "1", true},
+        {u"hreadfirst(CLIENT, NOM)", "1", true},
+        {u"HEnDehors(CLIENT)", "0", true},
+        {u"HLITSUIVANT(CLIENT)", "1", true},
+        {u"Error(\"voulu\")", "voulu", false},
+        {u"erreur(\"voulu\")", "voulu", false},
+        {u"HEnDehors(CLIENT, NOM)", "HEnDehors: wrong number of arguments", false},
+        {u"HReadNext()", "HReadNext: wrong number of arguments", false},
+        {u"HLitPremiers(CLIENT)", "unknown function HLitPremiers", false},
+    };
+    Object();
+    for (const Case& c : cases) {
+        CXValue result;
+        CXError error;
+        const bool ran = EvaluateNext(c.expression, result, &error);
+        EXPECT_EQ(ran, c.ran) << Narrow(c.expression);
+        EXPECT_EQ(ran ? TextOf(result) : Narrow(error.GetMessage()), c.answer) << Narrow(c.expression);
+    }
 }
 
 TEST_F(ProcedureTest, ScriptFunctionsGoThroughTheVMsDispatch) {

@@ -296,6 +296,36 @@ TEST_F(DatabaseContextTest, QueryResultsHoldEveryValueAsStored) {
               Expected({"query", DataFile(), sql, "[]"}));
 }
 
+// Each form of query text fills its result in the query's order with the
+// rows SQLite answers: selects with their parameters, common table
+// expressions, plain values and pragmas, whose rows are taken one by one.
+TEST_F(DatabaseContextTest, EveryFormOfQueryFillsItsResultAsSqliteAnswersIt) {
+    struct Case {
+        const char* sql;
+        std::vector<const char16_t*> items;
+        const char* judged;  // the same rows for Python, when the text differs
+    };
+    const Case cases[] = {
+        {"SELECT NOM, SOLDE FROM CLIENT WHERE SOLDE >= ?1 ORDER BY SOLDE DESC, NOM", {u"NOM", u"SOLDE"}, nullptr},
+        {"WITH c(n) AS (SELECT 3 UNION ALL SELECT n - 1 FROM c WHERE n > ?1) SELECT n FROM c ORDER BY n", {u"n"},
+         nullptr},
+        {"VALUES (2, 'b'), (?1, 'a');", {u"column1", u"column2"}, nullptr},
+        {"PRAGMA table_info(CLIENT)", {u"cid", u"name", u"type", u"pk"},
+         "SELECT cid, name, type, pk FROM pragma_table_info('CLIENT') ORDER BY cid"},
+    };
+    const CXValue parameter = Real(0);
+    for (const Case& c : cases) {
+        const std::string sql = c.sql;
+        const cabi::QueryDescription description{reinterpret_cast<const uint8_t*>(sql.data()), uint32_t(sql.size())};
+        const bool bound = sql.find('?') != std::string::npos;
+        ASSERT_EQ(Context().ExecuteEmbeddedQuery(u"FORME", &description, nullptr, 0, 1, bound ? 1 : 0, &parameter), 1u)
+            << c.sql;
+        const std::string rows = Rows(u"FORME", c.items);
+        EXPECT_NE(rows, "") << c.sql;
+        EXPECT_EQ(rows, Expected({"query", DataFile(), c.judged ? c.judged : c.sql, bound ? "[0]" : "[]"})) << c.sql;
+    }
+}
+
 struct QueryFaultCase {
     const char* what;
     const char16_t* name;   // a named query, or null for the embedded text

@@ -64,6 +64,32 @@ def expect_binary(op, ta, a, tb, b):
     return ("0" if in_range(exact, code) else "1", str(code), wrap(exact, code))
 
 
+def expect_real(op, a, b):
+    """Two reals 12: IEEE double arithmetic, 104 dividing by zero, 105 past
+    the largest real."""
+    if op in ("div", "mod") and b == 0:
+        return ("104", None, None)
+    value = {"add": lambda: a + b, "sub": lambda: a - b, "mul": lambda: a * b, "div": lambda: a / b,
+             "mod": lambda: math.fmod(a, b)}[op]()
+    return ("0", "12", value) if math.isfinite(value) else ("105", None, None)
+
+
+def real_cases(rng):
+    """Reals of every size and sign, zeros among them, with each other and
+    with integers 8 and 9, through each operation."""
+    def value(code):
+        if rng.random() < 0.05:
+            return rng.choice([0.0, -0.0]) if code == 12 else 0
+        if code != 12:
+            return random_integer(rng, code)
+        return rng.uniform(-10, 10) * 10.0 ** rng.randint(-320, 308)
+    for _ in range(6000):
+        ta, tb = rng.choice([(12, 12), (12, 8), (9, 12), (12, 9), (8, 12)])
+        a, b = value(ta), value(tb)
+        op = rng.choice(["add", "sub", "mul", "div", "mod"])
+        yield f"{op} {ta} {a!r} {tb} {b!r}", expect_real(op, float(a), float(b))
+
+
 def duration_text(days):
     sign = "-" if days < 0 else ""
     return f"{sign}{abs(days)}000000000"
@@ -130,7 +156,7 @@ def main(driver):
         if x == x and abs(x) != float("inf"):
             cases.append(f"conv 12 {x!r} 12")
             expected.append(("0", "12", x))
-    for case, answer in list(date_cases(rng)) + list(real_text_cases(rng)):
+    for case, answer in list(real_cases(rng)) + list(date_cases(rng)) + list(real_text_cases(rng)):
         cases.append(case)
         expected.append(answer)
     run = subprocess.run([driver], input="\n".join(cases) + "\n", capture_output=True, text=True, check=True)

@@ -88,27 +88,30 @@ bool BindCell(sqlite3_stmt* statement, int parameter, const cabi::ValueCell& cel
     return false;
 }
 
+// The connection serves one thread at a time (no mutex): the row's values
+// are read through the column's value, one call into SQLite for the column.
 void StoredColumn::Take(sqlite3_stmt* statement, int column) {
-    type = sqlite3_column_type(statement, column);
+    sqlite3_value* value = sqlite3_column_value(statement, column);
+    type = sqlite3_value_type(value);
     switch (type) {
-        case SQLITE_INTEGER: integer = sqlite3_column_int64(statement, column); return;
-        case SQLITE_FLOAT: real = sqlite3_column_double(statement, column); return;
+        case SQLITE_INTEGER: integer = sqlite3_value_int64(value); return;
+        case SQLITE_FLOAT: real = sqlite3_value_double(value); return;
         case SQLITE_NULL: return;
         case SQLITE_BLOB: {
-            auto* data = static_cast<const uint8_t*>(sqlite3_column_blob(statement, column));
-            bytes.assign(data, data ? data + sqlite3_column_bytes(statement, column) : data);
+            auto* data = static_cast<const uint8_t*>(sqlite3_value_blob(value));
+            bytes.assign(data, data ? data + sqlite3_value_bytes(value) : data);
             return;
         }
         default: {
             // ASCII widens unit by unit; other texts take SQLite's own UTF-16.
-            const unsigned char* utf8 = sqlite3_column_text(statement, column);
-            const unsigned char* end = utf8 + (utf8 ? sqlite3_column_bytes(statement, column) : 0);
+            const unsigned char* utf8 = sqlite3_value_text(value);
+            const unsigned char* end = utf8 + (utf8 ? sqlite3_value_bytes(value) : 0);
             if (utf8 && std::all_of(utf8, end, [](unsigned char c) { return c < 0x80; })) {
                 text.assign(utf8, end);
                 return;
             }
-            auto* units = static_cast<const char16_t*>(sqlite3_column_text16(statement, column));
-            text.assign(units ? units : u"", units ? size_t(sqlite3_column_bytes16(statement, column)) / 2 : 0);
+            auto* units = static_cast<const char16_t*>(sqlite3_value_text16(value));
+            text.assign(units ? units : u"", units ? size_t(sqlite3_value_bytes16(value)) / 2 : 0);
             return;
         }
     }

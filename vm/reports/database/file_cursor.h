@@ -3,12 +3,28 @@
 // holds no record (inactive), or whether the last move went out of the file.
 #pragma once
 #include <cstdint>
-#include <memory>
 #include <string>
 
+struct sqlite3_stmt;
 struct sqlite3_value;
 
 namespace vm::database {
+
+// A record's key value as SQLite stored it, kept in the cursor's own
+// buffers (a move to the next record reuses them).
+class KeyValue {
+public:
+    void Keep(sqlite3_value* value);
+    bool IsNull() const;
+    // Binds the value as it was stored.
+    void Bind(sqlite3_stmt* statement, int parameter) const;
+
+private:
+    int type_ = 0;  // SQLite's storage class
+    int64_t integer_ = 0;
+    double real_ = 0;
+    std::string bytes_;  // a text in UTF-8, or a blob
+};
 
 class FileCursor {
 public:
@@ -19,8 +35,8 @@ public:
     // The record number stood on, current or inactive.
     int64_t number() const { return state_ == State::Current || state_ == State::Inactive ? record_ : -1; }
     const std::string& key() const { return key_; }
-    // The key value of the current record; null without a key.
-    sqlite3_value* keyValue() const { return keyValue_.get(); }
+    // The key value of the current record (NULL without a key); null off a record.
+    const KeyValue* keyValue() const { return state_ == State::Current ? &keyValue_ : nullptr; }
 
     // On a record, browsing on `key` (empty: the row id), with its value.
     void Place(int64_t record, const std::string& key, sqlite3_value* keyValue);
@@ -32,8 +48,7 @@ private:
     State state_ = State::Unread;
     int64_t record_ = -1;
     std::string key_;
-    // Shared by the cursor's copies (saved positions): it is never changed.
-    std::shared_ptr<sqlite3_value> keyValue_;
+    KeyValue keyValue_;
 };
 
 }  // namespace vm::database

@@ -94,18 +94,12 @@ void BindColumn(sqlite3_stmt* insert, int parameter, sqlite3_stmt* query, int co
     }
 }
 
-SqlProblem Copy(SqliteConnection& connection, sqlite3_stmt* query, QueryResult& result,
-                const std::vector<std::string>& names) {
-    std::string columns, slots;
-    for (const std::string& name : names) {
-        columns += (columns.empty() ? "" : ", ") + QuotedName(name);
-        slots += slots.empty() ? "?" : ", ?";
-    }
-    if (connection.Execute("CREATE TEMP TABLE " + QuotedName(result.table) + " (" + columns + ")") != SQLITE_OK)
-        return Problem(connection);
-    OwnedStatement insert = connection.PrepareOwned("INSERT INTO " + QuotedName(result.table) + " VALUES (" + slots + ")");
+// Steps the query, inserting each row.
+SqlProblem InsertRows(SqliteConnection& connection, sqlite3_stmt* query, const std::string& table, int count) {
+    std::string slots;
+    for (int c = 0; c < count; ++c) slots += slots.empty() ? "?" : ", ?";
+    OwnedStatement insert = connection.PrepareOwned("INSERT INTO " + QuotedName(table) + " VALUES (" + slots + ")");
     if (!insert) return Problem(connection);
-    const int count = int(names.size());
     int code = SQLITE_ROW;
     while ((code = sqlite3_step(query)) == SQLITE_ROW) {
         for (int c = 0; c < count; ++c) BindColumn(insert.get(), c + 1, query, c);
@@ -113,6 +107,30 @@ SqlProblem Copy(SqliteConnection& connection, sqlite3_stmt* query, QueryResult& 
         sqlite3_reset(insert.get());
     }
     if (code != SQLITE_DONE) return Problem(connection);
+    return {SQLITE_OK, {}};
+}
+
+// A query's text (a SELECT or VALUES) after "INSERT INTO table " fills the
+// table in the query's order in one statement, its rows never leaving
+// SQLite; any other text (a pragma) is stepped row by row.
+SqlProblem Insert(SqliteConnection& connection, sqlite3_stmt* query, const std::string& table, int count,
+                  const BindParameters& bind) {
+    OwnedStatement insert = connection.PrepareOwned("INSERT INTO " + QuotedName(table) + " " + sqlite3_sql(query));
+    if (!insert) return InsertRows(connection, query, table, count);
+    if (!bind(insert.get())) return {SQLITE_MISUSE, "the parameters cannot be bound"};
+    if (sqlite3_step(insert.get()) != SQLITE_DONE) return Problem(connection);
+    return {SQLITE_OK, {}};
+}
+
+SqlProblem Copy(SqliteConnection& connection, sqlite3_stmt* query, QueryResult& result,
+                const std::vector<std::string>& names, const BindParameters& bind) {
+    std::string columns;
+    for (const std::string& name : names) columns += (columns.empty() ? "" : ", ") + QuotedName(name);
+    if (connection.Execute("CREATE TEMP TABLE " + QuotedName(result.table) + " (" + columns + ")") != SQLITE_OK)
+        return Problem(connection);
+    const int count = int(names.size());
+    if (SqlProblem problem = Insert(connection, query, result.table, count, bind); problem.code != SQLITE_OK)
+        return problem;
     for (int c = 0; c < count; ++c) {
         ItemDescription item = Described(connection, query, c, names[size_t(c)]);
         item.file = result.table;
@@ -124,9 +142,10 @@ SqlProblem Copy(SqliteConnection& connection, sqlite3_stmt* query, QueryResult& 
 
 }  // namespace
 
-SqlProblem FillResult(SqliteConnection& connection, sqlite3_stmt* query, QueryResult& result) {
+SqlProblem FillResult(SqliteConnection& connection, sqlite3_stmt* query, const BindParameters& bind,
+                      QueryResult& result) {
     if (connection.Execute("SAVEPOINT nx_result") != SQLITE_OK) return Problem(connection);
-    SqlProblem problem = Copy(connection, query, result, ColumnNames(query));
+    SqlProblem problem = Copy(connection, query, result, ColumnNames(query), bind);
     sqlite3_reset(query);
     if (problem.code == SQLITE_OK && connection.Execute("RELEASE nx_result") == SQLITE_OK) return problem;
     if (problem.code == SQLITE_OK) problem = Problem(connection);

@@ -5,6 +5,7 @@
 // columns.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,13 +31,18 @@ struct SqlProblem {
     std::string message;
 };
 
-// Steps the query (parameters bound) into a new temporary table named
-// `result.table` and describes its columns: a column taken from an item of
-// a data file keeps that item's description, any other takes the storage
-// class of its first value (integer 9, real 12, text 18, binary 28; none
-// 18). A name the query gives twice gets ":n" after it. The code is
+// Binds the query's parameters to a statement (the query's or one whose
+// text holds the query's); false when a value cannot be bound.
+using BindParameters = std::function<bool(sqlite3_stmt*)>;
+
+// Runs the query (parameters bound by `bind`) into a new temporary table
+// named `result.table` and describes its columns: a column taken from an
+// item of a data file keeps that item's description, any other takes the
+// storage class of its first value (integer 9, real 12, text 18, binary 28;
+// none 18). A name the query gives twice gets ":n" after it. The code is
 // SQLITE_OK on success; on failure nothing is left behind.
-SqlProblem FillResult(SqliteConnection& connection, sqlite3_stmt* query, QueryResult& result);
+SqlProblem FillResult(SqliteConnection& connection, sqlite3_stmt* query, const BindParameters& bind,
+                      QueryResult& result);
 
 // Drops the result's table and the statements kept over it.
 void DropResult(SqliteConnection& connection, const QueryResult& result);

@@ -64,6 +64,13 @@ std::u16string Utf16(const std::string& text) { return vm::Utf16(text.data(), in
 
 std::u16string TextOf(const char16_t* text) { return text ? text : u""; }
 
+// Binds the values to parameters 1 on: 0, or the first that cannot be bound.
+uint32_t UnboundParameter(sqlite3_stmt* statement, uint32_t count, const cabi::ValueCell* values) {
+    for (uint32_t n = 0; n < count; ++n)
+        if (!BindCell(statement, int(n) + 1, values[n])) return n + 1;
+    return 0;
+}
+
 std::atomic<int32_t> gLiveContexts{0};
 
 // Texts each name cache keeps, at most this many: a program names few files
@@ -139,8 +146,11 @@ const std::string& SqliteDatabaseContext::Folded(const char16_t* name) const {
 
 const QueryResult* SqliteDatabaseContext::Result(const char16_t* name) const {
     if (!name || results_.empty()) return nullptr;
+    if (lastResult_ && SameText(lastResultText_, name)) return lastResult_;
     auto found = results_.find(Folded(name));
-    return found == results_.end() ? nullptr : &found->second;
+    if (found == results_.end()) return nullptr;
+    lastResultText_.assign(name);
+    return lastResult_ = &found->second;
 }
 
 const std::string* SqliteDatabaseContext::File(const char16_t* name) {
@@ -250,7 +260,7 @@ uint32_t SqliteDatabaseContext::Move(const char16_t* name, const char16_t* keyNa
     if (direction == Direction::Next && reading_ && stream_.Follows(browse->file, key, cursor))
         return Streamed(stream_.statement(), true, cursor, browse->file, key);
     // The current record's value of the key browsed on now.
-    sqlite3_value* keyValue = cursor.keyValue();
+    const KeyValue* keyValue = cursor.keyValue();
     FileCursor rekeyed;
     if (from && browse->key && cursor.key() != key) {
         Statement current =
@@ -264,7 +274,7 @@ uint32_t SqliteDatabaseContext::Move(const char16_t* name, const char16_t* keyNa
         }
         keyValue = rekeyed.keyValue();
     }
-    const bool nullKey = keyValue && sqlite3_value_type(keyValue) == SQLITE_NULL;
+    const bool nullKey = keyValue && keyValue->IsNull();
     auto filter = filters_.find(browse->file);
     const Bounds* bounds = filter == filters_.end() ? nullptr : &filter->second;
     // Forward moves under the read transaction run on as a stream.
@@ -275,7 +285,7 @@ uint32_t SqliteDatabaseContext::Move(const char16_t* name, const char16_t* keyNa
     sqlite3_stmt* statement = streamed ? stream_.Start(connection_, sql, browse->file, key) : cached.get();
     if (!statement) return SqlFault();
     if (from) {
-        if (keyValue && !nullKey) sqlite3_bind_value(statement, 1, keyValue);
+        if (keyValue && !nullKey) keyValue->Bind(statement, 1);
         sqlite3_bind_int64(statement, 2, cursor.number());
     }
     if (bounds && (!BindCell(statement, 3, bounds->minimum) || !BindCell(statement, 4, bounds->maximum)))
@@ -409,8 +419,10 @@ void SqliteDatabaseContext::BufferRecord(sqlite3_stmt* statement, int first, con
     buffer_.columns.resize(count);
     buffer_.values.resize(count);
     for (size_t c = 0; c < count; ++c) {
+        // The same statement names the same columns: a name is copied when it changed.
         const char* name = sqlite3_column_name(statement, first + int(c));
-        buffer_.columns[c] = name ? name : "";
+        if (!name) name = "";
+        if (buffer_.columns[c] != name) buffer_.columns[c] = name;
         buffer_.values[c].Take(statement, first + int(c));
     }
 }
@@ -544,15 +556,15 @@ uint32_t SqliteDatabaseContext::RunQuery(const std::u16string& name, const std::
     const int parameters = sqlite3_bind_parameter_count(query.get());
     if (count > uint32_t(parameters) || (count && !values))
         return Fault(DatabaseFault::BadValue, "the query takes " + std::to_string(parameters) + " parameters");
-    for (uint32_t n = 0; n < count; ++n)
-        if (!BindCell(query.get(), int(n) + 1, values[n]))
-            return Fault(DatabaseFault::BadValue, "parameter " + std::to_string(n + 1));
+    if (const uint32_t failed = UnboundParameter(query.get(), count, values))
+        return Fault(DatabaseFault::BadValue, "parameter " + std::to_string(failed));
     char* expanded = sqlite3_expanded_sql(query.get());
     RecordQueryExecution(name, TextOf(text), expanded ? expanded : sql);
     sqlite3_free(expanded);
     ForgetResult(name.c_str());
     QueryResult result{name, "nx_result_" + std::to_string(nextResult_++), {}, TextOf(text), mode};
-    const SqlProblem failed = FillResult(connection_, query.get(), result);
+    const BindParameters bind = [&](sqlite3_stmt* statement) { return !UnboundParameter(statement, count, values); };
+    const SqlProblem failed = FillResult(connection_, query.get(), bind, result);
     if (failed.code != SQLITE_OK) return Fault(FaultOfSqliteCode(failed.code), failed.message);
     if (items) {
         result.items = *items;
@@ -573,6 +585,7 @@ void SqliteDatabaseContext::ForgetResult(const char16_t* name) {
     cursors_.erase(result->table);
     ++moves_;
     filters_.erase(result->table);
+    lastResult_ = nullptr;
     results_.erase(FoldedName(name));
 }
 

@@ -160,8 +160,11 @@ private:
         CXValue minimum, maximum;
     };
     std::map<std::string, Bounds> filters_;
-    // Executed queries and views by folded name.
+    // Executed queries and views by folded name; the one found last by its
+    // text, as a report reads one result most.
     std::map<std::string, QueryResult> results_;
+    mutable std::u16string lastResultText_;
+    mutable const QueryResult* lastResult_ = nullptr;
     // Names by the program's text, as the caches key them: each text is
     // folded once, and each file and item looked up in the description once.
     struct TextHash {
