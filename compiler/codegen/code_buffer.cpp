@@ -58,13 +58,6 @@ int32_t CodeBuffer::Grow(uint32_t needed) {
     return 1;
 }
 
-uint8_t* CodeBuffer::ReserveSpace(uint32_t n) {
-    if (!Reserve(n)) return nullptr;
-    uint8_t* at = data_ + used_;
-    used_ += n;
-    return at;
-}
-
 int64_t CodeBuffer::ReserveSlots(uint32_t n) {
     const uint32_t offset = used_;
     uint8_t* at = ReserveSpace(n * 4);
@@ -87,25 +80,6 @@ uint32_t CodeBuffer::ReadAt(uint32_t offset) const {
     uint32_t value = 0;
     for (int i = 0; i < 4; ++i) value |= uint32_t(data_[offset + i]) << (8 * i);
     return value;
-}
-
-namespace {
-
-int32_t EmitLittleEndian(CodeBuffer& buffer, uint64_t value, uint32_t width) {
-    uint8_t* at = buffer.ReserveSpace(width);
-    if (!at) return 0;
-    for (uint32_t i = 0; i < width; ++i) at[i] = uint8_t(value >> (8 * i));
-    return 1;
-}
-
-}  // namespace
-
-int32_t EmitU8(CodeBuffer& buffer, uint32_t value) { return EmitLittleEndian(buffer, value, 1); }
-int32_t EmitU16(CodeBuffer& buffer, uint32_t value) { return EmitLittleEndian(buffer, value, 2); }
-int32_t EmitU32(CodeBuffer& buffer, uint32_t value) { return EmitLittleEndian(buffer, value, 4); }
-
-int32_t EmitU32Pair(CodeBuffer& buffer, uint32_t low, uint32_t high) {
-    return EmitLittleEndian(buffer, uint64_t(high) << 32 | low, 8);
 }
 
 int32_t EmitBytes(CodeBuffer& buffer, const void* bytes, uint32_t count) {

@@ -35,7 +35,12 @@ public:
     int32_t Grow(uint32_t needed);
     // Address of n reserved bytes after advancing the used size; null when
     // the buffer cannot grow (the size then stays).
-    uint8_t* ReserveSpace(uint32_t n);
+    uint8_t* ReserveSpace(uint32_t n) {
+        if (uint64_t(used_) + n >= capacity_ && !Reserve(n)) return nullptr;
+        uint8_t* at = data_ + used_;
+        used_ += n;
+        return at;
+    }
     // The offset of n reserved 32-bit slots, or -1.
     int64_t ReserveSlots(uint32_t n);
     uint8_t* CurrentEnd() const { return data_ + used_; }
@@ -60,11 +65,21 @@ private:
     int32_t refs_ = 1;
 };
 
-int32_t EmitU8(CodeBuffer& buffer, uint32_t value);
-int32_t EmitU16(CodeBuffer& buffer, uint32_t value);
-int32_t EmitU32(CodeBuffer& buffer, uint32_t value);
+// The low `width` bytes of the value, lowest first. Inline: the code
+// generators write most of a block a few bytes at a time.
+inline int32_t EmitLittleEndian(CodeBuffer& buffer, uint64_t value, uint32_t width) {
+    uint8_t* at = buffer.ReserveSpace(width);
+    if (!at) return 0;
+    for (uint32_t i = 0; i < width; ++i) at[i] = uint8_t(value >> (8 * i));
+    return 1;
+}
+inline int32_t EmitU8(CodeBuffer& buffer, uint32_t value) { return EmitLittleEndian(buffer, value, 1); }
+inline int32_t EmitU16(CodeBuffer& buffer, uint32_t value) { return EmitLittleEndian(buffer, value, 2); }
+inline int32_t EmitU32(CodeBuffer& buffer, uint32_t value) { return EmitLittleEndian(buffer, value, 4); }
 // A 64-bit value is written low word first.
-int32_t EmitU32Pair(CodeBuffer& buffer, uint32_t low, uint32_t high);
+inline int32_t EmitU32Pair(CodeBuffer& buffer, uint32_t low, uint32_t high) {
+    return EmitLittleEndian(buffer, uint64_t(high) << 32 | low, 8);
+}
 int32_t EmitBytes(CodeBuffer& buffer, const void* bytes, uint32_t count);
 int32_t AppendBuffer(CodeBuffer& buffer, const CodeBuffer& other);
 

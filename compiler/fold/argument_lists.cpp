@@ -9,23 +9,26 @@
 
 namespace compiler {
 
-void FoldExpressionList(CodeGenContext& context, AstNode* list, std::vector<std::unique_ptr<FoldedArgument>>& slots) {
+uint32_t FoldExpressionList(CodeGenContext& context, AstNode* list,
+                            std::vector<std::unique_ptr<FoldedArgument>>* slots) {
+    if (slots) slots->reserve(slots->size() + kArgumentSlots);
+    uint32_t count = 0;
     ForEachListElement(list, [&](AstNode* element) {
+        ++count;
+        FoldResult folded;
+        const CXValue* constant = FoldConstantExpression(context, element, folded);
+        if (!slots) return;
         auto slot = std::unique_ptr<FoldedArgument>(new (std::nothrow) FoldedArgument);
         if (!slot) return;
-        FoldResult folded;
-        slot->constant = FoldConstantExpression(context, element, folded);
+        slot->constant = constant;
         slot->type.Assign(folded.desc);
         slot->elementKind = folded.elementKind;
-        slots.push_back(std::move(slot));
+        slots->push_back(std::move(slot));
     });
+    return count;
 }
 
-void FoldCallArguments(CodeGenContext& context, AstNode* call) {
-    std::vector<std::unique_ptr<FoldedArgument>> slots;
-    slots.reserve(kArgumentSlots);
-    FoldExpressionList(context, call, slots);
-}
+void FoldCallArguments(CodeGenContext& context, AstNode* call) { FoldExpressionList(context, call); }
 
 uint32_t CountArguments(AstNode* list, ArgumentNodes& out) {
     out.clear();

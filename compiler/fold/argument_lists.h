@@ -23,12 +23,14 @@ struct FoldedArgument {
     const CXValue* constant = nullptr;
 };
 
-// The slots callers give a list; more arguments get slots of their own.
+// The slots a kept list is given at once; more arguments get slots of their own.
 inline constexpr uint32_t kArgumentSlots = 255;
 
-// Folds every element of the list in order into the next slots; the slots grow as needed.
-void FoldExpressionList(CodeGenContext& context, AstNode* list, std::vector<std::unique_ptr<FoldedArgument>>& slots);
-// The call's arguments folded into slots that are released after.
+// Folds every element of the list in order, into the next slots when the
+// caller keeps them (they grow as needed); the number of elements.
+uint32_t FoldExpressionList(CodeGenContext& context, AstNode* list,
+                            std::vector<std::unique_ptr<FoldedArgument>>* slots = nullptr);
+// The call's arguments folded, their folds not kept.
 void FoldCallArguments(CodeGenContext& context, AstNode* call);
 // An argument list's element nodes: the usual few take no allocation.
 using ArgumentNodes = std::vector<AstNode*, RecycledAllocator<AstNode*>>;

@@ -19,11 +19,14 @@ void* RunWork(void* work) {
     return nullptr;
 }
 
+bool IsLeaf(const AstNode& node) { return !node.child1 && !node.child2 && !node.child3 && !node.child4; }
+
 }  // namespace
 
 // The nodes still to visit sit in the frame while they fit, which they do
 // for the usual expression, and move to the heap beyond. The frame is left
-// uninitialised: it is walked every expression.
+// uninitialised: it is walked every expression. Leaves, about half of the
+// nodes, count their level without a visit.
 uint32_t TreeDepth(const AstNode* root) {
     struct Visit {
         const AstNode* node;
@@ -47,10 +50,14 @@ uint32_t TreeDepth(const AstNode* root) {
         }
         const AstNode& node = *visit.node;
         const uint32_t next = visit.depth + 1;
-        if (node.child1) pending[size++] = {node.child1, next};
-        if (node.child2) pending[size++] = {node.child2, next};
-        if (node.child3) pending[size++] = {node.child3, next};
-        if (node.child4) pending[size++] = {node.child4, next};
+        for (const AstNode* child : {node.child1, node.child2, node.child3, node.child4}) {
+            if (!child) continue;
+            if (!IsLeaf(*child)) {
+                pending[size++] = {child, next};
+            } else if (next > deepest) {
+                deepest = next;
+            }
+        }
     }
     return deepest;
 }

@@ -1,8 +1,5 @@
 #include "compiler/resolve/call_step.h"
 
-#include <memory>
-#include <vector>
-
 #include "abi/vm_name_registry.h"
 #include "compiler/calls/call_check.h"
 #include "compiler/calls/call_matcher.h"
@@ -36,12 +33,6 @@ struct Call {
     AstNode* arguments;
     const SourceSpan* position;  // the operator's
 
-    uint32_t FoldArguments() {
-        std::vector<std::unique_ptr<FoldedArgument>> slots;
-        slots.reserve(kArgumentSlots);
-        FoldExpressionList(context, arguments, slots);
-        return uint32_t(slots.size());
-    }
 
     void Report(uint32_t code, uint32_t positionKind) {
         if (ErrorReporter* reporter = context.Services().reporter)
@@ -67,7 +58,7 @@ struct Call {
     }
 
     void AcceptRunTimeCall(uint32_t index, AccessPath& path, int32_t newKind) {
-        FoldArguments();
+        FoldCallArguments(context, arguments);
         if (newKind) path.SetCurrentKind(newKind);
         PathStep* step = path.Current();
         step->auxiliary = arguments;
@@ -80,7 +71,7 @@ struct Call {
         switch (step->kind) {
             case kind::kVXKey: {
                 ArgumentNodes elements;
-                FoldArguments();
+                FoldCallArguments(context, arguments);
                 if (CountArguments(arguments, elements) != 1) return Report(kVXKeySyntax, kLinesAndColumns);
                 path.SetCurrentKind(kind::kVXKeyOf);
                 path.Current()->auxiliary = elements.front();
@@ -93,7 +84,7 @@ struct Call {
                 return;
             }
             case kind::kAutomationMember:
-                FoldArguments();
+                FoldCallArguments(context, arguments);
                 path.SetCurrentKind(kind::kAutomationCall);
                 path.Current()->auxiliary = arguments;
                 return list.Accept(index, false);

@@ -1,6 +1,7 @@
 #include "compiler/symbols/name_hash_table.h"
 
 #include <cstring>
+#include <new>
 
 #include "compiler/symbols/name_folding.h"
 
@@ -13,16 +14,20 @@ size_t NameLength(const char16_t* name) {
     return n;
 }
 
-char16_t* CopyName(const char16_t* name) {
-    const size_t n = NameLength(name);
-    auto* copy = new char16_t[n + 1];
-    std::memcpy(copy, name, (n + 1) * sizeof(char16_t));
-    return copy;
+// The item and its name in one block, the name right after the item.
+NameItem* NewItem(const char16_t* name) {
+    const size_t units = NameLength(name) + 1;
+    void* block = ::operator new(sizeof(NameItem) + units * sizeof(char16_t), std::nothrow);
+    if (!block) return nullptr;
+    auto* item = new (block) NameItem;
+    item->name = reinterpret_cast<char16_t*>(item + 1);
+    std::memcpy(item->name, name, units * sizeof(char16_t));
+    return item;
 }
 
 void FreeItem(NameItem* item) {
-    delete[] item->name;
-    delete item;
+    item->~NameItem();
+    ::operator delete(item);
 }
 
 }  // namespace
@@ -34,8 +39,6 @@ NameHashTable::~NameHashTable() {
     Clear();
     delete[] buckets_;
 }
-
-NameItem* NameHashTable::MakeItem(const char16_t*) { return new NameItem; }
 
 void NameHashTable::Clear() {
     for (uint32_t b = 0; holdsItems_ && b < bucketCount_; ++b) {
@@ -64,9 +67,8 @@ uint16_t NameHashTable::Hash(const char16_t* name) {
 uint32_t NameHashTable::BucketOf(const char16_t* name) const { return Hash(name) % bucketCount_; }
 
 NameItem* NameHashTable::Insert(const char16_t* name, int32_t bucket) {
-    NameItem* item = MakeItem(name);
+    NameItem* item = NewItem(name ? name : u"");
     if (!item) return nullptr;
-    item->name = CopyName(name ? name : u"");
     const uint32_t b = bucket >= 0 ? static_cast<uint32_t>(bucket) % bucketCount_ : BucketOf(name);
     item->next = buckets_[b];
     buckets_[b] = item;

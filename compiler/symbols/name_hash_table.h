@@ -11,7 +11,7 @@ namespace compiler {
 // two spare words.
 struct NameItem {
     NameItem* next = nullptr;
-    char16_t* name = nullptr;  // owned
+    char16_t* name = nullptr;  // in the item's own block, after it
     uintptr_t spareA = 0;
     uint32_t value = 0;
     uintptr_t spareB = 0;
@@ -23,9 +23,6 @@ public:
     NameHashTable(const NameHashTable&) = delete;
     NameHashTable& operator=(const NameHashTable&) = delete;
     virtual ~NameHashTable();
-
-    // Makes the item for a name; the table stores the name itself.
-    virtual NameItem* MakeItem(const char16_t* name);
 
     void Clear();
     // bucket < 0: the name's own bucket. Null when no item could be made.

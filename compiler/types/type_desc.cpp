@@ -27,18 +27,7 @@ uint64_t RowSize(const TypeRow& row, uint32_t value, const TypeDescription* desc
 
 }  // namespace
 
-bool TypeDesc::IsCounted() const { return type::IsCountedCode(code) && !weak_; }
-
-TypeDescription* TypeDesc::Description() const {
-    return reinterpret_cast<TypeDescription*>(word);
-}
-
-void TypeDesc::Reset() {
-    if (IsCounted() && Description()) Description()->Release();
-    code = 0;
-    word = 0;
-    weak_ = false;
-}
+void TypeDesc::ReleaseDescription() const { Description()->Release(); }
 
 void TypeDesc::Assign(const TypeDesc& source) {
     if (&source == this) return;
@@ -63,12 +52,6 @@ void TypeDesc::SetCounted(uint16_t newCode, TypeDescription* description) {
     Reset();
     code = newCode;
     word = reinterpret_cast<uintptr_t>(description);
-}
-
-void TypeDesc::SetPlain(uint16_t newCode, uint32_t value) {
-    Reset();
-    code = newCode;
-    word = value;
 }
 
 void TypeDesc::SetSelfReference(uint16_t newCode, TypeDescription* description) {

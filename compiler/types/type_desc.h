@@ -6,6 +6,8 @@
 #pragma once
 #include <cstdint>
 
+#include "compiler/types/type_codes.h"
+
 class CXMemoryStream;
 
 namespace compiler {
@@ -21,21 +23,32 @@ public:
     TypeDesc& operator=(const TypeDesc&) = delete;
     ~TypeDesc() { Reset(); }
 
-    // Releases a counted description, then zeroes code and word.
-    void Reset();
+    // Releases a counted description, then zeroes code and word. Inline, as
+    // are the plain setter and the tests: types are set and dropped for most
+    // nodes and path steps of a compile.
+    void Reset() {
+        if (IsCounted() && word) ReleaseDescription();
+        code = 0;
+        word = 0;
+        weak_ = false;
+    }
     void Assign(const TypeDesc& source);
     // Code and description together; the description takes a reference.
     void SetCounted(uint16_t newCode, TypeDescription* description);
     // Replaces the word by a description (null is stored as is).
     void SetDescription(TypeDescription* description);
-    void SetPlain(uint16_t newCode, uint32_t value);
+    void SetPlain(uint16_t newCode, uint32_t value) {
+        Reset();
+        code = newCode;
+        word = value;
+    }
     // A reference that does not count: a structure's own table seen from
     // inside it, which would otherwise keep itself alive.
     void SetSelfReference(uint16_t newCode, TypeDescription* description);
 
-    TypeDescription* Description() const;
+    TypeDescription* Description() const { return reinterpret_cast<TypeDescription*>(word); }
     uint32_t Value() const { return uint32_t(word); }
-    bool IsCounted() const;
+    bool IsCounted() const { return type::IsCountedCode(code) && !weak_; }
 
     static bool IsEqual(const TypeDesc& a, const TypeDesc& b);
 
@@ -47,6 +60,8 @@ public:
     uintptr_t word = 0;
 
 private:
+    void ReleaseDescription() const;
+
     bool weak_ = false;
 };
 

@@ -1,8 +1,8 @@
-// The block file of a compile road: each block is written as it comes
-// through a large buffer, so that the file never sits in memory whole.
+// The block file of a compile road: the blocks gather in a large buffer
+// that goes to the file each time it fills, so that the file never sits in
+// memory whole and is written in few large pieces.
 #pragma once
 #include <fstream>
-#include <memory>
 #include <string>
 
 namespace vm {
@@ -20,7 +20,9 @@ public:
     bool Finish();
 
 private:
-    std::unique_ptr<char[]> buffer_;
+    void Flush();
+
+    std::string pending_;
     std::ofstream file_;
 };
 

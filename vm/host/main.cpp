@@ -133,17 +133,17 @@ int CompileFiles(const vm::HostOptions& options) {
             status = kLoadFailed;
         }
         if (road && !options.outputPath.empty()) blocks = std::make_unique<vm::BlockOutput>(options.outputPath);
-        // One block text for every file: its storage is kept from one to the next.
-        std::string block;
+        // One block, file and source text for every file: their storage is kept from one to the next.
+        std::string block, bytes;
+        std::u16string text;
         for (size_t i = 0; road && i < options.files.size(); ++i) {
             const std::string& name = options.files[i];
-            std::string bytes;
             if (!ReadWholeFile(name, bytes)) {
                 std::cerr << "razora-vm: cannot read " << name << "\n";
                 status = kUsage;
                 continue;
             }
-            std::u16string text = vm::SourceText(bytes);
+            vm::SourceText(bytes, text);
             if (options.mode != 0) vm::DropLastLineEnd(text);
             block.clear();
             if (road->Compile(name, text, options.mode, std::cout, &block) && status == kDone) status = kCompileErrors;

@@ -9,26 +9,33 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// An empty text on a failed conversion. Neither code page makes more UTF-16
-// units than it reads bytes, so one pass into a text of that size does.
-std::u16string Decode(UINT codePage, DWORD flags, std::string_view bytes) {
-    if (bytes.empty() || bytes.size() > INT_MAX) return {};
+// False, with the text emptied, on a failed conversion. Neither code page
+// makes more UTF-16 units than it reads bytes, so one pass into a text of
+// that size does; the text's storage is kept.
+bool Decode(UINT codePage, DWORD flags, std::string_view bytes, std::u16string& text) {
+    text.clear();
+    if (bytes.empty() || bytes.size() > INT_MAX) return false;
     const int length = static_cast<int>(bytes.size());
-    std::u16string text(bytes.size(), u'\0');
+    text.resize(bytes.size());
     const int written = MultiByteToWideChar(codePage, flags, bytes.data(), length, text.data(), length);
-    if (written <= 0) return {};
-    text.resize(static_cast<size_t>(written));
-    return text;
+    text.resize(written > 0 ? static_cast<size_t>(written) : 0);
+    return written > 0;
 }
 
 }  // namespace
 
-std::u16string SourceText(std::string_view bytes) {
-    if (bytes.empty()) return {};
+void SourceText(std::string_view bytes, std::u16string& text) {
+    text.clear();
+    if (bytes.empty()) return;
     const std::string_view unmarked = bytes.substr(0, 3) == kByteOrderMark ? bytes.substr(3) : bytes;
-    if (unmarked.empty()) return {};
-    std::u16string text = Decode(CP_UTF8, MB_ERR_INVALID_CHARS, unmarked);
-    return text.empty() ? Decode(1252, 0, bytes) : text;
+    if (unmarked.empty()) return;
+    if (!Decode(CP_UTF8, MB_ERR_INVALID_CHARS, unmarked, text)) Decode(1252, 0, bytes, text);
+}
+
+std::u16string SourceText(std::string_view bytes) {
+    std::u16string text;
+    SourceText(bytes, text);
+    return text;
 }
 
 void DropLastLineEnd(std::u16string& text) {

@@ -9,6 +9,8 @@
 namespace vm {
 
 std::u16string SourceText(std::string_view bytes);
+// The same into a text whose storage is kept, for a run of files.
+void SourceText(std::string_view bytes, std::u16string& text);
 // Drops one line end (CR LF, LF or CR) at the end of the text.
 void DropLastLineEnd(std::u16string& text);
 // UTF-16 as UTF-8, for printing.

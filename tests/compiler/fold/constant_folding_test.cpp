@@ -248,7 +248,7 @@ TEST(ArgumentListTest, MoreThanTheUsualSlotsFoldIntoSlotsOfTheirOwn) {
     locals.Declare(fixture.context->Declared());
     AstNode* list = fixture.root->child2->child2;
     std::vector<std::unique_ptr<FoldedArgument>> slots;
-    FoldExpressionList(*fixture.context, list, slots);
+    EXPECT_EQ(FoldExpressionList(*fixture.context, list, &slots), 300u);
     ASSERT_EQ(slots.size(), 300u);
     EXPECT_GT(slots.size(), kArgumentSlots);
     EXPECT_EQ(slots[0]->type.code, 8);

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "abi/vm_name_registry.h"
+#include "compiler/front/ast_node.h"
+#include "compiler/front/counted_value.h"
 #include "compiler/paths/candidate_list.h"
+#include "compiler/paths/path_attachment.h"
 #include "compiler/paths/step_element.h"
 #include "compiler/symbols/builtin_names.h"
 #include "compiler/symbols/program_element.h"
@@ -258,6 +261,23 @@ TEST(CandidateListTest, ChooseBestByItsRules) {
     CandidateList empty(false, false);
     EXPECT_EQ(empty.ChooseBest(), nullptr);
     EXPECT_EQ(empty.FirstKind(), 1);
+}
+
+// A node gives its path only when a path holder is attached: not for a
+// value or for nothing.
+TEST(PathAttachment, OnlyAPathHolderGivesAPath) {
+    AstNode* bare = NewEmptyNode();
+    AstNode* withPath = NewEmptyNode();
+    AstNode* withValue = NewEmptyNode();
+    AccessPath* path = new AccessPath(false, false);
+    ASSERT_TRUE(AttachPath(withPath, path));
+    ASSERT_TRUE(withValue->SetAttachment(NewCountedValue()));
+    EXPECT_EQ(AttachedPath(withPath), path);
+    EXPECT_EQ(AttachedPath(bare), nullptr);
+    EXPECT_EQ(AttachedPath(withValue), nullptr);
+    EXPECT_EQ(AttachedPath(nullptr), nullptr);
+    path->Release();
+    DeleteOrphanNodes();
 }
 
 }  // namespace
