@@ -94,7 +94,7 @@ public:
     // The same with an empty leaf in its block.
     static inline AstNode* NewWithLeaf();
     // Gives back the node's block at the size it was made with; an arena
-    // node only leaves the orphan list.
+    // node's block goes with its arena.
     static void operator delete(AstNode* node, std::destroying_delete_t) noexcept;
     // For a constructor that throws; delete expressions take the one above.
     static void operator delete(void* memory, size_t size) noexcept { PoolFree(memory, size); }
