@@ -155,10 +155,7 @@ AstNode::~AstNode() {
 }
 
 void AstNode::operator delete(AstNode* node, std::destroying_delete_t) noexcept {
-    if (node->inArena) {
-        UntrackOrphan(node);
-        return;
-    }
+    if (node->inArena) return;
     const size_t size = node->leafInBlock ? sizeof(NodeWithLeaf) : sizeof(AstNode);
     node->~AstNode();
     PoolFree(node, size);

@@ -2,10 +2,10 @@
 // AstLeaf (span, text, code, value). A node made with its leaf holds both in
 // one block, the leaf right after the node. A parse's nodes, leaves and texts
 // come from its tree arena and go with it; nodes made outside a parse come
-// from the block pool and own their subtree. Nodes without a parent yet sit
-// on one global orphan list, so that whatever a failed parse leaves is
-// deleted in one sweep; the list is an array, and a node leaving it gives
-// its slot to the last one. Only one parse runs at a time (the compile lock).
+// from the block pool and own their subtree. Pool nodes without a parent yet
+// sit on one global orphan list, so that whatever a failed parse leaves is
+// deleted in one sweep (arena nodes go with their arena); the list is an
+// array, and a node leaving it gives its slot to the last one. Only one parse runs at a time (the compile lock).
 //
 // Shapes: a token node's leaf has code n and no text; the code of a form is
 // the code of child1's leaf; a list holds its element in child1 and the rest
@@ -91,7 +91,7 @@ public:
     // The same with an empty leaf in its block.
     static inline AstNode* NewWithLeaf();
     // Gives back the node's block at the size it was made with; an arena
-    // node only leaves the orphan list.
+    // node's block goes with its arena.
     static void operator delete(AstNode* node, std::destroying_delete_t) noexcept;
     // For a constructor that throws; delete expressions take the one above.
     static void operator delete(void* memory, size_t size) noexcept { PoolFree(memory, size); }
@@ -198,10 +198,11 @@ extern uint32_t gCapacity;
 bool Grow();
 }  // namespace orphan_list
 
-// False when the list cannot grow: the caller still owns the node.
+// False when the list cannot grow: the caller still owns the node. Arena
+// nodes stay off the list: their arena frees them, parented or not.
 inline bool TrackOrphan(AstNode* node) {
     using namespace orphan_list;
-    if (!node || node->orphan) return true;
+    if (!node || node->orphan || node->inArena) return true;
     if (gCount == gCapacity && !Grow()) return false;
     node->orphan = true;
     node->orphanSlot = gCount;

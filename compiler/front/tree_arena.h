@@ -1,8 +1,9 @@
 // TreeArena: the memory of one syntax tree. Nodes, leaves and texts are
 // carved from fixed-size aligned chunks (tree_chunks.h) and go back whole
-// with the tree, so no node is freed alone: an arena node's delete only
-// takes it off the orphan list. What a node holds outside the arena (a
-// value, an attachment) is released from the arena's list of such nodes.
+// with the tree, so no node is freed alone: an arena node's delete does
+// nothing, and arena nodes never join the orphan list. What a node holds
+// outside the arena (a value, an attachment) is released from the arena's
+// list of such nodes.
 //
 // A parse opens an arena, which becomes the current one until the parse
 // ends; the tree's root keeps it after that. Either holder may let go
