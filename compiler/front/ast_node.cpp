@@ -70,6 +70,16 @@ void AstLeaf::FillSpanWide(const SourceSpan& from, std::u16string_view text) {
     span.SetWideText(text);
 }
 
+AstNode* NewOrphanNodeSlow(AstNode* c1, AstNode* c2, AstNode* c3, AstNode* c4) {
+    return KeepAsOrphan(AstNode::New(c1, c2, c3, c4));
+}
+
+AstNode* NewTokenNodeSlow(uint32_t code) {
+    AstNode* node = KeepAsOrphan(AstNode::NewWithLeaf());
+    if (node) node->leaf->span.code = code;
+    return node;
+}
+
 namespace {
 template <class Fill>
 AstLeaf* NewLeaf(Fill fill) {

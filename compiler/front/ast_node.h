@@ -90,6 +90,10 @@ public:
                                AstNode* c4 = nullptr);
     // The same with an empty leaf in its block.
     static inline AstNode* NewWithLeaf();
+    // The node built in a block of NewTreeBlock's.
+    static inline AstNode* Place(void* memory, bool inArena, AstNode* c1 = nullptr, AstNode* c2 = nullptr,
+                                 AstNode* c3 = nullptr, AstNode* c4 = nullptr);
+    static inline AstNode* PlaceWithLeaf(void* memory, bool inArena);
     // Gives back the node's block at the size it was made with; an arena
     // node's block goes with its arena.
     static void operator delete(AstNode* node, std::destroying_delete_t) noexcept;
@@ -164,24 +168,30 @@ struct NodeWithLeaf {
     AstLeaf leaf;
 };
 
+AstNode* AstNode::Place(void* memory, bool inArena, AstNode* c1, AstNode* c2, AstNode* c3, AstNode* c4) {
+    auto* node = ::new (memory) AstNode(c1, c2, c3, c4);
+    node->inArena = inArena;
+    return node;
+}
+
+AstNode* AstNode::PlaceWithLeaf(void* memory, bool inArena) {
+    auto* block = new (memory) NodeWithLeaf;
+    block->node.leaf = &block->leaf;
+    block->node.leafInBlock = true;
+    block->node.inArena = block->leaf.span.textInArena = inArena;
+    return &block->node;
+}
+
 AstNode* AstNode::New(AstNode* c1, AstNode* c2, AstNode* c3, AstNode* c4) {
     TreeArena* arena = TreeArena::Current();
     void* memory = NewTreeBlock(arena, sizeof(AstNode));
-    if (!memory) return nullptr;
-    auto* node = ::new (memory) AstNode(c1, c2, c3, c4);
-    node->inArena = arena != nullptr;
-    return node;
+    return memory ? Place(memory, arena != nullptr, c1, c2, c3, c4) : nullptr;
 }
 
 AstNode* AstNode::NewWithLeaf() {
     TreeArena* arena = TreeArena::Current();
     void* memory = NewTreeBlock(arena, sizeof(NodeWithLeaf));
-    if (!memory) return nullptr;
-    auto* block = new (memory) NodeWithLeaf;
-    block->node.leaf = &block->leaf;
-    block->node.leafInBlock = true;
-    block->node.inArena = block->leaf.span.textInArena = arena != nullptr;
-    return &block->node;
+    return memory ? PlaceWithLeaf(memory, arena != nullptr) : nullptr;
 }
 
 // The values of a list's elements as text, joined by CR LF, the last element
@@ -227,26 +237,38 @@ inline AstNode* KeepAsOrphan(AstNode* node) {
     return nullptr;
 }
 
+// With the list empty, as in a parse whose nodes all come from its arena,
+// no child can be on it.
 inline AstNode::AstNode(AstNode* c1, AstNode* c2, AstNode* c3, AstNode* c4)
     : child1(c1), child2(c2), child3(c3), child4(c4) {
+    if (orphan_list::gCount == 0) return;
     UntrackOrphan(c1);
     UntrackOrphan(c2);
     UntrackOrphan(c3);
     UntrackOrphan(c4);
 }
 
+// The builders' full paths: the pool outside a parse, the orphan list, a
+// new chunk, the heap's failure hook.
+AstNode* NewOrphanNodeSlow(AstNode* c1, AstNode* c2, AstNode* c3, AstNode* c4);
+AstNode* NewTokenNodeSlow(uint32_t code);
+
 // A new orphan taking its children off the list; null when memory is short.
+// An arena node needs no tracking: its arena frees it.
 inline AstNode* NewOrphanNode(AstNode* c1, AstNode* c2, AstNode* c3 = nullptr, AstNode* c4 = nullptr) {
-    return KeepAsOrphan(AstNode::New(c1, c2, c3, c4));
+    if (void* memory = TreeArena::CarveFromCurrent(sizeof(AstNode))) return AstNode::Place(memory, true, c1, c2, c3, c4);
+    return NewOrphanNodeSlow(c1, c2, c3, c4);
 }
 
 // A new orphan without children or leaf; null when memory is short.
-inline AstNode* NewEmptyNode() { return KeepAsOrphan(AstNode::New()); }
+inline AstNode* NewEmptyNode() { return NewOrphanNode(nullptr, nullptr); }
 
 // A tracked node whose leaf in its block holds only the code; null when memory is short.
 inline AstNode* NewTokenNode(uint32_t code) {
-    AstNode* node = KeepAsOrphan(AstNode::NewWithLeaf());
-    if (node) node->leaf->span.code = code;
+    void* memory = TreeArena::CarveFromCurrent(sizeof(NodeWithLeaf));
+    if (!memory) return NewTokenNodeSlow(code);
+    AstNode* node = AstNode::PlaceWithLeaf(memory, true);
+    node->leaf->span.code = code;
     return node;
 }
 
