@@ -3,6 +3,7 @@
 // rule number plus one), their limits, and Actions, the tree builders and
 // session hooks that the rule actions call.
 #pragma once
+#include <array>
 #include <cstdint>
 
 #include "compiler/front/ast_node.h"
@@ -32,7 +33,7 @@ using RuleAction = AstNode* (*)(Actions& P, AstNode* yyval, AstNode** yyvsp, Loc
 // The tables regrouped for the driver's loop, so that a step reads one
 // entry where bison's layout chains two or three: per state its action row
 // and default rule, per rule its action (null for none), its length and its
-// left side's goto row.
+// left side's goto row, and per index of table and check both in one entry.
 struct StateRow {
     int16_t offset;
     int16_t defaultRule;
@@ -43,8 +44,13 @@ struct RuleRow {
     int16_t gotoOffset;
     int16_t defaultGoto;
 };
-extern const StateRow* const kStateRows;  // per state
-extern const RuleRow* const kRuleRows;    // per rule of the tables
+struct TableEntry {
+    int16_t check;
+    int16_t action;
+};
+extern const std::array<StateRow, kLimits.states> kStateRows;
+extern const std::array<RuleRow, kLimits.rules + 1> kRuleRows;  // per rule of the tables
+extern const std::array<TableEntry, kLimits.last + 1> kTableEntries;
 
 
 class Actions {
