@@ -33,7 +33,7 @@ using RuleAction = AstNode* (*)(Actions& P, AstNode* yyval, AstNode** yyvsp, Loc
 // The tables regrouped for the driver's loop, so that a step reads one
 // entry where bison's layout chains two or three: per state its action row
 // and default rule, per rule its action (null for none), its length and its
-// left side's goto row, and per index of table and check both in one entry.
+// left side's goto row.
 struct StateRow {
     int16_t offset;
     int16_t defaultRule;
@@ -44,13 +44,8 @@ struct RuleRow {
     int16_t gotoOffset;
     int16_t defaultGoto;
 };
-struct TableEntry {
-    int16_t check;
-    int16_t action;
-};
-extern const std::array<StateRow, kLimits.states> kStateRows;
+extern const std::array<StateRow, kLimits.states> kStateRows;  // per state
 extern const std::array<RuleRow, kLimits.rules + 1> kRuleRows;  // per rule of the tables
-extern const std::array<TableEntry, kLimits.last + 1> kTableEntries;
 
 
 class Actions {

@@ -70,11 +70,9 @@ private:
     alignas(Location) unsigned char frameLocations_[parser::kInitialStack * sizeof(Location)];
 };
 
-// The table's entry `i` when it belongs to the row read for `symbol`, else null.
-const grammar::TableEntry* EntryFor(int32_t i, int32_t symbol) {
-    if (static_cast<uint32_t>(i) > static_cast<uint32_t>(kLimits.last)) return nullptr;
-    const grammar::TableEntry& entry = grammar::kTableEntries[i];
-    return entry.check == symbol ? &entry : nullptr;
+// Whether the table's entry `i` belongs to the row read for `symbol`.
+bool Holds(int32_t i, int32_t symbol) {
+    return static_cast<uint32_t>(i) <= static_cast<uint32_t>(kLimits.last) && table::check[i] == symbol;
 }
 
 // The action entry of `state` on `symbol`, or 0 when the row has none.
@@ -82,15 +80,15 @@ int32_t ExplicitAction(int32_t state, int32_t symbol, bool* found) {
     *found = false;
     const int32_t offset = table::pact[state];
     if (offset == kLimits.pactNinf) return 0;
-    const grammar::TableEntry* entry = EntryFor(offset + symbol, symbol);
-    if (!entry) return 0;
+    const int32_t i = offset + symbol;
+    if (!Holds(i, symbol)) return 0;
     *found = true;
-    return entry->action;
+    return table::table[i];
 }
 
 int32_t Goto(const grammar::RuleRow& rule, int32_t below) {
-    const grammar::TableEntry* entry = EntryFor(rule.gotoOffset + below, below);
-    return entry ? entry->action : rule.defaultGoto;
+    const int32_t i = rule.gotoOffset + below;
+    return Holds(i, below) ? table::table[i] : rule.defaultGoto;
 }
 
 // Clears the session's slots when the parse returns.
@@ -167,8 +165,9 @@ int32_t Drive(ScannerSession& session, ParseTrace* trace) {
                 if constexpr (Traced) trace->Token(lookahead);
                 symbol = TerminalOf(lookahead);
             }
-            if (const grammar::TableEntry* found = EntryFor(offset + symbol, symbol)) {
-                const int32_t entry = found->action;
+            const int32_t i = offset + symbol;
+            if (Holds(i, symbol)) {
+                const int32_t entry = table::table[i];
                 if (entry > 0) {
                     if (entry == kLimits.finalState) return 0;
                     lookahead = kNoLookahead;

@@ -88,17 +88,10 @@ constexpr std::array<RuleRow, ]b4_rules_number[ + 1> MakeRuleRows() {
     return rows;
 }
 
-constexpr std::array<TableEntry, ]b4_last[ + 1> MakeTableEntries() {
-    std::array<TableEntry, ]b4_last[ + 1> entries{};
-    for (size_t i = 0; i < entries.size(); ++i) entries[i] = {table::check[i], table::table[i]};
-    return entries;
-}
-
 }  // namespace
 
 extern const std::array<StateRow, ]b4_states_number[> kStateRows = MakeStateRows();
 extern const std::array<RuleRow, ]b4_rules_number[ + 1> kRuleRows = MakeRuleRows();
-extern const std::array<TableEntry, ]b4_last[ + 1> kTableEntries = MakeTableEntries();
 
 }  // namespace compiler::grammar
 ]
