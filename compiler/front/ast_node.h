@@ -5,7 +5,8 @@
 // from the block pool and own their subtree. Pool nodes without a parent yet
 // sit on one global orphan list, so that whatever a failed parse leaves is
 // deleted in one sweep (arena nodes go with their arena); the list is an
-// array, and a node leaving it gives its slot to the last one. Only one parse runs at a time (the compile lock).
+// array, and a node leaving it gives its slot to the last one. Only one
+// parse runs at a time (the compile lock).
 //
 // Shapes: a token node's leaf has code n and no text; the code of a form is
 // the code of child1's leaf; a list holds its element in child1 and the rest
@@ -256,8 +257,9 @@ AstNode* NewTokenNodeSlow(uint32_t code);
 // A new orphan taking its children off the list; null when memory is short.
 // An arena node needs no tracking: its arena frees it.
 inline AstNode* NewOrphanNode(AstNode* c1, AstNode* c2, AstNode* c3 = nullptr, AstNode* c4 = nullptr) {
-    if (void* memory = TreeArena::CarveFromCurrent(sizeof(AstNode))) return AstNode::Place(memory, true, c1, c2, c3, c4);
-    return NewOrphanNodeSlow(c1, c2, c3, c4);
+    void* memory = TreeArena::CarveFromCurrent(sizeof(AstNode));
+    if (!memory) return NewOrphanNodeSlow(c1, c2, c3, c4);
+    return AstNode::Place(memory, true, c1, c2, c3, c4);
 }
 
 // A new orphan without children or leaf; null when memory is short.

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include <type_traits>
 #include <new>
+#include <type_traits>
 
 #include "compiler/front/block_pool.h"
 #include "compiler/front/tree_arena.h"
