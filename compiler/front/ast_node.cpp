@@ -70,6 +70,16 @@ void AstLeaf::FillSpanWide(const SourceSpan& from, std::u16string_view text) {
     span.SetWideText(text);
 }
 
+AstNode* NewOrphanNodeSlow(AstNode* c1, AstNode* c2, AstNode* c3, AstNode* c4) {
+    return KeepAsOrphan(AstNode::New(c1, c2, c3, c4));
+}
+
+AstNode* NewTokenNodeSlow(uint32_t code) {
+    AstNode* node = KeepAsOrphan(AstNode::NewWithLeaf());
+    if (node) node->leaf->span.code = code;
+    return node;
+}
+
 namespace {
 template <class Fill>
 AstLeaf* NewLeaf(Fill fill) {
@@ -155,10 +165,7 @@ AstNode::~AstNode() {
 }
 
 void AstNode::operator delete(AstNode* node, std::destroying_delete_t) noexcept {
-    if (node->inArena) {
-        UntrackOrphan(node);
-        return;
-    }
+    if (node->inArena) return;
     const size_t size = node->leafInBlock ? sizeof(NodeWithLeaf) : sizeof(AstNode);
     node->~AstNode();
     PoolFree(node, size);

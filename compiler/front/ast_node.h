@@ -2,10 +2,11 @@
 // AstLeaf (span, text, code, value). A node made with its leaf holds both in
 // one block, the leaf right after the node. A parse's nodes, leaves and texts
 // come from its tree arena and go with it; nodes made outside a parse come
-// from the block pool and own their subtree. Nodes without a parent yet sit
-// on one global orphan list, so that whatever a failed parse leaves is
-// deleted in one sweep; the list is an array, and a node leaving it gives
-// its slot to the last one. Only one parse runs at a time (the compile lock).
+// from the block pool and own their subtree. Pool nodes without a parent yet
+// sit on one global orphan list, so that whatever a failed parse leaves is
+// deleted in one sweep (arena nodes go with their arena); the list is an
+// array, and a node leaving it gives its slot to the last one. Only one
+// parse runs at a time (the compile lock).
 //
 // Shapes: a token node's leaf has code n and no text; the code of a form is
 // the code of child1's leaf; a list holds its element in child1 and the rest
@@ -90,8 +91,12 @@ public:
                                AstNode* c4 = nullptr);
     // The same with an empty leaf in its block.
     static inline AstNode* NewWithLeaf();
+    // The node built in a block of NewTreeBlock's.
+    static inline AstNode* Place(void* memory, bool inArena, AstNode* c1 = nullptr, AstNode* c2 = nullptr,
+                                 AstNode* c3 = nullptr, AstNode* c4 = nullptr);
+    static inline AstNode* PlaceWithLeaf(void* memory, bool inArena);
     // Gives back the node's block at the size it was made with; an arena
-    // node only leaves the orphan list.
+    // node's block goes with its arena.
     static void operator delete(AstNode* node, std::destroying_delete_t) noexcept;
     // For a constructor that throws; delete expressions take the one above.
     static void operator delete(void* memory, size_t size) noexcept { PoolFree(memory, size); }
@@ -164,24 +169,30 @@ struct NodeWithLeaf {
     AstLeaf leaf;
 };
 
+AstNode* AstNode::Place(void* memory, bool inArena, AstNode* c1, AstNode* c2, AstNode* c3, AstNode* c4) {
+    auto* node = ::new (memory) AstNode(c1, c2, c3, c4);
+    node->inArena = inArena;
+    return node;
+}
+
+AstNode* AstNode::PlaceWithLeaf(void* memory, bool inArena) {
+    auto* block = new (memory) NodeWithLeaf;
+    block->node.leaf = &block->leaf;
+    block->node.leafInBlock = true;
+    block->node.inArena = block->leaf.span.textInArena = inArena;
+    return &block->node;
+}
+
 AstNode* AstNode::New(AstNode* c1, AstNode* c2, AstNode* c3, AstNode* c4) {
     TreeArena* arena = TreeArena::Current();
     void* memory = NewTreeBlock(arena, sizeof(AstNode));
-    if (!memory) return nullptr;
-    auto* node = ::new (memory) AstNode(c1, c2, c3, c4);
-    node->inArena = arena != nullptr;
-    return node;
+    return memory ? Place(memory, arena != nullptr, c1, c2, c3, c4) : nullptr;
 }
 
 AstNode* AstNode::NewWithLeaf() {
     TreeArena* arena = TreeArena::Current();
     void* memory = NewTreeBlock(arena, sizeof(NodeWithLeaf));
-    if (!memory) return nullptr;
-    auto* block = new (memory) NodeWithLeaf;
-    block->node.leaf = &block->leaf;
-    block->node.leafInBlock = true;
-    block->node.inArena = block->leaf.span.textInArena = arena != nullptr;
-    return &block->node;
+    return memory ? PlaceWithLeaf(memory, arena != nullptr) : nullptr;
 }
 
 // The values of a list's elements as text, joined by CR LF, the last element
@@ -198,10 +209,11 @@ extern uint32_t gCapacity;
 bool Grow();
 }  // namespace orphan_list
 
-// False when the list cannot grow: the caller still owns the node.
+// False when the list cannot grow: the caller still owns the node. Arena
+// nodes stay off the list: their arena frees them, parented or not.
 inline bool TrackOrphan(AstNode* node) {
     using namespace orphan_list;
-    if (!node || node->orphan) return true;
+    if (!node || node->orphan || node->inArena) return true;
     if (gCount == gCapacity && !Grow()) return false;
     node->orphan = true;
     node->orphanSlot = gCount;
@@ -226,26 +238,39 @@ inline AstNode* KeepAsOrphan(AstNode* node) {
     return nullptr;
 }
 
+// With the list empty, as in a parse whose nodes all come from its arena,
+// no child can be on it.
 inline AstNode::AstNode(AstNode* c1, AstNode* c2, AstNode* c3, AstNode* c4)
     : child1(c1), child2(c2), child3(c3), child4(c4) {
+    if (orphan_list::gCount == 0) return;
     UntrackOrphan(c1);
     UntrackOrphan(c2);
     UntrackOrphan(c3);
     UntrackOrphan(c4);
 }
 
+// The builders' full paths: the pool outside a parse, the orphan list, a
+// new chunk, the heap's failure hook.
+AstNode* NewOrphanNodeSlow(AstNode* c1, AstNode* c2, AstNode* c3, AstNode* c4);
+AstNode* NewTokenNodeSlow(uint32_t code);
+
 // A new orphan taking its children off the list; null when memory is short.
+// An arena node needs no tracking: its arena frees it.
 inline AstNode* NewOrphanNode(AstNode* c1, AstNode* c2, AstNode* c3 = nullptr, AstNode* c4 = nullptr) {
-    return KeepAsOrphan(AstNode::New(c1, c2, c3, c4));
+    void* memory = TreeArena::CarveFromCurrent(sizeof(AstNode));
+    if (!memory) return NewOrphanNodeSlow(c1, c2, c3, c4);
+    return AstNode::Place(memory, true, c1, c2, c3, c4);
 }
 
 // A new orphan without children or leaf; null when memory is short.
-inline AstNode* NewEmptyNode() { return KeepAsOrphan(AstNode::New()); }
+inline AstNode* NewEmptyNode() { return NewOrphanNode(nullptr, nullptr); }
 
 // A tracked node whose leaf in its block holds only the code; null when memory is short.
 inline AstNode* NewTokenNode(uint32_t code) {
-    AstNode* node = KeepAsOrphan(AstNode::NewWithLeaf());
-    if (node) node->leaf->span.code = code;
+    void* memory = TreeArena::CarveFromCurrent(sizeof(NodeWithLeaf));
+    if (!memory) return NewTokenNodeSlow(code);
+    AstNode* node = AstNode::PlaceWithLeaf(memory, true);
+    node->leaf->span.code = code;
     return node;
 }
 

@@ -3,6 +3,7 @@
 // filled by RegisterKeywords answers, without its per-name hashing and
 // chain walks.
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -32,12 +33,27 @@ public:
             slot.folded.resize(word.size());
             for (size_t j = 0; j < word.size(); ++j) slot.folded[j] = FoldNameChar(word[j]);
             slot.token = kKeywordRows[i].token;
+            NoteShape(word);
         }
     }
 
-    int32_t Find(std::u16string_view word) const { return word.empty() ? 0 : Probe(word).token; }
+    int32_t Find(std::u16string_view word) const { return word.empty() || !MayBeKeyword(word) ? 0 : Probe(word).token; }
 
 private:
+    // Most names share no keyword's first letter and length: a bit per
+    // length under 64 for each folded first letter turns them away before
+    // the hash. Longer words and letters past 0xFF always probe.
+    static constexpr size_t kShapeLengths = 64;
+    void NoteShape(std::u16string_view word) {
+        const char16_t first = FoldNameChar(word[0]);
+        if (first <= 0xFF && word.size() < kShapeLengths) lengths_[first] |= uint64_t{1} << word.size();
+    }
+    bool MayBeKeyword(std::u16string_view word) const {
+        const char16_t first = FoldNameChar(word[0]);
+        if (first > 0xFF || word.size() >= kShapeLengths) return true;
+        return (lengths_[first] >> word.size()) & 1;
+    }
+
     struct Slot {
         std::u16string folded;  // empty while the slot is free
         int32_t token = 0;
@@ -61,6 +77,7 @@ private:
     }
 
     std::array<Slot, kSlots> slots_;
+    std::array<uint64_t, 256> lengths_{};
 };
 
 }  // namespace

@@ -82,7 +82,7 @@ bool ScannerSession::ContinuedAfterPlus() {
 AstNode* ScannerSession::Track(AstNode* node) { return KeepAsOrphan(node); }
 
 // Tracked before it is filled: a text that cannot be stored leaves it to the sweep.
-AstNode* ScannerSession::NewLeafNode() { return KeepAsOrphan(AstNode::NewWithLeaf()); }
+AstNode* ScannerSession::NewLeafNode() { return NewTokenNode(0); }
 
 AstNode* ScannerSession::NewValueNode(const SourceSpan& span, CountedValue* value) {
     AstNode* node = NewLeafNode();

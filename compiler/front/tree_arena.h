@@ -1,8 +1,9 @@
 // TreeArena: the memory of one syntax tree. Nodes, leaves and texts are
 // carved from fixed-size aligned chunks (tree_chunks.h) and go back whole
-// with the tree, so no node is freed alone: an arena node's delete only
-// takes it off the orphan list. What a node holds outside the arena (a
-// value, an attachment) is released from the arena's list of such nodes.
+// with the tree, so no node is freed alone: an arena node's delete does
+// nothing, and arena nodes never join the orphan list. What a node holds
+// outside the arena (a value, an attachment) is released from the arena's
+// list of such nodes.
 //
 // A parse opens an arena, which becomes the current one until the parse
 // ends; the tree's root keeps it after that. Either holder may let go
@@ -12,6 +13,7 @@
 #include <cstdint>
 
 #include "compiler/front/block_pool.h"
+#include "frame/memory/block_heap.h"
 
 #ifdef VERBIX_POOL_BYPASS
 #include <sanitizer/asan_interface.h>
@@ -47,12 +49,16 @@ public:
     // Null when the heap refuses; blocks larger than a chunk's share get
     // their own, which Of does not find.
     void* Allocate(size_t size) {
-        const size_t bytes = (size + kAlign - 1) & ~(kAlign - 1);
-        if (static_cast<size_t>(end_ - bump_) < bytes + kRedZone) return AllocateSlow(size);
-        void* block = bump_;
-        bump_ += bytes + kRedZone;
-        Unpoison(block, size);
-        return block;
+        if (void* block = Carve(size)) return block;
+        return AllocateSlow(size);
+    }
+    // The fast path of a parse's node builders: a block of the current
+    // arena's newest chunk, or null, with nothing changed, when there is no
+    // current arena, the chunk is full or the heap's failure hook is armed
+    // (which counts each allocation): the builder then takes its full path.
+    static void* CarveFromCurrent(size_t size) {
+        if (!gCurrent || frame::heap_hook::gCallsBeforeFailure.load(std::memory_order_relaxed) >= 0) return nullptr;
+        return gCurrent->Carve(size);
     }
     // The node holds a value or an attachment; false when memory is short.
     bool KeepReleased(AstNode* node);
@@ -74,6 +80,15 @@ private:
 
     TreeArena() = default;
     ~TreeArena();
+    // A block of the newest chunk; null when it has no room.
+    void* Carve(size_t size) {
+        const size_t bytes = (size + kAlign - 1) & ~(kAlign - 1);
+        if (static_cast<size_t>(end_ - bump_) < bytes + kRedZone) return nullptr;
+        void* block = bump_;
+        bump_ += bytes + kRedZone;
+        Unpoison(block, size);
+        return block;
+    }
     void LetGo();
     void* AllocateSlow(size_t size);
     static void Unpoison([[maybe_unused]] void* block, [[maybe_unused]] size_t size) {

@@ -1,7 +1,9 @@
 #include "compiler/symbols/source_span.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
+#include <type_traits>
 
 #include "compiler/front/block_pool.h"
 #include "compiler/front/tree_arena.h"
@@ -38,13 +40,6 @@ void SourceSpan::Clear() {
     code = 0;
 }
 
-void SourceSpan::Set(uint16_t l, uint16_t c, uint16_t el, uint16_t ec) {
-    line = l;
-    column = c;
-    endLine = el;
-    endColumn = ec;
-}
-
 void SourceSpan::SetEnd(const SourceSpan& other) {
     endLine = other.endLine;
     endColumn = other.endColumn;
@@ -65,6 +60,11 @@ void SourceSpan::CopyPosition(const SourceSpan* other) {
     Set(other->line, other->column, other->endLine, other->endColumn);
 }
 
+namespace {
+constexpr auto From1252 = [](char byte) { return WideOf1252(byte); };
+constexpr auto Same = [](char16_t unit) { return unit; };
+}  // namespace
+
 template <class Unit, class Convert>
 void SourceSpan::Store(const Unit* source, size_t length, Convert convert) {
     if (!source) {
@@ -72,21 +72,20 @@ void SourceSpan::Store(const Unit* source, size_t length, Convert convert) {
         return;
     }
     // A text ends at its first NUL, as every reader and the block's size see it.
-    for (size_t i = 0; i < length; ++i)
-        if (source[i] == 0) length = i;
+    length = static_cast<size_t>(std::find(source, source + length, Unit{0}) - source);
     const size_t bytes = (length + 1) * sizeof(char16_t);
     void* block = textInArena ? TreeArena::Of(this)->Allocate(bytes) : PoolAllocateBlock(bytes);
     auto* copy = static_cast<char16_t*>(block);
     if (!copy) throw std::bad_alloc();
-    for (size_t i = 0; i < length; ++i) copy[i] = convert(source[i]);
+    if constexpr (std::is_same_v<Convert, decltype(Same)>) std::memcpy(copy, source, length * sizeof(char16_t));
+    else
+        for (size_t i = 0; i < length; ++i) copy[i] = convert(source[i]);
     copy[length] = 0;
     ClearText();  // after the copy: the source may be this span's own text
     text = copy;
 }
 
 namespace {
-constexpr auto From1252 = [](char byte) { return WideOf1252(byte); };
-constexpr auto Same = [](char16_t unit) { return unit; };
 size_t LengthOf(const char* t) { return t ? std::strlen(t) : 0; }
 size_t LengthOf(const char16_t* t) { return t ? std::char_traits<char16_t>::length(t) : 0; }
 }  // namespace

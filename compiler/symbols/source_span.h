@@ -36,7 +36,12 @@ public:
     ~SourceSpan() { ClearText(); }
 
     void Clear();
-    void Set(uint16_t line, uint16_t column, uint16_t endLine, uint16_t endColumn);
+    void Set(uint16_t l, uint16_t c, uint16_t el, uint16_t ec) {
+        line = l;
+        column = c;
+        endLine = el;
+        endColumn = ec;
+    }
     void SetEnd(const SourceSpan& other);
     Position ToPosition() const;
     Location ToLocation() const { return {line, column, endLine, endColumn}; }

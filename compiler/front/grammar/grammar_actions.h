@@ -3,6 +3,7 @@
 // rule number plus one), their limits, and Actions, the tree builders and
 // session hooks that the rule actions call.
 #pragma once
+#include <array>
 #include <cstdint>
 
 #include "compiler/front/ast_node.h"
@@ -43,8 +44,8 @@ struct RuleRow {
     int16_t gotoOffset;
     int16_t defaultGoto;
 };
-extern const StateRow* const kStateRows;  // per state
-extern const RuleRow* const kRuleRows;    // per rule of the tables
+extern const std::array<StateRow, kLimits.states> kStateRows;  // per state
+extern const std::array<RuleRow, kLimits.rules + 1> kRuleRows;  // per rule of the tables
 
 
 class Actions {

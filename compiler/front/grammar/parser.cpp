@@ -18,8 +18,9 @@ constexpr int32_t kErrorSymbol = 1;
 constexpr int32_t kUndefinedSymbol = 2;
 constexpr int32_t kRecovering = 3;
 
-// The three stacks, in step: states, values (owning nothing; the orphan list
-// does) and locations. They start in the driver's frame and grow on the heap.
+// The three stacks, in step: states, values (owning nothing; the tree's
+// arena or the orphan list does) and locations. They start in the
+// driver's frame and grow on the heap.
 class ParserStacks {
 public:
     ParserStacks() = default;

@@ -31,7 +31,7 @@ protected:
 
 // 0 accepted (the session holds the root); 1 abandoned after a syntax error;
 // 2 the stack would pass its largest size. On 1 and 2 the partial trees
-// stay on the orphan list.
+// go with the parse's arena; nodes made without one stay on the orphan list.
 int32_t RunParser(ScannerSession& session, ParseTrace* trace = nullptr);
 
 }  // namespace compiler

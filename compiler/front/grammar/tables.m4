@@ -88,13 +88,10 @@ constexpr std::array<RuleRow, ]b4_rules_number[ + 1> MakeRuleRows() {
     return rows;
 }
 
-constexpr auto kStateRowArray = MakeStateRows();
-constexpr auto kRuleRowArray = MakeRuleRows();
-
 }  // namespace
 
-const StateRow* const kStateRows = kStateRowArray.data();
-const RuleRow* const kRuleRows = kRuleRowArray.data();
+extern const std::array<StateRow, ]b4_states_number[> kStateRows = MakeStateRows();
+extern const std::array<RuleRow, ]b4_rules_number[ + 1> kRuleRows = MakeRuleRows();
 
 }  // namespace compiler::grammar
 ]

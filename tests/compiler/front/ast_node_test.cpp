@@ -199,7 +199,7 @@ TEST_F(SyntaxTree, WideTreesAreFreedWholeEvenWhenThePendingStackCannotGrow) {
 TEST_F(SyntaxTree, NamePathShapes) {
     ScannerSession session(nullptr, nullptr);
     AstNode* value = session.MakeNameValue("nom");
-    EXPECT_EQ(OrphanCount(), 1u);
+    EXPECT_EQ(OrphanCount(), 0u);  // the session's arena holds them, off the orphan list
     EXPECT_EQ(value->FormCode(), 408u);
     AstNode* path = value->child2;
     ASSERT_NE(path, nullptr);

@@ -11,6 +11,7 @@
 #include <set>
 #include <sstream>
 
+#include "frame/memory/block_heap.h"
 #include "grammar_report.h"
 #include "parse_fixture.h"
 #include "tests/support/tree_paths.h"
@@ -102,20 +103,30 @@ std::string Regenerate(const std::string& original) {
     return out.str();
 }
 
-TEST(ParserGolden, TreesMatchAndEveryRuleIsReduced) {
+std::vector<std::filesystem::path> GoldenFiles() {
     const std::filesystem::path folder = std::filesystem::path(tree::Source()) / "tests/compiler/front/golden";
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().extension() == ".trees") files.push_back(entry.path());
+    return files;
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+TEST(ParserGolden, TreesMatchAndEveryRuleIsReduced) {
     const bool update = std::getenv("RAZORA_UPDATE_GOLDEN") != nullptr;
     int files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (entry.path().extension() != ".trees") continue;
+    for (const std::filesystem::path& path : GoldenFiles()) {
         ++files;
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::stringstream all;
-        all << in.rdbuf();
-        const std::string expected = all.str();
+        const std::string expected = ReadFile(path);
         const std::string actual = Regenerate(expected);
-        if (update && actual != expected) std::ofstream(entry.path(), std::ios::binary) << actual;
-        else EXPECT_EQ(actual, expected) << entry.path();
+        if (update && actual != expected) std::ofstream(path, std::ios::binary) << actual;
+        else EXPECT_EQ(actual, expected) << path;
     }
     EXPECT_GE(files, 3);
     // The scanner opens an unterminated multi-line string with its start
@@ -126,6 +137,18 @@ TEST(ParserGolden, TreesMatchAndEveryRuleIsReduced) {
         if (number > 1 && !gReductions.count(number) && text != unreachable) unreduced += "\n  " + text;
     EXPECT_TRUE(unreduced.empty()) << "rules no golden text reduces:" << unreduced;
     for (uint32_t code : kCompilerCodes) EXPECT_TRUE(gDumpedCodes.count(code)) << "no golden tree holds code " << code;
+}
+
+// An armed failure hook sends every node, leaf and text to the builders'
+// full path, which must build the same trees as their short one.
+TEST(ParserGolden, TheFullAllocationPathBuildsTheSameTrees) {
+    for (const std::filesystem::path& path : GoldenFiles()) {
+        const std::string expected = ReadFile(path);
+        frame::FailHeapAfter(1 << 30);
+        const std::string actual = Regenerate(expected);
+        frame::FailHeapAfter(-1);
+        EXPECT_EQ(actual, expected) << path;
+    }
 }
 
 }  // namespace
