@@ -75,12 +75,13 @@ int32_t TextRun::Process(int32_t mode) {
     int32_t result = 0;
     switch (mode) {
         case kTextRunDraw: {
-            MeasureTab();
             RECT saved = *rect_;
-            // Only a centred or bottom-aligned text is placed by its height.
-            textHeight_ = vAlign_ == 2 || vAlign_ == 4 ? MeasureBlock(false).height : 0;
-            result = LayoutLines();
-            drawnHeight_ = DrawLines();
+            if (!DrawFittingLine(&result)) {
+                MeasureTab();
+                textHeight_ = AlignsByHeight() ? MeasureBlock(false).height : 0;
+                result = LayoutLines();
+                drawnHeight_ = DrawLines();
+            }
             *rect_ = saved;
             break;
         }
@@ -129,9 +130,8 @@ TextRun::Extent TextRun::MeasureBlock(bool counting) const {
     if (!counting) {
         RECT copy = rect;
         DrawTextBlock(measuringDC_, text_.c_str(), count, &copy, format | DT_CALCRECT | DT_EDITCONTROL, &params);
-        int32_t bottom = copy.bottom < 0 ? copy.bottom & 0xFFFF : copy.bottom;
         extent.width = copy.right - copy.left;
-        extent.height = bottom - copy.top;
+        extent.height = BlockHeight(copy.top, copy.bottom);
         return extent;
     }
     RECT hidden{-rect.right, -rect.bottom, -rect.left, -rect.top};
@@ -140,13 +140,18 @@ TextRun::Extent TextRun::MeasureBlock(bool counting) const {
     return extent;
 }
 
-int32_t TextRun::LayoutLines() {
+int32_t TextRun::BlockHeight(int32_t top, int32_t bottom) { return (bottom < 0 ? bottom & 0xFFFF : bottom) - top; }
+
+void TextRun::PlaceVertically() {
     RECT& rect = *rect_;
     int32_t height = rect.bottom - rect.top;
-    if (height > textHeight_) {
-        if (vAlign_ == 2) rect.top += HalfRounded(height) - HalfRounded(textHeight_);
-        else if (vAlign_ == 4) rect.top = rect.bottom - textHeight_;
-    }
+    if (height <= textHeight_) return;
+    if (vAlign_ == 2) rect.top += HalfRounded(height) - HalfRounded(textHeight_);
+    else if (vAlign_ == 4) rect.top = rect.bottom - textHeight_;
+}
+
+int32_t TextRun::LayoutLines() {
+    PlaceVertically();
     int32_t fitting = MeasureBlock(true).count;
     if (fitting < int32_t(text_.size())) text_.resize(size_t(std::max(fitting, 0)));
     BuildLines();

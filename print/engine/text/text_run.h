@@ -41,6 +41,9 @@ public:
 
     // No partial line at the bottom and no overhang at the right.
     void SetStrict(int32_t strict) { strict_ = strict; }
+    // Lays out in full a one-line text that fits too, which otherwise takes
+    // a shorter path to the same lines and pieces.
+    void SetFullLayout(bool full) { fullLayout_ = full; }
     const std::u16string& Text() const { return text_; }
     // Measured when drawing only for a centred or bottom-aligned text.
     int32_t TextHeight() const { return textHeight_; }
@@ -67,6 +70,14 @@ private:
     int32_t LineHeight() const;
     void MeasureTab();
     Extent MeasureBlock(bool counting) const;
+    // The height a calculated block gives from its top and bottom.
+    static int32_t BlockHeight(int32_t top, int32_t bottom);
+    // Only a centred or bottom-aligned text is placed by its height.
+    bool AlignsByHeight() const { return vAlign_ == 2 || vAlign_ == 4; }
+    void PlaceVertically();
+    // Draws a text of one line that fits the width from one measure of it;
+    // false, with nothing done, for any other text.
+    bool DrawFittingLine(int32_t* fitting);
     int32_t LayoutLines();
     void BuildLines();
     std::u16string BreakLine(const std::u16string& paragraph, size_t start, size_t* consumed) const;
@@ -94,6 +105,7 @@ private:
     int32_t textHeight_ = 0;
     int32_t drawnHeight_ = 0;
     int32_t strict_ = 0;
+    bool fullLayout_ = false;
     int32_t charMode_;
     int32_t tabsOnly_;
     uint32_t outputOption_ = 32768;

@@ -182,6 +182,67 @@ TEST(TextRun, CutPrefixMatchesBothSearches) {
         }
 }
 
+// A one-line text that fits is drawn without the full layout: the same
+// answer, lines, heights and pieces as the full layout gives, whatever the
+// alignment, wrapping, strictness or room below.
+TEST(TextRun, AFittingLineDrawsAsTheFullLayoutDoes) {
+    TextContext output(20, 200, 120), measuring(20, 8, 8);
+    const int lh = output.Metrics().tmHeight;
+    struct Drawing {
+        int32_t result;
+        Lines lines;
+        int32_t textHeight, drawnHeight;
+        std::vector<Piece> pieces;
+        uint64_t pixels;
+        bool operator==(const Drawing&) const = default;
+    };
+    auto draw = [&](const std::u16string& text, RECT rect, int32_t h, int32_t v, int32_t wrap, int32_t strict,
+                    bool full, bool* measuredOnly) {
+        output.dib.Clear(RGB(255, 255, 255));
+        gdi::ClearJournal();
+        const RECT given = rect;
+        print::TextRun run(text.c_str(), output.dc(), measuring.dc(), output.font, &rect, wrap, h, v, 0, 0, nullptr,
+                           0, -1);
+        run.SetStrict(strict);
+        run.SetFullLayout(full);
+        Drawing d{run.Process(print::kTextRunDraw), run.Lines(), run.TextHeight(), run.DrawnHeight(),
+                  output.Drawn(), output.dib.Checksum()};
+        EXPECT_TRUE(rect.left == given.left && rect.top == given.top && rect.right == given.right &&
+                    rect.bottom == given.bottom);
+        *measuredOnly = measuring.Drawn().empty();
+        return d;
+    };
+    const std::u16string texts[] = {u"Dupont", u"ab cd", u"ab   ", u"   ", u"a\tb", u"ab\ncd", u"ab\r\ncd"};
+    int shortPaths = 0;
+    for (size_t t = 0; t < std::size(texts); ++t) {
+        const std::u16string& text = texts[t];
+        const bool oneLine = text.find_first_of(u"\t\r\n") == std::u16string::npos;
+        const int w = output.Width(text);
+        for (int width : {w + 30, w, w - 1})
+            for (int top : {20, -100})
+                for (int height : {3 * lh, lh - 1, lh / 4})
+                    for (int32_t h : {0, 1, 2})
+                        for (int32_t v : {0, 2, 4})
+                            for (int32_t wrap : {0, 1})
+                                for (int32_t strict : {0, 1}) {
+                                    const RECT rect{10, top, 10 + width, top + height};
+                                    bool fullMeasuredOnly = false, shortMeasuredOnly = false;
+                                    Drawing full = draw(text, rect, h, v, wrap, strict, true, &fullMeasuredOnly);
+                                    Drawing fast = draw(text, rect, h, v, wrap, strict, false, &shortMeasuredOnly);
+                                    const bool fits = oneLine && width >= w;
+                                    EXPECT_EQ(fast, full) << "text " << t << " width "
+                                                          << width << " top " << top << " height " << height << " h "
+                                                          << h << " v " << v << " wrap " << wrap << " strict "
+                                                          << strict;
+                                    // The full layout's counting draw off the page shows which path ran.
+                                    EXPECT_FALSE(fullMeasuredOnly);
+                                    EXPECT_EQ(shortMeasuredOnly, fits);
+                                    shortPaths += fits;
+                                }
+    }
+    EXPECT_GT(shortPaths, 0);
+}
+
 TEST(TextRun, BadInputGetsAnAnswer) {
     TextContext context(12);
     for (int32_t mode : {0, 1, 2, 3, -1}) {
