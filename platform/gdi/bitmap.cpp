@@ -12,8 +12,7 @@
 using namespace platform::gdi;
 
 HBITMAP CreateCompatibleBitmap(HDC handle, int width, int height) {
-    GdiGuard guard(GdiLock());
-    DeviceContext* dc = LookupDc(handle);
+    DcHold dc(handle);
     if (!dc || !CheckBitmapSize(width, height)) return nullptr;
     // A fresh memory context holds the monochrome stock bitmap, so, as
     // GDI does, what is compatible with it is monochrome.
@@ -26,7 +25,6 @@ HBITMAP CreateCompatibleBitmap(HDC handle, int width, int height) {
 
 // The bits are copied: rows of `bitsPerPixel`, each rounded up to 2 bytes.
 HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits) {
-    GdiGuard guard(GdiLock());
     if (planes != 1 || !IsBitDepth(int(bitsPerPixel)) || !CheckBitmapSize(width, height)) {
         if (GetLastError() == ERROR_SUCCESS) SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;

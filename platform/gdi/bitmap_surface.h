@@ -6,7 +6,9 @@
 // follow the three masks; 24 and 32-bit pixels are blue, green, red (and an
 // unused byte). A native pixel value is the pixel's bits as a number.
 #pragma once
+#include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <vector>
 
 #include "platform/gdi/gdi_object.h"
@@ -46,7 +48,10 @@ public:
     uint32_t Encode(COLORREF color) const;
     COLORREF Decode(uint32_t pixel) const;
 
-    DeviceContext* selectedIn = nullptr;
+    std::atomic<DeviceContext*> selectedIn{nullptr};  // the memory context holding it
+    // Held while a call reads or writes the pixels: contexts of the screen
+    // or of one window share a bitmap.
+    mutable std::recursive_mutex pixels;
 
 private:
     int width_;

@@ -16,9 +16,14 @@
 namespace platform::gdi {
 namespace {
 
-std::unordered_set<DeviceContext*>& LiveDcs() {
-    static auto* live = new std::unordered_set<DeviceContext*>;
-    return *live;
+struct DcTable {
+    std::mutex lock;
+    std::unordered_set<DeviceContext*> live;
+};
+
+DcTable& Table() {
+    static auto* table = new DcTable;
+    return *table;
 }
 
 void RetainState(const DcState& s) {
@@ -63,7 +68,8 @@ void DeviceContext::SelectBitmap(Bitmap* next) {
     Bitmap* old = bitmap;
     bitmap = next;
     if (!old) return;
-    if (old->selectedIn == this) old->selectedIn = nullptr;
+    DeviceContext* self = this;
+    old->selectedIn.compare_exchange_strong(self, nullptr);
     Release(old);
 }
 
@@ -91,47 +97,68 @@ RECT DeviceContext::DeviceClip() const {
     return out;
 }
 
+DcHold::DcHold(HDC handle, Locking locking) : dc_(reinterpret_cast<DeviceContext*>(handle)) {
+    DcTable& t = Table();
+    {
+        std::lock_guard guard(t.lock);
+        if (!dc_ || !t.live.count(dc_)) dc_ = nullptr;
+        else ++dc_->holds;
+    }
+    if (!dc_) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return;
+    }
+    lock_ = std::unique_lock(dc_->lock, std::defer_lock);
+    if (locking == Locked) lock_.lock();
+}
+
+DcHold::~DcHold() {
+    if (!dc_) return;
+    if (lock_.owns_lock()) lock_.unlock();
+    bool last;
+    {
+        std::lock_guard guard(Table().lock);
+        last = --dc_->holds == 0 && dc_->retired;
+    }
+    if (last) delete dc_;
+}
+
+void LockBoth(DcHold& a, DcHold& b) { std::lock(a.lock_, b.lock_); }
+
 BOOL ExchangePoint(HDC handle, POINT DcState::*field, int x, int y, POINT* previous) {
-    GdiGuard guard(GdiLock());
-    DeviceContext* dc = LookupDc(handle);
+    DcHold dc(handle);
     if (!dc) return FALSE;
     if (previous) *previous = dc->state.*field;
     dc->state.*field = POINT{x, y};
     return TRUE;
 }
 
-DeviceContext* BeginPointsCall(HDC handle, const char* call, const POINT* points, int count,
-                               std::vector<POINT>& device) {
-    DeviceContext* dc = LookupDc(handle);
-    if (!dc) return nullptr;
+bool BeginPointsCall(const DeviceContext& dc, HDC handle, const char* call, const POINT* points, int count,
+                     std::vector<POINT>& device) {
     if (!points || count < 2) {
         SetLastError(ERROR_INVALID_PARAMETER);
-        return nullptr;
+        return false;
     }
     std::vector<int64_t> args;
-    device = dc->ToDevice(points, count, JournalOn() ? &args : nullptr);
+    device = dc.ToDevice(points, count, JournalOn() ? &args : nullptr);
     if (!args.empty()) RecordCall(call, handle, std::move(args));
-    return dc;
+    return true;
 }
 
 HDC HandleOf(DeviceContext* dc) { return reinterpret_cast<HDC>(dc); }
 
-DeviceContext* LookupDc(HDC handle) {
-    auto* dc = reinterpret_cast<DeviceContext*>(handle);
-    if (dc && LiveDcs().count(dc)) return dc;
-    SetLastError(ERROR_INVALID_HANDLE);
-    return nullptr;
-}
-
 HDC RegisterDc(std::unique_ptr<DeviceContext> dc) {
     DeviceContext* raw = dc.release();
-    LiveDcs().insert(raw);
+    DcTable& t = Table();
+    std::lock_guard guard(t.lock);
+    t.live.insert(raw);
     return HandleOf(raw);
 }
 
-void DestroyDc(DeviceContext* dc) {
-    LiveDcs().erase(dc);
-    delete dc;
+void RetireDc(DeviceContext* dc) {
+    DcTable& t = Table();
+    std::lock_guard guard(t.lock);
+    if (t.live.erase(dc)) dc->retired = true;
 }
 
 }  // namespace platform::gdi
@@ -139,10 +166,9 @@ void DestroyDc(DeviceContext* dc) {
 using namespace platform::gdi;
 
 HDC CreateCompatibleDC(HDC handle) {
-    GdiGuard guard(GdiLock());
     int dpiX = ScreenDpiX(), dpiY = ScreenDpiY();
     if (handle) {
-        DeviceContext* model = LookupDc(handle);
+        DcHold model(handle);
         if (!model) return nullptr;
         dpiX = model->dpiX;
         dpiY = model->dpiY;
@@ -153,16 +179,14 @@ HDC CreateCompatibleDC(HDC handle) {
 }
 
 BOOL DeleteDC(HDC handle) {
-    GdiGuard guard(GdiLock());
-    DeviceContext* dc = LookupDc(handle);
+    DcHold dc(handle);
     if (!dc) return FALSE;
-    DestroyDc(dc);
+    RetireDc(dc.get());
     return TRUE;
 }
 
 int SaveDC(HDC handle) {
-    GdiGuard guard(GdiLock());
-    DeviceContext* dc = LookupDc(handle);
+    DcHold dc(handle);
     if (!dc) return 0;
     RetainState(dc->state);
     dc->saved.push_back(dc->state);
@@ -171,8 +195,7 @@ int SaveDC(HDC handle) {
 
 // A positive level restores that save; a negative one counts back from the last.
 BOOL RestoreDC(HDC handle, int level) {
-    GdiGuard guard(GdiLock());
-    DeviceContext* dc = LookupDc(handle);
+    DcHold dc(handle);
     if (!dc) return FALSE;
     int count = int(dc->saved.size());
     int index = level < 0 ? count + level : level - 1;
@@ -198,8 +221,7 @@ constexpr int NULLREGION = 1;
 constexpr int SIMPLEREGION = 2;
 
 int IntersectClipRect(HDC handle, int left, int top, int right, int bottom) {
-    GdiGuard guard(GdiLock());
-    DeviceContext* dc = LookupDc(handle);
+    DcHold dc(handle);
     if (!dc) return 0;
     POINT a = dc->ToDevice(left, top), b = dc->ToDevice(right, bottom);
     RECT asked{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};

@@ -1,5 +1,6 @@
 #include "platform/gdi/gdi_object.h"
 
+#include <mutex>
 #include <unordered_set>
 
 #include "platform/core/error_codes.h"
@@ -8,50 +9,65 @@
 namespace platform::gdi {
 namespace {
 
-std::unordered_set<GdiObject*>& LiveObjects() {
-    static auto* live = new std::unordered_set<GdiObject*>;
-    return *live;
+struct ObjectTable {
+    std::mutex lock;
+    std::unordered_set<GdiObject*> live;
+};
+
+ObjectTable& Table() {
+    static auto* table = new ObjectTable;
+    return *table;
 }
 
 }  // namespace
 
-std::recursive_mutex& GdiLock() {
-    static auto* lock = new std::recursive_mutex;
-    return *lock;
-}
-
 HGDIOBJ RegisterObject(std::unique_ptr<GdiObject> object) {
     GdiObject* raw = object.release();
-    LiveObjects().insert(raw);
+    ObjectTable& t = Table();
+    std::lock_guard guard(t.lock);
+    t.live.insert(raw);
     return HandleOf(raw);
 }
 
 HGDIOBJ HandleOf(GdiObject* object) { return reinterpret_cast<HGDIOBJ>(object); }
 
-GdiObject* LookupObject(HGDIOBJ handle) {
-    auto* object = reinterpret_cast<GdiObject*>(handle);
-    if (object && LiveObjects().count(object)) return object;
+ObjectHold::ObjectHold(HGDIOBJ handle) : object_(reinterpret_cast<GdiObject*>(handle)) {
+    ObjectTable& t = Table();
+    {
+        std::lock_guard guard(t.lock);
+        if (object_ && t.live.count(object_)) {
+            ++object_->selections;
+            return;
+        }
+    }
+    object_ = nullptr;
     SetLastError(ERROR_INVALID_HANDLE);
-    return nullptr;
 }
 
 void Retain(GdiObject* object) {
-    if (object) ++object->selections;
+    if (!object) return;
+    std::lock_guard guard(Table().lock);
+    ++object->selections;
 }
 
 void Release(GdiObject* object) {
     if (!object) return;
-    if (--object->selections == 0 && object->deletePending) delete object;
+    bool last;
+    {
+        std::lock_guard guard(Table().lock);
+        last = --object->selections == 0 && object->deletePending;
+    }
+    if (last) delete object;
 }
 
 BOOL DestroyObject(GdiObject* object) {
     if (object->stock) return TRUE;
-    LiveObjects().erase(object);
-    if (object->selections > 0) {
-        object->deletePending = true;
-        return TRUE;
+    std::lock_guard guard(Table().lock);
+    if (!Table().live.erase(object)) {  // deleted by another thread meanwhile
+        SetLastError(ERROR_INVALID_HANDLE);
+        return FALSE;
     }
-    delete object;
+    object->deletePending = true;
     return TRUE;
 }
 
