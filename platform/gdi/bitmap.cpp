@@ -19,7 +19,7 @@ HBITMAP CreateCompatibleBitmap(HDC handle, int width, int height) {
     int bits = dc->kind == DcKind::Memory && dc->bitmap == StockBitmap() ? 1 : 32;
     PixelFormat format = DeviceFormat(bits);
     auto bitmap = std::make_unique<Bitmap>(width, height, format, DeviceStride(width, bits), true, false);
-    std::memset(bitmap->bits(), bits == 1 ? 0xFF : 0, bitmap->byteSize());
+    if (bits == 1) std::memset(bitmap->bits(), 0xFF, bitmap->byteSize());  // colour ones start zeroed
     return RegisterObject(std::move(bitmap));
 }
 

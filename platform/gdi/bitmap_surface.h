@@ -8,6 +8,8 @@
 #pragma once
 #include <atomic>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -60,7 +62,10 @@ private:
     int stride_;
     bool topDown_;
     bool isDib_;
-    std::vector<uint8_t> owned_;
+    struct FreeBits {
+        void operator()(uint8_t* bits) const { std::free(bits); }
+    };
+    std::unique_ptr<uint8_t, FreeBits> owned_;
     uint8_t* bits_;
 };
 
