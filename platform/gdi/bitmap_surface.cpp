@@ -1,10 +1,7 @@
 #include "platform/gdi/bitmap_surface.h"
 
-#include <algorithm>
 #include <bit>
-#include <cstdlib>
 #include <cstring>
-#include <new>
 
 namespace platform::gdi {
 namespace {
@@ -43,11 +40,8 @@ Bitmap::Bitmap(int width, int height, PixelFormat format, int stride, bool topDo
         bits_ = externalBits;
         return;
     }
-    // A large zeroed block comes as fresh pages from the system: nothing is
-    // written until the bitmap is drawn on.
-    owned_.reset(static_cast<uint8_t*>(std::calloc(std::max<size_t>(byteSize(), 1), 1)));
-    if (!owned_) throw std::bad_alloc();
-    bits_ = owned_.get();
+    owned_ = std::make_unique<PixelMemory>(byteSize());
+    bits_ = owned_->data();
 }
 
 uint32_t Bitmap::Get(int x, int y) const {

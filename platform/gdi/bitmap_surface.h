@@ -8,13 +8,13 @@
 #pragma once
 #include <atomic>
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <vector>
 
 #include "platform/gdi/gdi_object.h"
 #include "platform/gdi/gdi_records.h"
+#include "platform/gdi/pixel_memory.h"
 
 namespace platform::gdi {
 
@@ -62,10 +62,7 @@ private:
     int stride_;
     bool topDown_;
     bool isDib_;
-    struct FreeBits {
-        void operator()(uint8_t* bits) const { std::free(bits); }
-    };
-    std::unique_ptr<uint8_t, FreeBits> owned_;
+    std::unique_ptr<PixelMemory> owned_;
     uint8_t* bits_;
 };
 

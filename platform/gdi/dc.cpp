@@ -102,7 +102,7 @@ DcHold::DcHold(HDC handle, Locking locking) : dc_(reinterpret_cast<DeviceContext
     {
         std::lock_guard guard(t.lock);
         if (!dc_ || !t.live.count(dc_)) dc_ = nullptr;
-        else ++dc_->holds;
+        else dc_->holds.fetch_add(1, std::memory_order_relaxed);
     }
     if (!dc_) {
         SetLastError(ERROR_INVALID_HANDLE);
@@ -115,12 +115,10 @@ DcHold::DcHold(HDC handle, Locking locking) : dc_(reinterpret_cast<DeviceContext
 DcHold::~DcHold() {
     if (!dc_) return;
     if (lock_.owns_lock()) lock_.unlock();
-    bool last;
-    {
-        std::lock_guard guard(Table().lock);
-        last = --dc_->holds == 0 && dc_->retired;
-    }
-    if (last) delete dc_;
+    // The retiring call marks the context while it holds it, so the last
+    // hold to end sees the mark.
+    if (dc_->holds.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
+    if (dc_->retired.load(std::memory_order_acquire)) delete dc_;
 }
 
 void LockBoth(DcHold& a, DcHold& b) { std::lock(a.lock_, b.lock_); }
@@ -158,7 +156,7 @@ HDC RegisterDc(std::unique_ptr<DeviceContext> dc) {
 void RetireDc(DeviceContext* dc) {
     DcTable& t = Table();
     std::lock_guard guard(t.lock);
-    if (t.live.erase(dc)) dc->retired = true;
+    if (t.live.erase(dc)) dc->retired.store(true, std::memory_order_release);
 }
 
 }  // namespace platform::gdi

@@ -5,6 +5,7 @@
 // another thread is calling on only retires it: it leaves the table at once
 // and is freed when that call ends.
 #pragma once
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -51,8 +52,10 @@ public:
     Bitmap* bitmap = nullptr;  // where drawing goes (null: nowhere)
     std::unique_ptr<PrinterJob> printer;
     std::recursive_mutex lock;  // held by the call running on the context
-    int holds = 0;              // calls under way, counted under the table's lock
-    bool retired = false;       // out of the table, freed by the last call
+    // Calls under way: one gains a hold under the table's lock, so once the
+    // context is retired (out of the table) the count only falls.
+    std::atomic<int> holds{0};
+    std::atomic<bool> retired{false};  // freed by the last call
 
     void SetState(const DcState& next);
     void SelectBitmap(Bitmap* next);

@@ -36,7 +36,7 @@ ObjectHold::ObjectHold(HGDIOBJ handle) : object_(reinterpret_cast<GdiObject*>(ha
     {
         std::lock_guard guard(t.lock);
         if (object_ && t.live.count(object_)) {
-            ++object_->selections;
+            object_->selections.fetch_add(1, std::memory_order_relaxed);
             return;
         }
     }
@@ -44,20 +44,16 @@ ObjectHold::ObjectHold(HGDIOBJ handle) : object_(reinterpret_cast<GdiObject*>(ha
     SetLastError(ERROR_INVALID_HANDLE);
 }
 
+// Only a holder retains, so the object cannot be freed meanwhile.
 void Retain(GdiObject* object) {
-    if (!object) return;
-    std::lock_guard guard(Table().lock);
-    ++object->selections;
+    if (object) object->selections.fetch_add(1, std::memory_order_relaxed);
 }
 
+// The deleting call marks the object while it holds it, so the last
+// release, wherever it runs, sees the mark.
 void Release(GdiObject* object) {
-    if (!object) return;
-    bool last;
-    {
-        std::lock_guard guard(Table().lock);
-        last = --object->selections == 0 && object->deletePending;
-    }
-    if (last) delete object;
+    if (!object || object->selections.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
+    if (object->deletePending.load(std::memory_order_acquire)) delete object;
 }
 
 BOOL DestroyObject(GdiObject* object) {
@@ -67,7 +63,7 @@ BOOL DestroyObject(GdiObject* object) {
         SetLastError(ERROR_INVALID_HANDLE);
         return FALSE;
     }
-    object->deletePending = true;
+    object->deletePending.store(true, std::memory_order_release);
     return TRUE;
 }
 

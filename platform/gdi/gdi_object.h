@@ -8,6 +8,7 @@
 // object only marks it; it leaves the table at once and is freed when the
 // last holder lets it go.
 #pragma once
+#include <atomic>
 #include <memory>
 #include <utility>
 
@@ -26,8 +27,10 @@ public:
 
     ObjectKind kind() const { return kind_; }
     bool stock = false;
-    int selections = 0;  // holders, counted under the table's lock
-    bool deletePending = false;
+    // Holders. A handle looked up in the table gains one under the table's
+    // lock, so once the object has left the table the count only falls.
+    std::atomic<int> selections{0};
+    std::atomic<bool> deletePending{false};
 
 private:
     ObjectKind kind_;
