@@ -1,6 +1,7 @@
 #include "platform/gdi/dc.h"
 
 #include <algorithm>
+#include <shared_mutex>
 #include <unordered_set>
 
 #include "platform/core/error_codes.h"
@@ -17,7 +18,7 @@ namespace platform::gdi {
 namespace {
 
 struct DcTable {
-    std::mutex lock;
+    std::shared_mutex lock;  // shared by lookups
     std::unordered_set<DeviceContext*> live;
 };
 
@@ -100,7 +101,7 @@ RECT DeviceContext::DeviceClip() const {
 DcHold::DcHold(HDC handle, Locking locking) : dc_(reinterpret_cast<DeviceContext*>(handle)) {
     DcTable& t = Table();
     {
-        std::lock_guard guard(t.lock);
+        std::shared_lock guard(t.lock);
         if (!dc_ || !t.live.count(dc_)) dc_ = nullptr;
         else dc_->holds.fetch_add(1, std::memory_order_relaxed);
     }
@@ -148,14 +149,14 @@ HDC HandleOf(DeviceContext* dc) { return reinterpret_cast<HDC>(dc); }
 HDC RegisterDc(std::unique_ptr<DeviceContext> dc) {
     DeviceContext* raw = dc.release();
     DcTable& t = Table();
-    std::lock_guard guard(t.lock);
+    std::unique_lock guard(t.lock);
     t.live.insert(raw);
     return HandleOf(raw);
 }
 
 void RetireDc(DeviceContext* dc) {
     DcTable& t = Table();
-    std::lock_guard guard(t.lock);
+    std::unique_lock guard(t.lock);
     if (t.live.erase(dc)) dc->retired.store(true, std::memory_order_release);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/gdi/gdi_object.h"
 
 #include <mutex>
+#include <shared_mutex>
 #include <unordered_set>
 
 #include "platform/core/error_codes.h"
@@ -10,7 +11,7 @@ namespace platform::gdi {
 namespace {
 
 struct ObjectTable {
-    std::mutex lock;
+    std::shared_mutex lock;  // shared by lookups
     std::unordered_set<GdiObject*> live;
 };
 
@@ -24,7 +25,7 @@ ObjectTable& Table() {
 HGDIOBJ RegisterObject(std::unique_ptr<GdiObject> object) {
     GdiObject* raw = object.release();
     ObjectTable& t = Table();
-    std::lock_guard guard(t.lock);
+    std::unique_lock guard(t.lock);
     t.live.insert(raw);
     return HandleOf(raw);
 }
@@ -34,7 +35,7 @@ HGDIOBJ HandleOf(GdiObject* object) { return reinterpret_cast<HGDIOBJ>(object); 
 ObjectHold::ObjectHold(HGDIOBJ handle) : object_(reinterpret_cast<GdiObject*>(handle)) {
     ObjectTable& t = Table();
     {
-        std::lock_guard guard(t.lock);
+        std::shared_lock guard(t.lock);
         if (object_ && t.live.count(object_)) {
             object_->selections.fetch_add(1, std::memory_order_relaxed);
             return;
@@ -58,7 +59,7 @@ void Release(GdiObject* object) {
 
 BOOL DestroyObject(GdiObject* object) {
     if (object->stock) return TRUE;
-    std::lock_guard guard(Table().lock);
+    std::unique_lock guard(Table().lock);
     if (!Table().live.erase(object)) {  // deleted by another thread meanwhile
         SetLastError(ERROR_INVALID_HANDLE);
         return FALSE;
