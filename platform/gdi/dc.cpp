@@ -19,7 +19,8 @@ namespace {
 
 struct DcTable {
     std::shared_mutex lock;  // shared by lookups
-    std::unordered_set<DeviceContext*> live;
+    // On a cache line of its own: every lookup writes the lock's.
+    alignas(64) std::unordered_set<DeviceContext*> live;
 };
 
 DcTable& Table() {

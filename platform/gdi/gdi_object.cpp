@@ -12,7 +12,8 @@ namespace {
 
 struct ObjectTable {
     std::shared_mutex lock;  // shared by lookups
-    std::unordered_set<GdiObject*> live;
+    // On a cache line of its own: every lookup writes the lock's.
+    alignas(64) std::unordered_set<GdiObject*> live;
 };
 
 ObjectTable& Table() {
