@@ -65,7 +65,7 @@ void DeviceContext::SelectBitmap(Bitmap* next) {
     if (next == bitmap) return;
     if (next) {
         Retain(next);
-        if (kind == DcKind::Memory) next->selectedIn = this;
+        if (kind == DcKind::Memory && !next->stock) next->selectedIn = this;
     }
     Bitmap* old = bitmap;
     bitmap = next;

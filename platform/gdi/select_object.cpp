@@ -24,10 +24,11 @@ HGDIOBJ Swap(T*& slot, ObjectHold& next) {
 }
 
 HGDIOBJ SelectBitmapInto(DeviceContext& dc, Bitmap* bitmap) {
-    // Only memory contexts take bitmaps, and a bitmap sits in one context at a time.
+    // Only memory contexts take bitmaps, and a bitmap sits in one context at
+    // a time, but for the stock one that every fresh memory context holds.
     DeviceContext* holder = nullptr;
     if (dc.kind != DcKind::Memory ||
-        (!bitmap->selectedIn.compare_exchange_strong(holder, &dc) && holder != &dc)) {
+        (!bitmap->stock && !bitmap->selectedIn.compare_exchange_strong(holder, &dc) && holder != &dc)) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
