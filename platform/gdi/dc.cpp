@@ -1,14 +1,13 @@
 #include "platform/gdi/dc.h"
 
 #include <algorithm>
-#include <shared_mutex>
-#include <unordered_set>
 
 #include "platform/core/error_codes.h"
 #include "platform/core/last_error.h"
 #include "platform/gdi/font.h"
 #include "platform/gdi/gdi_journal.h"
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/handle_table.h"
 #include "platform/gdi/printer_job.h"
 #include "platform/gdi/screen.h"
 #include "platform/gdi/stock_object_table.h"
@@ -17,14 +16,8 @@
 namespace platform::gdi {
 namespace {
 
-struct DcTable {
-    std::shared_mutex lock;  // shared by lookups
-    // On a cache line of its own: every lookup writes the lock's.
-    alignas(64) std::unordered_set<DeviceContext*> live;
-};
-
-DcTable& Table() {
-    static auto* table = new DcTable;
+HandleTable<DeviceContext>& Table() {
+    static auto* table = new HandleTable<DeviceContext>;
     return *table;
 }
 
@@ -100,13 +93,9 @@ RECT DeviceContext::DeviceClip() const {
 }
 
 DcHold::DcHold(HDC handle, Locking locking) : dc_(reinterpret_cast<DeviceContext*>(handle)) {
-    DcTable& t = Table();
-    {
-        std::shared_lock guard(t.lock);
-        if (!dc_ || !t.live.count(dc_)) dc_ = nullptr;
-        else dc_->holds.fetch_add(1, std::memory_order_relaxed);
-    }
-    if (!dc_) {
+    auto hold = [](DeviceContext* live) { live->holds.fetch_add(1, std::memory_order_relaxed); };
+    if (!Table().WhileLive(dc_, hold)) {
+        dc_ = nullptr;
         SetLastError(ERROR_INVALID_HANDLE);
         return;
     }
@@ -149,16 +138,12 @@ HDC HandleOf(DeviceContext* dc) { return reinterpret_cast<HDC>(dc); }
 
 HDC RegisterDc(std::unique_ptr<DeviceContext> dc) {
     DeviceContext* raw = dc.release();
-    DcTable& t = Table();
-    std::unique_lock guard(t.lock);
-    t.live.insert(raw);
+    Table().Add(raw);
     return HandleOf(raw);
 }
 
 void RetireDc(DeviceContext* dc) {
-    DcTable& t = Table();
-    std::unique_lock guard(t.lock);
-    if (t.live.erase(dc)) dc->retired.store(true, std::memory_order_release);
+    if (Table().Remove(dc)) dc->retired.store(true, std::memory_order_release);
 }
 
 }  // namespace platform::gdi

@@ -1,23 +1,14 @@
 #include "platform/gdi/gdi_object.h"
 
-#include <mutex>
-#include <shared_mutex>
-#include <unordered_set>
-
 #include "platform/core/error_codes.h"
 #include "platform/core/last_error.h"
+#include "platform/gdi/handle_table.h"
 
 namespace platform::gdi {
 namespace {
 
-struct ObjectTable {
-    std::shared_mutex lock;  // shared by lookups
-    // On a cache line of its own: every lookup writes the lock's.
-    alignas(64) std::unordered_set<GdiObject*> live;
-};
-
-ObjectTable& Table() {
-    static auto* table = new ObjectTable;
+HandleTable<GdiObject>& Table() {
+    static auto* table = new HandleTable<GdiObject>;
     return *table;
 }
 
@@ -25,23 +16,15 @@ ObjectTable& Table() {
 
 HGDIOBJ RegisterObject(std::unique_ptr<GdiObject> object) {
     GdiObject* raw = object.release();
-    ObjectTable& t = Table();
-    std::unique_lock guard(t.lock);
-    t.live.insert(raw);
+    Table().Add(raw);
     return HandleOf(raw);
 }
 
 HGDIOBJ HandleOf(GdiObject* object) { return reinterpret_cast<HGDIOBJ>(object); }
 
 ObjectHold::ObjectHold(HGDIOBJ handle) : object_(reinterpret_cast<GdiObject*>(handle)) {
-    ObjectTable& t = Table();
-    {
-        std::shared_lock guard(t.lock);
-        if (object_ && t.live.count(object_)) {
-            object_->selections.fetch_add(1, std::memory_order_relaxed);
-            return;
-        }
-    }
+    auto hold = [](GdiObject* live) { live->selections.fetch_add(1, std::memory_order_relaxed); };
+    if (Table().WhileLive(object_, hold)) return;
     object_ = nullptr;
     SetLastError(ERROR_INVALID_HANDLE);
 }
@@ -60,8 +43,7 @@ void Release(GdiObject* object) {
 
 BOOL DestroyObject(GdiObject* object) {
     if (object->stock) return TRUE;
-    std::unique_lock guard(Table().lock);
-    if (!Table().live.erase(object)) {  // deleted by another thread meanwhile
+    if (!Table().Remove(object)) {  // deleted by another thread meanwhile
         SetLastError(ERROR_INVALID_HANDLE);
         return FALSE;
     }
