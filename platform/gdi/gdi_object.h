@@ -1,13 +1,12 @@
 // The objects behind HGDIOBJ handles, and the one table of live handles.
 //
-// The table has a lock of its own, shared by lookups and held alone only to
-// add or remove a handle, so calls on different device contexts do not wait
-// on each other.
-// A handle is the address of a live object; a lookup refuses a null,
-// deleted or made-up one. An object is held while a device context has it
-// selected, and while a call works on it (ObjectHold): deleting a held
-// object only marks it; it leaves the table at once and is freed when the
-// last holder lets it go.
+// The table's lock is shared by lookups and held alone only to add or
+// remove a handle, so calls on different device contexts do not wait on
+// each other. A handle is the address of a live object; a lookup refuses a
+// null, deleted or made-up one. An object is held while a device context
+// has it selected, and while a call works on it (ObjectHold): deleting a
+// held object only marks it; it leaves the table at once and is freed when
+// the last holder lets it go.
 #pragma once
 #include <atomic>
 #include <memory>
