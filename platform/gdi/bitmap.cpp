@@ -12,21 +12,19 @@
 using namespace platform::gdi;
 
 HBITMAP CreateCompatibleBitmap(HDC handle, int width, int height) {
-    GdiGuard guard(GdiLock());
-    DeviceContext* dc = LookupDc(handle);
+    DcHold dc(handle);
     if (!dc || !CheckBitmapSize(width, height)) return nullptr;
     // A fresh memory context holds the monochrome stock bitmap, so, as
     // GDI does, what is compatible with it is monochrome.
     int bits = dc->kind == DcKind::Memory && dc->bitmap == StockBitmap() ? 1 : 32;
     PixelFormat format = DeviceFormat(bits);
     auto bitmap = std::make_unique<Bitmap>(width, height, format, DeviceStride(width, bits), true, false);
-    std::memset(bitmap->bits(), bits == 1 ? 0xFF : 0, bitmap->byteSize());
+    if (bits == 1) std::memset(bitmap->bits(), 0xFF, bitmap->byteSize());  // colour ones start zeroed
     return RegisterObject(std::move(bitmap));
 }
 
 // The bits are copied: rows of `bitsPerPixel`, each rounded up to 2 bytes.
 HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits) {
-    GdiGuard guard(GdiLock());
     if (planes != 1 || !IsBitDepth(int(bitsPerPixel)) || !CheckBitmapSize(width, height)) {
         if (GetLastError() == ERROR_SUCCESS) SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;

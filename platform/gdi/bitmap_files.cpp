@@ -118,15 +118,19 @@ bool WritePng(const Bitmap* bitmap, const std::string& path) {
 }
 
 BOOL SaveBitmapBmp(HBITMAP handle, const std::string& path) {
-    GdiGuard guard(GdiLock());
-    auto* bitmap = LookupObjectAs<Bitmap>(handle, ObjectKind::Bitmap);
-    return bitmap && WriteBmp(bitmap, path);
+    ObjectHold held(handle);
+    auto* bitmap = held.As<Bitmap>(ObjectKind::Bitmap);
+    if (!bitmap) return false;
+    std::lock_guard pixels(bitmap->pixels);
+    return WriteBmp(bitmap, path);
 }
 
 BOOL SaveBitmapPng(HBITMAP handle, const std::string& path) {
-    GdiGuard guard(GdiLock());
-    auto* bitmap = LookupObjectAs<Bitmap>(handle, ObjectKind::Bitmap);
-    return bitmap && WritePng(bitmap, path);
+    ObjectHold held(handle);
+    auto* bitmap = held.As<Bitmap>(ObjectKind::Bitmap);
+    if (!bitmap) return false;
+    std::lock_guard pixels(bitmap->pixels);
+    return WritePng(bitmap, path);
 }
 
 }  // namespace platform::gdi

@@ -40,8 +40,8 @@ Bitmap::Bitmap(int width, int height, PixelFormat format, int stride, bool topDo
         bits_ = externalBits;
         return;
     }
-    owned_.assign(byteSize(), 0);
-    bits_ = owned_.data();
+    owned_ = std::make_unique<PixelMemory>(byteSize());
+    bits_ = owned_->data();
 }
 
 uint32_t Bitmap::Get(int x, int y) const {

@@ -6,11 +6,15 @@
 // follow the three masks; 24 and 32-bit pixels are blue, green, red (and an
 // unused byte). A native pixel value is the pixel's bits as a number.
 #pragma once
+#include <atomic>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 #include "platform/gdi/gdi_object.h"
 #include "platform/gdi/gdi_records.h"
+#include "platform/gdi/pixel_memory.h"
 
 namespace platform::gdi {
 
@@ -46,7 +50,10 @@ public:
     uint32_t Encode(COLORREF color) const;
     COLORREF Decode(uint32_t pixel) const;
 
-    DeviceContext* selectedIn = nullptr;
+    std::atomic<DeviceContext*> selectedIn{nullptr};  // the memory context holding it
+    // Held while a call reads or writes the pixels: contexts of the screen
+    // or of one window share a bitmap.
+    mutable std::recursive_mutex pixels;
 
 private:
     int width_;
@@ -55,7 +62,7 @@ private:
     int stride_;
     bool topDown_;
     bool isDib_;
-    std::vector<uint8_t> owned_;
+    std::unique_ptr<PixelMemory> owned_;
     uint8_t* bits_;
 };
 

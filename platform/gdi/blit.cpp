@@ -57,13 +57,13 @@ uint32_t SourceColour(const Blit& b, const Bitmap& in, const Bitmap& out, uint32
 }
 
 void RunBlit(const Blit& b) {
-    Canvas canvas(*b.dst);
+    bool needsSource = RopUsesSource(b.rop);
+    const Bitmap* in = needsSource && b.src ? b.src->bitmap : nullptr;
+    Canvas canvas(*b.dst, in);
     if (canvas.Empty() || b.w == 0 || b.h == 0) return;
     Bitmap& out = *canvas.bitmap;
     BYTE rop = RopIndex(b.rop);
-    bool needsSource = RopUsesSource(b.rop);
-    if (needsSource && (!b.src || !b.src->bitmap)) return;
-    const Bitmap* in = needsSource ? b.src->bitmap : nullptr;
+    if (needsSource && !in) return;
     uint32_t pattern = 0;
     const Brush* brush = b.dst->state.brush;
     if (brush && !brush->IsNull()) pattern = out.Decode(out.Encode(brush->color));
@@ -110,8 +110,7 @@ void RunBlit(const Blit& b) {
 }  // namespace
 
 BOOL PatBlt(HDC handle, int x, int y, int width, int height, DWORD rop) {
-    GdiGuard guard(GdiLock());
-    DeviceContext* dc = LookupDc(handle);
+    DcHold dc(handle);
     if (!dc) return FALSE;
     if (RopUsesSource(rop)) {
         SetLastError(ERROR_INVALID_PARAMETER);
@@ -119,7 +118,7 @@ BOOL PatBlt(HDC handle, int x, int y, int width, int height, DWORD rop) {
     }
     RecordCall("PatBlt", handle, {x, y, width, height, rop});
     POINT p = dc->ToDevice(x, y);
-    RunBlit(Blit{dc, nullptr, p.x, p.y, width, height, 0, 0, width, height, rop});
+    RunBlit(Blit{dc.get(), nullptr, p.x, p.y, width, height, 0, 0, width, height, rop});
     return TRUE;
 }
 
@@ -127,23 +126,23 @@ namespace {
 
 BOOL BlitCall(const char* call, HDC handle, int x, int y, int width, int height, HDC source, int sx, int sy,
               int sw, int sh, DWORD rop) {
-    GdiGuard guard(GdiLock());
-    DeviceContext* dc = LookupDc(handle);
+    bool usesSource = RopUsesSource(rop);
+    DcHold dc(handle, DcHold::Deferred);
     if (!dc) return FALSE;
-    DeviceContext* src = nullptr;
-    if (RopUsesSource(rop)) {
-        src = LookupDc(source);
-        if (!src) return FALSE;
-        if ((sw == 0 || sh == 0) && (width != 0 && height != 0)) {
-            SetLastError(ERROR_INVALID_PARAMETER);
-            return FALSE;
-        }
+    // Without a source the context is held twice, which locks it once.
+    DcHold from(usesSource ? source : handle, DcHold::Deferred);
+    if (!from) return FALSE;
+    LockBoth(dc, from);
+    DeviceContext* src = usesSource ? from.get() : nullptr;
+    if (usesSource && (sw == 0 || sh == 0) && (width != 0 && height != 0)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
     }
     RecordCall(call, handle,
                {x, y, width, height, int64_t(reinterpret_cast<intptr_t>(source)), sx, sy, sw, sh, rop});
     POINT p = dc->ToDevice(x, y);
     POINT s = src ? src->ToDevice(sx, sy) : POINT{sx, sy};
-    RunBlit(Blit{dc, src, p.x, p.y, width, height, s.x, s.y, sw, sh, rop});
+    RunBlit(Blit{dc.get(), src, p.x, p.y, width, height, s.x, s.y, sw, sh, rop});
     return TRUE;
 }
 

@@ -1,8 +1,10 @@
 // Where one drawing call puts its pixels: the context's bitmap, cut to its
-// clip rectangle. Every write goes through Plot or Span, which drop what
-// falls outside, so no coordinate can reach memory outside the bits.
+// clip rectangle, its pixels locked while the canvas lives. Every write goes
+// through Plot or Span, which drop what falls outside, so no coordinate can
+// reach memory outside the bits.
 #pragma once
 #include <algorithm>
+#include <mutex>
 
 #include "platform/gdi/dc.h"
 
@@ -12,7 +14,20 @@ struct Canvas {
     Bitmap* bitmap = nullptr;
     RECT clip{0, 0, 0, 0};  // right and bottom exclusive
 
-    explicit Canvas(const DeviceContext& dc) : bitmap(dc.bitmap), clip(dc.DeviceClip()) {}
+    explicit Canvas(const DeviceContext& dc) : bitmap(dc.bitmap), clip(dc.DeviceClip()) {
+        if (bitmap) hold_ = std::unique_lock(bitmap->pixels);
+    }
+    // Also locks the pixels of `source`, read by the drawing.
+    Canvas(const DeviceContext& dc, const Bitmap* source) : bitmap(dc.bitmap), clip(dc.DeviceClip()) {
+        if (!bitmap) return;
+        hold_ = std::unique_lock(bitmap->pixels, std::defer_lock);
+        if (source) {
+            sourceHold_ = std::unique_lock(source->pixels, std::defer_lock);
+            std::lock(hold_, sourceHold_);
+        } else {
+            hold_.lock();
+        }
+    }
 
     bool Empty() const { return !bitmap || clip.left >= clip.right || clip.top >= clip.bottom; }
     bool Inside(int64_t x, int64_t y) const {
@@ -39,6 +54,10 @@ struct Canvas {
         clip.right = std::min(clip.right, r.right);
         clip.bottom = std::min(clip.bottom, r.bottom);
     }
+
+private:
+    std::unique_lock<std::recursive_mutex> hold_;
+    std::unique_lock<std::recursive_mutex> sourceHold_;
 };
 
 }  // namespace platform::gdi

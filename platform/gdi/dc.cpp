@@ -1,13 +1,13 @@
 #include "platform/gdi/dc.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "platform/core/error_codes.h"
 #include "platform/core/last_error.h"
 #include "platform/gdi/font.h"
 #include "platform/gdi/gdi_journal.h"
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/handle_table.h"
 #include "platform/gdi/printer_job.h"
 #include "platform/gdi/screen.h"
 #include "platform/gdi/stock_object_table.h"
@@ -16,9 +16,9 @@
 namespace platform::gdi {
 namespace {
 
-std::unordered_set<DeviceContext*>& LiveDcs() {
-    static auto* live = new std::unordered_set<DeviceContext*>;
-    return *live;
+HandleTable<DeviceContext>& Table() {
+    static auto* table = new HandleTable<DeviceContext>;
+    return *table;
 }
 
 void RetainState(const DcState& s) {
@@ -58,12 +58,13 @@ void DeviceContext::SelectBitmap(Bitmap* next) {
     if (next == bitmap) return;
     if (next) {
         Retain(next);
-        if (kind == DcKind::Memory) next->selectedIn = this;
+        if (kind == DcKind::Memory && !next->stock) next->selectedIn = this;
     }
     Bitmap* old = bitmap;
     bitmap = next;
     if (!old) return;
-    if (old->selectedIn == this) old->selectedIn = nullptr;
+    DeviceContext* self = this;
+    old->selectedIn.compare_exchange_strong(self, nullptr);
     Release(old);
 }
 
@@ -91,47 +92,58 @@ RECT DeviceContext::DeviceClip() const {
     return out;
 }
 
+DcHold::DcHold(HDC handle, Locking locking) : dc_(reinterpret_cast<DeviceContext*>(handle)) {
+    auto hold = [](DeviceContext* live) { live->holds.fetch_add(1, std::memory_order_relaxed); };
+    if (!Table().WhileLive(dc_, hold)) {
+        dc_ = nullptr;
+        SetLastError(ERROR_INVALID_HANDLE);
+        return;
+    }
+    lock_ = std::unique_lock(dc_->lock, std::defer_lock);
+    if (locking == Locked) lock_.lock();
+}
+
+DcHold::~DcHold() {
+    if (!dc_) return;
+    if (lock_.owns_lock()) lock_.unlock();
+    // The retiring call marks the context while it holds it, so the last
+    // hold to end sees the mark.
+    if (dc_->holds.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
+    if (dc_->retired.load(std::memory_order_acquire)) delete dc_;
+}
+
+void LockBoth(DcHold& a, DcHold& b) { std::lock(a.lock_, b.lock_); }
+
 BOOL ExchangePoint(HDC handle, POINT DcState::*field, int x, int y, POINT* previous) {
-    GdiGuard guard(GdiLock());
-    DeviceContext* dc = LookupDc(handle);
+    DcHold dc(handle);
     if (!dc) return FALSE;
     if (previous) *previous = dc->state.*field;
     dc->state.*field = POINT{x, y};
     return TRUE;
 }
 
-DeviceContext* BeginPointsCall(HDC handle, const char* call, const POINT* points, int count,
-                               std::vector<POINT>& device) {
-    DeviceContext* dc = LookupDc(handle);
-    if (!dc) return nullptr;
+bool BeginPointsCall(const DeviceContext& dc, HDC handle, const char* call, const POINT* points, int count,
+                     std::vector<POINT>& device) {
     if (!points || count < 2) {
         SetLastError(ERROR_INVALID_PARAMETER);
-        return nullptr;
+        return false;
     }
     std::vector<int64_t> args;
-    device = dc->ToDevice(points, count, JournalOn() ? &args : nullptr);
+    device = dc.ToDevice(points, count, JournalOn() ? &args : nullptr);
     if (!args.empty()) RecordCall(call, handle, std::move(args));
-    return dc;
+    return true;
 }
 
 HDC HandleOf(DeviceContext* dc) { return reinterpret_cast<HDC>(dc); }
 
-DeviceContext* LookupDc(HDC handle) {
-    auto* dc = reinterpret_cast<DeviceContext*>(handle);
-    if (dc && LiveDcs().count(dc)) return dc;
-    SetLastError(ERROR_INVALID_HANDLE);
-    return nullptr;
-}
-
 HDC RegisterDc(std::unique_ptr<DeviceContext> dc) {
     DeviceContext* raw = dc.release();
-    LiveDcs().insert(raw);
+    Table().Add(raw);
     return HandleOf(raw);
 }
 
-void DestroyDc(DeviceContext* dc) {
-    LiveDcs().erase(dc);
-    delete dc;
+void RetireDc(DeviceContext* dc) {
+    if (Table().Remove(dc)) dc->retired.store(true, std::memory_order_release);
 }
 
 }  // namespace platform::gdi
@@ -139,10 +151,9 @@ void DestroyDc(DeviceContext* dc) {
 using namespace platform::gdi;
 
 HDC CreateCompatibleDC(HDC handle) {
-    GdiGuard guard(GdiLock());
     int dpiX = ScreenDpiX(), dpiY = ScreenDpiY();
     if (handle) {
-        DeviceContext* model = LookupDc(handle);
+        DcHold model(handle);
         if (!model) return nullptr;
         dpiX = model->dpiX;
         dpiY = model->dpiY;
@@ -153,16 +164,14 @@ HDC CreateCompatibleDC(HDC handle) {
 }
 
 BOOL DeleteDC(HDC handle) {
-    GdiGuard guard(GdiLock());
-    DeviceContext* dc = LookupDc(handle);
+    DcHold dc(handle);
     if (!dc) return FALSE;
-    DestroyDc(dc);
+    RetireDc(dc.get());
     return TRUE;
 }
 
 int SaveDC(HDC handle) {
-    GdiGuard guard(GdiLock());
-    DeviceContext* dc = LookupDc(handle);
+    DcHold dc(handle);
     if (!dc) return 0;
     RetainState(dc->state);
     dc->saved.push_back(dc->state);
@@ -171,8 +180,7 @@ int SaveDC(HDC handle) {
 
 // A positive level restores that save; a negative one counts back from the last.
 BOOL RestoreDC(HDC handle, int level) {
-    GdiGuard guard(GdiLock());
-    DeviceContext* dc = LookupDc(handle);
+    DcHold dc(handle);
     if (!dc) return FALSE;
     int count = int(dc->saved.size());
     int index = level < 0 ? count + level : level - 1;
@@ -198,8 +206,7 @@ constexpr int NULLREGION = 1;
 constexpr int SIMPLEREGION = 2;
 
 int IntersectClipRect(HDC handle, int left, int top, int right, int bottom) {
-    GdiGuard guard(GdiLock());
-    DeviceContext* dc = LookupDc(handle);
+    DcHold dc(handle);
     if (!dc) return 0;
     POINT a = dc->ToDevice(left, top), b = dc->ToDevice(right, bottom);
     RECT asked{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};

@@ -10,8 +10,7 @@ namespace {
 
 template <class T, class U>
 T Exchange(HDC handle, T DcState::*field, U value, T failure) {
-    GdiGuard guard(GdiLock());
-    DeviceContext* dc = LookupDc(handle);
+    DcHold dc(handle);
     if (!dc) return failure;
     T old = dc->state.*field;
     dc->state.*field = T(value);
@@ -20,8 +19,7 @@ T Exchange(HDC handle, T DcState::*field, U value, T failure) {
 
 template <class T>
 T Read(HDC handle, T DcState::*field, T failure) {
-    GdiGuard guard(GdiLock());
-    DeviceContext* dc = LookupDc(handle);
+    DcHold dc(handle);
     return dc ? dc->state.*field : failure;
 }
 

@@ -23,8 +23,7 @@ Geometry GeometryOf(const DeviceContext& dc) {
         return {s.printableWidth, s.printableHeight, s.paperWidth, s.paperHeight, s.offsetX, s.offsetY, 32};
     }
     // Memory and surface contexts answer for the screen they are compatible with.
-    Bitmap* screen = ScreenBitmap();
-    return {screen->width(), screen->height(), 0, 0, 0, 0, kScreenBitsPerPixel};
+    return {ScreenWidth(), ScreenHeight(), 0, 0, 0, 0, kScreenBitsPerPixel};
 }
 
 int Millimetres(int pixels, int dpi) { return MulDiv64(pixels, 254, int64_t(dpi) * 10); }
@@ -32,8 +31,7 @@ int Millimetres(int pixels, int dpi) { return MulDiv64(pixels, 254, int64_t(dpi)
 }  // namespace
 
 int GetDeviceCaps(HDC handle, int index) {
-    GdiGuard guard(GdiLock());
-    DeviceContext* dc = LookupDc(handle);
+    DcHold dc(handle);
     if (!dc) return 0;
     Geometry g = GeometryOf(*dc);
     switch (index) {

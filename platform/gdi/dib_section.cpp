@@ -49,9 +49,8 @@ bool ReadDibFormat(const BITMAPINFO* info, PixelFormat& format) {
 
 HBITMAP CreateDIBSection(HDC handle, const BITMAPINFO* info, UINT usage, void** bits, HANDLE section,
                          DWORD offset) {
-    GdiGuard guard(GdiLock());
     if (bits) *bits = nullptr;
-    if (handle && !LookupDc(handle)) return nullptr;
+    if (handle && !DcHold(handle)) return nullptr;
     PixelFormat format;
     if (usage != DIB_RGB_COLORS || section) {
         SetLastError(ERROR_NOT_SUPPORTED);
@@ -72,9 +71,10 @@ HBITMAP CreateDIBSection(HDC handle, const BITMAPINFO* info, UINT usage, void** 
 // a bottom-up buffer, from the top for a top-down one.
 int GetDIBits(HDC handle, HBITMAP bitmapHandle, UINT start, UINT lines, void* bits, BITMAPINFO* info,
               UINT usage) {
-    GdiGuard guard(GdiLock());
-    if (!LookupDc(handle)) return 0;
-    auto* bitmap = LookupObjectAs<Bitmap>(bitmapHandle, ObjectKind::Bitmap);
+    DcHold dc(handle);
+    if (!dc) return 0;
+    ObjectHold held(bitmapHandle);
+    auto* bitmap = held.As<Bitmap>(ObjectKind::Bitmap);
     if (!bitmap || !info || usage != DIB_RGB_COLORS) {
         if (bitmap) SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
@@ -106,6 +106,7 @@ int GetDIBits(HDC handle, HBITMAP bitmapHandle, UINT start, UINT lines, void* bi
     int count = int(std::min<UINT>(lines, UINT(height) - start));
     bool topDown = h.biHeight < 0;
     std::memset(bits, 0, size_t(DibStride(h.biWidth, h.biBitCount)) * size_t(count));  // padding included
+    std::lock_guard pixels(bitmap->pixels);
     Bitmap out(bitmap->width(), count, std::move(format), DibStride(h.biWidth, h.biBitCount), topDown, true,
                static_cast<uint8_t*>(bits));
     for (int row = 0; row < count; ++row) {

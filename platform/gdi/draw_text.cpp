@@ -146,8 +146,7 @@ void DrawLine(DeviceContext& dc, const Layout& layout, const std::u16string& tex
 }  // namespace
 
 int DrawTextW(HDC handle, LPCWSTR text, int count, RECT* rect, UINT format) {
-    GdiGuard guard(GdiLock());
-    DeviceContext* dc = LookupDc(handle);
+    DcHold dc(handle);
     if (!dc) return 0;
     if (!text || !rect || count < -1 || !dc->state.font) {
         SetLastError(ERROR_INVALID_PARAMETER);

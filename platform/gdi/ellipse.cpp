@@ -13,8 +13,7 @@ using namespace platform::gdi;
 namespace {
 
 BOOL DrawBox(HDC handle, const char* call, int left, int top, int right, int bottom, int ew, int eh, bool ellipse) {
-    GdiGuard guard(GdiLock());
-    DeviceContext* dc = LookupDc(handle);
+    DcHold dc(handle);
     if (!dc) return FALSE;
     if (ellipse)
         RecordCall(call, handle, {left, top, right, bottom});

@@ -90,7 +90,6 @@ const char16_t* FontFaceName(const Font& font) { return FamilyFaceName(font.face
 using namespace platform::gdi;
 
 HFONT CreateFontIndirectW(const LOGFONTW* lf) {
-    GdiGuard guard(GdiLock());
     if (!lf) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;

@@ -47,9 +47,7 @@ public:
 
     int Advance(char16_t c) { return sized_->Advance(c); }  // pixels
     // Null when the glyph cannot be rendered.
-    const GlyphImage* Glyph(char16_t c) { return sized_->Glyph(c, logical.lfEscapement); }
-    // Makes this font's size the face's current one, for loading glyphs.
-    void Activate() { sized_->Activate(); }
+    std::shared_ptr<const GlyphImage> Glyph(char16_t c) { return sized_->Glyph(c, logical.lfEscapement); }
 
 private:
     std::shared_ptr<SizedFace> sized_;

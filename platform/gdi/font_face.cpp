@@ -104,6 +104,8 @@ FT_Library FreeTypeLibrary() {
 
 FontFace* LoadFace(FaceFamily family, bool bold, bool italic) {
     static auto* faces = new std::map<std::tuple<FaceFamily, bool, bool>, FontFace*>;
+    static auto* facesLock = new std::mutex;  // also over the library, which makes the faces
+    std::lock_guard guard(*facesLock);
     auto key = std::make_tuple(family, bold, italic);
     if (auto it = faces->find(key); it != faces->end()) return it->second;
     FT_Library library = FreeTypeLibrary();
@@ -112,7 +114,13 @@ FontFace* LoadFace(FaceFamily family, bool bold, bool italic) {
     std::string path = FontFolder() + "/" + FileOf(family).stem + style + ".ttf";
     FT_Face face = nullptr;
     if (FT_New_Face(library, path.c_str(), 0, &face) != 0) return nullptr;
-    auto* loaded = new FontFace{face, family, bold, italic, ReadTables(face), path};
+    auto* loaded = new FontFace;
+    loaded->face = face;
+    loaded->family = family;
+    loaded->bold = bold;
+    loaded->italic = italic;
+    loaded->tables = ReadTables(face);
+    loaded->path = path;
     (*faces)[key] = loaded;
     return loaded;
 }

@@ -5,6 +5,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <mutex>
 #include <string>
 
 namespace platform::gdi {
@@ -29,6 +30,9 @@ struct FaceTables {
 
 class FontFace {
 public:
+    // Held over every use of `face` that may change it (sizes, loading
+    // glyphs): FreeType lets one thread at a time work on a face.
+    std::mutex lock;
     FT_Face face = nullptr;
     FaceFamily family = FaceFamily::Sans;
     bool bold = false;

@@ -1,57 +1,53 @@
 #include "platform/gdi/gdi_object.h"
 
-#include <unordered_set>
-
 #include "platform/core/error_codes.h"
 #include "platform/core/last_error.h"
+#include "platform/gdi/handle_table.h"
 
 namespace platform::gdi {
 namespace {
 
-std::unordered_set<GdiObject*>& LiveObjects() {
-    static auto* live = new std::unordered_set<GdiObject*>;
-    return *live;
+HandleTable<GdiObject>& Table() {
+    static auto* table = new HandleTable<GdiObject>;
+    return *table;
 }
 
 }  // namespace
 
-std::recursive_mutex& GdiLock() {
-    static auto* lock = new std::recursive_mutex;
-    return *lock;
-}
-
 HGDIOBJ RegisterObject(std::unique_ptr<GdiObject> object) {
     GdiObject* raw = object.release();
-    LiveObjects().insert(raw);
+    Table().Add(raw);
     return HandleOf(raw);
 }
 
 HGDIOBJ HandleOf(GdiObject* object) { return reinterpret_cast<HGDIOBJ>(object); }
 
-GdiObject* LookupObject(HGDIOBJ handle) {
-    auto* object = reinterpret_cast<GdiObject*>(handle);
-    if (object && LiveObjects().count(object)) return object;
+ObjectHold::ObjectHold(HGDIOBJ handle) : object_(reinterpret_cast<GdiObject*>(handle)) {
+    auto hold = [](GdiObject* live) { live->selections.fetch_add(1, std::memory_order_relaxed); };
+    if (Table().WhileLive(object_, hold)) return;
+    object_ = nullptr;
     SetLastError(ERROR_INVALID_HANDLE);
-    return nullptr;
 }
 
+// Only a holder retains, so the object cannot be freed meanwhile.
 void Retain(GdiObject* object) {
-    if (object) ++object->selections;
+    if (object) object->selections.fetch_add(1, std::memory_order_relaxed);
 }
 
+// The deleting call marks the object while it holds it, so the last
+// release, wherever it runs, sees the mark.
 void Release(GdiObject* object) {
-    if (!object) return;
-    if (--object->selections == 0 && object->deletePending) delete object;
+    if (!object || object->selections.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
+    if (object->deletePending.load(std::memory_order_acquire)) delete object;
 }
 
 BOOL DestroyObject(GdiObject* object) {
     if (object->stock) return TRUE;
-    LiveObjects().erase(object);
-    if (object->selections > 0) {
-        object->deletePending = true;
-        return TRUE;
+    if (!Table().Remove(object)) {  // deleted by another thread meanwhile
+        SetLastError(ERROR_INVALID_HANDLE);
+        return FALSE;
     }
-    delete object;
+    object->deletePending.store(true, std::memory_order_release);
     return TRUE;
 }
 

@@ -1,13 +1,16 @@
 // The objects behind HGDIOBJ handles, and the one table of live handles.
 //
-// Every call of the graphics interface takes GdiLock() for its whole run, so
-// objects and device contexts can be shared between threads. A handle is the
-// address of a live object; Lookup refuses a null, deleted or made-up one.
-// Deleting an object that a device context still holds only marks it: it
-// leaves the table at once and is freed when the last context lets it go.
+// The table's lock is shared by lookups and held alone only to add or
+// remove a handle, so calls on different device contexts do not wait on
+// each other. A handle is the address of a live object; a lookup refuses a
+// null, deleted or made-up one. An object is held while a device context
+// has it selected, and while a call works on it (ObjectHold): deleting a
+// held object only marks it; it leaves the table at once and is freed when
+// the last holder lets it go.
 #pragma once
+#include <atomic>
 #include <memory>
-#include <mutex>
+#include <utility>
 
 #include "platform/win_types.h"
 
@@ -24,31 +27,47 @@ public:
 
     ObjectKind kind() const { return kind_; }
     bool stock = false;
-    int selections = 0;        // device contexts holding it
-    bool deletePending = false;
+    // Holders. A handle looked up in the table gains one under the table's
+    // lock, so once the object has left the table the count only falls.
+    std::atomic<int> selections{0};
+    std::atomic<bool> deletePending{false};
 
 private:
     ObjectKind kind_;
 };
 
-std::recursive_mutex& GdiLock();
-using GdiGuard = std::lock_guard<std::recursive_mutex>;
-
 HGDIOBJ RegisterObject(std::unique_ptr<GdiObject> object);
-GdiObject* LookupObject(HGDIOBJ handle);  // last error ERROR_INVALID_HANDLE when refused
 HGDIOBJ HandleOf(GdiObject* object);
 
-template <class T>
-T* LookupObjectAs(HGDIOBJ handle, ObjectKind kind) {
-    GdiObject* object = LookupObject(handle);
-    return object && object->kind() == kind ? static_cast<T*>(object) : nullptr;
-}
-
-// Selection counting: Release frees an object whose deletion was pending.
+// Holding counts: Release frees an object whose deletion was pending.
 void Retain(GdiObject* object);
 void Release(GdiObject* object);
 
-// Removes an object from the table and frees it (or marks it while selected).
+// Removes a held object from the table: the last holder frees it.
 BOOL DestroyObject(GdiObject* object);
+
+// The live object behind a handle, held for as long as this lives; empty,
+// with last error ERROR_INVALID_HANDLE, for a handle the table lacks.
+class ObjectHold {
+public:
+    explicit ObjectHold(HGDIOBJ handle);
+    ~ObjectHold() { Release(object_); }
+    ObjectHold(const ObjectHold&) = delete;
+    ObjectHold& operator=(const ObjectHold&) = delete;
+
+    GdiObject* get() const { return object_; }
+    GdiObject* operator->() const { return object_; }
+    explicit operator bool() const { return object_ != nullptr; }
+    // Of the kind asked, or null.
+    template <class T>
+    T* As(ObjectKind kind) const {
+        return object_ && object_->kind() == kind ? static_cast<T*>(object_) : nullptr;
+    }
+    // Hands the hold over to the caller, who releases it.
+    GdiObject* Take() { return std::exchange(object_, nullptr); }
+
+private:
+    GdiObject* object_;
+};
 
 }  // namespace platform::gdi

@@ -44,8 +44,7 @@ void FillGradientRect(DeviceContext& dc, const TRIVERTEX& p, const TRIVERTEX& q,
 }  // namespace
 
 BOOL GradientFill(HDC handle, TRIVERTEX* vertices, ULONG vertexCount, void* meshes, ULONG meshCount, ULONG mode) {
-    GdiGuard guard(GdiLock());
-    DeviceContext* dc = LookupDc(handle);
+    DcHold dc(handle);
     if (!dc) return FALSE;
     if (!vertices || !meshes || (mode != GRADIENT_FILL_RECT_H && mode != GRADIENT_FILL_RECT_V)) {
         SetLastError(mode == GRADIENT_FILL_TRIANGLE ? ERROR_NOT_SUPPORTED : ERROR_INVALID_PARAMETER);

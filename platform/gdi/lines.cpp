@@ -25,8 +25,7 @@ BOOL MoveToEx(HDC handle, int x, int y, POINT* previous) {
 }
 
 BOOL LineTo(HDC handle, int x, int y) {
-    GdiGuard guard(GdiLock());
-    DeviceContext* dc = LookupDc(handle);
+    DcHold dc(handle);
     if (!dc) return FALSE;
     RecordCall("LineTo", handle, {x, y});
     POINT from = dc->state.position;
@@ -36,10 +35,9 @@ BOOL LineTo(HDC handle, int x, int y) {
 }
 
 BOOL Polyline(HDC handle, const POINT* points, int count) {
-    GdiGuard guard(GdiLock());
+    DcHold dc(handle);
     std::vector<POINT> device;
-    DeviceContext* dc = BeginPointsCall(handle, "Polyline", points, count, device);
-    if (!dc) return FALSE;
+    if (!dc || !BeginPointsCall(*dc, handle, "Polyline", points, count, device)) return FALSE;
     Stroke(*dc, device);
     return TRUE;
 }

@@ -15,11 +15,9 @@ bool Brush::IsNull() const { return style == BS_NULL; }
 using namespace platform::gdi;
 
 HPEN CreatePen(int style, int width, COLORREF color) {
-    GdiGuard guard(GdiLock());
     return RegisterObject(std::make_unique<Pen>(style, width < 0 ? 0 : width, color));
 }
 
 HBRUSH CreateSolidBrush(COLORREF color) {
-    GdiGuard guard(GdiLock());
     return RegisterObject(std::make_unique<Brush>(BS_SOLID, color));
 }

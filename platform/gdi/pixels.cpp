@@ -8,8 +8,7 @@ using namespace platform::gdi;
 
 // Answers the colour actually stored (the nearest the bitmap can hold).
 COLORREF SetPixel(HDC handle, int x, int y, COLORREF color) {
-    GdiGuard guard(GdiLock());
-    DeviceContext* dc = LookupDc(handle);
+    DcHold dc(handle);
     if (!dc) return CLR_INVALID;
     RecordCall("SetPixel", handle, {x, y, color});
     Canvas canvas(*dc);
@@ -21,8 +20,7 @@ COLORREF SetPixel(HDC handle, int x, int y, COLORREF color) {
 }
 
 COLORREF GetPixel(HDC handle, int x, int y) {
-    GdiGuard guard(GdiLock());
-    DeviceContext* dc = LookupDc(handle);
+    DcHold dc(handle);
     if (!dc) return CLR_INVALID;
     Canvas canvas(*dc);
     POINT p = dc->ToDevice(x, y);

@@ -9,10 +9,9 @@
 using namespace platform::gdi;
 
 BOOL Polygon(HDC handle, const POINT* points, int count) {
-    GdiGuard guard(GdiLock());
+    DcHold dc(handle);
     std::vector<POINT> device;
-    DeviceContext* dc = BeginPointsCall(handle, "Polygon", points, count, device);
-    if (!dc) return FALSE;
+    if (!dc || !BeginPointsCall(*dc, handle, "Polygon", points, count, device)) return FALSE;
     Canvas canvas(*dc);
     if (canvas.Empty()) return TRUE;
     uint32_t pixel;

@@ -1,8 +1,8 @@
 #include "platform/gdi/printer_job.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstring>
-#include <mutex>
 
 #include "platform/core/error_codes.h"
 #include "platform/core/last_error.h"
@@ -28,15 +28,13 @@ constexpr PrinterCallInfo kPrinterCalls[] = {
     {PrinterCall::AbortDoc, "AbortDoc", ERROR_NOT_ENOUGH_MEMORY},
 };
 
-bool gFailures[5] = {false, false, false, false, false};
+std::atomic<bool> gFailures[5] = {false, false, false, false, false};
 
-DeviceContext* LookupPrinter(HDC handle) {
-    DeviceContext* dc = LookupDc(handle);
-    if (!dc || !dc->printer) {
-        SetLastError(ERROR_INVALID_HANDLE);
-        return nullptr;
-    }
-    return dc;
+// Whether the held context is a printer's.
+bool IsPrinter(const DcHold& dc) {
+    if (dc && dc->printer) return true;
+    SetLastError(ERROR_INVALID_HANDLE);
+    return false;
 }
 
 int Refuse(DWORD error) {
@@ -44,16 +42,15 @@ int Refuse(DWORD error) {
     return SP_ERROR;
 }
 
-// Looks up the printer, records the call and applies a failure a test
-// asked for; null when the call must answer SP_ERROR.
-DeviceContext* BeginPrinterCall(HDC handle, PrinterCall call, std::u16string_view text = {}) {
-    DeviceContext* dc = LookupPrinter(handle);
-    if (!dc) return nullptr;
+// Checks the printer, records the call and applies a failure a test asked
+// for; false when the call must answer SP_ERROR.
+bool BeginPrinterCall(const DcHold& dc, HDC handle, PrinterCall call, std::u16string_view text = {}) {
+    if (!IsPrinter(dc)) return false;
     const PrinterCallInfo& info = kPrinterCalls[int(call)];
     RecordCall(info.name, handle, {}, text);
-    if (!gFailures[int(call)]) return dc;
+    if (!gFailures[int(call)]) return true;
     SetLastError(info.injectedError);
-    return nullptr;
+    return false;
 }
 
 void ClearPage(Bitmap* page) { std::memset(page->bits(), 0xFF, page->byteSize()); }
@@ -76,17 +73,14 @@ PrinterJob::~PrinterJob() {
 }
 
 void FailPrinterCall(PrinterCall call, bool fail) {
-    GdiGuard guard(GdiLock());
     gFailures[int(call)] = fail;
 }
 
 void ClearPrinterFailures() {
-    GdiGuard guard(GdiLock());
-    for (bool& f : gFailures) f = false;
+    for (std::atomic<bool>& f : gFailures) f = false;
 }
 
 HDC CreatePrinterDC(const PrinterSettings& settings) {
-    GdiGuard guard(GdiLock());
     const PrinterSettings& s = settings;
     if (s.dpiX <= 0 || s.dpiY <= 0 || s.printableWidth <= 0 || s.printableHeight <= 0 ||
         int64_t(s.printableWidth) * s.printableHeight > kMaxBitmapPixels || s.offsetX < 0 || s.offsetY < 0 ||
@@ -100,9 +94,8 @@ HDC CreatePrinterDC(const PrinterSettings& settings) {
 }
 
 std::vector<std::string> PrinterPagesWritten(HDC handle) {
-    GdiGuard guard(GdiLock());
-    DeviceContext* dc = LookupPrinter(handle);
-    return dc ? dc->printer->files : std::vector<std::string>{};
+    DcHold dc(handle);
+    return IsPrinter(dc) ? dc->printer->files : std::vector<std::string>{};
 }
 
 }  // namespace platform::gdi
@@ -111,10 +104,9 @@ using namespace platform::gdi;
 
 // The size field is not checked: callers fill in their own record's size.
 int StartDocW(HDC handle, const DOCINFOW* info) {
-    GdiGuard guard(GdiLock());
     std::u16string name = info && info->lpszDocName ? std::u16string(info->lpszDocName) : std::u16string();
-    DeviceContext* dc = BeginPrinterCall(handle, PrinterCall::StartDoc, name);
-    if (!dc) return SP_ERROR;
+    DcHold dc(handle);
+    if (!BeginPrinterCall(dc, handle, PrinterCall::StartDoc, name)) return SP_ERROR;
     PrinterJob& job = *dc->printer;
     if (job.inDocument) return Refuse(ERROR_INVALID_PARAMETER);
     job.inDocument = true;
@@ -123,9 +115,8 @@ int StartDocW(HDC handle, const DOCINFOW* info) {
 }
 
 int StartPage(HDC handle) {
-    GdiGuard guard(GdiLock());
-    DeviceContext* dc = BeginPrinterCall(handle, PrinterCall::StartPage);
-    if (!dc) return SP_ERROR;
+    DcHold dc(handle);
+    if (!BeginPrinterCall(dc, handle, PrinterCall::StartPage)) return SP_ERROR;
     PrinterJob& job = *dc->printer;
     if (!job.inDocument || job.inPage) return Refuse(ERROR_INVALID_PARAMETER);
     if (!job.page) {
@@ -141,9 +132,8 @@ int StartPage(HDC handle) {
 }
 
 int EndPage(HDC handle) {
-    GdiGuard guard(GdiLock());
-    DeviceContext* dc = BeginPrinterCall(handle, PrinterCall::EndPage);
-    if (!dc) return SP_ERROR;
+    DcHold dc(handle);
+    if (!BeginPrinterCall(dc, handle, PrinterCall::EndPage)) return SP_ERROR;
     PrinterJob& job = *dc->printer;
     if (!job.inPage) return Refuse(ERROR_INVALID_PARAMETER);
     job.inPage = false;
@@ -152,9 +142,8 @@ int EndPage(HDC handle) {
 }
 
 int EndDoc(HDC handle) {
-    GdiGuard guard(GdiLock());
-    DeviceContext* dc = BeginPrinterCall(handle, PrinterCall::EndDoc);
-    if (!dc) return SP_ERROR;
+    DcHold dc(handle);
+    if (!BeginPrinterCall(dc, handle, PrinterCall::EndDoc)) return SP_ERROR;
     PrinterJob& job = *dc->printer;
     if (!job.inDocument) return Refuse(ERROR_INVALID_PARAMETER);
     if (job.inPage && EndPage(handle) <= 0) return SP_ERROR;
@@ -163,9 +152,8 @@ int EndDoc(HDC handle) {
 }
 
 int AbortDoc(HDC handle) {
-    GdiGuard guard(GdiLock());
-    DeviceContext* dc = BeginPrinterCall(handle, PrinterCall::AbortDoc);
-    if (!dc) return SP_ERROR;
+    DcHold dc(handle);
+    if (!BeginPrinterCall(dc, handle, PrinterCall::AbortDoc)) return SP_ERROR;
     PrinterJob& job = *dc->printer;
     if (!job.inDocument) return Refuse(ERROR_INVALID_PARAMETER);
     job.inDocument = false;

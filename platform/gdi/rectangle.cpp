@@ -21,8 +21,7 @@ bool BrushPixel(const DeviceContext& dc, const Bitmap& bitmap, uint32_t& pixel) 
 using namespace platform::gdi;
 
 BOOL Rectangle(HDC handle, int left, int top, int right, int bottom) {
-    GdiGuard guard(GdiLock());
-    DeviceContext* dc = LookupDc(handle);
+    DcHold dc(handle);
     if (!dc) return FALSE;
     RecordCall("Rectangle", handle, {left, top, right, bottom});
     Canvas canvas(*dc);
@@ -49,9 +48,10 @@ BOOL Rectangle(HDC handle, int left, int top, int right, int bottom) {
 
 // Fills left..right-1, top..bottom-1 with the brush, whatever the pen.
 int FillRect(HDC handle, const RECT* rect, HBRUSH brushHandle) {
-    GdiGuard guard(GdiLock());
-    DeviceContext* dc = LookupDc(handle);
-    auto* brush = dc ? LookupObjectAs<Brush>(brushHandle, ObjectKind::Brush) : nullptr;
+    DcHold dc(handle);
+    if (!dc) return 0;
+    ObjectHold held(brushHandle);
+    auto* brush = held.As<Brush>(ObjectKind::Brush);
     if (!brush || !rect) return 0;
     RecordCall("FillRect", handle, {rect->left, rect->top, rect->right, rect->bottom, brush->color});
     Canvas canvas(*dc);

@@ -3,6 +3,8 @@
 #include <atomic>
 #include <cstring>
 #include <memory>
+#include <mutex>
+#include <utility>
 
 #include "platform/core/error_codes.h"
 #include "platform/core/last_error.h"
@@ -15,10 +17,11 @@ namespace platform::gdi {
 namespace {
 
 struct Screen {
-    std::atomic<int> dpiX{96};  // read without the lock by every new context
+    std::atomic<int> dpiX{96};  // read without a lock by every new context
     std::atomic<int> dpiY{96};
-    int width = 240;
-    int height = 320;
+    std::atomic<int> width{240};
+    std::atomic<int> height{320};
+    std::mutex lock;  // over the bitmap
     Bitmap* bitmap = nullptr;
 };
 
@@ -39,7 +42,6 @@ Bitmap* MakeScreenBitmap(int width, int height) {
 }  // namespace
 
 void SetScreenDpi(int dpiX, int dpiY) {
-    GdiGuard guard(GdiLock());
     TheScreen().dpiX = dpiX;
     TheScreen().dpiY = dpiY;
 }
@@ -48,17 +50,25 @@ int ScreenDpiX() { return TheScreen().dpiX; }
 int ScreenDpiY() { return TheScreen().dpiY; }
 
 void SetScreenSize(int width, int height) {
-    GdiGuard guard(GdiLock());
     Screen& s = TheScreen();
-    s.width = width;
-    s.height = height;
-    if (s.bitmap) Release(s.bitmap);
-    s.bitmap = nullptr;
+    Bitmap* old;
+    {
+        std::lock_guard guard(s.lock);
+        s.width = width;
+        s.height = height;
+        old = std::exchange(s.bitmap, nullptr);
+    }
+    Release(old);
 }
 
-Bitmap* ScreenBitmap() {
+int ScreenWidth() { return TheScreen().width; }
+int ScreenHeight() { return TheScreen().height; }
+
+Bitmap* HoldScreenBitmap() {
     Screen& s = TheScreen();
+    std::lock_guard guard(s.lock);
     if (!s.bitmap) s.bitmap = MakeScreenBitmap(s.width, s.height);
+    Retain(s.bitmap);
     return s.bitmap;
 }
 
@@ -68,22 +78,22 @@ using namespace platform::gdi;
 
 HDC GetDC(HWND window) {
     if (window) return GetWindowDC(window);
-    GdiGuard guard(GdiLock());
     auto dc = std::make_unique<DeviceContext>(DcKind::Screen, ScreenDpiX(), ScreenDpiY());
-    dc->SelectBitmap(ScreenBitmap());
+    Bitmap* screen = HoldScreenBitmap();
+    dc->SelectBitmap(screen);
+    Release(screen);
     HDC handle = RegisterDc(std::move(dc));
     RecordCall("GetDC", handle, {});
     return handle;
 }
 
 int ReleaseDC(HWND window, HDC handle) {
-    GdiGuard guard(GdiLock());
-    DeviceContext* dc = LookupDc(handle);
+    DcHold dc(handle);
     if (!dc || (dc->kind != DcKind::Screen && dc->kind != DcKind::Surface)) {
         SetLastError(ERROR_INVALID_HANDLE);
         return 0;
     }
     RecordCall("ReleaseDC", handle, {});
-    DestroyDc(dc);
+    RetireDc(dc.get());
     return 1;
 }

@@ -12,7 +12,10 @@ int ScreenDpiX();
 int ScreenDpiY();
 // Also replaces the screen's bitmap (cleared to white).
 void SetScreenSize(int width, int height);
-Bitmap* ScreenBitmap();
+int ScreenWidth();
+int ScreenHeight();
+// The screen's bitmap, made on first use, held for the caller to release.
+Bitmap* HoldScreenBitmap();
 
 constexpr int kScreenBitsPerPixel = 32;
 

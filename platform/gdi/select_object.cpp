@@ -14,18 +14,21 @@ using namespace platform::gdi;
 
 namespace {
 
+// The slot takes over the call's hold on `next`.
 template <class T>
-HGDIOBJ Swap(T*& slot, T* next) {
+HGDIOBJ Swap(T*& slot, ObjectHold& next) {
     T* old = slot;
-    Retain(next);
-    slot = next;
+    slot = static_cast<T*>(next.Take());
     Release(old);
     return HandleOf(old);
 }
 
 HGDIOBJ SelectBitmapInto(DeviceContext& dc, Bitmap* bitmap) {
-    // Only memory contexts take bitmaps, and a bitmap sits in one context at a time.
-    if (dc.kind != DcKind::Memory || (bitmap->selectedIn && bitmap->selectedIn != &dc)) {
+    // Only memory contexts take bitmaps, and a bitmap sits in one context at
+    // a time, but for the stock one that every fresh memory context holds.
+    DeviceContext* holder = nullptr;
+    if (dc.kind != DcKind::Memory ||
+        (!bitmap->stock && !bitmap->selectedIn.compare_exchange_strong(holder, &dc) && holder != &dc)) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
@@ -45,28 +48,26 @@ int CopyOut(const void* record, int recordSize, int size, LPVOID buffer) {
 }  // namespace
 
 HGDIOBJ SelectObject(HDC handle, HGDIOBJ object) {
-    GdiGuard guard(GdiLock());
-    DeviceContext* dc = LookupDc(handle);
-    GdiObject* o = dc ? LookupObject(object) : nullptr;
+    DcHold dc(handle);
+    if (!dc) return nullptr;
+    ObjectHold o(object);
     if (!o) return nullptr;
     switch (o->kind()) {
-    case ObjectKind::Pen: return Swap(dc->state.pen, static_cast<Pen*>(o));
-    case ObjectKind::Brush: return Swap(dc->state.brush, static_cast<Brush*>(o));
-    case ObjectKind::Font: return Swap(dc->state.font, static_cast<Font*>(o));
-    case ObjectKind::Bitmap: return SelectBitmapInto(*dc, static_cast<Bitmap*>(o));
+    case ObjectKind::Pen: return Swap(dc->state.pen, o);
+    case ObjectKind::Brush: return Swap(dc->state.brush, o);
+    case ObjectKind::Font: return Swap(dc->state.font, o);
+    case ObjectKind::Bitmap: return SelectBitmapInto(*dc, static_cast<Bitmap*>(o.get()));
     }
     return nullptr;
 }
 
 BOOL DeleteObject(HGDIOBJ object) {
-    GdiGuard guard(GdiLock());
-    GdiObject* o = LookupObject(object);
-    return o ? DestroyObject(o) : FALSE;
+    ObjectHold o(object);
+    return o ? DestroyObject(o.get()) : FALSE;
 }
 
 DWORD GetObjectType(HGDIOBJ object) {
-    GdiGuard guard(GdiLock());
-    GdiObject* o = LookupObject(object);
+    ObjectHold o(object);
     if (!o) return 0;
     switch (o->kind()) {
     case ObjectKind::Pen: return OBJ_PEN;
@@ -78,8 +79,7 @@ DWORD GetObjectType(HGDIOBJ object) {
 }
 
 HGDIOBJ GetCurrentObject(HDC handle, UINT kind) {
-    GdiGuard guard(GdiLock());
-    DeviceContext* dc = LookupDc(handle);
+    DcHold dc(handle);
     if (!dc) return nullptr;
     switch (kind) {
     case OBJ_PEN: return HandleOf(dc->state.pen);
@@ -92,23 +92,22 @@ HGDIOBJ GetCurrentObject(HDC handle, UINT kind) {
 
 // Answers the bytes written, or the record's size when `buffer` is null.
 int GetObjectW(HGDIOBJ object, int size, LPVOID buffer) {
-    GdiGuard guard(GdiLock());
-    GdiObject* o = LookupObject(object);
+    ObjectHold o(object);
     if (!o) return 0;
     switch (o->kind()) {
     case ObjectKind::Pen: {
-        auto* pen = static_cast<Pen*>(o);
+        auto* pen = static_cast<Pen*>(o.get());
         LOGPEN lp{UINT(pen->style), POINT{pen->width, 0}, pen->color};
         return CopyOut(&lp, sizeof lp, size, buffer);
     }
     case ObjectKind::Brush: {
-        auto* brush = static_cast<Brush*>(o);
+        auto* brush = static_cast<Brush*>(o.get());
         LOGBRUSH lb{UINT(brush->style), brush->color, 0};
         return CopyOut(&lb, sizeof lb, size, buffer);
     }
-    case ObjectKind::Font: return CopyOut(&static_cast<Font*>(o)->logical, sizeof(LOGFONTW), size, buffer);
+    case ObjectKind::Font: return CopyOut(&static_cast<Font*>(o.get())->logical, sizeof(LOGFONTW), size, buffer);
     case ObjectKind::Bitmap: {
-        auto* bitmap = static_cast<Bitmap*>(o);
+        auto* bitmap = static_cast<Bitmap*>(o.get());
         BITMAP bm{0, bitmap->width(), bitmap->height(), bitmap->stride(), 1, WORD(bitmap->bitsPerPixel()),
                   bitmap->isDib() ? bitmap->bits() : nullptr};
         return CopyOut(&bm, sizeof bm, size, buffer);

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <map>
+#include <mutex>
 #include <tuple>
 
 #include "platform/gdi/font.h"
@@ -20,7 +21,8 @@ constexpr size_t kMaxKeptSizes = 64;
 }  // namespace
 
 SizedFace::SizedFace(FontFace* face, long sizeX26, long sizeY26) : face_(face) {
-    latin_.fill(-1);
+    for (std::atomic<int>& advance : latin_) advance.store(-1, std::memory_order_relaxed);
+    std::lock_guard guard(face->lock);
     FT_Size size = nullptr;
     if (FT_New_Size(face->face, &size) != 0) return;
     size_ = size;
@@ -29,6 +31,7 @@ SizedFace::SizedFace(FontFace* face, long sizeX26, long sizeY26) : face_(face) {
 }
 
 SizedFace::~SizedFace() {
+    std::lock_guard guard(face_->lock);
     if (size_) FT_Done_Size(static_cast<FT_Size>(size_));
 }
 
@@ -38,26 +41,31 @@ void SizedFace::Activate() {
 }
 
 int SizedFace::Advance(char16_t c) {
-    int* slot = c < 256 ? &latin_[c] : nullptr;
-    if (slot && *slot >= 0) return *slot;
-    if (!slot) {
-        if (auto it = others_.find(c); it != others_.end()) return it->second;
+    if (c < 256) {
+        int known = latin_[c].load(std::memory_order_acquire);
+        if (known >= 0) return known;
     }
-    Activate();
-    int advance = 0;
-    FT_UInt index = FT_Get_Char_Index(face_->face, c);
-    if (FT_Load_Glyph(face_->face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) == 0)
-        advance = int((face_->face->glyph->metrics.horiAdvance + 32) >> 6);
-    if (slot)
-        *slot = advance;
-    else
-        others_[c] = advance;
-    return advance;
+    std::lock_guard guard(face_->lock);
+    if (c < 256) {
+        int advance = LoadAdvance(c);
+        latin_[c].store(advance, std::memory_order_release);
+        return advance;
+    }
+    if (auto it = others_.find(c); it != others_.end()) return it->second;
+    return others_[c] = LoadAdvance(c);
 }
 
-const GlyphImage* SizedFace::Glyph(char16_t c, int escapement) {
+int SizedFace::LoadAdvance(char16_t c) {
+    Activate();
+    FT_UInt index = FT_Get_Char_Index(face_->face, c);
+    if (FT_Load_Glyph(face_->face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return 0;
+    return int((face_->face->glyph->metrics.horiAdvance + 32) >> 6);
+}
+
+std::shared_ptr<const GlyphImage> SizedFace::Glyph(char16_t c, int escapement) {
     const uint64_t key = uint64_t(uint32_t(escapement)) << 16 | c;
-    if (auto it = glyphs_.find(key); it != glyphs_.end()) return &it->second;
+    std::lock_guard guard(face_->lock);
+    if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
     Activate();
     FT_Face f = face_->face;
     Turn t = TurnOf(escapement);
@@ -70,21 +78,24 @@ const GlyphImage* SizedFace::Glyph(char16_t c, int escapement) {
     if (!ok) return nullptr;
     if (glyphs_.size() >= kMaxCachedGlyphs) glyphs_.clear();  // bounds the memory of huge fonts
     const FT_Bitmap& bm = f->glyph->bitmap;
-    GlyphImage g;
-    g.left = f->glyph->bitmap_left;
-    g.top = f->glyph->bitmap_top;
-    g.width = int(bm.width);
-    g.rows = int(bm.rows);
-    g.pitch = (g.width + 7) / 8;
-    for (int row = 0; row < g.rows; ++row) {
+    auto g = std::make_shared<GlyphImage>();
+    g->left = f->glyph->bitmap_left;
+    g->top = f->glyph->bitmap_top;
+    g->width = int(bm.width);
+    g->rows = int(bm.rows);
+    g->pitch = (g->width + 7) / 8;
+    for (int row = 0; row < g->rows; ++row) {
         const unsigned char* src = bm.buffer + int64_t(row) * bm.pitch;
-        g.bits.insert(g.bits.end(), src, src + g.pitch);
+        g->bits.insert(g->bits.end(), src, src + g->pitch);
     }
-    return &glyphs_.emplace(key, std::move(g)).first->second;
+    glyphs_.emplace(key, g);
+    return g;
 }
 
 std::shared_ptr<SizedFace> SizedFaceFor(FontFace* face, long sizeX26, long sizeY26) {
     static auto* sizes = new std::map<std::tuple<FontFace*, long, long>, std::shared_ptr<SizedFace>>;
+    static auto* sizesLock = new std::mutex;
+    std::lock_guard guard(*sizesLock);
     const auto key = std::make_tuple(face, sizeX26, sizeY26);
     if (auto it = sizes->find(key); it != sizes->end()) return it->second;
     if (sizes->size() >= kMaxKeptSizes)

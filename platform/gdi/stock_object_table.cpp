@@ -73,7 +73,6 @@ Bitmap* StockBitmap() { return Table().bitmap; }
 
 HGDIOBJ GetStockObject(int index) {
     using namespace platform::gdi;
-    GdiGuard guard(GdiLock());
     GdiObject* object = StockObject(index);
     return object ? HandleOf(object) : nullptr;
 }

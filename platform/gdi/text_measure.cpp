@@ -1,4 +1,5 @@
 // Text metrics and extents, in the context's current font.
+#include <atomic>
 #include <cstring>
 
 #include "platform/core/error_codes.h"
@@ -14,14 +15,13 @@ using namespace platform::gdi;
 
 namespace {
 
-Font* FontOf(HDC handle) {
-    DeviceContext* dc = LookupDc(handle);
+Font* FontOf(const DcHold& dc) {
     if (!dc) return nullptr;
     if (!dc->state.font) SetLastError(ERROR_INVALID_HANDLE);
     return dc->state.font;
 }
 
-HDC gFailingExtents = nullptr;
+std::atomic<HDC> gFailingExtents{nullptr};
 
 bool BadText(LPCWSTR text, int count) {
     if (count >= 0 && (text || count == 0)) return false;
@@ -32,13 +32,12 @@ bool BadText(LPCWSTR text, int count) {
 }  // namespace
 
 void platform::gdi::FailTextExtentsOn(HDC dc) {
-    GdiGuard guard(GdiLock());
     gFailingExtents = dc;
 }
 
 BOOL GetTextMetricsW(HDC handle, TEXTMETRICW* tm) {
-    GdiGuard guard(GdiLock());
-    Font* font = FontOf(handle);
+    DcHold dc(handle);
+    Font* font = FontOf(dc);
     if (!font || !tm) return FALSE;
     const FontMetrics& m = font->metrics;
     const LOGFONTW& lf = font->logical;
@@ -76,8 +75,8 @@ BOOL GetTextExtentPoint32W(HDC dc, LPCWSTR text, int count, SIZE* size) {
 // `maxExtent`, and `extents` receives the running widths of those; without
 // it, `extents` receives all `count` of them.
 BOOL GetTextExtentExPointW(HDC handle, LPCWSTR text, int count, int maxExtent, int* fit, int* extents, SIZE* size) {
-    GdiGuard guard(GdiLock());
-    Font* font = FontOf(handle);
+    DcHold dc(handle);
+    Font* font = FontOf(dc);
     if (!font || BadText(text, count)) return FALSE;
     if (handle == gFailingExtents) {
         SetLastError(ERROR_INVALID_PARAMETER);
@@ -109,8 +108,8 @@ BOOL GetTextExtentExPointW(HDC handle, LPCWSTR text, int count, int maxExtent, i
 // Copies the face name (cut to `count` - 1 characters); answers the
 // characters copied, or the length with its terminator for a null buffer.
 int GetTextFaceW(HDC handle, int count, LPWSTR face) {
-    GdiGuard guard(GdiLock());
-    Font* font = FontOf(handle);
+    DcHold dc(handle);
+    Font* font = FontOf(dc);
     if (!font) return 0;
     const char16_t* name = FontFaceName(*font);
     int length = 0;

@@ -22,8 +22,7 @@ BOOL Refuse() {
 // With TA_UPDATECP the run starts at the current position, which then moves
 // past it; a run that would move it past the LONG range is refused.
 BOOL ExtTextOutW(HDC handle, int x, int y, UINT options, const RECT* rect, LPCWSTR text, UINT count, const int* dx) {
-    GdiGuard guard(GdiLock());
-    DeviceContext* dc = LookupDc(handle);
+    DcHold dc(handle);
     if (!dc) return FALSE;
     if ((!text && count > 0) || count > 0x7FFFFFFF) return Refuse();
     UINT align = dc->state.textAlign;

@@ -77,7 +77,7 @@ void PaintText(DeviceContext& dc, const TextRun& run) {
     uint32_t pixel = bitmap.Encode(dc.state.textColor);
     double pen = 0;
     for (int i = 0; i < run.count; ++i) {
-        if (const GlyphImage* g = font->Glyph(run.text[i])) PaintGlyph(canvas, *g, ox + d.ux() * pen, oy + d.uy() * pen, pixel);
+        if (auto g = font->Glyph(run.text[i])) PaintGlyph(canvas, *g, ox + d.ux() * pen, oy + d.uy() * pen, pixel);
         pen += run.dx ? run.dx[i] : font->Advance(run.text[i]);
     }
     if (font->logical.lfUnderline) {

@@ -19,8 +19,8 @@ std::atomic<WindowSurfaceLookup> gLookup{nullptr};
 void SetWindowSurfaceLookup(WindowSurfaceLookup lookup) { gLookup = lookup; }
 
 HDC CreateSurfaceDC(HBITMAP surface) {
-    GdiGuard guard(GdiLock());
-    auto* bitmap = LookupObjectAs<Bitmap>(surface, ObjectKind::Bitmap);
+    ObjectHold held(surface);
+    auto* bitmap = held.As<Bitmap>(ObjectKind::Bitmap);
     if (!bitmap) return nullptr;
     auto dc = std::make_unique<DeviceContext>(DcKind::Surface, ScreenDpiX(), ScreenDpiY());
     dc->SelectBitmap(bitmap);

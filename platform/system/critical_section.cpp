@@ -3,6 +3,11 @@
 #include "platform/system/synchronization.h"
 
 namespace {
+
+// As Windows does, a contended section is tried again this many times
+// before the thread sleeps: holds are mostly a few instructions long.
+constexpr int kSpinCount = 1000;
+
 std::recursive_mutex& Lock(CRITICAL_SECTION* section) {
     return *static_cast<std::recursive_mutex*>(section->lock);
 }
@@ -15,7 +20,14 @@ void DeleteCriticalSection(CRITICAL_SECTION* section) {
     section->lock = nullptr;
 }
 
-void EnterCriticalSection(CRITICAL_SECTION* section) { Lock(section).lock(); }
+void EnterCriticalSection(CRITICAL_SECTION* section) {
+    std::recursive_mutex& lock = Lock(section);
+    for (int spin = 0; spin < kSpinCount; ++spin) {
+        if (lock.try_lock()) return;
+        __builtin_ia32_pause();
+    }
+    lock.lock();
+}
 
 BOOL TryEnterCriticalSection(CRITICAL_SECTION* section) { return Lock(section).try_lock() ? TRUE : FALSE; }
 

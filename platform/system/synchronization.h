@@ -15,7 +15,8 @@ DWORD WaitForSingleObject(HANDLE handle, DWORD milliseconds);
 DWORD WaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL waitAll, DWORD milliseconds);
 
 // Critical sections are recursive: the owning thread may enter again, and
-// leaves as many times as it entered.
+// leaves as many times as it entered. A contended Enter spins a little
+// before it sleeps.
 struct CRITICAL_SECTION {
     void* lock;  // the platform's lock, made by InitializeCriticalSection
 };

@@ -3,6 +3,8 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/core/error_codes.h"
 #include "platform/core/last_error.h"
@@ -179,6 +181,42 @@ TEST(Bitmaps, GetDIBitsConvertsToTheAskedFormat) {
     EXPECT_EQ(ask.header.biWidth, 3);
     EXPECT_EQ(ask.header.biBitCount, 32);
     DeleteObject(device);
+    DeleteDC(mem);
+    ReleaseDC(nullptr, screen);
+}
+
+// A fresh colour bitmap is black and a monochrome one white, small or page
+// sized, also where a bitmap drawn on and deleted lay before.
+TEST(Bitmaps, FreshDeviceBitmapsStartCleared) {
+    HDC screen = GetDC(nullptr);
+    HDC mem = CreateCompatibleDC(screen);
+    struct Case { int width, height; };
+    for (const Case& k : {Case{3, 2}, Case{520, 520}}) {
+        for (int round = 0; round < 2; ++round) {
+            HBITMAP colour = CreateCompatibleBitmap(screen, k.width, k.height);
+            HBITMAP mono = CreateCompatibleBitmap(mem, k.width, k.height);
+            ASSERT_TRUE(colour && mono) << k.width;
+            for (auto [bitmap, expected] : {std::pair{colour, 0x00}, std::pair{mono, 0xFF}}) {
+                DibInfo info = MakeDibInfo(k.width, k.height, 8);
+                std::vector<uint8_t> rows(size_t((k.width + 3) / 4 * 4) * size_t(k.height), 0x55);
+                ASSERT_EQ(GetDIBits(screen, bitmap, 0, UINT(k.height), rows.data(),
+                                    reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS),
+                          k.height);
+                const uint8_t index = expected ? 255 : 0;  // the palette's white and black
+                size_t off = 0;
+                for (int y = 0; y < k.height && off == 0; ++y)
+                    for (int x = 0; x < k.width; ++x)
+                        if (rows[size_t(y) * ((k.width + 3) / 4 * 4) + size_t(x)] != index) off = size_t(y * k.width + x) + 1;
+                EXPECT_EQ(off, 0u) << k.width << "x" << k.height << " round " << round << " fill " << expected;
+                // Scribbled over before it is deleted: the next round's bitmap must not show it.
+                HGDIOBJ old = SelectObject(mem, bitmap);
+                PatBlt(mem, 0, 0, k.width, k.height, expected ? BLACKNESS : WHITENESS);
+                SelectObject(mem, old);
+            }
+            DeleteObject(colour);
+            DeleteObject(mono);
+        }
+    }
     DeleteDC(mem);
     ReleaseDC(nullptr, screen);
 }

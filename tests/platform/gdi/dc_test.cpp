@@ -176,6 +176,25 @@ TEST(DeviceContexts, SelectionAnswersThePreviousObject) {
     EXPECT_TRUE(DeleteObject(red));
 }
 
+// The stock bitmap of fresh memory contexts goes back into any of them; a
+// bitmap of one's own sits in one context at a time.
+TEST(DeviceContexts, TheStockBitmapGoesBackIntoEveryMemoryContext) {
+    HDC first = CreateCompatibleDC(nullptr), second = CreateCompatibleDC(nullptr);
+    HBITMAP a = CreateCompatibleBitmap(first, 2, 2), b = CreateCompatibleBitmap(second, 2, 2);
+    HGDIOBJ stock = SelectObject(first, a);
+    EXPECT_EQ(SelectObject(second, b), stock);
+    EXPECT_EQ(SelectObject(second, a), nullptr);
+    EXPECT_EQ(SelectObject(first, stock), a);
+    EXPECT_EQ(SelectObject(second, stock), b);
+    EXPECT_EQ(SelectObject(second, a), stock);
+    EXPECT_EQ(SelectObject(first, a), nullptr);
+    SelectObject(second, stock);
+    DeleteDC(first);
+    DeleteDC(second);
+    DeleteObject(a);
+    DeleteObject(b);
+}
+
 TEST(DeviceContexts, SaveAndRestore) {
     gdi_test::DibCanvas c(4, 4, 32);
     HPEN red = CreatePen(PS_SOLID, 1, RGB(255, 0, 0));

@@ -128,6 +128,21 @@ TEST(CriticalSection, IsRecursiveAndExcludesOtherThreads) {
         });
     for (auto& w : workers) w.join();
     EXPECT_EQ(counter, 4000);
+
+    // Held past the spin: the other thread enters only once it is left.
+    EnterCriticalSection(&cs);
+    std::atomic<bool> left{false};
+    bool enteredAfterLeave = false;
+    std::thread waiter([&] {
+        EnterCriticalSection(&cs);
+        enteredAfterLeave = left;
+        LeaveCriticalSection(&cs);
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    left = true;
+    LeaveCriticalSection(&cs);
+    waiter.join();
+    EXPECT_TRUE(enteredAfterLeave);
     DeleteCriticalSection(&cs);
 }
 
