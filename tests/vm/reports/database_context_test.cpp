@@ -481,6 +481,7 @@ TEST_F(DatabaseContextTest, CountsRecordNumbersAndPositions) {
     ASSERT_EQ(Context().ReadNext(u"CLIENT", u"NOM", 0), 1u);
     EXPECT_EQ(Context().CurrentRecordNumber(u"CLIENT"), 4);
     const uintptr_t onName = Context().SavePosition(u"CLIENT", u"NOM");
+    EXPECT_EQ(Context().UsePosition(saved, cabi::kPositionRestore), 0u) << "the freed position stays freed";
     ASSERT_EQ(Context().ReadByNumber(u"CLIENT", 1), 1u);
     ASSERT_EQ(Context().UsePosition(onName, cabi::kPositionRestoreKeep), 1u);
     ASSERT_EQ(Context().ReadNext(u"CLIENT", u"NOM", 0), 1u);

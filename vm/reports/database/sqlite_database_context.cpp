@@ -369,10 +369,23 @@ uint64_t SqliteDatabaseContext::RecordCount(const char16_t* name, uint32_t) {
 uintptr_t SqliteDatabaseContext::SavePosition(const char16_t* name, const char16_t* key) {
     std::optional<Browse> browse = BrowseOn(name, key);
     if (!browse) return 0;
-    SavedPosition saved{browse->file, cursors_[browse->file]};
     const uintptr_t handle = nextPosition_++;
-    positions_.emplace(handle, std::move(saved));
+    const FileCursor& cursor = cursors_[browse->file];
+    if (sparePosition_.empty()) {
+        positions_.emplace(handle, SavedPosition{browse->file, cursor});
+        return handle;
+    }
+    // A report saves a position for each record and frees the one before:
+    // its node and buffers serve again.
+    sparePosition_.key() = handle;
+    sparePosition_.mapped().file = browse->file;
+    sparePosition_.mapped().cursor = cursor;
+    positions_.insert(std::move(sparePosition_));
     return handle;
+}
+
+void SqliteDatabaseContext::DropPosition(std::map<uintptr_t, SavedPosition>::iterator position) {
+    sparePosition_ = positions_.extract(position);
 }
 
 uint32_t SqliteDatabaseContext::UsePosition(uintptr_t handle, uint32_t operation) {
@@ -383,11 +396,13 @@ uint32_t SqliteDatabaseContext::UsePosition(uintptr_t handle, uint32_t operation
         cursors_[found->second.file] = found->second.cursor;
         ++moves_;
     }
-    if (operation & cabi::kPositionFree) positions_.erase(found);
+    if (operation & cabi::kPositionFree) DropPosition(found);
     return 1;
 }
 
-void SqliteDatabaseContext::FreePosition(uintptr_t handle) { positions_.erase(handle); }
+void SqliteDatabaseContext::FreePosition(uintptr_t handle) {
+    if (auto found = positions_.find(handle); found != positions_.end()) DropPosition(found);
+}
 
 uint32_t SqliteDatabaseContext::ItemExists(const char16_t* file, const char16_t* item) {
     if (!Ready()) return 0;

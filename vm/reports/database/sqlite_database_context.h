@@ -171,6 +171,10 @@ private:
         FileCursor cursor;
     };
     std::map<uintptr_t, SavedPosition> positions_;
+    // The position freed last, kept for the next one saved.
+    std::map<uintptr_t, SavedPosition>::node_type sparePosition_;
+    // Frees the position, keeping its node in `sparePosition_`.
+    void DropPosition(std::map<uintptr_t, SavedPosition>::iterator position);
     // Bounds filters by file: records whose key lies in the range.
     struct Bounds {
         Bounds(ItemDescription k, const CXValue& low, const CXValue& high) : key(std::move(k)), minimum(low), maximum(high) {}
