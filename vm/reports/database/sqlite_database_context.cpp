@@ -187,7 +187,12 @@ std::optional<ItemDescription> SqliteDatabaseContext::Describe(const char16_t* f
 
 const ItemDescription* SqliteDatabaseContext::Described(const char16_t* file, const char16_t* item) {
     if (!Ready()) return nullptr;
-    if (const QueryResult* result = Result(file)) {
+    return DescribedIn(Result(file), file, item);
+}
+
+const ItemDescription* SqliteDatabaseContext::DescribedIn(const QueryResult* result, const char16_t* file,
+                                                          const char16_t* item) {
+    if (result) {
         if (const ItemDescription* found = FindResultItem(*result, item)) return found;
         Fault(DatabaseFault::UnknownItem);
         return nullptr;
@@ -224,14 +229,16 @@ std::optional<SqliteDatabaseContext::Browse> SqliteDatabaseContext::BrowseOn(con
     if (!file) return std::nullopt;
     Browse browse{*file, nullptr};
     if (!key || !*key) return browse;
+    const QueryResult* result = Result(name);
+    const ItemDescription* item = DescribedIn(result, name, key);
+    if (!item) return std::nullopt;
     // A result comes in its query's order, whatever item it is read on.
-    if (Result(name)) return Described(name, key) ? std::optional<Browse>(browse) : std::nullopt;
-    browse.key = Described(name, key);
-    if (!browse.key) return std::nullopt;
-    if (!browse.key->key) {
+    if (result) return browse;
+    if (!item->key) {
         Fault(DatabaseFault::NotKey);
         return std::nullopt;
     }
+    browse.key = item;
     return browse;
 }
 

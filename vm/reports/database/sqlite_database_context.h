@@ -131,6 +131,8 @@ private:
                       const std::string& key);
     // Describe's answer in place: a result's item or the kept description.
     const ItemDescription* Described(const char16_t* file, const char16_t* item);
+    // The same once the file is open, `result` the result named `file`, if any.
+    const ItemDescription* DescribedIn(const QueryResult* result, const char16_t* file, const char16_t* item);
     // The description table's row of the item, kept once found.
     const ItemDescription* DescribedItem(const char16_t* file, const char16_t* item);
     // The current record's value of the item's column, from the record
