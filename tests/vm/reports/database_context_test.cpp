@@ -481,6 +481,7 @@ TEST_F(DatabaseContextTest, CountsRecordNumbersAndPositions) {
     ASSERT_EQ(Context().ReadNext(u"CLIENT", u"NOM", 0), 1u);
     EXPECT_EQ(Context().CurrentRecordNumber(u"CLIENT"), 4);
     const uintptr_t onName = Context().SavePosition(u"CLIENT", u"NOM");
+    EXPECT_EQ(Context().UsePosition(saved, cabi::kPositionRestore), 0u) << "the freed position stays freed";
     ASSERT_EQ(Context().ReadByNumber(u"CLIENT", 1), 1u);
     ASSERT_EQ(Context().UsePosition(onName, cabi::kPositionRestoreKeep), 1u);
     ASSERT_EQ(Context().ReadNext(u"CLIENT", u"NOM", 0), 1u);
@@ -866,6 +867,36 @@ TEST_F(DatabaseContextTest, ItemObjectsAnswerTheirOwnItemWhenReused) {
     EXPECT_EQ(nom->ReadValue(3, &cell), 0u) << "NOM has one element";
     nom->Release();
     note->Release();
+}
+
+// Item objects kept while two files take turns in the record buffer: NUMCLI
+// stands in another column of each, and each object answers its own file's.
+TEST_F(DatabaseContextTest, KeptItemObjectsFollowTheFileInTheBuffer) {
+    const std::string program = R"(
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+clients = db.execute("SELECT NUMCLI FROM CLIENT ORDER BY rowid LIMIT 3").fetchall()
+orders = db.execute("SELECT NUMCLI, NUMCDE FROM COMMANDE ORDER BY rowid LIMIT 3").fetchall()
+for (client,), (order, number) in zip(clients, orders):
+    print(client, order, number, client)
+)";
+    const std::string expected = judge::RunPython(program, {DataFile()}).out;
+    cabi::DatabaseItem* client = Context().ItemObject(u"CLIENT", u"NUMCLI");
+    cabi::DatabaseItem* order = Context().ItemObject(u"COMMANDE", u"NUMCLI");
+    cabi::DatabaseItem* number = Context().ItemObject(u"COMMANDE", u"NUMCDE");
+    ASSERT_TRUE(client && order && number);
+    const auto read = [](cabi::DatabaseItem* item) {
+        CXValue cell;
+        return item->ReadValue(uint32_t(-1), &cell) ? TextOfCell(cell) : "<none>";
+    };
+    std::string got;
+    for (int n = 0; n < 3; ++n) {
+        ASSERT_EQ(n ? Context().ReadNext(u"CLIENT", nullptr, 0) : Context().ReadFirst(u"CLIENT", nullptr, 0), 1u);
+        ASSERT_EQ(n ? Context().ReadNext(u"COMMANDE", nullptr, 0) : Context().ReadFirst(u"COMMANDE", nullptr, 0), 1u);
+        got += read(client) + " " + read(order) + " " + read(number) + " " + read(client) + "\n";
+    }
+    EXPECT_EQ(got, expected);
+    for (cabi::DatabaseItem* item : {client, order, number}) item->Release();
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <sqlite3.h>
 
-#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -103,13 +102,14 @@ void StoredColumn::Take(sqlite3_stmt* statement, int column) {
             return;
         }
         default: {
-            // ASCII widens unit by unit; other texts take SQLite's own UTF-16.
+            // ASCII widens unit by unit, in the kept buffer; other texts
+            // take SQLite's own UTF-16.
             const unsigned char* utf8 = sqlite3_value_text(value);
-            const unsigned char* end = utf8 + (utf8 ? sqlite3_value_bytes(value) : 0);
-            if (utf8 && std::all_of(utf8, end, [](unsigned char c) { return c < 0x80; })) {
-                text.assign(utf8, end);
-                return;
-            }
+            const size_t length = utf8 ? size_t(sqlite3_value_bytes(value)) : 0;
+            text.resize(length);
+            size_t n = 0;
+            for (; n < length && utf8[n] < 0x80; ++n) text[n] = char16_t(utf8[n]);
+            if (utf8 && n == length) return;
             auto* units = static_cast<const char16_t*>(sqlite3_value_text16(value));
             text.assign(units ? units : u"", units ? size_t(sqlite3_value_bytes16(value)) / 2 : 0);
             return;

@@ -16,6 +16,7 @@ public:
 
     void HandOut(const ItemDescription& item) {
         item_ = item;
+        slot_ = ColumnSlot();
         context_.AddRef();
     }
 
@@ -26,10 +27,10 @@ public:
     uint32_t DatabaseType() override { return item_.databaseType; }
     uint32_t Property(uint32_t code, uint32_t index) override {
         if (code != cabi::kItemNullState) return 0;
-        return context_.IsItemNull(item_, int32_t(index)) ? 1 : 0;
+        return context_.IsItemNull(item_, int32_t(index), slot_) ? 1 : 0;
     }
     uint32_t ReadValue(uint32_t index, cabi::ValueCell* out) override {
-        return context_.ReadItem(item_, int32_t(index), out) ? 1 : 0;
+        return context_.ReadItem(item_, int32_t(index), slot_, out) ? 1 : 0;
     }
     // The context may go with its reference, and its spares with it.
     void Release() override {
@@ -42,6 +43,7 @@ private:
     SqliteDatabaseContext& context_;
     SpareItemObjects& spares_;
     ItemDescription item_;
+    ColumnSlot slot_;
 };
 
 class FileObject final : public cabi::DatabaseFile {

@@ -94,6 +94,7 @@ int32_t SqliteDatabaseContext::Release() {
 }
 
 bool SqliteDatabaseContext::Fault(DatabaseFault fault, const std::string& detail) {
+    errorHeld_ = true;
     RaiseFault(error_, fault, detail);
     return false;
 }
@@ -109,8 +110,14 @@ bool SqliteDatabaseContext::LookupFault(DatabaseFault missing) {
     return SqlFault();
 }
 
-bool SqliteDatabaseContext::Ready() {
+void SqliteDatabaseContext::ClearError() {
+    if (!errorHeld_) return;
     error_.Clear();
+    errorHeld_ = false;
+}
+
+bool SqliteDatabaseContext::Ready() {
+    ClearError();
     if (connection_.IsOpen()) return true;
     platform::files::HostPath host;
     if (platform::files::ResolvePath(reinterpret_cast<LPCWSTR>(devicePath_.c_str()), host) != 0 || !host.exists)
@@ -180,7 +187,12 @@ std::optional<ItemDescription> SqliteDatabaseContext::Describe(const char16_t* f
 
 const ItemDescription* SqliteDatabaseContext::Described(const char16_t* file, const char16_t* item) {
     if (!Ready()) return nullptr;
-    if (const QueryResult* result = Result(file)) {
+    return DescribedIn(Result(file), file, item);
+}
+
+const ItemDescription* SqliteDatabaseContext::DescribedIn(const QueryResult* result, const char16_t* file,
+                                                          const char16_t* item) {
+    if (result) {
         if (const ItemDescription* found = FindResultItem(*result, item)) return found;
         Fault(DatabaseFault::UnknownItem);
         return nullptr;
@@ -217,14 +229,16 @@ std::optional<SqliteDatabaseContext::Browse> SqliteDatabaseContext::BrowseOn(con
     if (!file) return std::nullopt;
     Browse browse{*file, nullptr};
     if (!key || !*key) return browse;
+    const QueryResult* result = Result(name);
+    const ItemDescription* item = DescribedIn(result, name, key);
+    if (!item) return std::nullopt;
     // A result comes in its query's order, whatever item it is read on.
-    if (Result(name)) return Described(name, key) ? std::optional<Browse>(browse) : std::nullopt;
-    browse.key = Described(name, key);
-    if (!browse.key) return std::nullopt;
-    if (!browse.key->key) {
+    if (result) return browse;
+    if (!item->key) {
         Fault(DatabaseFault::NotKey);
         return std::nullopt;
     }
+    browse.key = item;
     return browse;
 }
 
@@ -362,10 +376,23 @@ uint64_t SqliteDatabaseContext::RecordCount(const char16_t* name, uint32_t) {
 uintptr_t SqliteDatabaseContext::SavePosition(const char16_t* name, const char16_t* key) {
     std::optional<Browse> browse = BrowseOn(name, key);
     if (!browse) return 0;
-    SavedPosition saved{browse->file, cursors_[browse->file]};
     const uintptr_t handle = nextPosition_++;
-    positions_.emplace(handle, std::move(saved));
+    const FileCursor& cursor = cursors_[browse->file];
+    if (sparePosition_.empty()) {
+        positions_.emplace(handle, SavedPosition{browse->file, cursor});
+        return handle;
+    }
+    // A report saves a position for each record and frees the one before:
+    // its node and buffers serve again.
+    sparePosition_.key() = handle;
+    sparePosition_.mapped().file = browse->file;
+    sparePosition_.mapped().cursor = cursor;
+    positions_.insert(std::move(sparePosition_));
     return handle;
+}
+
+void SqliteDatabaseContext::DropPosition(std::map<uintptr_t, SavedPosition>::iterator position) {
+    sparePosition_ = positions_.extract(position);
 }
 
 uint32_t SqliteDatabaseContext::UsePosition(uintptr_t handle, uint32_t operation) {
@@ -376,11 +403,13 @@ uint32_t SqliteDatabaseContext::UsePosition(uintptr_t handle, uint32_t operation
         cursors_[found->second.file] = found->second.cursor;
         ++moves_;
     }
-    if (operation & cabi::kPositionFree) positions_.erase(found);
+    if (operation & cabi::kPositionFree) DropPosition(found);
     return 1;
 }
 
-void SqliteDatabaseContext::FreePosition(uintptr_t handle) { positions_.erase(handle); }
+void SqliteDatabaseContext::FreePosition(uintptr_t handle) {
+    if (auto found = positions_.find(handle); found != positions_.end()) DropPosition(found);
+}
 
 uint32_t SqliteDatabaseContext::ItemExists(const char16_t* file, const char16_t* item) {
     if (!Ready()) return 0;
@@ -416,18 +445,23 @@ void SqliteDatabaseContext::BufferRecord(sqlite3_stmt* statement, int first, con
     buffer_.file = file;
     buffer_.record = record;
     buffer_.move = moves_;
+    if (buffer_.columns.size() != count) ++buffer_.layout;
     buffer_.columns.resize(count);
     buffer_.values.resize(count);
     for (size_t c = 0; c < count; ++c) {
         // The same statement names the same columns: a name is copied when it changed.
         const char* name = sqlite3_column_name(statement, first + int(c));
         if (!name) name = "";
-        if (buffer_.columns[c] != name) buffer_.columns[c] = name;
+        if (buffer_.columns[c] != name) {
+            buffer_.columns[c] = name;
+            ++buffer_.layout;
+        }
         buffer_.values[c].Take(statement, first + int(c));
     }
 }
 
-const StoredColumn* SqliteDatabaseContext::CurrentValue(const ItemDescription& item, int32_t index) {
+const StoredColumn* SqliteDatabaseContext::CurrentValue(const ItemDescription& item, int32_t index,
+                                                        ColumnSlot& slot) {
     if (!Ready()) return nullptr;
     if (!item.HasElement(index)) {
         Fault(DatabaseFault::UnknownItem, item.item + "[" + std::to_string(index) + "]");
@@ -440,34 +474,45 @@ const StoredColumn* SqliteDatabaseContext::CurrentValue(const ItemDescription& i
         const int64_t record = cursors_[item.file].record();
         if (record < 0 || !FillBuffer(item.file, record)) return nullptr;
     }
+    // A column's place holds while the buffer's columns keep their names.
+    if (slot.layout == buffer_.layout && slot.index == index) return &buffer_.values[slot.at];
     const std::string element = item.elements > 1 ? item.Column(index) : std::string();
     const std::string& column = item.elements > 1 ? element : item.item;
-    // From the column found last on: a record's items are read in order,
-    // each often twice (its null state, then its value).
+    const std::optional<size_t> at = FindColumn(column);
+    if (!at) {
+        // A described column the table lacks: SQLite's own error.
+        if (!connection_.Prepare("SELECT " + QuotedName(column) + " FROM " + QuotedName(item.file))) SqlFault();
+        return nullptr;
+    }
+    slot = {buffer_.layout, index, *at};
+    return &buffer_.values[*at];
+}
+
+std::optional<size_t> SqliteDatabaseContext::FindColumn(const std::string& column) {
+    // From the column found last on: a record's items are read in order.
     const size_t count = buffer_.columns.size();
     for (size_t n = 0; n < count; ++n) {
         const size_t at = (buffer_.lastColumn + n) % count;
         const std::string& name = buffer_.columns[at];
         if (name.size() != column.size() || sqlite3_stricmp(name.c_str(), column.c_str()) != 0) continue;
         buffer_.lastColumn = at;
-        return &buffer_.values[at];
+        return at;
     }
-    // A described column the table lacks: SQLite's own error.
-    if (!connection_.Prepare("SELECT " + QuotedName(column) + " FROM " + QuotedName(item.file))) SqlFault();
-    return nullptr;
+    return std::nullopt;
 }
 
-bool SqliteDatabaseContext::ReadItem(const ItemDescription& item, int32_t index, cabi::ValueCell* out) {
+bool SqliteDatabaseContext::ReadItem(const ItemDescription& item, int32_t index, ColumnSlot& slot,
+                                     cabi::ValueCell* out) {
     if (!out) return false;
-    const StoredColumn* value = CurrentValue(item, index);
+    const StoredColumn* value = CurrentValue(item, index, slot);
     if (!value) return false;
     const uint32_t code = item.type == 19 ? 18 : item.type;
     if (FillCell(out, *value, code)) return true;
     return Fault(DatabaseFault::BadValue, item.item);
 }
 
-bool SqliteDatabaseContext::IsItemNull(const ItemDescription& item, int32_t index) {
-    const StoredColumn* value = CurrentValue(item, index);
+bool SqliteDatabaseContext::IsItemNull(const ItemDescription& item, int32_t index, ColumnSlot& slot) {
+    const StoredColumn* value = CurrentValue(item, index, slot);
     return value && value->IsNull();
 }
 
@@ -617,17 +662,17 @@ std::u16string SqliteDatabaseContext::ResultName(const char16_t* name) const {
 }
 
 uint32_t SqliteDatabaseContext::QueryExecuted(const char16_t* name) {
-    error_.Clear();
+    ClearError();
     return Result(ResultName(name).c_str()) ? 1 : 0;
 }
 
 void SqliteDatabaseContext::ReleaseQuery(const char16_t* name) {
-    error_.Clear();
+    ClearError();
     ForgetResult(ResultName(name).c_str());
 }
 
 void SqliteDatabaseContext::CloseQuery(const char16_t* name) {
-    error_.Clear();
+    ClearError();
     ForgetResult(ResultName(name).c_str());
 }
 

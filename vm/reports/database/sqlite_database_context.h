@@ -29,6 +29,14 @@
 
 namespace vm::database {
 
+// Where an item object found its column in the record buffer: the same
+// place while the buffer's columns are named as they were then.
+struct ColumnSlot {
+    uint64_t layout = 0;
+    int32_t index = 0;
+    size_t at = 0;
+};
+
 class SqliteDatabaseContext final : public cabi::DatabaseContext {
 public:
     // `devicePath` names the SQLite file on the device.
@@ -44,7 +52,11 @@ public:
     int32_t Release() override;
     uint32_t BeginAccess(void* vmInterface, uint32_t vmIdentifier) override;
     void EndAccess() override;
-    CXError* LastError() override { return &error_; }
+    // Its holder may write into it: it is cleared at the next operation.
+    CXError* LastError() override {
+        errorHeld_ = true;
+        return &error_;
+    }
     uint32_t ReadFirst(const char16_t* name, const char16_t* key, uint32_t options) override;
     uint32_t ReadNext(const char16_t* name, const char16_t* key, uint32_t options) override;
     uint32_t ReadPrevious(const char16_t* name, const char16_t* key, uint32_t options) override;
@@ -82,10 +94,11 @@ public:
                        const cabi::ValueCell* minimum, const cabi::ValueCell* maximum);
 
     // For the item and file objects: the description and the current
-    // record's column of an item; false with the last error set.
+    // record's column of an item, found from its slot; false with the last
+    // error set.
     std::optional<ItemDescription> Describe(const char16_t* file, const char16_t* item);
-    bool ReadItem(const ItemDescription& item, int32_t index, cabi::ValueCell* out);
-    bool IsItemNull(const ItemDescription& item, int32_t index);
+    bool ReadItem(const ItemDescription& item, int32_t index, ColumnSlot& slot, cabi::ValueCell* out);
+    bool IsItemNull(const ItemDescription& item, int32_t index, ColumnSlot& slot);
 
 private:
     enum class Direction : uint8_t { First, Last, Next, Previous };
@@ -96,6 +109,7 @@ private:
 
     // Clears the last error and opens the file when it is not open yet.
     bool Ready();
+    void ClearError();
     bool Fault(DatabaseFault fault, const std::string& detail = {});
     bool SqlFault();
     bool LookupFault(DatabaseFault missing);
@@ -117,11 +131,15 @@ private:
                       const std::string& key);
     // Describe's answer in place: a result's item or the kept description.
     const ItemDescription* Described(const char16_t* file, const char16_t* item);
+    // The same once the file is open, `result` the result named `file`, if any.
+    const ItemDescription* DescribedIn(const QueryResult* result, const char16_t* file, const char16_t* item);
     // The description table's row of the item, kept once found.
     const ItemDescription* DescribedItem(const char16_t* file, const char16_t* item);
     // The current record's value of the item's column, from the record
     // buffer; null on failure or when the record is gone.
-    const StoredColumn* CurrentValue(const ItemDescription& item, int32_t index);
+    const StoredColumn* CurrentValue(const ItemDescription& item, int32_t index, ColumnSlot& slot);
+    // Where the buffer holds the column, searched by name.
+    std::optional<size_t> FindColumn(const std::string& column);
     // Reads the file's record into the buffer; false when it is gone.
     bool FillBuffer(const std::string& file, int64_t record);
     // The statement's row, from column `first` on, as the file's record.
@@ -146,6 +164,8 @@ private:
     std::u16string devicePath_;
     SqliteConnection connection_;
     CXError error_;
+    // Whether the error may hold anything: raised, or handed out.
+    bool errorHeld_ = false;
     // Cursors by file, as the description names it.
     std::map<std::string, FileCursor> cursors_;
     struct SavedPosition {
@@ -153,6 +173,10 @@ private:
         FileCursor cursor;
     };
     std::map<uintptr_t, SavedPosition> positions_;
+    // The position freed last, kept for the next one saved.
+    std::map<uintptr_t, SavedPosition>::node_type sparePosition_;
+    // Frees the position, keeping its node in `sparePosition_`.
+    void DropPosition(std::map<uintptr_t, SavedPosition>::iterator position);
     // Bounds filters by file: records whose key lies in the range.
     struct Bounds {
         Bounds(ItemDescription k, const CXValue& low, const CXValue& high) : key(std::move(k)), minimum(low), maximum(high) {}
@@ -193,6 +217,8 @@ private:
         uint64_t move = 0;
         std::vector<std::string> columns;
         std::vector<StoredColumn> values;
+        // Counts the changes of the columns' names, for the item slots.
+        uint64_t layout = 1;
         // Where the last column search ended.
         size_t lastColumn = 0;
     };
