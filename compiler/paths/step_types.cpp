@@ -1,5 +1,7 @@
 // What the steps of a path carry: their types by kind, names, objects and
 // storage words.
+#include <cstring>
+
 #include "abi/vm_name_registry.h"
 #include "compiler/paths/access_path.h"
 #include "compiler/paths/control_element.h"
@@ -208,12 +210,11 @@ const char16_t* AccessPath::GetStepName(int32_t n, uint32_t language) const {
     const char* c = name;
     while (*c > 0) nameScratch_.push_back(char16_t(*c++));
     if (!*c) return nameScratch_.c_str();
-    nameScratch_.clear();
-    const int units = MultiByteToWideChar(1252, 0, name, -1, nullptr, 0);
-    if (units <= 0) return nameScratch_.c_str();
-    nameScratch_.resize(size_t(units));
-    MultiByteToWideChar(1252, 0, name, -1, reinterpret_cast<LPWSTR>(nameScratch_.data()), units);
-    nameScratch_.resize(size_t(units - 1));
+    // Code page 1252 gives one unit a byte: the room is known without asking.
+    nameScratch_.resize(std::strlen(name) + 1);
+    const int units = MultiByteToWideChar(1252, 0, name, -1, reinterpret_cast<LPWSTR>(nameScratch_.data()),
+                                          int(nameScratch_.size()));
+    nameScratch_.resize(units > 0 ? size_t(units - 1) : 0);
     return nameScratch_.c_str();
 }
 
