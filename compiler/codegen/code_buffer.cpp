@@ -1,20 +1,11 @@
 #include "compiler/codegen/code_buffer.h"
 
-#include <atomic>
 #include <cstring>
 #include <new>
 
 #include "frame/memory/block_heap.h"
 
 namespace compiler {
-namespace {
-
-uint64_t NextEpoch() {
-    static std::atomic<uint64_t> last{0};
-    return ++last;
-}
-
-}  // namespace
 
 CodeBuffer* CodeBuffer::Create(uint32_t capacity, bool growable) {
     auto* buffer = new (std::nothrow) CodeBuffer;
@@ -26,7 +17,6 @@ CodeBuffer* CodeBuffer::Create(uint32_t capacity, bool growable) {
     }
     buffer->capacity_ = capacity;
     buffer->growable_ = growable;
-    buffer->epoch_ = NextEpoch();
     return buffer;
 }
 
@@ -39,7 +29,6 @@ void CodeBuffer::Release() {
 void CodeBuffer::Empty() {
     used_ = 0;
     failed_ = false;
-    epoch_ = NextEpoch();
 }
 
 int32_t CodeBuffer::Reserve(uint32_t n) {

@@ -28,9 +28,6 @@ public:
     bool GrowthFailed() const { return failed_; }
     // Used size 0, capacity kept.
     void Empty();
-    // Unique to the buffer and changed each time it is emptied, so that an
-    // index of its bytes knows when they are no longer the ones it read.
-    uint64_t Epoch() const { return epoch_; }
 
     // Room for n more bytes: at once when used + n stays below the capacity.
     int32_t Reserve(uint32_t n);
@@ -66,7 +63,6 @@ private:
     bool growable_ = false;
     bool failed_ = false;
     int32_t refs_ = 1;
-    uint64_t epoch_ = 0;
 };
 
 // The low `width` bytes of the value, lowest first. Inline: the code

@@ -1,20 +1,25 @@
 #include "compiler/codegen/name_table.h"
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "compiler/codegen/code_buffer.h"
-#include "compiler/codegen/name_index.h"
 #include "platform/text/code_pages.h"
 
 namespace compiler {
 namespace {
 
+constexpr uint32_t kEntryHeader = 6;
+
 // ASCII names, the usual ones, are copied as they are.
 std::string ToCodePage1252(const char16_t* name) {
-    std::string ascii;
-    for (const char16_t* c = name; *c < 0x80; ++c) {
-        if (!*c) return ascii;
-        ascii.push_back(char(*c));
+    const char16_t* end = name;
+    while (*end && *end < 0x80) ++end;
+    if (!*end) {
+        std::string ascii(size_t(end - name), '\0');
+        std::copy(name, end, ascii.begin());
+        return ascii;
     }
     const int size = WideCharToMultiByte(1252, 0, reinterpret_cast<LPCWSTR>(name), -1, nullptr, 0, nullptr, nullptr);
     if (size <= 0) return {};
@@ -24,16 +29,22 @@ std::string ToCodePage1252(const char16_t* name) {
     return bytes;
 }
 
+uint32_t ReadU16(const uint8_t* at) { return uint32_t(at[0]) | uint32_t(at[1]) << 8; }
+
 }  // namespace
 
 int64_t InternName(CodeBuffer& names, const char16_t* name, uint32_t value) {
-    thread_local NameIndex index;
     const std::string bytes = ToCodePage1252(name);
     const uint32_t length = uint32_t(bytes.size()) + 1;
-    if (const int64_t at = index.Find(names, bytes); at >= 0) {
-        const uint32_t previous = names.ReadAt(uint32_t(at) + 2);
-        names.PatchAt(uint32_t(at) + 2, value);
-        return previous;
+    uint32_t at = 0;
+    while (at + kEntryHeader <= names.Used()) {
+        const uint32_t entryLength = ReadU16(names.Data() + at);
+        if (entryLength == length && std::memcmp(names.Data() + at + kEntryHeader, bytes.c_str(), length) == 0) {
+            const uint32_t previous = names.ReadAt(at + 2);
+            names.PatchAt(at + 2, value);
+            return previous;
+        }
+        at += kEntryHeader + entryLength;
     }
     if (length > 0xFFFF) return -1;
     const bool written = EmitU16(names, length) && EmitU32(names, value) &&

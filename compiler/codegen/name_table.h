@@ -15,8 +15,7 @@ namespace compiler {
 class CodeBuffer;
 
 // The previous value of the name's entry (0 for a new entry); the entry then
-// holds `value`. Names compare as exact bytes, found through a hashed index
-// of the table. -1 when the table cannot grow.
+// holds `value`. Names compare as exact bytes. -1 when the table cannot grow.
 int64_t InternName(CodeBuffer& names, const char16_t* name, uint32_t value);
 
 // A null name is 8 zero bytes; otherwise the u32 link of the name's chain and

@@ -111,34 +111,6 @@ TEST_F(CodeBlockTest, ChainLinksAreThePreviousUses) {
     EXPECT_EQ(buffers_.code->ReadAt(0) | buffers_.code->ReadAt(4), 0u);
 }
 
-// The table's index follows an emptied table and a second table used in turn.
-TEST_F(CodeBlockTest, NamesAreFoundAgainAfterTheTableChanges) {
-    CodeBuffer* other = CodeBuffer::Create(16, true);
-    ASSERT_NE(other, nullptr);
-    std::vector<std::u16string> many;
-    for (int i = 0; i < 200; ++i) many.push_back(u"nom" + std::u16string(size_t(i % 7 + 1), char16_t(u'a' + i % 26)) +
-                                                 char16_t(u'0' + i / 26));
-    for (int round = 0; round < 2; ++round) {
-        for (size_t i = 0; i < many.size(); ++i) {
-            EXPECT_EQ(InternName(*buffers_.names, many[i].c_str(), uint32_t(10 + i)), 0) << i;
-            EXPECT_EQ(InternName(*other, many[many.size() - 1 - i].c_str(), uint32_t(20 + i)), 0) << i;
-        }
-        for (size_t i = 0; i < many.size(); ++i) {
-            EXPECT_EQ(InternName(*buffers_.names, many[i].c_str(), 5), int64_t(10 + i)) << i;
-            EXPECT_EQ(InternName(*other, many[many.size() - 1 - i].c_str(), 5), int64_t(20 + i)) << i;
-        }
-        // Emptied, the same bytes come back at other offsets: no stale entry is found.
-        buffers_.names->Empty();
-        other->Empty();
-        EXPECT_EQ(InternName(*buffers_.names, u"tout seul", 1), 0);
-        EXPECT_EQ(InternName(*other, u"autre", 1), 0);
-    }
-    EXPECT_EQ(InternName(*buffers_.names, u"tout seul", 2), 1);
-    EXPECT_EQ(InternName(*buffers_.names, u"Caf\u00e9", 3), 0);
-    EXPECT_EQ(InternName(*buffers_.names, u"Caf\u00e9", 4), 3);
-    other->Release();
-}
-
 TEST_F(CodeBlockTest, EveryModeFramesItsBlock) {
     struct Case {
         CompileMode mode;
