@@ -1,7 +1,5 @@
 // What the steps of a path carry: their types by kind, names, objects and
 // storage words.
-#include <cstring>
-
 #include "abi/vm_name_registry.h"
 #include "compiler/paths/access_path.h"
 #include "compiler/paths/control_element.h"
@@ -10,7 +8,7 @@
 #include "compiler/symbols/builtin_names.h"
 #include "compiler/symbols/symbol_table.h"
 #include "compiler/types/type_codes.h"
-#include "platform/text/code_pages.h"
+#include "platform/text/code_page_1252.h"
 
 namespace compiler {
 namespace {
@@ -206,15 +204,7 @@ const char16_t* AccessPath::GetStepName(int32_t n, uint32_t language) const {
     const char* name = language != kLanguageFrench && function->english ? function->english : function->french;
     nameScratch_.clear();
     if (!name) return nameScratch_.c_str();
-    // ASCII names, the usual ones, are widened as they are.
-    const char* c = name;
-    while (*c > 0) nameScratch_.push_back(char16_t(*c++));
-    if (!*c) return nameScratch_.c_str();
-    // Code page 1252 gives one unit a byte: the room is known without asking.
-    nameScratch_.resize(std::strlen(name) + 1);
-    const int units = MultiByteToWideChar(1252, 0, name, -1, reinterpret_cast<LPWSTR>(nameScratch_.data()),
-                                          int(nameScratch_.size()));
-    nameScratch_.resize(units > 0 ? size_t(units - 1) : 0);
+    for (const char* c = name; *c; ++c) nameScratch_.push_back(Cp1252ToUnicode(uint8_t(*c)));
     return nameScratch_.c_str();
 }
 
