@@ -1,5 +1,8 @@
 // What the steps of a path carry: their types by kind, names, objects and
 // storage words.
+#include <algorithm>
+#include <cstring>
+
 #include "abi/vm_name_registry.h"
 #include "compiler/paths/access_path.h"
 #include "compiler/paths/control_element.h"
@@ -202,9 +205,9 @@ const char16_t* AccessPath::GetStepName(int32_t n, uint32_t language) const {
         return step->name.c_str();
     auto* function = static_cast<const cabi::ScriptFunctionRecord*>(step->object);
     const char* name = language != kLanguageFrench && function->english ? function->english : function->french;
-    nameScratch_.clear();
-    if (!name) return nameScratch_.c_str();
-    for (const char* c = name; *c; ++c) nameScratch_.push_back(Cp1252ToUnicode(uint8_t(*c)));
+    nameScratch_.resize(name ? std::strlen(name) : 0);
+    std::transform(name, name + nameScratch_.size(), nameScratch_.begin(),
+                   [](char c) { return Cp1252ToUnicode(uint8_t(c)); });
     return nameScratch_.c_str();
 }
 
