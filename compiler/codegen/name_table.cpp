@@ -1,5 +1,6 @@
 #include "compiler/codegen/name_table.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -13,10 +14,12 @@ constexpr uint32_t kEntryHeader = 6;
 
 // ASCII names, the usual ones, are copied as they are.
 std::string ToCodePage1252(const char16_t* name) {
-    std::string ascii;
-    for (const char16_t* c = name; *c < 0x80; ++c) {
-        if (!*c) return ascii;
-        ascii.push_back(char(*c));
+    const char16_t* end = name;
+    while (*end && *end < 0x80) ++end;
+    if (!*end) {
+        std::string ascii(size_t(end - name), '\0');
+        std::copy(name, end, ascii.begin());
+        return ascii;
     }
     const int size = WideCharToMultiByte(1252, 0, reinterpret_cast<LPCWSTR>(name), -1, nullptr, 0, nullptr, nullptr);
     if (size <= 0) return {};

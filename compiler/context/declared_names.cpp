@@ -47,17 +47,11 @@ bool DeclaredNames::Declare(const char16_t* name, const DeclaredName& entry) {
     return true;
 }
 
-const DeclaredName* DeclaredNames::First(const char16_t* folded) {
-    NameItem* item = table_.Find(folded);
-    while (item && std::u16string_view(folded) != item->name) item = table_.NextMatch();
-    return EntryOf(item);
-}
+// Folding is idempotent: a stored key equals the folded name exactly when
+// the table finds it equal folded.
+const DeclaredName* DeclaredNames::First(const char16_t* name) { return EntryOf(table_.Find(name)); }
 
-const DeclaredName* DeclaredNames::Next(const char16_t* folded) {
-    NameItem* item = table_.NextMatch();
-    while (item && std::u16string_view(folded) != item->name) item = table_.NextMatch();
-    return EntryOf(item);
-}
+const DeclaredName* DeclaredNames::Next() { return EntryOf(table_.NextMatch()); }
 
 bool DeclaredNames::Find(const char16_t* name, DeclaredName& out) {
     const DeclaredName* entry = Walk(name, [](const DeclaredName&) { return true; });

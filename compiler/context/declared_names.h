@@ -1,6 +1,7 @@
 // DeclaredNames: the names the code being compiled declares (locals,
 // parameters, constants), with their identifier kind and object. Keys are
-// stored folded and compared exactly, so a local "Total" is found as "total".
+// stored folded; the table compares names folded, so a local "Total" is
+// found as "total" without folding the name looked up.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -44,16 +45,15 @@ public:
     uint16_t Count() const { return table_.ItemCount(); }
 
 private:
-    const DeclaredName* First(const char16_t* folded);
-    const DeclaredName* Next(const char16_t* folded);
+    const DeclaredName* First(const char16_t* name);
+    const DeclaredName* Next();
 
     NameHashTable table_;
 };
 
 template <typename Visit>
 const DeclaredName* DeclaredNames::Walk(const char16_t* name, Visit visit) {
-    const std::u16string key = FoldedName(name);
-    for (const DeclaredName* entry = First(key.c_str()); entry; entry = Next(key.c_str()))
+    for (const DeclaredName* entry = First(name); entry; entry = Next())
         if (visit(*entry)) return entry;
     return nullptr;
 }

@@ -1,5 +1,8 @@
 // What the steps of a path carry: their types by kind, names, objects and
 // storage words.
+#include <algorithm>
+#include <cstring>
+
 #include "abi/vm_name_registry.h"
 #include "compiler/paths/access_path.h"
 #include "compiler/paths/control_element.h"
@@ -8,7 +11,7 @@
 #include "compiler/symbols/builtin_names.h"
 #include "compiler/symbols/symbol_table.h"
 #include "compiler/types/type_codes.h"
-#include "platform/text/code_pages.h"
+#include "platform/text/code_page_1252.h"
 
 namespace compiler {
 namespace {
@@ -202,18 +205,9 @@ const char16_t* AccessPath::GetStepName(int32_t n, uint32_t language) const {
         return step->name.c_str();
     auto* function = static_cast<const cabi::ScriptFunctionRecord*>(step->object);
     const char* name = language != kLanguageFrench && function->english ? function->english : function->french;
-    nameScratch_.clear();
-    if (!name) return nameScratch_.c_str();
-    // ASCII names, the usual ones, are widened as they are.
-    const char* c = name;
-    while (*c > 0) nameScratch_.push_back(char16_t(*c++));
-    if (!*c) return nameScratch_.c_str();
-    nameScratch_.clear();
-    const int units = MultiByteToWideChar(1252, 0, name, -1, nullptr, 0);
-    if (units <= 0) return nameScratch_.c_str();
-    nameScratch_.resize(size_t(units));
-    MultiByteToWideChar(1252, 0, name, -1, reinterpret_cast<LPWSTR>(nameScratch_.data()), units);
-    nameScratch_.resize(size_t(units - 1));
+    nameScratch_.resize(name ? std::strlen(name) : 0);
+    std::transform(name, name + nameScratch_.size(), nameScratch_.begin(),
+                   [](char c) { return Cp1252ToUnicode(uint8_t(c)); });
     return nameScratch_.c_str();
 }
 
