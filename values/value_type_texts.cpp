@@ -2,6 +2,8 @@
 // UTF-16 text, null for the empty text), the VM string (19, a shared
 // CXScriptString handle), and the storage texts of dates (24, "YYYYMMDD")
 // and times (25, "HHMMSSLLL"), held inline with their terminator.
+#include <malloc.h>
+
 #include <cstring>
 
 #include "frame/memory/script_string.h"
@@ -80,6 +82,29 @@ void ReplaceHeapText(CXValue* cell, char16_t* text) {
     HeapText(cell) = text;
 }
 
+// The text's `length` units and a terminator, in the cell's own block when
+// it has room for them, else in a new one; no block for the empty text. The
+// text may lie in the cell's block.
+void StoreHeapText(CXValue* cell, const char16_t* text, uint32_t length) {
+    if (length == 0) {
+        FreeText(cell);
+        return;
+    }
+    char16_t* held = HeapText(cell);
+    size_t size = (size_t(length) + 1) * sizeof(char16_t);
+    if (held && malloc_usable_size(held) >= size) {
+        std::memmove(held, text, size - sizeof(char16_t));
+        held[length] = 0;
+        return;
+    }
+    char16_t* copy = frame::pAllocText(int32_t(length));
+    if (copy) {
+        std::memcpy(copy, text, size - sizeof(char16_t));
+        copy[length] = 0;
+    }
+    ReplaceHeapText(cell, copy);
+}
+
 void StringDestroy(CXValue* cell) {
     FreeText(cell);
     defaults::Destroy(cell);
@@ -109,16 +134,14 @@ uint32_t StringReadBare(const CXValue* cell, void* out) {
     std::memcpy(out, HeapTextOf(cell), HeapLength(cell) * 2);
     return kStatusOk;
 }
-// The new text is copied before the old one is freed: it may be the old one.
 uint32_t StringSetNative(CXValue* cell, const void* native) {
     auto* text = static_cast<const char16_t*>(native);
-    ReplaceHeapText(cell, text && *text ? frame::pDupText(text) : nullptr);
+    StoreHeapText(cell, text, uint32_t(frame::TextLength(text)));
     return kStatusOk;
 }
 uint32_t StringSetData(CXValue* cell, const void* data, uint32_t count) {
     auto* text = static_cast<const char16_t*>(data);
-    uint32_t length = text ? uint32_t(frame::nTextLengthMax(text, int32_t(count))) : 0;
-    ReplaceHeapText(cell, length ? frame::pDupTextN(int32_t(length), text) : nullptr);
+    StoreHeapText(cell, text, uint32_t(frame::nTextLengthMax(text, int32_t(count))));
     return kStatusOk;
 }
 uint32_t StringSetAnsiData(CXValue* cell, const char* text, uint32_t length) {

@@ -139,6 +139,35 @@ TEST_F(ValueCell, StringSettersCopyCountConvertAndSurviveSelfAssignment) {
     EXPECT_EQ(length, 4u);
 }
 
+// A new text goes into the block the cell holds when it has room: the text
+// read back is the new one whatever the block held before, its own tail too.
+TEST_F(ValueCell, TextsReuseTheBlockTheCellHolds) {
+    CXValue cell;
+    CXValue::SetType18(&cell, u"a longer first text");
+    const char16_t* block = nullptr;
+    CXValue::nGetString(&cell, &block);
+    CXValue::SetType18(&cell, u"short");
+    const char16_t* reused = nullptr;
+    CXValue::nGetString(&cell, &reused);
+    EXPECT_EQ(reused, block);
+    EXPECT_EQ(TextOf(cell), u"short");
+    CXValue::SetType18(&cell, u"a longer first text again");
+    EXPECT_EQ(TextOf(cell), u"a longer first text again");
+    const char16_t* own = nullptr;
+    CXValue::nGetString(&cell, &own);
+    cell.type->SetNative(&cell, own + 15);
+    EXPECT_EQ(TextOf(cell), u"text again");
+    cell.type->SetData(&cell, u"xyz", 2);
+    EXPECT_EQ(TextOf(cell), u"xy");
+    CXValue copy;
+    CXValue::SetType18(&copy, u"a text to be written over");
+    CXValue::CopyTo(&cell, &copy);
+    EXPECT_EQ(TextOf(copy), u"xy");
+    CXValue::SetType18(&cell, u"");
+    EXPECT_EQ(*cell.As<char16_t*>(), nullptr);
+    EXPECT_EQ(TextOf(cell), u"");
+}
+
 TEST_F(ValueCell, DateAndTimeTextsKeepTheirDigitsAndBareReadsStayInSize) {
     CXValue date;
     CXValue::SetType24(&date, u"2024022912");
