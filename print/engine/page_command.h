@@ -75,6 +75,10 @@ public:
 
     // `n` free cells; 0 when memory is exhausted or cells exist already.
     uint32_t AllocateArguments(uint32_t n);
+    // The cells go, last first, and their block with them.
+    void ReleaseCells();
+    // A command without cells starts again as a fresh one of `opcode`.
+    void Reuse(uint32_t opcode);
 
     // Each writes into the first free cell; 0 when there is none.
     uint32_t AddInteger(int32_t value);
