@@ -88,10 +88,20 @@ void CommandArgument::ReadBytes(CXMemoryStream& stream) const {
     stream.Seek(0, 0);
 }
 
-PageCommand::~PageCommand() {
-    // Cells go last first.
+PageCommand::~PageCommand() { ReleaseCells(); }
+
+void PageCommand::ReleaseCells() {
     for (uint32_t i = cellCount_; i > 0; --i) cells_[i - 1].~CommandArgument();
     if (cells_ != InlineCells()) ::operator delete(cells_);
+    cells_ = nullptr;
+    cellCount_ = 0;
+}
+
+void PageCommand::Reuse(uint32_t opcode) {
+    ReleaseCells();
+    opcode_ = opcode;
+    keep_ = false;
+    nextReplayed_ = nullptr;
 }
 
 uint32_t PageCommand::AllocateArguments(uint32_t n) {

@@ -44,7 +44,7 @@ public:
     CommandArgument() = default;
     CommandArgument(const CommandArgument&) = delete;
     CommandArgument& operator=(const CommandArgument&) = delete;
-    virtual ~CommandArgument();
+    ~CommandArgument();
 
     // Kinds 1 and 2 keep `value`'s low word, 3 the two words (value low,
     // extraWord high), 4 a copy of the CXString at `value`, 5 a copy of the
@@ -71,10 +71,14 @@ public:
     explicit PageCommand(uint32_t opcode) : opcode_(opcode) {}
     PageCommand(const PageCommand&) = delete;
     PageCommand& operator=(const PageCommand&) = delete;
-    virtual ~PageCommand();
+    ~PageCommand();
 
     // `n` free cells; 0 when memory is exhausted or cells exist already.
     uint32_t AllocateArguments(uint32_t n);
+    // The cells go, last first, and their block with them.
+    void ReleaseCells();
+    // A command without cells starts again as a fresh one of `opcode`.
+    void Reuse(uint32_t opcode);
 
     // Each writes into the first free cell; 0 when there is none.
     uint32_t AddInteger(int32_t value);

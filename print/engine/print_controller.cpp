@@ -665,19 +665,23 @@ void PrintController::RetireCommand(PageCommand* command) {
     replayed_ = command;
 }
 
-void PrintController::DeleteReplayedCommands() {
+void PrintController::RecycleReplayedCommands() {
     Lock();
     PageCommand* replayed = TakeReplayedCommands();
     Unlock();
-    DeleteCommands(replayed);
+    RecycleCommands(replayed);
 }
 
-void PrintController::DeleteCommands(PageCommand* command) {
-    while (command) {
-        PageCommand* next = command->NextReplayed();
-        delete command;
-        command = next;
+void PrintController::RecycleCommands(PageCommand* first) {
+    if (!first) return;
+    PageCommand* last = first;
+    for (PageCommand* command = first; command; command = command->NextReplayed()) {
+        command->ReleaseCells();
+        last = command;
     }
+    Lock();
+    spareCommands_.Keep(first, last);
+    Unlock();
 }
 
 void PrintController::DeleteQueue() {
@@ -686,8 +690,11 @@ void PrintController::DeleteQueue() {
     queue_.RemoveAll();
     queueBase_ = 0;
     replayIndex_ = 0;
+    PageCommand* replayed = TakeReplayedCommands();
+    PageCommand* spares = spareCommands_.TakeAll();
     Unlock();
-    DeleteReplayedCommands();
+    DeleteCommandChain(replayed);
+    DeleteCommandChain(spares);
 }
 
 DWORD PrintController::Abort(uint32_t wait) {
@@ -907,7 +914,7 @@ PageCommand* PrintController::QueueLocked(uint32_t opcode, uint32_t cellCount) {
         Unlock();
         return nullptr;
     }
-    auto* command = new (std::nothrow) PageCommand(opcode);
+    PageCommand* command = spareCommands_.Take(opcode);
     if (!command || (cellCount && !command->AllocateArguments(cellCount))) {
         delete command;
         Unlock();
@@ -919,7 +926,7 @@ PageCommand* PrintController::QueueLocked(uint32_t opcode, uint32_t cellCount) {
 
 void PrintController::FinishRecording() {
     Unlock();
-    DeleteReplayedCommands();
+    RecycleReplayedCommands();
     StartPrintThread();
     PumpMessages(1, nullptr);
 }

@@ -18,6 +18,7 @@
 #include "platform/window/window_types.h"
 #include "print/engine/flow/page_flow_engine.h"
 #include "print/engine/printer_parameters.h"
+#include "print/engine/spare_commands.h"
 #include "values/value.h"
 
 namespace frame {
@@ -447,16 +448,16 @@ private:
     // front go, so that the queue holds what is still to replay.
     void DropReplayedCommands();
     // With the lock held: a replayed command waits in a list for the
-    // recording side, which deletes it (DeleteReplayedCommands), so that
-    // the commands and the layouts they hold are freed by the thread that
-    // made them instead of contending with it for the allocator.
+    // recording side, which frees its cells (RecycleReplayedCommands), so
+    // that the commands and the layouts they hold are freed by the thread
+    // that made them instead of contending with it for the allocator.
     void RetireCommand(PageCommand* command);
     // With the lock held: the list of replayed commands, emptied.
     PageCommand* TakeReplayedCommands() { return std::exchange(replayed_, nullptr); }
-    void DeleteReplayedCommands();
-    // The commands of a list taken from the replayed ones, deleted without
-    // the lock.
-    static void DeleteCommands(PageCommand* first);
+    void RecycleReplayedCommands();
+    // The cells of a list taken from the replayed ones freed without the
+    // lock; the commands then kept as spares for the next ones.
+    void RecycleCommands(PageCommand* first);
     // A placement starts with the stop check, EnsureDocumentOpen and the
     // closed-input check, then sets pageFlowBusy and takes the replayed
     // commands. On an open document whose page has started, with no ended
@@ -484,6 +485,7 @@ private:
     // The index of the queue's first slot.
     int32_t queueBase_ = 0;
     PageCommand* replayed_ = nullptr;
+    SpareCommands spareCommands_;
     uint32_t threadRunning_ = 0;
     int32_t replayIndex_ = 0;
     // Commands the print threads replayed; a wait for them sees progress by it.

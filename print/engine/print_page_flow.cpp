@@ -69,7 +69,7 @@ uint32_t PrintController::PlacePageFlowItem(cabi::LayoutObject* item, uint32_t a
     const PlacementStart start = StartPlacementInOneHold(replayed);
     if (start == PlacementStart::Refused) return 0;
     if (start == PlacementStart::StepByStep && !StartPlacement(replayed)) return 0;
-    DeleteCommands(replayed);
+    RecycleCommands(replayed);
     const uint32_t placed = pageFlow_.PlaceItem(item, advance, extra, nullptr);
     SetLocked(pageFlowBusy_, 0u);
     if (outSpaceLeft) *outSpaceLeft = pageFlow_.SpaceLeft();

@@ -1,5 +1,5 @@
-// Page commands: the opcode table, the cells of each kind and what deleting
-// a command frees.
+// Page commands: the opcode table, the cells of each kind, what deleting a
+// command frees and a spare command's storage serving the next one.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -7,6 +7,7 @@
 #include "frame/streams/memory_stream.h"
 #include "frame/text/xstring.h"
 #include "print/engine/page_command.h"
+#include "print/engine/spare_commands.h"
 #include "tests/print/destinations/layout_double.h"
 
 namespace print {
@@ -109,6 +110,40 @@ TEST(PageCommand, PolygonsOf125PointsAndMoreKeepAllTheirCells) {
         EXPECT_EQ(command.CellCount(), cells);
         for (uint32_t i = 0; i < cells; ++i) ASSERT_EQ(command.AddReal(i), 1u) << points << " " << i;
         EXPECT_EQ(command.AddReal(0), 0u);
+    }
+}
+
+// A replayed command whose cells are gone serves the next one fresh: no
+// cells, not kept, and it takes new cells of the size asked.
+TEST(SpareCommands, AKeptCommandComesBackFreshForTheNextOpcode) {
+    for (uint32_t cells : {2u, 3u}) {
+        printtest::LayoutDouble shared;
+        int released = 0;
+        SpareCommands spares;
+        PageCommand* first = spares.Take(OpFlowElement);
+        ASSERT_NE(first, nullptr);
+        first->AllocateArguments(cells);
+        first->AddSharedObject(&shared);
+        first->AddObject(new CountedOwned(released));
+        first->SetKeep();
+        first->ReleaseCells();
+        EXPECT_EQ(shared.references, 0) << cells;
+        EXPECT_EQ(released, 1) << cells;
+        spares.Keep(first, first);
+
+        PageCommand* next = spares.Take(OpLine);
+        EXPECT_EQ(next, first) << "the storage is reused";
+        EXPECT_EQ(next->Opcode(), uint32_t(OpLine));
+        EXPECT_EQ(next->CellCount(), 0u);
+        EXPECT_FALSE(next->Keep());
+        EXPECT_EQ(next->NextReplayed(), nullptr);
+        ASSERT_EQ(next->AllocateArguments(5 - cells), 1u);
+        EXPECT_EQ(next->Cell(0)->Kind(), kCellFree);
+        EXPECT_EQ(next->AddInteger(4), 1u);
+        PageCommand* another = spares.Take(OpLine);
+        EXPECT_NE(another, next) << "a spare is handed out once";
+        delete another;
+        delete next;
     }
 }
 
