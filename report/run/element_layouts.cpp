@@ -6,6 +6,7 @@
 #include "report/elements/control_adapter_base.h"
 #include "report/elements/control_object.h"
 #include "report/run/block_flags.h"
+#include "report/run/layout_spares.h"
 #include "report/run/running_calculation.h"
 
 namespace report {
@@ -42,6 +43,11 @@ void GrowItem(cabi::LayoutObject* item, double dy, cabi::LayoutObject* block, co
         }
     }
     GrowBottom(item, dy);
+}
+
+LayoutSpares<ItemLayout>& ItemSpares() {
+    static LayoutSpares<ItemLayout> spares;
+    return spares;
 }
 
 }  // namespace
@@ -114,8 +120,21 @@ bool CanGrowAlone(cabi::LayoutObject* item, cabi::LayoutObject* other, const Sor
 }
 
 ItemLayout::ItemLayout(ControlObject& control, uint32_t alternateLine) {
-    control.RefreshCaption();
     UseInlineContent(&ownAttributes);
+    Fill(control, alternateLine);
+}
+
+ItemLayout* ItemLayout::Make(ControlObject& control, uint32_t alternateLine) {
+    ItemLayout* kept = ItemSpares().Take();
+    if (!kept) return new (std::nothrow) ItemLayout(control, alternateLine);
+    kept->Fill(control, alternateLine);
+    return kept;
+}
+
+// Sets every field the control gives, so that a kept layout comes out as a
+// new one would.
+void ItemLayout::Fill(ControlObject& control, uint32_t alternateLine) {
+    control.RefreshCaption();
     ownAttributes.name = control.GetName() ? control.GetName() : u"";
     ownAttributes.canGrow = control.extensible;
     ownAttributes.valueType = control.valueKind;
@@ -142,6 +161,25 @@ ItemLayout::ItemLayout(const char16_t* name) {
     ownAttributes.name = name ? name : u"";
 }
 
+void ItemLayout::DeleteThis(uint32_t flagsWord) {
+    if (!(flagsWord & 1)) return;
+    if (EmptyForReuse()) ItemSpares().Keep(this);
+    else delete this;
+}
+
+// In the order of the destructors. The page flow lets a placed layout's
+// content part go: the inline part is then back in use.
+bool ItemLayout::EmptyForReuse() {
+    if (content && content != &ownAttributes) return false;
+    UseInlineContent(&ownAttributes);
+    ownAttributes.ReleaseItems();
+    DropSharedObjects();
+    RenewValueStream();
+    DropAttachedObject();
+    refCount.store(1, std::memory_order_relaxed);
+    return true;
+}
+
 void ItemLayout::FillFromLayout(cabi::LayoutObject* other) { CopyBaseAttributes(other); }
 
 void ItemLayout::Grow(double dy, cabi::LayoutObject* block) {
@@ -166,7 +204,7 @@ BlockLayout::BlockLayout(BlockObject& block, uint32_t alternateLine, int32_t lin
     for (int32_t i = 0; i < block.ControlCount(); ++i) {
         ControlObject* control = block.ControlAt(i);
         if (!control->visible) continue;
-        auto* item = new (std::nothrow) ItemLayout(*control, alternateLine);
+        auto* item = ItemLayout::Make(*control, alternateLine);
         if (!item) continue;
         if (lineNumber != -1) item->modeWord = uint32_t(lineNumber);
         AddChild(item);

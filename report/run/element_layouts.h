@@ -43,6 +43,9 @@ public:
     ItemLayout(ControlObject& control, uint32_t alternateLine);
     // An empty item layout whose attribute record has the name.
     explicit ItemLayout(const char16_t* name);
+    // The same as the first constructor, in a released item layout when one
+    // is kept.
+    static ItemLayout* Make(ControlObject& control, uint32_t alternateLine);
 
     ItemAttributes* Attributes() const { return static_cast<ItemAttributes*>(content); }
     // The base attributes of another layout (merged blocks).
@@ -54,8 +57,15 @@ public:
     void GrowWithList(double dy, cabi::LayoutObject* block, const SortedElementList& list);
     // The control's running calculation shows a page number.
     uint32_t IsPageNumberControl() override { return lateValue; }
+    // Released, the layout is kept for the next one when it can be.
+    void DeleteThis(uint32_t flags) override;
 
 private:
+    void Fill(ControlObject& control, uint32_t alternateLine);
+    // Lets go of what the layout holds on others, keeping its own buffers;
+    // false, with nothing done, when its content part was replaced.
+    bool EmptyForReuse();
+
     ItemAttributes ownAttributes;
 };
 

@@ -17,7 +17,12 @@ cabi::LayoutRecord gNoRecord{};
 // An inline content part is gone already, with the derived layout's members.
 LayoutObjectBase::~LayoutObjectBase() {
     if (content != inlineContent) delete content;
+    DropAttachedObject();
+}
+
+void LayoutObjectBase::DropAttachedObject() {
     if (attachedObject) attachedObject->Release();
+    attachedObject = nullptr;
 }
 
 uint32_t LayoutObjectBase::CreateContentPart() {

@@ -164,6 +164,7 @@ public:
     // A content part the derived layout holds as a member (one allocation
     // less per layout); released, it only lets its children go.
     void UseInlineContent(SortedElementList* part) { content = inlineContent = part; }
+    void DropAttachedObject();
 
     cabi::LayoutRect rect{};
     uint16_t typeCode = 4;
