@@ -232,13 +232,12 @@ TEST_F(ElementLayoutsTest, ItemLayoutsCarryTheirControlsFields) {
 TEST_F(ElementLayoutsTest, AReusedItemLayoutComesOutAsANewOne) {
     report::BlockObject* block = AddBlock(u"CORPS", 4);
     report::ControlObject* first = AddControl(block, u"NOM", 15);
-    first->caption = u"Dupont";
-    first->multiline = 1;
-    first->layoutWordQ = 2;
-    first->secondText = u"second";
-    report::ControlObject::WriteTextStore(first->textStore, CXString(u"flux"));
     CXValue bytes;
     first->picture = report::PictureDataHolderBase::FromBinaryValue(&bytes);
+    first->caption = u"Dupont";
+    first->secondText = u"second";
+    first->multiline = first->layoutWordQ = 1;
+    report::ControlObject::WriteTextStore(first->textStore, CXString(u"flux"));
     auto* counted = dynamic_cast<CXRefCounted*>(first->picture);
     ASSERT_NE(counted, nullptr);
     const int32_t alone = counted->RefCount();
