@@ -50,6 +50,11 @@ LayoutSpares<ItemLayout>& ItemSpares() {
     return spares;
 }
 
+LayoutSpares<BlockLayout>& BlockSpares() {
+    static LayoutSpares<BlockLayout> spares;
+    return spares;
+}
+
 }  // namespace
 
 void CopyElementAttributes(const PositionedElement& element, LayoutObjectBase& layout) {
@@ -162,21 +167,13 @@ ItemLayout::ItemLayout(const char16_t* name) {
 }
 
 void ItemLayout::DeleteThis(uint32_t flagsWord) {
-    if (!(flagsWord & 1)) return;
-    if (EmptyForReuse()) ItemSpares().Keep(this);
-    else delete this;
+    if (flagsWord & 1) ItemSpares().Keep(this);
 }
 
-// In the order of the destructors. The page flow lets a placed layout's
-// content part go: the inline part is then back in use.
 bool ItemLayout::EmptyForReuse() {
-    if (content && content != &ownAttributes) return false;
-    UseInlineContent(&ownAttributes);
-    ownAttributes.ReleaseItems();
+    if (!LayoutObjectBase::EmptyForReuse()) return false;
     DropSharedObjects();
     RenewValueStream();
-    DropAttachedObject();
-    refCount.store(1, std::memory_order_relaxed);
     return true;
 }
 
@@ -193,12 +190,27 @@ void ItemLayout::GrowWithList(double dy, cabi::LayoutObject* block, const Sorted
 
 BlockLayout::BlockLayout(BlockObject& block, uint32_t alternateLine, int32_t lineNumber) {
     UseInlineContent(&ownAttributes);
+    Fill(block, alternateLine, lineNumber);
+}
+
+BlockLayout* BlockLayout::Make(BlockObject& block, uint32_t alternateLine, int32_t lineNumber) {
+    BlockLayout* kept = BlockSpares().Take();
+    if (!kept) return new (std::nothrow) BlockLayout(block, alternateLine, lineNumber);
+    kept->Fill(block, alternateLine, lineNumber);
+    return kept;
+}
+
+// Sets every field the block gives, so that a kept layout comes out as a new
+// one would.
+void BlockLayout::Fill(BlockObject& block, uint32_t alternateLine, int32_t lineNumber) {
     ownAttributes.name = block.GetName() ? block.GetName() : u"";
     ownAttributes.pageBreakAfter = PageBreakAfter(block);
     ownAttributes.adjustHeight = AdjustHeight(block);
     ownAttributes.canGrow = CanGrow(block);
     ownAttributes.fourthWord = block.wordA;
     ownAttributes.breakExpression = block.breakKey;
+    ownAttributes.hasKind25 = 0;
+    ownAttributes.altitude = 0;
     ownAttributes.items.Reserve(block.ControlCount());
     CopyElementAttributes(block, *this);
     for (int32_t i = 0; i < block.ControlCount(); ++i) {
@@ -228,6 +240,10 @@ cabi::LayoutObject* BlockLayout::FindChild(const char16_t* name) const {
 
 void BlockLayout::AddChild(cabi::LayoutObject* layout) {
     if (content && layout) content->Append(layout);
+}
+
+void BlockLayout::DeleteThis(uint32_t flagsWord) {
+    if (flagsWord & 1) BlockSpares().Keep(this);
 }
 
 void BlockLayout::ClearBreakable() {

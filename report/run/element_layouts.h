@@ -59,12 +59,10 @@ public:
     uint32_t IsPageNumberControl() override { return lateValue; }
     // Released, the layout is kept for the next one when it can be.
     void DeleteThis(uint32_t flags) override;
+    bool EmptyForReuse() override;
 
 private:
     void Fill(ControlObject& control, uint32_t alternateLine);
-    // Lets go of what the layout holds on others, keeping its own buffers;
-    // false, with nothing done, when its content part was replaced.
-    bool EmptyForReuse();
 
     ItemAttributes ownAttributes;
 };
@@ -75,6 +73,9 @@ public:
     BlockLayout(BlockObject& block, uint32_t alternateLine, int32_t lineNumber);
     // An empty block layout of the name (merged blocks).
     explicit BlockLayout(const char16_t* name);
+    // The same as the first constructor, in a released block layout when one
+    // is kept.
+    static BlockLayout* Make(BlockObject& block, uint32_t alternateLine, int32_t lineNumber);
 
     BlockAttributes* Attributes() const { return static_cast<BlockAttributes*>(content); }
     // The first child whose attribute record is named so (case ignored).
@@ -83,8 +84,12 @@ public:
     void AddChild(cabi::LayoutObject* layout);
     // The block and every child become splittable.
     void ClearBreakable();
+    // Released, the layout is kept for the next one when it can be.
+    void DeleteThis(uint32_t flags) override;
 
 private:
+    void Fill(BlockObject& block, uint32_t alternateLine, int32_t lineNumber);
+
     BlockAttributes ownAttributes;
 };
 

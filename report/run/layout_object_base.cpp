@@ -25,6 +25,15 @@ void LayoutObjectBase::DropAttachedObject() {
     attachedObject = nullptr;
 }
 
+bool LayoutObjectBase::EmptyForReuse() {
+    if (!inlineContent || (content && content != inlineContent)) return false;
+    content = inlineContent;
+    content->ReleaseItems();
+    DropAttachedObject();
+    refCount.store(1, std::memory_order_relaxed);
+    return true;
+}
+
 uint32_t LayoutObjectBase::CreateContentPart() {
     if (!content) content = new (std::nothrow) SortedElementList();
     return 1;

@@ -29,8 +29,10 @@ public:
         return layout;
     }
 
-    // Keeps the emptied layout, or deletes it when enough are kept.
+    // Keeps the released layout, or deletes it when it cannot be emptied for
+    // reuse or enough are kept.
     void Keep(T* layout) {
+        if (!layout->EmptyForReuse()) return delete layout;
         {
             std::lock_guard<std::mutex> hold(lock);
             if (kept.size() < kMostKept) return kept.push_back(layout);

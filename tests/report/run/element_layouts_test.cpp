@@ -279,6 +279,36 @@ TEST_F(ElementLayoutsTest, AReusedItemLayoutComesOutAsANewOne) {
     EXPECT_EQ(fresh->Release(), 0);
 }
 
+// The same for a block layout: its flags and children are the new block's.
+TEST_F(ElementLayoutsTest, AReusedBlockLayoutComesOutAsANewOne) {
+    report::BlockObject* first = AddBlock(u"ENTETE", 4);
+    AddControl(first, u"SOUS", 25);
+    AddControl(first, u"TITRE", 14);
+    report::BlockObject* second = AddBlock(u"CORPS", 4);
+    second->rect = {0, 12, 0, 190};
+    AddControl(second, u"NOM", 15);
+
+    BlockLayout* used = BlockLayout::Make(*first, 0, -1);
+    ASSERT_EQ(used->Attributes()->hasKind25, 1u);
+    used->SetAltitude(3);
+    used->ClearBreakable();
+    EXPECT_EQ(used->Release(), 0);
+
+    BlockLayout* reused = BlockLayout::Make(*second, 0, -1);
+    EXPECT_EQ(reused, used) << "the released layout's storage served again";
+    BlockLayout fresh(*second, 0, -1);
+    EXPECT_EQ(std::u16string(reused->Attributes()->name.GetText()), u"CORPS");
+    EXPECT_EQ(reused->Attributes()->hasKind25, 0u);
+    EXPECT_EQ(reused->GetAltitude(), fresh.GetAltitude());
+    EXPECT_EQ(reused->GetLayoutWordA(), fresh.GetLayoutWordA());
+    EXPECT_EQ(reused->GetHeight(), 12);
+    ASSERT_EQ(reused->Content()->Count(), 1);
+    EXPECT_NE(reused->FindChild(u"NOM"), nullptr);
+    EXPECT_EQ(reused->FindChild(u"TITRE"), nullptr);
+    EXPECT_EQ(reused->Release(), 0);
+    fresh.ReleaseContentPart();
+}
+
 TEST_F(ElementLayoutsTest, PageNumberControlsAndControlAttributes) {
     report::BlockObject* block = AddBlock(u"PIED", 11);
     report::ControlObject* page = AddControl(block, u"PAGE", 20);
