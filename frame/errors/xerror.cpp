@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr uint32_t kStatusNone = 1;
 constexpr uint32_t kStatusUndefined = 3;
 constexpr uint32_t kIgnoredMessage = 0xFFFFFFFF;
 
@@ -69,27 +68,10 @@ void CXError::FreeString(char16_t** field) {
     *field = nullptr;
 }
 
-void CXError::ResetFields() {
-    nStatus = kStatusNone;
-    nErrorId = nDetail = nDisplayCode = nSystemError = nSecondaryCode = 0;
-    nLocationA = nLocationB = 0;
-    pszMessage = pszDebug = pszDetail = pszModuleName = pszModuleVersion = nullptr;
-    pszSystemError = pszLocationA = pszLocationB = nullptr;
-    pChained = nullptr;
-}
-
 char16_t* CXError::* const CXError::kOwnedTexts[8] = {
     &CXError::pszMessage,       &CXError::pszDebug,       &CXError::pszDetail,    &CXError::pszModuleName,
     &CXError::pszModuleVersion, &CXError::pszSystemError, &CXError::pszLocationA, &CXError::pszLocationB,
 };
-
-// The texts of `kOwnedTexts`, tested one by one: most clears find an empty
-// error, and the loop over the table cost several times these tests.
-bool CXError::HoldsNothing() const {
-    const bool noText = !pszMessage && !pszDebug && !pszDetail && !pszModuleName && !pszModuleVersion &&
-                        !pszSystemError && !pszLocationA && !pszLocationB;
-    return noText && aMessageIds.Count() == 0 && aItems.Count() == 0 && !pChained;
-}
 
 void CXError::Clear() {
     // Most clears find an error that holds nothing to free.
@@ -102,7 +84,7 @@ void CXError::Clear() {
 }
 
 void CXError::SetStatus(uint32_t status) {
-    if (status == kStatusNone) return Clear();
+    if (status == kClearStatus) return Clear();
     nStatus = status;
 }
 

@@ -171,9 +171,12 @@ private:
     static const char16_t* Text(const char16_t* text) { return text ? text : u""; }
     // The texts Clear frees and Merge copies (not the origin module).
     static char16_t* CXError::* const kOwnedTexts[8];
-    void ResetFields();
+    static constexpr uint32_t kClearStatus = 1;
+    // Inline, as the clear of an empty error, the usual one, runs them alone:
+    // out of line they are calls through another component's copy.
+    inline void ResetFields();
     // No text, message, item or chained error to free.
-    bool HoldsNothing() const;
+    inline bool HoldsNothing() const;
     const frame::ErrorDefinition* DefinitionFor(uint32_t id);
     void PutMessageInFront(uint32_t number, const Inserts& inserts);
     bool FetchMessage(uint32_t number, const Inserts& inserts, CXString& text);
@@ -184,7 +187,7 @@ private:
     bool SameOrigin(const CXError& other) const;
     void CopyItemsFrom(const CXError& other);
 
-    uint32_t nStatus = 1;
+    uint32_t nStatus = kClearStatus;
     uint32_t nErrorId = 0;
     char16_t* pszMessage = nullptr;
     char16_t* pszDebug = nullptr;
@@ -205,3 +208,20 @@ private:
     char16_t* pszOriginModule = nullptr;
     uint32_t nSecondaryCode = 0;
 };
+
+void CXError::ResetFields() {
+    nStatus = kClearStatus;
+    nErrorId = nDetail = nDisplayCode = nSystemError = nSecondaryCode = 0;
+    nLocationA = nLocationB = 0;
+    pszMessage = pszDebug = pszDetail = pszModuleName = pszModuleVersion = nullptr;
+    pszSystemError = pszLocationA = pszLocationB = nullptr;
+    pChained = nullptr;
+}
+
+// The texts of `kOwnedTexts`, tested one by one: most clears find an empty
+// error, and the loop over the table cost several times these tests.
+bool CXError::HoldsNothing() const {
+    const bool noText = !pszMessage && !pszDebug && !pszDetail && !pszModuleName && !pszModuleVersion &&
+                        !pszSystemError && !pszLocationA && !pszLocationB;
+    return noText && aMessageIds.Count() == 0 && aItems.Count() == 0 && !pChained;
+}

@@ -1,5 +1,7 @@
 #include "frame/text/xstring.h"
 
+#include <malloc.h>
+
 #include <cstdlib>
 #include <cstring>
 
@@ -46,20 +48,24 @@ void CXString::Empty() {
     pszText = nullptr;
 }
 
+// A text assigned again and again keeps its buffer while the buffer holds
+// it and is not so much larger that it should shrink.
+bool CXString::HoldsWell(int32_t units) const {
+    const size_t held = HeldUnits();
+    return size_t(units) <= held && held <= 2 * size_t(units) + kSpareUnits;
+}
+
+size_t CXString::HeldUnits() const { return pszText ? malloc_usable_size(pszText) / sizeof(char16_t) : 0; }
+
 void CXString::Assign(const char16_t* text) {
     if (!text) return Empty();
     if (text == pszText) return;
     const int32_t length = frame::TextLength(text);
-    if (!pszText || length != GetLength()) {
-        // The text may lie inside the buffer being resized.
-        if (pszText && text > pszText && text <= pszText + GetLength()) {
-            CopyUnits(pszText, text, length + 1);
-            Resize(length);
-            return;
-        }
-        Resize(length);
-    }
-    CopyUnits(pszText, text, length + 1);
+    // A text inside the buffer moves down before the buffer is resized.
+    const bool inside = pszText && text > pszText && text < pszText + HeldUnits();
+    if (inside) CopyUnits(pszText, text, length + 1);
+    if (!HoldsWell(length + 1)) Resize(length);
+    if (!inside) CopyUnits(pszText, text, length + 1);
 }
 
 void CXString::AssignN(const char16_t* text, int32_t count) {

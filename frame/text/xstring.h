@@ -6,6 +6,7 @@
 // the characters.
 #pragma once
 #include <cstdarg>
+#include <cstddef>
 #include <cstdint>
 #include <type_traits>
 
@@ -116,6 +117,10 @@ private:
         else return uintptr_t(value);
     }
     void Resize(int32_t length);  // exactly length + 1 units
+    // The units the buffer's block has room for.
+    size_t HeldUnits() const;
+    bool HoldsWell(int32_t units) const;
+    static constexpr size_t kSpareUnits = 32;
 
     char16_t* pszText = nullptr;
 };

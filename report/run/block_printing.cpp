@@ -95,7 +95,7 @@ cabi::LayoutObject* RunEngine::CreateLayoutOfBlock(BlockObject* block, int32_t l
         if (block->typeCode == kBodyBlock) AccumulateAll();
         return nullptr;
     }
-    auto* layout = new (std::nothrow) BlockLayout(*block, alternateLine, lineNumber);
+    auto* layout = BlockLayout::Make(*block, alternateLine, lineNumber);
     if (!layout) return nullptr;
     ConvertPlainRtfControls(layout);
     ApplyLateTexts(layout);

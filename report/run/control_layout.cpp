@@ -1,5 +1,7 @@
 #include "report/run/control_layout.h"
 
+#include <memory>
+
 #include "abi/picture_data_holder.h"
 #include "frame/object/ref_counted.h"
 #include "report/run/source_position.h"
@@ -22,9 +24,16 @@ void AssignText(CXString& to, const char16_t* text) {
     else to.Empty();
 }
 
-ControlLayout::~ControlLayout() {
+ControlLayout::~ControlLayout() { DropSharedObjects(); }
+
+void ControlLayout::DropSharedObjects() {
     SetPicture(nullptr);
     SetPosition(nullptr);
+}
+
+void ControlLayout::RenewValueStream() {
+    std::destroy_at(&valueStream);
+    std::construct_at(&valueStream, 0, 0, kValueStreamGrowth);
 }
 
 void ControlLayout::SetPicture(cabi::PictureDataHolder* value) {

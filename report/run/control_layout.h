@@ -42,12 +42,18 @@ public:
     // The shared objects replaced, the new ones taking a reference.
     void SetPicture(cabi::PictureDataHolder* value);
     void SetPosition(SourcePosition* value);
+    // Both shared objects let go.
+    void DropSharedObjects();
+    // The value stream as a new layout has it: a used one may keep another
+    // text's key or compression settings.
+    void RenewValueStream();
     // The control fields as SetControlAttributes takes them (the stream,
     // texts and objects are this layout's own).
     cabi::ControlLayoutAttributes Attributes();
 
     uint32_t streamWord = 0;
-    CXMemoryStream valueStream{0, 0, 259};
+    static constexpr uint32_t kValueStreamGrowth = 259;
+    CXMemoryStream valueStream{0, 0, kValueStreamGrowth};
     uint32_t size = 0;
     uint32_t plainTextWords[2] = {0, 0x12000000};
     uint32_t multiline = 0;

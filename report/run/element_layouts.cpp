@@ -6,6 +6,7 @@
 #include "report/elements/control_adapter_base.h"
 #include "report/elements/control_object.h"
 #include "report/run/block_flags.h"
+#include "report/run/layout_spares.h"
 #include "report/run/running_calculation.h"
 
 namespace report {
@@ -42,6 +43,16 @@ void GrowItem(cabi::LayoutObject* item, double dy, cabi::LayoutObject* block, co
         }
     }
     GrowBottom(item, dy);
+}
+
+LayoutSpares<ItemLayout>& ItemSpares() {
+    static LayoutSpares<ItemLayout> spares;
+    return spares;
+}
+
+LayoutSpares<BlockLayout>& BlockSpares() {
+    static LayoutSpares<BlockLayout> spares;
+    return spares;
 }
 
 }  // namespace
@@ -114,8 +125,21 @@ bool CanGrowAlone(cabi::LayoutObject* item, cabi::LayoutObject* other, const Sor
 }
 
 ItemLayout::ItemLayout(ControlObject& control, uint32_t alternateLine) {
-    control.RefreshCaption();
     UseInlineContent(&ownAttributes);
+    Fill(control, alternateLine);
+}
+
+ItemLayout* ItemLayout::Make(ControlObject& control, uint32_t alternateLine) {
+    ItemLayout* kept = ItemSpares().Take();
+    if (!kept) return new (std::nothrow) ItemLayout(control, alternateLine);
+    kept->Fill(control, alternateLine);
+    return kept;
+}
+
+// Sets every field the control gives, so that a kept layout comes out as a
+// new one would.
+void ItemLayout::Fill(ControlObject& control, uint32_t alternateLine) {
+    control.RefreshCaption();
     ownAttributes.name = control.GetName() ? control.GetName() : u"";
     ownAttributes.canGrow = control.extensible;
     ownAttributes.valueType = control.valueKind;
@@ -142,6 +166,17 @@ ItemLayout::ItemLayout(const char16_t* name) {
     ownAttributes.name = name ? name : u"";
 }
 
+void ItemLayout::DeleteThis(uint32_t flagsWord) {
+    if (flagsWord & 1) ItemSpares().Keep(this);
+}
+
+bool ItemLayout::EmptyForReuse() {
+    if (!LayoutObjectBase::EmptyForReuse()) return false;
+    DropSharedObjects();
+    RenewValueStream();
+    return true;
+}
+
 void ItemLayout::FillFromLayout(cabi::LayoutObject* other) { CopyBaseAttributes(other); }
 
 void ItemLayout::Grow(double dy, cabi::LayoutObject* block) {
@@ -155,18 +190,33 @@ void ItemLayout::GrowWithList(double dy, cabi::LayoutObject* block, const Sorted
 
 BlockLayout::BlockLayout(BlockObject& block, uint32_t alternateLine, int32_t lineNumber) {
     UseInlineContent(&ownAttributes);
+    Fill(block, alternateLine, lineNumber);
+}
+
+BlockLayout* BlockLayout::Make(BlockObject& block, uint32_t alternateLine, int32_t lineNumber) {
+    BlockLayout* kept = BlockSpares().Take();
+    if (!kept) return new (std::nothrow) BlockLayout(block, alternateLine, lineNumber);
+    kept->Fill(block, alternateLine, lineNumber);
+    return kept;
+}
+
+// Sets every field the block gives, so that a kept layout comes out as a new
+// one would.
+void BlockLayout::Fill(BlockObject& block, uint32_t alternateLine, int32_t lineNumber) {
     ownAttributes.name = block.GetName() ? block.GetName() : u"";
     ownAttributes.pageBreakAfter = PageBreakAfter(block);
     ownAttributes.adjustHeight = AdjustHeight(block);
     ownAttributes.canGrow = CanGrow(block);
     ownAttributes.fourthWord = block.wordA;
     ownAttributes.breakExpression = block.breakKey;
+    ownAttributes.hasKind25 = 0;
+    ownAttributes.altitude = 0;
     ownAttributes.items.Reserve(block.ControlCount());
     CopyElementAttributes(block, *this);
     for (int32_t i = 0; i < block.ControlCount(); ++i) {
         ControlObject* control = block.ControlAt(i);
         if (!control->visible) continue;
-        auto* item = new (std::nothrow) ItemLayout(*control, alternateLine);
+        auto* item = ItemLayout::Make(*control, alternateLine);
         if (!item) continue;
         if (lineNumber != -1) item->modeWord = uint32_t(lineNumber);
         AddChild(item);
@@ -190,6 +240,10 @@ cabi::LayoutObject* BlockLayout::FindChild(const char16_t* name) const {
 
 void BlockLayout::AddChild(cabi::LayoutObject* layout) {
     if (content && layout) content->Append(layout);
+}
+
+void BlockLayout::DeleteThis(uint32_t flagsWord) {
+    if (flagsWord & 1) BlockSpares().Keep(this);
 }
 
 void BlockLayout::ClearBreakable() {

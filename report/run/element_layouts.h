@@ -43,6 +43,9 @@ public:
     ItemLayout(ControlObject& control, uint32_t alternateLine);
     // An empty item layout whose attribute record has the name.
     explicit ItemLayout(const char16_t* name);
+    // The same as the first constructor, in a released item layout when one
+    // is kept.
+    static ItemLayout* Make(ControlObject& control, uint32_t alternateLine);
 
     ItemAttributes* Attributes() const { return static_cast<ItemAttributes*>(content); }
     // The base attributes of another layout (merged blocks).
@@ -54,8 +57,13 @@ public:
     void GrowWithList(double dy, cabi::LayoutObject* block, const SortedElementList& list);
     // The control's running calculation shows a page number.
     uint32_t IsPageNumberControl() override { return lateValue; }
+    // Released, the layout is kept for the next one when it can be.
+    void DeleteThis(uint32_t flags) override;
+    bool EmptyForReuse() override;
 
 private:
+    void Fill(ControlObject& control, uint32_t alternateLine);
+
     ItemAttributes ownAttributes;
 };
 
@@ -65,6 +73,9 @@ public:
     BlockLayout(BlockObject& block, uint32_t alternateLine, int32_t lineNumber);
     // An empty block layout of the name (merged blocks).
     explicit BlockLayout(const char16_t* name);
+    // The same as the first constructor, in a released block layout when one
+    // is kept.
+    static BlockLayout* Make(BlockObject& block, uint32_t alternateLine, int32_t lineNumber);
 
     BlockAttributes* Attributes() const { return static_cast<BlockAttributes*>(content); }
     // The first child whose attribute record is named so (case ignored).
@@ -73,8 +84,12 @@ public:
     void AddChild(cabi::LayoutObject* layout);
     // The block and every child become splittable.
     void ClearBreakable();
+    // Released, the layout is kept for the next one when it can be.
+    void DeleteThis(uint32_t flags) override;
 
 private:
+    void Fill(BlockObject& block, uint32_t alternateLine, int32_t lineNumber);
+
     BlockAttributes ownAttributes;
 };
 

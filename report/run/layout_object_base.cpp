@@ -17,7 +17,21 @@ cabi::LayoutRecord gNoRecord{};
 // An inline content part is gone already, with the derived layout's members.
 LayoutObjectBase::~LayoutObjectBase() {
     if (content != inlineContent) delete content;
+    DropAttachedObject();
+}
+
+void LayoutObjectBase::DropAttachedObject() {
     if (attachedObject) attachedObject->Release();
+    attachedObject = nullptr;
+}
+
+bool LayoutObjectBase::EmptyForReuse() {
+    if (!inlineContent || (content && content != inlineContent)) return false;
+    content = inlineContent;
+    content->ReleaseItems();
+    DropAttachedObject();
+    refCount.store(1, std::memory_order_relaxed);
+    return true;
 }
 
 uint32_t LayoutObjectBase::CreateContentPart() {

@@ -164,6 +164,13 @@ public:
     // A content part the derived layout holds as a member (one allocation
     // less per layout); released, it only lets its children go.
     void UseInlineContent(SortedElementList* part) { content = inlineContent = part; }
+    void DropAttachedObject();
+    // Lets a released layout go of what it holds on others (its children and
+    // attached object), keeping its own buffers, with one reference again;
+    // false, with nothing done, when its content part is not its inline one.
+    // The page flow lets a placed layout's content part go: the inline part
+    // is then taken back.
+    virtual bool EmptyForReuse();
 
     cabi::LayoutRect rect{};
     uint16_t typeCode = 4;

@@ -8,6 +8,26 @@ namespace {
 
 std::u16string S(const CXString& s) { return s.GetText(); }
 
+// One string assigned texts of growing and shrinking lengths in turn, and
+// tails of its own buffer, as a layout's text is from record to record.
+TEST(XString, AssignAgainKeepsOrResizesTheBuffer) {
+    const std::u16string longText(300, u'x');
+    const char16_t* const texts[] = {u"Dupont", u"Li", u"", u"Marchand-Lefebvre", u"Li", longText.c_str(),
+                                     u"a", u"Dupont"};
+    CXString s;
+    for (const char16_t* text : texts) {
+        s.Assign(text);
+        EXPECT_EQ(S(s), text);
+        EXPECT_EQ(s.GetLength(), int32_t(std::u16string(text).size()));
+    }
+    s.Assign(longText.c_str());
+    s.Assign(s.GetText() + 298);  // a short tail of a long buffer
+    EXPECT_EQ(S(s), u"xx");
+    s.Assign(u"abcdef");
+    s.Assign(s.GetText() + 2);
+    EXPECT_EQ(S(s), u"cdef");
+}
+
 TEST(XString, AssignAndStorage) {
     CXString s(u"abc");
     EXPECT_EQ(s.GetLength(), 3);

@@ -2,6 +2,8 @@
 // of a control growing inside its block.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "report/elements/picture_data_holder_base.h"
 #include "report/run/element_layouts.h"
 #include "report/run/running_calculation.h"
@@ -222,6 +224,89 @@ TEST_F(ElementLayoutsTest, ItemLayoutsCarryTheirControlsFields) {
     clone->Release();
     numbered.ReleaseContentPart();
     EXPECT_EQ(counted->RefCount(), alone) << "every layout dropped its reference";
+}
+
+// A released item layout serves the next one: refilled from another
+// control, it answers as a new layout of that control does, with nothing
+// left of its first use.
+TEST_F(ElementLayoutsTest, AReusedItemLayoutComesOutAsANewOne) {
+    report::BlockObject* block = AddBlock(u"CORPS", 4);
+    report::ControlObject* first = AddControl(block, u"NOM", 15);
+    CXValue bytes;
+    first->picture = report::PictureDataHolderBase::FromBinaryValue(&bytes);
+    first->caption = u"Dupont";
+    first->secondText = u"second";
+    first->multiline = first->layoutWordQ = 1;
+    report::ControlObject::WriteTextStore(first->textStore, CXString(u"flux"));
+    auto* counted = dynamic_cast<CXRefCounted*>(first->picture);
+    ASSERT_NE(counted, nullptr);
+    const int32_t alone = counted->RefCount();
+    report::ControlObject* second = AddControl(block, u"PRENOM", 15);
+    second->caption = u"Li";
+    second->rect = {5, 9, 20, 60};
+
+    ItemLayout* used = ItemLayout::Make(*first, 0);
+    const cabi::LayoutRect moved{40, 80, 1, 2};
+    used->SetRect(&moved);
+    used->SetTransparent(1);
+    used->GetControlText()->Assign(u"texte du premier enregistrement");
+    used->CreateStream()->SetKeyMode(1);
+    used->AddRef();
+    report::ChildrenOf(used)->Append(At(0, 1));
+    used->ReleaseContentPart();  // as the page flow does once the layout is placed
+    EXPECT_EQ(used->Release(), 1);
+    EXPECT_EQ(used->Release(), 0);
+    EXPECT_EQ(counted->RefCount(), alone) << "the released layout let its picture go";
+
+    ItemLayout* reused = ItemLayout::Make(*second, 0);
+    EXPECT_EQ(reused, used) << "the released layout's storage served again";
+    auto* fresh = new ItemLayout(*second, 0);
+    EXPECT_EQ(std::u16string(reused->Attributes()->name.GetText()), u"PRENOM");
+    EXPECT_EQ(std::u16string(reused->GetControlText()->GetText()), fresh->GetControlText()->GetText());
+    EXPECT_EQ(std::u16string(reused->secondText.GetText()), fresh->secondText.GetText());
+    const cabi::LayoutRect a = report::RectOf(reused), b = report::RectOf(fresh);
+    EXPECT_EQ(std::vector<double>({a.top, a.bottom, a.left, a.right}),
+              std::vector<double>({b.top, b.bottom, b.left, b.right}));
+    EXPECT_EQ(reused->GetTransparent(), fresh->GetTransparent());
+    EXPECT_EQ(reused->GetMultiline(), fresh->GetMultiline());
+    EXPECT_EQ(reused->GetModeWord(), fresh->GetModeWord());
+    EXPECT_EQ(reused->GetSharedObject(), nullptr);
+    ASSERT_NE(reused->GetContentPart(), nullptr);
+    EXPECT_EQ(reused->GetItemArray()->Count(), 0);
+    EXPECT_EQ(reused->CreateStream()->GetLength(), fresh->CreateStream()->GetLength());
+    EXPECT_EQ(reused->CreateStream()->KeyMode(), 0u) << "the stream is plain again";
+    EXPECT_EQ(reused->Release(), 0) << "one reference, as a new layout has";
+    EXPECT_EQ(fresh->Release(), 0);
+}
+
+// The same for a block layout: its flags and children are the new block's.
+TEST_F(ElementLayoutsTest, AReusedBlockLayoutComesOutAsANewOne) {
+    report::BlockObject* first = AddBlock(u"ENTETE", 4);
+    AddControl(first, u"SOUS", 25);
+    AddControl(first, u"TITRE", 14);
+    report::BlockObject* second = AddBlock(u"CORPS", 4);
+    second->rect = {0, 12, 0, 190};
+    AddControl(second, u"NOM", 15);
+
+    BlockLayout* used = BlockLayout::Make(*first, 0, -1);
+    ASSERT_EQ(used->Attributes()->hasKind25, 1u);
+    used->SetAltitude(3);
+    used->ClearBreakable();
+    EXPECT_EQ(used->Release(), 0);
+
+    BlockLayout* reused = BlockLayout::Make(*second, 0, -1);
+    EXPECT_EQ(reused, used) << "the released layout's storage served again";
+    BlockLayout fresh(*second, 0, -1);
+    EXPECT_EQ(std::u16string(reused->Attributes()->name.GetText()), u"CORPS");
+    EXPECT_EQ(reused->Attributes()->hasKind25, 0u);
+    EXPECT_EQ(reused->GetAltitude(), fresh.GetAltitude());
+    EXPECT_EQ(reused->GetLayoutWordA(), fresh.GetLayoutWordA());
+    EXPECT_EQ(reused->GetHeight(), 12);
+    ASSERT_EQ(reused->Content()->Count(), 1);
+    EXPECT_NE(reused->FindChild(u"NOM"), nullptr);
+    EXPECT_EQ(reused->FindChild(u"TITRE"), nullptr);
+    EXPECT_EQ(reused->Release(), 0);
+    fresh.ReleaseContentPart();
 }
 
 TEST_F(ElementLayoutsTest, PageNumberControlsAndControlAttributes) {
