@@ -14,11 +14,9 @@ struct Canvas {
     Bitmap* bitmap = nullptr;
     RECT clip{0, 0, 0, 0};  // right and bottom exclusive
 
-    explicit Canvas(const DeviceContext& dc) : bitmap(dc.bitmap), clip(dc.DeviceClip()) {
-        if (bitmap) hold_ = std::unique_lock(bitmap->pixels);
-    }
-    // Also locks the pixels of `source`, read by the drawing.
-    Canvas(const DeviceContext& dc, const Bitmap* source) : bitmap(dc.bitmap), clip(dc.DeviceClip()) {
+    // Also locks the pixels of `source`, when given, which the drawing reads.
+    explicit Canvas(const DeviceContext& dc, const Bitmap* source = nullptr)
+        : bitmap(dc.bitmap), clip(dc.DeviceClip()) {
         if (!bitmap) return;
         hold_ = std::unique_lock(bitmap->pixels, std::defer_lock);
         if (source) {

@@ -142,8 +142,13 @@ HDC RegisterDc(std::unique_ptr<DeviceContext> dc) {
     return HandleOf(raw);
 }
 
-void RetireDc(DeviceContext* dc) {
-    if (Table().Remove(dc)) dc->retired.store(true, std::memory_order_release);
+bool RetireDc(DeviceContext* dc) {
+    if (!Table().Remove(dc)) {  // retired by another thread meanwhile
+        SetLastError(ERROR_INVALID_HANDLE);
+        return false;
+    }
+    dc->retired.store(true, std::memory_order_release);
+    return true;
 }
 
 }  // namespace platform::gdi
@@ -165,9 +170,7 @@ HDC CreateCompatibleDC(HDC handle) {
 
 BOOL DeleteDC(HDC handle) {
     DcHold dc(handle);
-    if (!dc) return FALSE;
-    RetireDc(dc.get());
-    return TRUE;
+    return dc && RetireDc(dc.get());
 }
 
 int SaveDC(HDC handle) {

@@ -102,6 +102,7 @@ bool BeginPointsCall(const DeviceContext& dc, HDC handle, const char* call, cons
 HDC HandleOf(DeviceContext* dc);
 HDC RegisterDc(std::unique_ptr<DeviceContext> dc);
 // Takes a held context out of the table; it is freed when its last hold ends.
-void RetireDc(DeviceContext* dc);
+// False, with last error ERROR_INVALID_HANDLE, when another thread took it out first.
+bool RetireDc(DeviceContext* dc);
 
 }  // namespace platform::gdi

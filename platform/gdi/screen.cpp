@@ -94,6 +94,5 @@ int ReleaseDC(HWND window, HDC handle) {
         return 0;
     }
     RecordCall("ReleaseDC", handle, {});
-    RetireDc(dc.get());
-    return 1;
+    return RetireDc(dc.get()) ? 1 : 0;
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <barrier>
 #include <string>
 #include <thread>
 #include <vector>
@@ -146,6 +147,37 @@ TEST(GdiThreads, DeletingAContextInUseRetiresIt) {
     EXPECT_EQ(refusal, DWORD(ERROR_INVALID_HANDLE));
     EXPECT_TRUE(measured);
     EXPECT_FALSE(DeleteDC(dc));
+}
+
+// Two threads deleting one context at once, both finding it live: one
+// succeeds, the other fails with an invalid handle.
+TEST(GdiThreads, AContextDeletedTwiceAtOnceIsDeletedOnce) {
+    constexpr int kRounds = 2000;
+    HDC dc = nullptr;
+    std::barrier sync(3);
+    std::atomic<int> succeeded{0}, refused{0};
+    auto deleter = [&] {
+        for (int round = 0; round < kRounds; ++round) {
+            sync.arrive_and_wait();  // dc made
+            if (DeleteDC(dc))
+                succeeded.fetch_add(1);
+            else if (GetLastError() == ERROR_INVALID_HANDLE)
+                refused.fetch_add(1);
+            sync.arrive_and_wait();  // both done
+        }
+    };
+    std::thread first(deleter), second(deleter);
+    int badRounds = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        dc = CreateCompatibleDC(nullptr);
+        sync.arrive_and_wait();
+        sync.arrive_and_wait();
+        int deleted = succeeded.exchange(0), failed = refused.exchange(0);
+        badRounds += deleted != 1 || failed != 1;
+    }
+    first.join();
+    second.join();
+    EXPECT_EQ(badRounds, 0);
 }
 
 }  // namespace
