@@ -110,15 +110,12 @@ bool SqliteDatabaseContext::LookupFault(DatabaseFault missing) {
     return SqlFault();
 }
 
-void SqliteDatabaseContext::ClearError() {
-    if (!errorHeld_) return;
+void SqliteDatabaseContext::ClearHeldError() {
     error_.Clear();
     errorHeld_ = false;
 }
 
-bool SqliteDatabaseContext::Ready() {
-    ClearError();
-    if (connection_.IsOpen()) return true;
+bool SqliteDatabaseContext::Open() {
     platform::files::HostPath host;
     if (platform::files::ResolvePath(reinterpret_cast<LPCWSTR>(devicePath_.c_str()), host) != 0 || !host.exists)
         return Fault(DatabaseFault::CannotOpen);

@@ -108,8 +108,16 @@ private:
     };
 
     // Clears the last error and opens the file when it is not open yet.
-    bool Ready();
-    void ClearError();
+    bool Ready() {
+        ClearError();
+        return connection_.IsOpen() || Open();
+    }
+    void ClearError() {
+        if (errorHeld_) ClearHeldError();
+    }
+    void ClearHeldError();
+    // Opens the data file, checking that it is one.
+    bool Open();
     bool Fault(DatabaseFault fault, const std::string& detail = {});
     bool SqlFault();
     bool LookupFault(DatabaseFault missing);
