@@ -11,8 +11,12 @@ bool SameWord(std::u16string_view a, std::u16string_view b) {
 
 std::string Narrow(const std::u16string& text) {
     std::string out;
-    for (char16_t c : text) out += c < 0x80 ? char(c) : '?';
+    AppendNarrow(out, text);
     return out;
+}
+
+void AppendNarrow(std::string& out, std::u16string_view text) {
+    for (char16_t c : text) out += c < 0x80 ? char(c) : '?';
 }
 
 }  // namespace vm::procedures

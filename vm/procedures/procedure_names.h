@@ -10,5 +10,6 @@ inline char16_t FoldedUnit(char16_t c) { return c >= u'a' && c <= u'z' ? char16_
 bool SameWord(std::u16string_view a, std::u16string_view b);
 // Non-ASCII units become "?".
 std::string Narrow(const std::u16string& text);
+void AppendNarrow(std::string& out, std::u16string_view text);
 
 }  // namespace vm::procedures

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "values/value.h"
+#include "vm/procedures/procedure_names.h"
 #include "vm/values/argument_cells.h"
 #include "vm/values/script_value.h"
 #include "vm/values/type_matrix.h"
@@ -25,18 +26,26 @@ double Value::Real() const {
     return 0;
 }
 
-std::u16string Value::Text() const {
-    if (auto* text = std::get_if<std::u16string>(&data)) return *text;
-    if (IsNothing()) return u"";
-    std::string narrow;
-    if (auto* truth = std::get_if<bool>(&data)) narrow = *truth ? "1" : "0";
-    if (auto* integer = std::get_if<int64_t>(&data)) narrow = std::to_string(*integer);
+std::string Value::NumberText() const {
+    if (auto* truth = std::get_if<bool>(&data)) return *truth ? "1" : "0";
+    if (auto* integer = std::get_if<int64_t>(&data)) return std::to_string(*integer);
     if (auto* real = std::get_if<double>(&data)) {
         char buffer[40];
         std::snprintf(buffer, sizeof buffer, "%.15g", *real);
-        narrow = buffer;
+        return buffer;
     }
+    return std::string();
+}
+
+std::u16string Value::Text() const {
+    if (auto* text = std::get_if<std::u16string>(&data)) return *text;
+    const std::string narrow = NumberText();
     return std::u16string(narrow.begin(), narrow.end());
+}
+
+void AppendNarrowText(std::string& out, const Value& value) {
+    if (auto* text = std::get_if<std::u16string>(&value.data)) return AppendNarrow(out, *text);
+    out.append(value.NumberText());
 }
 
 Value ValueOfCell(const cabi::ValueCell& cell) {

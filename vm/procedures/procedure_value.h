@@ -20,7 +20,12 @@ struct Value {
     bool Truth() const;
     double Real() const;
     std::u16string Text() const;
+    // Text's answer for a truth value or a number, in ASCII; empty otherwise.
+    std::string NumberText() const;
 };
+
+// Appends the value's text with non-ASCII units as "?", as Narrow shows it.
+void AppendNarrowText(std::string& out, const Value& value);
 
 // A cell's value: numbers as integers or reals, every other type as its
 // text; a null or empty cell is nothing.

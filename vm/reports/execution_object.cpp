@@ -247,7 +247,7 @@ private:
         if (!outcome.ok) return Fail(request, outcome.error, error);
         if (result) procedures::StoreInCell(outcome.returned ? outcome.value : procedures::Value{}, result);
         std::string& line = NewRequest().append(request).append(outcome.returned ? ": ran, answered " : ": ran");
-        if (outcome.returned) line.append(Narrow(outcome.value.Text()));
+        if (outcome.returned) procedures::AppendNarrowText(line, outcome.value);
         return 1;
     }
 

@@ -899,4 +899,36 @@ for (client,), (order, number) in zip(clients, orders):
     for (cabi::DatabaseItem* item : {client, order, number}) item->Release();
 }
 
+// Under an access the forward reads of a file run on as one query: the
+// other file read between them takes the record buffer, and each read of
+// the first file must still find its own columns.
+TEST_F(DatabaseContextTest, StreamedReadsKeepTheirColumnsWhenAnotherFileFillsTheBuffer) {
+    const std::string program = R"(
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+order = db.execute("SELECT NUMCDE FROM COMMANDE ORDER BY rowid LIMIT 1").fetchone()[0]
+for (client,) in db.execute("SELECT NUMCLI FROM CLIENT ORDER BY rowid LIMIT 3"):
+    print(client, order)
+)";
+    const std::string expected = judge::RunPython(program, {DataFile()}).out;
+    cabi::DatabaseItem* client = Context().ItemObject(u"CLIENT", u"NUMCLI");
+    cabi::DatabaseItem* number = Context().ItemObject(u"COMMANDE", u"NUMCDE");
+    ASSERT_TRUE(client && number);
+    const auto read = [](cabi::DatabaseItem* item) {
+        CXValue cell;
+        return item->ReadValue(uint32_t(-1), &cell) ? TextOfCell(cell) : "<none>";
+    };
+    ASSERT_EQ(Context().BeginAccess(nullptr, 0), 1u);
+    ASSERT_EQ(Context().ReadByNumber(u"COMMANDE", 1), 1u);
+    std::string got;
+    for (int n = 0; n < 3; ++n) {
+        ASSERT_EQ(n ? Context().ReadNext(u"CLIENT", nullptr, 0) : Context().ReadFirst(u"CLIENT", nullptr, 0), 1u);
+        got += read(client) + " ";
+        got += read(number) + "\n";
+    }
+    Context().EndAccess();
+    EXPECT_EQ(got, expected);
+    for (cabi::DatabaseItem* item : {client, number}) item->Release();
+}
+
 }  // namespace

@@ -17,6 +17,7 @@ sqlite3_stmt* ForwardStream::Start(SqliteConnection& connection, const std::stri
     }
     file_ = file;
     key_ = key;
+    ++run_;
     return statement_.get();
 }
 

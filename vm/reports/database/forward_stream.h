@@ -21,6 +21,8 @@ public:
     sqlite3_stmt* Start(SqliteConnection& connection, const std::string& sql, const std::string& file,
                         const std::string& key);
     sqlite3_stmt* statement() const { return statement_.get(); }
+    // Counts the starts: the rows of one run come from one statement.
+    uint64_t run() const { return run_; }
     // The row just placed on, or none: the stream stops.
     void Placed(int64_t record);
     void Stop();
@@ -29,6 +31,7 @@ private:
     OwnedStatement statement_;
     std::string sql_, file_, key_;
     int64_t record_ = -1;
+    uint64_t run_ = 0;
 };
 
 }  // namespace vm::database

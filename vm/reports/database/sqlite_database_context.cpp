@@ -110,15 +110,12 @@ bool SqliteDatabaseContext::LookupFault(DatabaseFault missing) {
     return SqlFault();
 }
 
-void SqliteDatabaseContext::ClearError() {
-    if (!errorHeld_) return;
+void SqliteDatabaseContext::ClearHeldError() {
     error_.Clear();
     errorHeld_ = false;
 }
 
-bool SqliteDatabaseContext::Ready() {
-    ClearError();
-    if (connection_.IsOpen()) return true;
+bool SqliteDatabaseContext::Open() {
     platform::files::HostPath host;
     if (platform::files::ResolvePath(reinterpret_cast<LPCWSTR>(devicePath_.c_str()), host) != 0 || !host.exists)
         return Fault(DatabaseFault::CannotOpen);
@@ -243,13 +240,13 @@ std::optional<SqliteDatabaseContext::Browse> SqliteDatabaseContext::BrowseOn(con
 }
 
 uint32_t SqliteDatabaseContext::PlaceFromQuery(sqlite3_stmt* statement, FileCursor& cursor, const std::string& file,
-                                               const std::string& key) {
+                                               const std::string& key, uint64_t run) {
     ++moves_;
     const int code = sqlite3_step(statement);
     if (code == SQLITE_ROW) {
         const int64_t record = sqlite3_column_int64(statement, 0);
         cursor.Place(record, key, sqlite3_column_value(statement, 1));
-        BufferRecord(statement, kPlaceColumns, file, record);
+        BufferRecord(statement, kPlaceColumns, file, record, run);
         return 1;
     }
     cursor.GoOut();
@@ -309,7 +306,7 @@ uint32_t SqliteDatabaseContext::Move(const char16_t* name, const char16_t* keyNa
 
 uint32_t SqliteDatabaseContext::Streamed(sqlite3_stmt* statement, bool streamed, FileCursor& cursor,
                                          const std::string& file, const std::string& key) {
-    const uint32_t placed = PlaceFromQuery(statement, cursor, file, key);
+    const uint32_t placed = PlaceFromQuery(statement, cursor, file, key, streamed ? stream_.run() : 0);
     if (streamed) stream_.Placed(placed ? cursor.record() : -1);
     return placed;
 }
@@ -440,14 +437,23 @@ bool SqliteDatabaseContext::FillBuffer(const std::string& file, int64_t record) 
     return code == SQLITE_DONE ? false : SqlFault();
 }
 
-void SqliteDatabaseContext::BufferRecord(sqlite3_stmt* statement, int first, const std::string& file, int64_t record) {
+void SqliteDatabaseContext::BufferRecord(sqlite3_stmt* statement, int first, const std::string& file, int64_t record,
+                                         uint64_t run) {
     const size_t count = size_t(sqlite3_column_count(statement) - first);
     buffer_.file = file;
     buffer_.record = record;
     buffer_.move = moves_;
+    // A run's rows name the same columns: the file cannot change under it.
+    const bool named = run != 0 && run == buffer_.run && buffer_.columns.size() == count;
+    buffer_.run = run;
+    if (!named) NameColumns(statement, first, count);
+    buffer_.values.resize(count);
+    for (size_t c = 0; c < count; ++c) buffer_.values[c].Take(statement, first + int(c));
+}
+
+void SqliteDatabaseContext::NameColumns(sqlite3_stmt* statement, int first, size_t count) {
     if (buffer_.columns.size() != count) ++buffer_.layout;
     buffer_.columns.resize(count);
-    buffer_.values.resize(count);
     for (size_t c = 0; c < count; ++c) {
         // The same statement names the same columns: a name is copied when it changed.
         const char* name = sqlite3_column_name(statement, first + int(c));
@@ -456,7 +462,6 @@ void SqliteDatabaseContext::BufferRecord(sqlite3_stmt* statement, int first, con
             buffer_.columns[c] = name;
             ++buffer_.layout;
         }
-        buffer_.values[c].Take(statement, first + int(c));
     }
 }
 

@@ -108,8 +108,16 @@ private:
     };
 
     // Clears the last error and opens the file when it is not open yet.
-    bool Ready();
-    void ClearError();
+    bool Ready() {
+        ClearError();
+        return connection_.IsOpen() || Open();
+    }
+    void ClearError() {
+        if (errorHeld_) ClearHeldError();
+    }
+    void ClearHeldError();
+    // Opens the data file, checking that it is one.
+    bool Open();
     bool Fault(DatabaseFault fault, const std::string& detail = {});
     bool SqlFault();
     bool LookupFault(DatabaseFault missing);
@@ -122,9 +130,10 @@ private:
     uint32_t Move(const char16_t* name, const char16_t* key, Direction direction);
     // Runs a query answering (row id, key value, the record's columns) on
     // the file and places the cursor on its first row, with the record in
-    // the buffer, or out of the file when there is none.
+    // the buffer, or out of the file when there is none. `run` is the
+    // stream's run when the statement is the stream's, else 0.
     uint32_t PlaceFromQuery(sqlite3_stmt* statement, FileCursor& cursor, const std::string& file,
-                            const std::string& key);
+                            const std::string& key, uint64_t run = 0);
     // PlaceFromQuery, the stream following the record placed on when the
     // statement is its.
     uint32_t Streamed(sqlite3_stmt* statement, bool streamed, FileCursor& cursor, const std::string& file,
@@ -142,8 +151,13 @@ private:
     std::optional<size_t> FindColumn(const std::string& column);
     // Reads the file's record into the buffer; false when it is gone.
     bool FillBuffer(const std::string& file, int64_t record);
-    // The statement's row, from column `first` on, as the file's record.
-    void BufferRecord(sqlite3_stmt* statement, int first, const std::string& file, int64_t record);
+    // The statement's row, from column `first` on, as the file's record;
+    // the names are read again unless the row comes from the stream's run
+    // that filled the buffer last.
+    void BufferRecord(sqlite3_stmt* statement, int first, const std::string& file, int64_t record,
+                      uint64_t run = 0);
+    // The buffer's column names, those of the statement's columns from `first` on.
+    void NameColumns(sqlite3_stmt* statement, int first, size_t count);
     // The name as results are keyed: in capitals, as UTF-8.
     const std::string& Folded(const char16_t* name) const;
     // The executed query or view of that name, or null.
@@ -221,6 +235,8 @@ private:
         uint64_t layout = 1;
         // Where the last column search ended.
         size_t lastColumn = 0;
+        // The stream's run whose names the columns hold; 0 for none.
+        uint64_t run = 0;
     };
     RecordBuffer buffer_;
     ForwardStream stream_;
