@@ -47,9 +47,11 @@ void SetStringValue(CXValue* out, const char16_t* text) {
     CopyValue(&temporary, out);
 }
 
+// A text copied over a text sets the whole cell and its flags in the block
+// the target holds; any other target is cleared first.
 void CopyValue(const CXValue* value, CXValue* out) {
     if (value == out) return;
-    CXValue::Clear(out);
+    if (value->Type() != 18 || out->Type() != 18) CXValue::Clear(out);
     CXValue::CopyTo(value, out);
 }
 
