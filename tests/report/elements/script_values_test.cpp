@@ -1,5 +1,6 @@
 // A value copied over a filled cell comes out as a copy into an empty one:
-// the text over a text in the target's block, anything else over a cleared cell.
+// a text or a number over one of its type in place, anything else over a
+// cleared cell.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,8 +17,15 @@ protected:
         if (value.Type() != 18 || CXValue::nGetString(&value, &text) != 0 || !text) return u"<none>";
         return text;
     }
-    static void SetText(CXValue* cell, const char16_t* text, bool null) {
-        CXValue::SetType18(cell, text);
+    static int32_t NumberIn(const CXValue& value) {
+        int32_t number = -1;
+        if (value.Type() == 8) CXValue::nGetInt32(&value, &number);
+        return number;
+    }
+    // A text, or the number when `text` is null.
+    static void Fill(CXValue* cell, const char16_t* text, int32_t number, bool null) {
+        if (text) CXValue::SetType18(cell, text);
+        else CXValue::SetType8(cell, number);
         cell->SetNullFlag(null);
     }
 };
@@ -35,26 +43,28 @@ TEST_F(ScriptValuesTest, CopyValueOverAFilledCellMatchesACopyIntoAnEmptyOne) {
         {u"plein", false, u"nul", true},
         {nullptr, false, u"texte", false},
         {u"texte", false, nullptr, false},
+        {nullptr, false, nullptr, false},
+        {nullptr, true, nullptr, false},
+        {nullptr, false, nullptr, true},
     };
     for (const auto& c : cases) {
         CXValue source, target, fresh;
-        if (c.source) SetText(&source, c.source, c.sourceNull);
-        else CXValue::SetType8(&source, 42);
-        if (c.target) SetText(&target, c.target, c.targetNull);
-        else CXValue::SetType8(&target, 7);
+        Fill(&source, c.source, 42, c.sourceNull);
+        Fill(&target, c.target, 7, c.targetNull);
         report::CopyValue(&source, &target);
         report::CopyValue(&source, &fresh);
         const std::u16string label = c.target ? c.target : u"<number>";
         EXPECT_EQ(target.Type(), fresh.Type()) << std::string(label.begin(), label.end());
         EXPECT_EQ(target.IsNull(), fresh.IsNull()) << std::string(label.begin(), label.end());
         EXPECT_EQ(TextIn(target), TextIn(fresh)) << std::string(label.begin(), label.end());
+        EXPECT_EQ(NumberIn(target), NumberIn(fresh)) << std::string(label.begin(), label.end());
         if (!c.sourceNull) {
             EXPECT_EQ(TextIn(target), c.source ? c.source : u"<none>");
         }
     }
     CXValue empty, text, number;
-    SetText(&text, u"texte", false);
-    CXValue::SetType8(&number, 7);
+    Fill(&text, u"texte", 0, false);
+    Fill(&number, nullptr, 7, false);
     for (CXValue* target : {&text, &number}) {
         report::CopyValue(&empty, target);
         EXPECT_EQ(target->Type(), 0) << "an empty value leaves an empty cell";
