@@ -47,9 +47,13 @@ void SetStringValue(CXValue* out, const char16_t* text) {
     CopyValue(&temporary, out);
 }
 
+// Types whose copy over a cell of the same type sets the whole cell and its
+// flags: the numbers in place, the heap text in the block the target holds.
+bool CopiesInPlace(uint8_t type) { return (type >= 1 && type <= 15) || type == 18; }
+
 void CopyValue(const CXValue* value, CXValue* out) {
     if (value == out) return;
-    CXValue::Clear(out);
+    if (value->Type() != out->Type() || !CopiesInPlace(value->Type())) CXValue::Clear(out);
     CXValue::CopyTo(value, out);
 }
 

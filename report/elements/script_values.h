@@ -21,7 +21,7 @@ void SetRealValue(CXValue* out, double value);
 void SetIntegerValue(CXValue* out, int32_t value);
 void SetBooleanValue(CXValue* out, bool value);
 void SetStringValue(CXValue* out, const char16_t* text);
-// Clears `out`, then copies `value` into it through its descriptor.
+// Copies `value` into `out` through its descriptor, as into an empty cell.
 void CopyValue(const CXValue* value, CXValue* out);
 
 }  // namespace report

@@ -3,7 +3,7 @@
 // currency, blank-if-zero, repeated values); embedded "[%" ... "%]"
 // expressions and page tokens expanded in captions and streams.
 #include <new>
-#include <vector>
+#include <utility>
 
 #include "abi/currency_table.h"
 #include "abi/database_context.h"
@@ -17,6 +17,7 @@
 #include "report/run/display_text.h"
 #include "report/run/element_layouts.h"
 #include "report/run/print_job.h"
+#include "report/run/record_reads.h"
 #include "report/run/run_engine.h"
 #include "report/run/running_calculation.h"
 #include "report/run/value_formatting.h"
@@ -31,7 +32,6 @@ namespace {
 constexpr uint16_t kCaptionKind = 14, kDataKind = 15, kCalculatedKind = 16, kImageKind = 18, kRtfKind = 19,
                    kPresetKind = 20, kDrawingKind = 23, kPlainTextKind = 24, kCheckBoxKind = 26, kLinkKind = 27;
 // How PrepareControls reads each kind's value.
-enum class ValueSource { kNone, kItem, kBinary };
 struct KindSource {
     uint16_t kind;
     ValueSource source;
@@ -63,40 +63,6 @@ ValueSource SourceOf(uint16_t kind) {
         if (row.kind == kind) return row.source;
     return ValueSource::kNone;
 }
-
-// The values one pass over the record has read: controls showing the same
-// item the same way share one read, since nothing moves the record between
-// them.
-class RecordReads {
-public:
-    RecordReads() { reads_.reserve(8); }
-    // The read of what the control shows, made by `read` on the first ask.
-    template <typename ReadFn>
-    CXValue* Value(ControlObject& control, ReadFn read) {
-        for (Read& earlier : reads_)
-            if (SameRead(earlier, control)) return earlier.found ? &earlier.value : nullptr;
-        Read& made = reads_.emplace_back(Read{SourceOf(control.typeCode), control.bindingObject,
-                                              control.bindingIndex, &control.displayedItem, 0, {}});
-        made.found = read(&control, &made.value);
-        return made.found ? &made.value : nullptr;
-    }
-
-private:
-    struct Read {
-        ValueSource source;
-        const cabi::DatabaseItem* binding;
-        int32_t index;
-        const CXString* item;
-        uint32_t found;
-        CXValue value;
-    };
-    static bool SameRead(const Read& read, const ControlObject& control) {
-        if (read.source != SourceOf(control.typeCode) || read.binding != control.bindingObject) return false;
-        if (read.binding) return read.index == control.bindingIndex;
-        return read.item->Equals(control.displayedItem) != 0;
-    }
-    std::vector<Read> reads_;
-};
 
 bool IsPageNumberKind(uint32_t kind) { return kind == kPageNumberKind || kind == kPageCountKind; }
 
@@ -230,14 +196,17 @@ uint32_t RunEngine::ReadValueOfKind(ControlObject* control, CXValue* out) {
 
 uint32_t RunEngine::PrepareControls() {
     if (!report) return 0;
-    RecordReads reads;
+    // Taken for the pass: a pass run from inside this one makes its own.
+    RecordReads reads = std::move(recordReads);
+    reads.Restart();
     for (int32_t b = 0; b < report->BlockCount(); ++b) {
         BlockObject* block = report->BlockAt(b);
         for (int32_t c = 0; c < block->ControlCount(); ++c) {
             ControlObject* control = block->ControlAt(c);
-            if (SourceOf(control->typeCode) == ValueSource::kNone) continue;
-            CXValue* read =
-                reads.Value(*control, [this](ControlObject* shown, CXValue* out) { return ReadRecordValue(shown, out); });
+            const ValueSource kind = SourceOf(control->typeCode);
+            if (kind == ValueSource::kNone) continue;
+            const RecordReads::Key key{kind, control->bindingObject, control->bindingIndex, &control->displayedItem};
+            CXValue* read = reads.Value(key, [this, control](CXValue* out) { return ReadRecordValue(control, out); });
             if (!read) continue;
             // A rich text control turns the value it is given into text: it
             // gets a copy, and the read stays as it was for the others.
@@ -251,6 +220,7 @@ uint32_t RunEngine::PrepareControls() {
             control->runTime[kRefreshWord] = 1;
         }
     }
+    recordReads = std::move(reads);
     return 1;
 }
 

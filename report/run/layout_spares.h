@@ -2,11 +2,13 @@
 // that type, which then reuses the object and its texts' buffers instead
 // of freeing them and allocating them again. The print thread releases
 // replayed layouts while the report thread makes new ones: a lock guards
-// the kept list.
+// the kept list, held only to push or pop one layout.
 #pragma once
 #include <cstddef>
 #include <mutex>
 #include <vector>
+
+#include "report/run/spin_lock.h"
 
 namespace report {
 
@@ -22,7 +24,7 @@ public:
 
     // A kept layout, or null when none is kept.
     T* Take() {
-        std::lock_guard<std::mutex> hold(lock);
+        std::lock_guard<SpinLock> hold(lock);
         if (kept.empty()) return nullptr;
         T* layout = kept.back();
         kept.pop_back();
@@ -34,7 +36,7 @@ public:
     void Keep(T* layout) {
         if (!layout->EmptyForReuse()) return delete layout;
         {
-            std::lock_guard<std::mutex> hold(lock);
+            std::lock_guard<SpinLock> hold(lock);
             if (kept.size() < kMostKept) return kept.push_back(layout);
         }
         delete layout;
@@ -43,7 +45,7 @@ public:
 private:
     // More than the layouts of a page, which the print side releases at once.
     static constexpr size_t kMostKept = 512;
-    std::mutex lock;
+    SpinLock lock;
     std::vector<T*> kept;
 };
 

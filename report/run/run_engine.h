@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "frame/containers/xarray.h"
+#include "report/run/record_reads.h"
 
 class CXMemoryStream;
 class CXString;
@@ -233,6 +234,7 @@ public:
     uint32_t running = 0;                  // the running flag
     uint32_t filterCode = 1;               // the report's filter flag
     uint32_t readDataCode = 1;             // the report's read-data flag
+    RecordReads recordReads;               // the record pass's reads, kept for the next
 };
 
 RunEngine* CreateRunEngine(PrintJob* job, ReportProxy* service, ReportObject* report, cabi::PrintService* device,
