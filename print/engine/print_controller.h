@@ -563,6 +563,9 @@ private:
     CXArray flowItems_{4, 1, 30};
     uint32_t threaded_ = 1;
     std::vector<LinePiece> linePieces_;
+    // The text a box height is measured on, kept so its buffer serves the
+    // next measure; the caller's thread only, like linePieces_.
+    CXString measuredText_;
     uint32_t requestedCode_ = 0;
 };
 
