@@ -324,7 +324,11 @@ double PrintController::GetTextHeight(const char16_t* text) {
 }
 
 double PrintController::GetTextBoxHeight(int32_t font, const char16_t* text, double width, uint32_t flag) {
-    if (RefusesInput() || !measuringDestination_) return 0.0;
+    return RefusesInput() ? 0.0 : MeasureTextBox(font, text, width, flag);
+}
+
+double PrintController::MeasureTextBox(int32_t font, const char16_t* text, double width, uint32_t flag) {
+    if (!measuringDestination_) return 0.0;
     measuredText_.Assign(text ? text : u"");
     return measuringDestination_->MeasureTextBlock(font, &measuredText_, int32_t(flag), width, 0.0, 0, nullptr);
 }
