@@ -376,19 +376,28 @@ uint32_t PrintController::SyncMeasuringDestination(cabi::OutputDestination* sour
     return 1;
 }
 
-uint32_t PrintController::CheckDestination(uint32_t showMessage) {
+uint32_t PrintController::CheckDestination(uint32_t showMessage, bool* refusesInput) {
     if (!checkDestination_) {
         Abort(0);
         return 0;
     }
-    if (cabi::OutputDestination* current = CurrentDestination()) {
-        if (current->IsReady()) return 1;
+    Lock();
+    cabi::OutputDestination* current = destination_;
+    const bool refused = stopRequested_ || closedForInput_;
+    Unlock();
+    if (current) {
+        if (current->IsReady()) {
+            if (refusesInput) *refusesInput = refused;
+            return 1;
+        }
         current->CloseWaitWindow();
     } else {
         cabi::OutputDestination* fallback = nullptr;
         if (GetCurrentOrDefaultDestination(&fallback) && fallback->PrepareCanvas() &&
-            SyncMeasuringDestination(fallback, 0))
+            SyncMeasuringDestination(fallback, 0)) {
+            if (refusesInput) *refusesInput = RefusesInput();
             return 1;
+        }
     }
     checkDestination_ = 0;
     if (showMessage == 1) {

@@ -153,7 +153,10 @@ public:
     uint32_t CreateDestinationOfClass(const char* className, const char16_t* name);
     uint32_t SwitchDestination(int32_t code);
     uint32_t SyncMeasuringDestination(cabi::OutputDestination* source, uint32_t keepSize);
-    uint32_t CheckDestination(uint32_t showMessage);
+    // Whether a destination is ready, made when there is none. With
+    // `refusesInput`, whether a stop or the closed input refuses calls, read
+    // in the hold that reads the current destination.
+    uint32_t CheckDestination(uint32_t showMessage, bool* refusesInput = nullptr);
     void DestroyDestinations();
     uint32_t RecordPageFonts() { return 1; }
     void ResetDestinations();
@@ -299,6 +302,8 @@ public:
     double GetTextWidth(const char16_t* text, int32_t font);
     double GetTextHeight(const char16_t* text);
     double GetTextBoxHeight(int32_t font, const char16_t* text, double width, uint32_t flag);
+    // The box height without the stop and closed input check.
+    double MeasureTextBox(int32_t font, const char16_t* text, double width, uint32_t flag);
     double GetPageWidth(int32_t font);
     double GetPageHeight(int32_t font);
     double GetPageWidthForFont(const frame::CXFontDesc& font);
@@ -563,6 +568,9 @@ private:
     CXArray flowItems_{4, 1, 30};
     uint32_t threaded_ = 1;
     std::vector<LinePiece> linePieces_;
+    // The text a box height is measured on, kept so its buffer serves the
+    // next measure; the caller's thread only, like linePieces_.
+    CXString measuredText_;
     uint32_t requestedCode_ = 0;
 };
 

@@ -39,8 +39,8 @@ bool RunTimeProduct() { return frame::VMSetting(kProductCodeSetting) == kRunTime
 
 }  // namespace
 
-bool PrintServiceBase::Guard(uint32_t showMessage) {
-    return currentJob_ && currentJob_->CheckDestination(showMessage);
+bool PrintServiceBase::Guard(uint32_t showMessage, bool* refusesInput) {
+    return currentJob_ && currentJob_->CheckDestination(showMessage, refusesInput);
 }
 
 CXError* PrintServiceBase::GetJobError() { return currentJob_ ? &currentJob_->ErrorInfo() : nullptr; }
@@ -454,8 +454,9 @@ double PrintServiceBase::GetTextWidth(const char16_t* text) {
 }
 
 double PrintServiceBase::GetTextBoxHeight(int32_t font, const char16_t* text, double width, uint32_t flag) {
-    if (!Guard()) return -1.0;
-    return width <= 0.0 ? 0.0 : currentJob_->GetTextBoxHeight(font, text, width, flag);
+    bool refused = false;
+    if (!Guard(1, &refused)) return -1.0;
+    return width <= 0.0 || refused ? 0.0 : currentJob_->MeasureTextBox(font, text, width, flag);
 }
 
 double PrintServiceBase::GetTextHeight(const char16_t* text) {

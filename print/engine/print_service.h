@@ -194,8 +194,9 @@ public:
 
 private:
     ~PrintServiceBase();
-    // The job's destination check; false without a job.
-    bool Guard(uint32_t showMessage = 1);
+    // The job's destination check; false without a job. `refusesInput` as
+    // the check gives it.
+    bool Guard(uint32_t showMessage = 1, bool* refusesInput = nullptr);
 
     PrintController* currentJob_ = nullptr;
     CXArray jobStack_{sizeof(void*), 30, 30};

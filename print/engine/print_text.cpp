@@ -324,9 +324,13 @@ double PrintController::GetTextHeight(const char16_t* text) {
 }
 
 double PrintController::GetTextBoxHeight(int32_t font, const char16_t* text, double width, uint32_t flag) {
-    if (RefusesInput() || !measuringDestination_) return 0.0;
-    const CXString copy(text ? text : u"");
-    return measuringDestination_->MeasureTextBlock(font, &copy, int32_t(flag), width, 0.0, 0, nullptr);
+    return RefusesInput() ? 0.0 : MeasureTextBox(font, text, width, flag);
+}
+
+double PrintController::MeasureTextBox(int32_t font, const char16_t* text, double width, uint32_t flag) {
+    if (!measuringDestination_) return 0.0;
+    measuredText_.Assign(text ? text : u"");
+    return measuringDestination_->MeasureTextBlock(font, &measuredText_, int32_t(flag), width, 0.0, 0, nullptr);
 }
 
 double PrintController::GetPageWidth(int32_t font) {

@@ -91,6 +91,12 @@ TEST_F(PrintServiceTest, TextBoxOfNoWidthIsNotMeasured) {
     EXPECT_EQ(service->GetTextBoxHeight(0, u"texte", -3.0, 0), 0.0);
 }
 
+TEST_F(PrintServiceTest, TextBoxIsMeasuredUntilTheJobIsStopped) {
+    EXPECT_GT(service->GetTextBoxHeight(0, u"texte", 50.0, 0), 0.0);
+    holder->CurrentJob()->RequestStop();
+    EXPECT_EQ(service->GetTextBoxHeight(0, u"texte", 50.0, 0), 0.0) << "the destination is ready, the job refuses";
+}
+
 TEST_F(PrintServiceTest, FixedAnswers) {
     EXPECT_EQ(service->PrintZoneRTF(nullptr), 0u);
     EXPECT_EQ(service->SendFax(nullptr), 0u);

@@ -99,6 +99,8 @@ TEST_F(PrintTextTest, MeasuresPerformTheirSequences) {
     EXPECT_EQ(job->GetTextHeight((u"A" + FontSequence(1) + u"B").c_str()), 10.0);
     EXPECT_EQ(job->GetTextWidth((u"A" + kEsc + u"VX").c_str(), -1), 8.0) << "an unclosed prefix is measured";
     EXPECT_EQ(job->GetTextBoxHeight(0, u"texte", 50.0, 1), 5.0);
+    EXPECT_EQ(job->GetTextBoxHeight(0, u"", 50.0, 1), 0.0) << "the text measured before is not kept";
+    EXPECT_EQ(job->GetTextBoxHeight(0, nullptr, 50.0, 1), 0.0);
     EXPECT_EQ(job->GetPageWidth(-1), 190.0);
     EXPECT_EQ(job->GetPageHeight(2), 277.0);
 }
