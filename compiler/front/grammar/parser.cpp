@@ -126,6 +126,12 @@ namespace {
 template <bool Traced>
 int32_t Drive(ScannerSession& session, ParseTrace* trace) {
     ParserStacks stacks;
+    // Kept apart from the stacks, whose address the actions see, so that
+    // they can stay in registers across the calls.
+    int16_t* states = stacks.states;
+    AstNode** values = stacks.values;
+    Location* locations = stacks.locations;
+    int32_t capacity = stacks.Capacity();
     AstNode* value = nullptr;  // the current token's node
     Location location;         // and its location
     session.SetValueSlot(&value);
@@ -138,26 +144,29 @@ int32_t Drive(ScannerSession& session, ParseTrace* trace) {
     int32_t symbol = 0;
     int32_t top = 0;
     AstNode* lastValue = nullptr;  // what the previous reduction left
-    stacks.states[0] = 0;
-    stacks.values[0] = nullptr;
-    stacks.locations[0] = Location{};
+    states[0] = 0;
+    values[0] = nullptr;
+    locations[0] = Location{};
 
     // 1. A new entry: the state with the value and location that entered it.
-    auto push = [&](int32_t state, AstNode* entered, const Location& at) {
-        if (++top == stacks.Capacity()) {
-            if (stacks.Capacity() == parser::kLargestStack || !stacks.Grow(top)) {
+    // Always inlined: a call would take the addresses of the locals above.
+    auto push = [&](int32_t state, AstNode* entered, const Location& at) __attribute__((always_inline)) {
+        if (++top == capacity) {
+            if (capacity == parser::kLargestStack || !stacks.Grow(top)) {
                 session.ParserError(parser::kStackOverflow);
                 return false;
             }
+            states = stacks.states, values = stacks.values, locations = stacks.locations;
+            capacity = stacks.Capacity();
         }
-        stacks.states[top] = static_cast<int16_t>(state);
-        stacks.values[top] = entered;
-        stacks.locations[top] = at;
+        states[top] = static_cast<int16_t>(state);
+        values[top] = entered;
+        locations[top] = at;
         return true;
     };
 
     for (;;) {
-        const grammar::StateRow& row = grammar::kStateRows[stacks.states[top]];
+        const grammar::StateRow& row = grammar::kStateRows[states[top]];
         int32_t rule = row.defaultRule;
         // 2-4. States with a single reduction read no lookahead.
         if (const int32_t offset = row.offset; offset != kLimits.pactNinf) {
@@ -190,7 +199,7 @@ int32_t Drive(ScannerSession& session, ParseTrace* trace) {
             countdown = kRecovering;
             for (;;) {
                 bool found = false;
-                const int32_t entry = ExplicitAction(stacks.states[top], kErrorSymbol, &found);
+                const int32_t entry = ExplicitAction(states[top], kErrorSymbol, &found);
                 if (found && entry > 0) {
                     if (entry == kLimits.finalState) return 0;
                     rule = -1;
@@ -214,26 +223,26 @@ int32_t Drive(ScannerSession& session, ParseTrace* trace) {
         const grammar::RuleRow& reduced = grammar::kRuleRows[rule];
         const int32_t length = reduced.length;
         if (length == 1 && !reduced.action) {
-            lastValue = stacks.values[top];
-            stacks.states[top] = static_cast<int16_t>(Goto(reduced, stacks.states[top - 1]));
+            lastValue = values[top];
+            states[top] = static_cast<int16_t>(Goto(reduced, states[top - 1]));
             continue;
         }
         const int32_t base = top + 1 - length;
-        AstNode* result = length > 0 ? stacks.values[base] : lastValue;
-        if (reduced.action) result = reduced.action(actions, result, stacks.values + top, stacks.locations + top);
+        AstNode* result = length > 0 ? values[base] : lastValue;
+        if (reduced.action) result = reduced.action(actions, result, values + top, locations + top);
         lastValue = result;
-        const int32_t next = Goto(reduced, stacks.states[base - 1]);
+        const int32_t next = Goto(reduced, states[base - 1]);
         if (length == 0) {
-            const Location& last = stacks.locations[top];
+            const Location& last = locations[top];
             if (!push(next, result, Location{location.firstLine, location.firstColumn, last.lastLine, last.lastColumn}))
                 return 2;
             continue;
         }
-        Location& spanned = stacks.locations[base];
-        spanned.lastLine = stacks.locations[top].lastLine;
-        spanned.lastColumn = stacks.locations[top].lastColumn;
-        stacks.states[base] = static_cast<int16_t>(next);
-        stacks.values[base] = result;
+        Location& spanned = locations[base];
+        spanned.lastLine = locations[top].lastLine;
+        spanned.lastColumn = locations[top].lastColumn;
+        states[base] = static_cast<int16_t>(next);
+        values[base] = result;
         top = base;
     }
 }
