@@ -1,7 +1,6 @@
 // The scanner's keyword lookup: the keyword rows by folded spelling in one
-// open-addressed table, built on first use. It answers what a dictionary
-// filled by RegisterKeywords answers, without its per-name hashing and
-// chain walks.
+// open-addressed table. It answers what a dictionary filled by
+// RegisterKeywords answers, without its per-name hashing and chain walks.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -92,15 +91,13 @@ private:
     std::array<uint64_t, 256> lengths_{};
 };
 
-const FoldedKeywords& Index() {
-    static const FoldedKeywords index;
-    return index;
-}
+// Built at load: the rows and the fold table it reads are constants.
+const FoldedKeywords kIndex;
 
 }  // namespace
 
-int32_t KeywordToken(std::u16string_view word) { return Index().Find(word); }
+int32_t KeywordToken(std::u16string_view word) { return kIndex.Find(word); }
 
-int32_t KeywordToken(std::string_view bytes) { return Index().Find(bytes); }
+int32_t KeywordToken(std::string_view bytes) { return kIndex.Find(bytes); }
 
 }  // namespace compiler
