@@ -274,6 +274,9 @@ int32_t ScannerSession::ScanNormal() {
         SkipBlanks();
         c = Peek(0);
     }
+    // Names and numbers first: no other rule starts with their characters.
+    if (Is(c, kNameChar)) return ScanName();
+    if (IsDigit(c)) return ScanNumber();
     if (c < 0) {
         endOfInput_ = true;
         return token::kEnd;
@@ -318,8 +321,6 @@ int32_t ScannerSession::ScanNormal() {
         return token::kLineEnd;
     }
     if (c == '/' && Peek(1) == '/') return ScanComment();
-    if (Is(c, kNameChar)) return ScanName();
-    if (IsDigit(c)) return ScanNumber();
     if (c == '"') {
         Match(1);
         Push(State::String);
