@@ -175,7 +175,7 @@ void ScannerSession::Match(size_t length) {
 // 0, kept text stretches the current span, and any other token follows the
 // previous one. An unknown character kept in front of a token is covered by
 // the token's span without moving it.
-void ScannerSession::PerTokenStep(bool kept, size_t newBytes) {
+inline void ScannerSession::PerTokenStep(bool kept, size_t newBytes) {
     if (afterReal_ > 0) --afterReal_;
     if (afterPlus_ > 0) --afterPlus_;
     if (afterString_ > 0) --afterString_;
@@ -267,7 +267,7 @@ void ScannerSession::StartMultiLine(int32_t lines) {
     CountLines(lines);
 }
 
-int32_t ScannerSession::ScanNormal() {
+inline int32_t ScannerSession::ScanNormal() {
     int c = Peek(0);
     // Blanks between the tokens of a line: the token after them is scanned at once.
     if (Is(c, kBlank) && !(afterMultiLine_ || keepText_ || prefixPending_ || newLine_)) {
@@ -342,7 +342,7 @@ int32_t ScannerSession::ScanNormal() {
 // Blanks between the tokens of a line, the usual case, take one match
 // without the general step: the text holds the run, the span's end moves
 // over it, and the counters lose what one match takes from them.
-void ScannerSession::SkipBlanks() {
+inline void ScannerSession::SkipBlanks() {
     const size_t run = Run(1, [](int b) { return Is(b, kBlank); });
     text_.Assign(input_.data() + read_, run);
     freshText_ = false;

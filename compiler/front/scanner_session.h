@@ -163,12 +163,13 @@ private:
     }
     int Fill(size_t offset);
     void Match(size_t length);
-    void PerTokenStep(bool kept, size_t newBytes);
+    // The per-token path (PerTokenStep, ScanNormal, SkipBlanks) is inline in the scanner.
+    inline void PerTokenStep(bool kept, size_t newBytes);
     void CountLines(int32_t n);
     int32_t Finish(int32_t code);
 
-    int32_t ScanNormal();
-    void SkipBlanks();
+    inline int32_t ScanNormal();
+    inline void SkipBlanks();
     int32_t ScanString();
     int32_t ScanMultiLine();
     int32_t ScanMarker();
