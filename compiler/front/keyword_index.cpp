@@ -1,7 +1,6 @@
 // The scanner's keyword lookup: the keyword rows by folded spelling in one
-// open-addressed table, built on first use. It answers what a dictionary
-// filled by RegisterKeywords answers, without its per-name hashing and
-// chain walks.
+// open-addressed table. It answers what a dictionary filled by
+// RegisterKeywords answers, without its per-name hashing and chain walks.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -9,15 +8,21 @@
 
 #include "compiler/front/keyword_table.h"
 #include "compiler/symbols/name_folding.h"
+#include "compiler/symbols/source_span.h"
 
 namespace compiler {
 namespace {
 
 constexpr size_t kSlots = 512;  // a power of two, over twice the rows
 
-uint32_t FoldedHash(std::u16string_view word) {
+// A word's folded unit: UTF-16 as it is, code page 1252 bytes widened first.
+char16_t Folded(char16_t c) { return FoldNameChar(c); }
+char16_t Folded(char c) { return FoldNameChar(WideOf1252(c)); }
+
+template <class Unit>
+uint32_t FoldedHash(std::basic_string_view<Unit> word) {
     uint32_t h = 2166136261u;
-    for (const char16_t c : word) h = (h ^ FoldNameChar(c)) * 16777619u;
+    for (const Unit c : word) h = (h ^ Folded(c)) * 16777619u;
     return h;
 }
 
@@ -37,7 +42,10 @@ public:
         }
     }
 
-    int32_t Find(std::u16string_view word) const { return word.empty() || !MayBeKeyword(word) ? 0 : Probe(word).token; }
+    template <class Unit>
+    int32_t Find(std::basic_string_view<Unit> word) const {
+        return word.empty() || !MayBeKeyword(word) ? 0 : Probe(word).token;
+    }
 
 private:
     // Most names share no keyword's first letter and length: a bit per
@@ -48,8 +56,9 @@ private:
         const char16_t first = FoldNameChar(word[0]);
         if (first <= 0xFF && word.size() < kShapeLengths) lengths_[first] |= uint64_t{1} << word.size();
     }
-    bool MayBeKeyword(std::u16string_view word) const {
-        const char16_t first = FoldNameChar(word[0]);
+    template <class Unit>
+    bool MayBeKeyword(std::basic_string_view<Unit> word) const {
+        const char16_t first = Folded(word[0]);
         if (first > 0xFF || word.size() >= kShapeLengths) return true;
         return (lengths_[first] >> word.size()) & 1;
     }
@@ -63,16 +72,18 @@ private:
     Slot& Probe(std::u16string_view word) {
         return const_cast<Slot&>(static_cast<const FoldedKeywords*>(this)->Probe(word));
     }
-    const Slot& Probe(std::u16string_view word) const {
+    template <class Unit>
+    const Slot& Probe(std::basic_string_view<Unit> word) const {
         for (size_t at = FoldedHash(word) & (kSlots - 1);; at = (at + 1) & (kSlots - 1)) {
             const Slot& slot = slots_[at];
             if (slot.folded.empty() || Matches(slot.folded, word)) return slot;
         }
     }
-    static bool Matches(const std::u16string& folded, std::u16string_view word) {
+    template <class Unit>
+    static bool Matches(const std::u16string& folded, std::basic_string_view<Unit> word) {
         if (folded.size() != word.size()) return false;
         for (size_t i = 0; i < word.size(); ++i)
-            if (folded[i] != FoldNameChar(word[i])) return false;
+            if (folded[i] != Folded(word[i])) return false;
         return true;
     }
 
@@ -80,11 +91,13 @@ private:
     std::array<uint64_t, 256> lengths_{};
 };
 
+// Built at load: the rows and the fold table it reads are constants.
+const FoldedKeywords kIndex;
+
 }  // namespace
 
-int32_t KeywordToken(std::u16string_view word) {
-    static const FoldedKeywords index;
-    return index.Find(word);
-}
+int32_t KeywordToken(std::u16string_view word) { return kIndex.Find(word); }
+
+int32_t KeywordToken(std::string_view bytes) { return kIndex.Find(bytes); }
 
 }  // namespace compiler

@@ -52,6 +52,8 @@ bool RegisterReservedIdentifiers(NameHashTable& reserved);
 // The token of a keyword, compared folded; 0 for a word that is none. The
 // scanner's lookup, answering as a dictionary filled by RegisterKeywords.
 int32_t KeywordToken(std::u16string_view word);
+// The same for a word in code page 1252 bytes.
+int32_t KeywordToken(std::string_view bytes);
 
 bool IsKeyword(NameHashTable* keywords, const char16_t* name);
 // -1 for an empty name or a name that is no keyword.

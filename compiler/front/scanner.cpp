@@ -77,6 +77,14 @@ constexpr std::array<int8_t, 256> MakeOperatorGroups() {
 }
 constexpr std::array<int8_t, 256> kOperatorGroups = MakeOperatorGroups();
 
+// Whether the input starts with the operator, whose first byte it shares.
+bool StartsWith(std::string_view input, std::string_view op) {
+    if (input.size() < op.size()) return false;
+    for (size_t i = 1; i < op.size(); ++i)
+        if (input[i] != op[i]) return false;
+    return true;
+}
+
 enum Context : uint8_t { kTypeContext, kTargetContext, kErrorContext, kEachContext, kForContext };
 
 // Words that are keywords only in a context the parser announces.
@@ -167,7 +175,7 @@ void ScannerSession::Match(size_t length) {
 // 0, kept text stretches the current span, and any other token follows the
 // previous one. An unknown character kept in front of a token is covered by
 // the token's span without moving it.
-void ScannerSession::PerTokenStep(bool kept, size_t newBytes) {
+inline void ScannerSession::PerTokenStep(bool kept, size_t newBytes) {
     if (afterReal_ > 0) --afterReal_;
     if (afterPlus_ > 0) --afterPlus_;
     if (afterString_ > 0) --afterString_;
@@ -259,13 +267,16 @@ void ScannerSession::StartMultiLine(int32_t lines) {
     CountLines(lines);
 }
 
-int32_t ScannerSession::ScanNormal() {
+inline int32_t ScannerSession::ScanNormal() {
     int c = Peek(0);
     // Blanks between the tokens of a line: the token after them is scanned at once.
     if (Is(c, kBlank) && !(afterMultiLine_ || keepText_ || prefixPending_ || newLine_)) {
         SkipBlanks();
         c = Peek(0);
     }
+    // Names and numbers first: no other rule starts with their characters.
+    if (Is(c, kNameChar)) return ScanName();
+    if (IsDigit(c)) return ScanNumber();
     if (c < 0) {
         endOfInput_ = true;
         return token::kEnd;
@@ -310,8 +321,6 @@ int32_t ScannerSession::ScanNormal() {
         return token::kLineEnd;
     }
     if (c == '/' && Peek(1) == '/') return ScanComment();
-    if (Is(c, kNameChar)) return ScanName();
-    if (IsDigit(c)) return ScanNumber();
     if (c == '"') {
         Match(1);
         Push(State::String);
@@ -333,7 +342,7 @@ int32_t ScannerSession::ScanNormal() {
 // Blanks between the tokens of a line, the usual case, take one match
 // without the general step: the text holds the run, the span's end moves
 // over it, and the counters lose what one match takes from them.
-void ScannerSession::SkipBlanks() {
+inline void ScannerSession::SkipBlanks() {
     const size_t run = Run(1, [](int b) { return Is(b, kBlank); });
     text_.Assign(input_.data() + read_, run);
     freshText_ = false;
@@ -377,35 +386,39 @@ int32_t ScannerSession::ScanName() {
         return token::kOf;
     }
     Match(length);
-    std::u16string& word = word_;
-    word.resize(text_.size());
-    for (size_t i = 0; i < text_.size(); ++i) word[i] = WideOf1252(text_[i]);
     if (keywordsOn_ && keywords_) {
-        const int32_t code = KeywordToken(word);
+        const int32_t code = KeywordToken(text_.View());
         if (code > 0) {
             afterFor_ = code == token::kFor;
             return code;
         }
-        if (typeContext_ && WordEquals(word, u"an", false)) {
+        if (typeContext_ && WordEquals(Word(), u"an", false)) {
             typeContext_ = afterFor_ = false;
             return token::kAn;
         }
     }
-    if (const int32_t code = ContextualWord(word)) {
+    if (const int32_t code = ContextualWord()) {
         afterFor_ = false;
         return code;
     }
     afterFor_ = false;
     span_.code = token::kName;
     AstNode* node = NewLeafNode();
-    if (node) node->leaf->FillSpanWide(span_, word);
+    if (node) node->leaf->FillSpanWide(span_, Word());
     SetLeafNode(node);
     return token::kName;
 }
 
-int32_t ScannerSession::ContextualWord(const std::u16string& word) {
+const std::u16string& ScannerSession::Word() {
+    word_.resize(text_.size());
+    for (size_t i = 0; i < text_.size(); ++i) word_[i] = WideOf1252(text_[i]);
+    return word_;
+}
+
+int32_t ScannerSession::ContextualWord() {
     const bool active[] = {typeContext_, targetContext_, errorContext_, inEachClause_, afterFor_};
     if (!(active[0] || active[1] || active[2] || active[3] || active[4])) return 0;
+    const std::u16string& word = Word();
     for (const ContextWord& w : kContextualWords) {
         if (!active[w.context] || !WordEquals(word, w.word, w.accentFolded)) continue;
         if (w.context == kForContext) inEachClause_ = true;
@@ -466,7 +479,7 @@ int32_t ScannerSession::ScanOperator() {
     for (int at = kOperatorGroups[first]; at >= 0 && at < kOperatorCount; ++at) {
         const Operator& op = kOperators[at];
         if (static_cast<unsigned char>(op.text[0]) != first) break;
-        if (!rest.starts_with(op.text)) continue;
+        if (!StartsWith(rest, op.text)) continue;
         Match(op.text.size());
         if (op.code < 0 || (op.code == token::kDoubleDot && afterReal_ > 0)) return Continuation();
         afterFor_ = false;

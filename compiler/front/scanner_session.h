@@ -163,12 +163,13 @@ private:
     }
     int Fill(size_t offset);
     void Match(size_t length);
-    void PerTokenStep(bool kept, size_t newBytes);
+    // The per-token path (PerTokenStep, ScanNormal, SkipBlanks) is inline in the scanner.
+    inline void PerTokenStep(bool kept, size_t newBytes);
     void CountLines(int32_t n);
     int32_t Finish(int32_t code);
 
-    int32_t ScanNormal();
-    void SkipBlanks();
+    inline int32_t ScanNormal();
+    inline void SkipBlanks();
     int32_t ScanString();
     int32_t ScanMultiLine();
     int32_t ScanMarker();
@@ -178,7 +179,9 @@ private:
     int32_t ScanComment();
     int32_t ScanColonName(size_t colons);
     int32_t Continuation();
-    int32_t ContextualWord(const std::u16string& word);
+    // The current token's text in UTF-16, in word_.
+    const std::u16string& Word();
+    int32_t ContextualWord();
     size_t LineEndLength(size_t offset);
     void Push(State state);
     void Pop();
@@ -205,7 +208,7 @@ private:
 
     std::vector<State> states_;
     TokenText text_;            // current token text
-    std::u16string word_;       // a name in UTF-16, for the keyword lookup
+    std::u16string word_;       // a name in UTF-16, for the contextual words and the leaf
     bool prefixPending_ = false;  // text_ holds unknown characters that lead the next token
     bool keepText_ = false;
     bool freshText_ = false;  // the next kept match starts a new text

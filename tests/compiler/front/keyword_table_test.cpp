@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "compiler/front/input_source.h"
 #include "compiler/symbols/name_folding.h"
 #include "compiler/symbols/name_hash_table.h"
 
@@ -48,11 +49,14 @@ TEST_F(KeywordTableTest, TheScannerIndexAnswersAsTheDictionary) {
     for (uint32_t i = 0; i < kKeywordRowCount; ++i) {
         std::u16string word = kKeywordRows[i].word;
         EXPECT_EQ(KeywordToken(word), kKeywordRows[i].token) << i;
+        EXPECT_EQ(KeywordToken(std::string_view(To1252(word.c_str()))), kKeywordRows[i].token) << i;
         for (char16_t& c : word) c = FoldNameChar(c);
         EXPECT_EQ(KeywordToken(word), Token(word.c_str())) << i;
     }
-    for (const char16_t* word : {u"Total", u"x0", u"SIX", u"S", u"liberer", u"LIB\u00c8RER", u"\u0152uvre", u""})
+    for (const char16_t* word : {u"Total", u"x0", u"SIX", u"S", u"liberer", u"LIB\u00c8RER", u"\u0152uvre", u""}) {
         EXPECT_EQ(KeywordToken(word), std::max(Token(word), 0));
+        EXPECT_EQ(KeywordToken(std::string_view(To1252(word))), std::max(Token(word), 0));
+    }
 }
 
 TEST_F(KeywordTableTest, MarkerKeywordsHaveNoIndex) {
