@@ -45,13 +45,10 @@ void GrowItem(cabi::LayoutObject* item, double dy, cabi::LayoutObject* block, co
     GrowBottom(item, dy);
 }
 
-LayoutSpares<ItemLayout>& ItemSpares() {
-    static LayoutSpares<ItemLayout> spares;
-    return spares;
-}
-
-LayoutSpares<BlockLayout>& BlockSpares() {
-    static LayoutSpares<BlockLayout> spares;
+// The released layouts of each type, kept for the next one.
+template <typename T>
+LayoutSpares<T>& Spares() {
+    static LayoutSpares<T> spares;
     return spares;
 }
 
@@ -130,7 +127,7 @@ ItemLayout::ItemLayout(ControlObject& control, uint32_t alternateLine) {
 }
 
 ItemLayout* ItemLayout::Make(ControlObject& control, uint32_t alternateLine) {
-    ItemLayout* kept = ItemSpares().Take();
+    ItemLayout* kept = Spares<ItemLayout>().Take();
     if (!kept) return new (std::nothrow) ItemLayout(control, alternateLine);
     kept->Fill(control, alternateLine);
     return kept;
@@ -167,7 +164,7 @@ ItemLayout::ItemLayout(const char16_t* name) {
 }
 
 void ItemLayout::DeleteThis(uint32_t flagsWord) {
-    if (flagsWord & 1) ItemSpares().Keep(this);
+    if (flagsWord & 1) Spares<ItemLayout>().Keep(this);
 }
 
 bool ItemLayout::EmptyForReuse() {
@@ -194,7 +191,7 @@ BlockLayout::BlockLayout(BlockObject& block, uint32_t alternateLine, int32_t lin
 }
 
 BlockLayout* BlockLayout::Make(BlockObject& block, uint32_t alternateLine, int32_t lineNumber) {
-    BlockLayout* kept = BlockSpares().Take();
+    BlockLayout* kept = Spares<BlockLayout>().Take();
     if (!kept) return new (std::nothrow) BlockLayout(block, alternateLine, lineNumber);
     kept->Fill(block, alternateLine, lineNumber);
     return kept;
@@ -243,7 +240,7 @@ void BlockLayout::AddChild(cabi::LayoutObject* layout) {
 }
 
 void BlockLayout::DeleteThis(uint32_t flagsWord) {
-    if (flagsWord & 1) BlockSpares().Keep(this);
+    if (flagsWord & 1) Spares<BlockLayout>().Keep(this);
 }
 
 void BlockLayout::ClearBreakable() {
