@@ -91,18 +91,13 @@ void StoreHeapText(CXValue* cell, const char16_t* text, uint32_t length) {
         return;
     }
     char16_t* held = HeapText(cell);
-    size_t size = (size_t(length) + 1) * sizeof(char16_t);
-    if (held && malloc_usable_size(held) >= size) {
-        std::memmove(held, text, size - sizeof(char16_t));
+    if (held && malloc_usable_size(held) >= (size_t(length) + 1) * sizeof(char16_t)) {
+        frame::CopyUnits(held, text, int32_t(length));
         held[length] = 0;
         return;
     }
-    char16_t* copy = frame::pAllocText(int32_t(length));
-    if (copy) {
-        std::memcpy(copy, text, size - sizeof(char16_t));
-        copy[length] = 0;
-    }
-    ReplaceHeapText(cell, copy);
+    // The new text is copied before the old one is freed.
+    ReplaceHeapText(cell, frame::pDupTextN(int32_t(length), text));
 }
 
 void StringDestroy(CXValue* cell) {
