@@ -117,20 +117,21 @@ bool WritePng(const Bitmap* bitmap, const std::string& path) {
     return Close(file);
 }
 
-BOOL SaveBitmapBmp(HBITMAP handle, const std::string& path) {
+namespace {
+
+// Writes the bitmap behind a live handle, its pixels locked meanwhile.
+BOOL SaveBitmap(HBITMAP handle, const std::string& path, bool (*write)(const Bitmap*, const std::string&)) {
     ObjectHold held(handle);
     auto* bitmap = held.As<Bitmap>(ObjectKind::Bitmap);
     if (!bitmap) return false;
     std::lock_guard pixels(bitmap->pixels);
-    return WriteBmp(bitmap, path);
+    return write(bitmap, path);
 }
 
-BOOL SaveBitmapPng(HBITMAP handle, const std::string& path) {
-    ObjectHold held(handle);
-    auto* bitmap = held.As<Bitmap>(ObjectKind::Bitmap);
-    if (!bitmap) return false;
-    std::lock_guard pixels(bitmap->pixels);
-    return WritePng(bitmap, path);
-}
+}  // namespace
+
+BOOL SaveBitmapBmp(HBITMAP handle, const std::string& path) { return SaveBitmap(handle, path, WriteBmp); }
+
+BOOL SaveBitmapPng(HBITMAP handle, const std::string& path) { return SaveBitmap(handle, path, WritePng); }
 
 }  // namespace platform::gdi
