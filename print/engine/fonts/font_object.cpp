@@ -62,15 +62,6 @@ HFONT FontObject::GetFontHandle(cabi::OutputDestination* destination) {
     return handle;
 }
 
-HFONT FontObject::GetFontHandle(cabi::OutputDestination* destination, HDC dc,
-                                std::optional<int32_t>& keptLineHeight) {
-    EnterCriticalSection(&lock_);
-    HFONT handle = HandleLocked(destination);
-    if (handle && dc && dc == lineHeightDC_) keptLineHeight = lineHeight_;
-    LeaveCriticalSection(&lock_);
-    return handle;
-}
-
 void FontObject::ReleaseFontHandle() {
     EnterCriticalSection(&lock_);
     DropHandle();
