@@ -46,8 +46,6 @@ public:
 
 private:
     void Init();
-    // With lock_ held: the handle for the canvas's current scale.
-    HFONT HandleLocked(cabi::OutputDestination* destination);
     // With lock_ held: the handle deleted and its kept line height forgotten.
     void DropHandle();
 
