@@ -55,12 +55,10 @@ private:
 // The height of a text that takes one line of the font on the context:
 // without wrapping always, with wrapping when it holds no tab or line end
 // and fits the width; nothing when it may take more, or cannot be read.
-// `kept` is the font's line height on the context when already known.
-std::optional<int32_t> OneLineHeight(HDC dc, FontDescription& description, HFONT font, std::optional<int32_t> kept,
-                                     const char16_t* text, int32_t length, int32_t width, bool wrap) {
+std::optional<int32_t> OneLineHeight(HDC dc, FontDescription& description, HFONT font, const char16_t* text,
+                                     int32_t length, int32_t width, bool wrap) {
     if (!dc || length <= 0) return std::nullopt;
     if (!wrap) {
-        if (kept) return kept;
         if (description.fontObjectFlag) return static_cast<FontObject&>(description).LineHeight(dc, font);
         return MeasureLineHeight(dc, font);
     }
@@ -148,12 +146,6 @@ HFONT GenericPrinterDestination::DeviceFont(FontDescription* font) {
     if (!font) return nullptr;
     BindFont(font);
     return font->GetFontHandle(this);
-}
-
-HFONT GenericPrinterDestination::DeviceFont(FontDescription* font, HDC dc, std::optional<int32_t>& keptLineHeight) {
-    if (!font || !font->fontObjectFlag) return DeviceFont(font);
-    BindFont(font);
-    return static_cast<FontObject*>(font)->GetFontHandle(this, dc, keptLineHeight);
 }
 
 uint32_t GenericPrinterDestination::CreateFont(int32_t id, int32_t size, uint32_t style, uint32_t family,
@@ -523,11 +515,9 @@ double GenericPrinterDestination::MeasureTextBlock(int32_t fontId, const CXStrin
     const int32_t right = canvas->MmToDevice(width, kHorizontalAxis);
     // A text of one line is as high as the font's line, not laid out; on
     // the context the text run would make without a measuring one.
-    HDC lineDC = count ? nullptr : MeasuringOrScratchDC(*canvas);
-    std::optional<int32_t> keptLine;
-    HFONT handle = DeviceFont(font, lineDC, keptLine);
+    HFONT handle = DeviceFont(font);
     if (!count) {
-        if (const std::optional<int32_t> line = OneLineHeight(lineDC, *font, handle, keptLine,
+        if (const std::optional<int32_t> line = OneLineHeight(MeasuringOrScratchDC(*canvas), *font, handle,
                                                               text->GetText() + from, length - from, right,
                                                               wrap != 0)) {
             Unlock();

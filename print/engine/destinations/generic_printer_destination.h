@@ -5,7 +5,6 @@
 #pragma once
 #include <cstdint>
 #include <memory>
-#include <optional>
 
 #include "platform/gdi/gdi.h"
 #include "print/engine/destinations/output_destination_base.h"
@@ -153,9 +152,6 @@ protected:
     void CreateDefaultFont();
     void BindFont(FontDescription* font);
     HFONT DeviceFont(FontDescription* font);
-    // The same, with the line height kept for the handle on `dc` read in
-    // the same hold of the font's lock.
-    HFONT DeviceFont(FontDescription* font, HDC dc, std::optional<int32_t>& keptLineHeight);
     // The metrics of font `fontId` (font 0 when missing) on the measuring
     // context.
     TEXTMETRICW FontMetrics(Canvas& canvas, int32_t fontId);

@@ -45,28 +45,15 @@ FontObject::~FontObject() {
     DeleteCriticalSection(&lock_);
 }
 
-HFONT FontObject::HandleLocked(cabi::OutputDestination* destination) {
+HFONT FontObject::GetFontHandle(cabi::OutputDestination* destination) {
+    EnterCriticalSection(&lock_);
     int32_t points = size ? size : kDefaultSize;
     int32_t height = -(canvas_ ? canvas_->SizeToDevice(points) : PointsAtDpi(points, kScreenDpi, false));
     if (handle_ && (height != handleHeight_ || value_ != handleParam_)) DropHandle();
     handleHeight_ = height;
     handleParam_ = value_;
     if (!handle_) handle_ = MakeFont(destination, *this, height, value_, job_);
-    return handle_;
-}
-
-HFONT FontObject::GetFontHandle(cabi::OutputDestination* destination) {
-    EnterCriticalSection(&lock_);
-    HFONT handle = HandleLocked(destination);
-    LeaveCriticalSection(&lock_);
-    return handle;
-}
-
-HFONT FontObject::GetFontHandle(cabi::OutputDestination* destination, HDC dc,
-                                std::optional<int32_t>& keptLineHeight) {
-    EnterCriticalSection(&lock_);
-    HFONT handle = HandleLocked(destination);
-    if (handle && dc && dc == lineHeightDC_) keptLineHeight = lineHeight_;
+    HFONT handle = handle_;
     LeaveCriticalSection(&lock_);
     return handle;
 }

@@ -29,9 +29,6 @@ public:
     ~FontObject() override;
 
     HFONT GetFontHandle(cabi::OutputDestination* destination) override;
-    // The handle and, read in the same hold, the line height kept for it on
-    // `dc`; `keptLineHeight` is left empty when none is kept.
-    HFONT GetFontHandle(cabi::OutputDestination* destination, HDC dc, std::optional<int32_t>& keptLineHeight);
     void ReleaseFontHandle() override;
 
     // Whether option bit 2 is set, after making the handle.
@@ -49,8 +46,6 @@ public:
 
 private:
     void Init();
-    // With lock_ held: the handle for the canvas's current scale.
-    HFONT HandleLocked(cabi::OutputDestination* destination);
     // With lock_ held: the handle deleted and its kept line height forgotten.
     void DropHandle();
 
