@@ -386,25 +386,28 @@ int32_t ScannerSession::ScanName() {
         return token::kOf;
     }
     Match(length);
-    if (keywordsOn_ && keywords_) {
+    const bool keywords = keywordsOn_ && keywords_;
+    if (keywords) {
         const int32_t code = KeywordToken(text_.View());
         if (code > 0) {
             afterFor_ = code == token::kFor;
             return code;
         }
-        if (typeContext_ && WordEquals(Word(), u"an", false)) {
-            typeContext_ = afterFor_ = false;
-            return token::kAn;
-        }
     }
-    if (const int32_t code = ContextualWord()) {
+    // No keyword: every way on reads the name in UTF-16.
+    const std::u16string& word = Word();
+    if (keywords && typeContext_ && WordEquals(word, u"an", false)) {
+        typeContext_ = afterFor_ = false;
+        return token::kAn;
+    }
+    if (const int32_t code = ContextualWord(word)) {
         afterFor_ = false;
         return code;
     }
     afterFor_ = false;
     span_.code = token::kName;
     AstNode* node = NewLeafNode();
-    if (node) node->leaf->FillSpanWide(span_, Word());
+    if (node) node->leaf->FillSpanWide(span_, word);
     SetLeafNode(node);
     return token::kName;
 }
@@ -415,10 +418,9 @@ const std::u16string& ScannerSession::Word() {
     return word_;
 }
 
-int32_t ScannerSession::ContextualWord() {
+int32_t ScannerSession::ContextualWord(const std::u16string& word) {
     const bool active[] = {typeContext_, targetContext_, errorContext_, inEachClause_, afterFor_};
     if (!(active[0] || active[1] || active[2] || active[3] || active[4])) return 0;
-    const std::u16string& word = Word();
     for (const ContextWord& w : kContextualWords) {
         if (!active[w.context] || !WordEquals(word, w.word, w.accentFolded)) continue;
         if (w.context == kForContext) inEachClause_ = true;

@@ -181,7 +181,7 @@ private:
     int32_t Continuation();
     // The current token's text in UTF-16, in word_.
     const std::u16string& Word();
-    int32_t ContextualWord();
+    int32_t ContextualWord(const std::u16string& word);
     size_t LineEndLength(size_t offset);
     void Push(State state);
     void Pop();

@@ -33,7 +33,6 @@ struct Call {
     AstNode* arguments;
     const SourceSpan* position;  // the operator's
 
-
     void Report(uint32_t code, uint32_t positionKind) {
         if (ErrorReporter* reporter = context.Services().reporter)
             list.SetError(reporter->BuildErrorObject(code, nullptr, positionKind, position, frame::MessageInserts()));
