@@ -66,22 +66,6 @@ int64_t CodeBuffer::ReserveSlots(uint32_t n) {
     return offset;
 }
 
-void CodeBuffer::PatchAt(uint32_t offset, uint32_t value) { PatchBytes(offset, value, 4); }
-
-void CodeBuffer::PatchU16At(uint32_t offset, uint32_t value) { PatchBytes(offset, value, 2); }
-
-void CodeBuffer::PatchBytes(uint32_t offset, uint32_t value, uint32_t width) {
-    if (uint64_t(offset) + width > used_) return;
-    for (uint32_t i = 0; i < width; ++i) data_[offset + i] = uint8_t(value >> (8 * i));
-}
-
-uint32_t CodeBuffer::ReadAt(uint32_t offset) const {
-    if (uint64_t(offset) + 4 > used_) return 0;
-    uint32_t value = 0;
-    for (int i = 0; i < 4; ++i) value |= uint32_t(data_[offset + i]) << (8 * i);
-    return value;
-}
-
 int32_t EmitBytes(CodeBuffer& buffer, const void* bytes, uint32_t count) {
     if (count == 0) return 1;
     uint8_t* at = buffer.ReserveSpace(count);

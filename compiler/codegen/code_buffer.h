@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "frame/support/little_endian.h"
+
 namespace compiler {
 
 class CodeBuffer {
@@ -48,14 +50,19 @@ public:
 
     // Write value at offset, 32 bits or 16: nothing unless those bytes are
     // all within the used ones (a placeholder lost to a failed growth is not).
-    void PatchAt(uint32_t offset, uint32_t value);
-    void PatchU16At(uint32_t offset, uint32_t value);
-    uint32_t ReadAt(uint32_t offset) const;
+    void PatchAt(uint32_t offset, uint32_t value) {
+        if (uint64_t(offset) + 4 <= used_) frame::WriteLe32(data_ + offset, value);
+    }
+    void PatchU16At(uint32_t offset, uint32_t value) {
+        if (uint64_t(offset) + 2 <= used_) frame::WriteLe16(data_ + offset, uint16_t(value));
+    }
+    uint32_t ReadAt(uint32_t offset) const {
+        return uint64_t(offset) + 4 <= used_ ? frame::ReadLe32(data_ + offset) : 0;
+    }
 
 private:
     CodeBuffer() = default;
     ~CodeBuffer();
-    void PatchBytes(uint32_t offset, uint32_t value, uint32_t width);
 
     uint8_t* data_ = nullptr;
     uint32_t used_ = 0;

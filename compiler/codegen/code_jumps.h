@@ -11,17 +11,27 @@ namespace compiler {
 class CodeBuffer;
 
 // Offsets of the 32-bit operands of the forward jumps to one target; resolved
-// once, when the construct that owns the target ends.
+// once, when the construct that owns the target ends. Most lists hold a jump
+// or two: the first offsets sit in the list itself.
 class PatchList {
 public:
-    PatchList() : offsets_(sizeof(uint32_t), 30, 0) {}
+    PatchList() : more_(sizeof(uint32_t), 30, 0) {}
 
-    int32_t Count() const { return offsets_.Count(); }
-    uint32_t At(int32_t i) const { return *static_cast<const uint32_t*>(offsets_.At(i)); }
-    void Add(uint32_t offset) { offsets_.Append(&offset); }
+    int32_t Count() const { return count_; }
+    uint32_t At(int32_t i) const {
+        return i < kKept ? kept_[i] : *static_cast<const uint32_t*>(more_.At(i - kKept));
+    }
+    void Add(uint32_t offset) {
+        if (count_ < kKept) kept_[count_] = offset;
+        else more_.Append(&offset);
+        ++count_;
+    }
 
 private:
-    CXArray offsets_;
+    static constexpr int32_t kKept = 4;
+    uint32_t kept_[kKept] = {};
+    int32_t count_ = 0;
+    CXArray more_;  // the offsets after the kept ones
 };
 
 // A backward-jump target; its first word is a code offset.

@@ -12,20 +12,21 @@ namespace {
 
 constexpr uint32_t kEntryHeader = 6;
 
-// ASCII names, the usual ones, are copied as they are.
+// ASCII names, the usual ones, are copied as they are; the code page makes
+// at most one byte of each UTF-16 unit, so one conversion sized by the name does.
 std::string ToCodePage1252(const char16_t* name) {
     const char16_t* end = name;
     while (*end && *end < 0x80) ++end;
-    if (!*end) {
-        std::string ascii(size_t(end - name), '\0');
-        std::copy(name, end, ascii.begin());
-        return ascii;
+    const char16_t* ascii = end;
+    while (*end) ++end;
+    std::string bytes(size_t(end - name), '\0');
+    if (ascii == end) {
+        std::copy(name, end, bytes.begin());
+        return bytes;
     }
-    const int size = WideCharToMultiByte(1252, 0, reinterpret_cast<LPCWSTR>(name), -1, nullptr, 0, nullptr, nullptr);
-    if (size <= 0) return {};
-    std::string bytes(size_t(size), '\0');
-    WideCharToMultiByte(1252, 0, reinterpret_cast<LPCWSTR>(name), -1, bytes.data(), size, nullptr, nullptr);
-    bytes.resize(size_t(size - 1));
+    const int written = WideCharToMultiByte(1252, 0, reinterpret_cast<LPCWSTR>(name), int(bytes.size()), bytes.data(),
+                                            int(bytes.size()), nullptr, nullptr);
+    bytes.resize(written > 0 ? size_t(written) : 0);
     return bytes;
 }
 
@@ -36,10 +37,12 @@ uint32_t ReadU16(const uint8_t* at) { return uint32_t(at[0]) | uint32_t(at[1]) <
 int64_t InternName(CodeBuffer& names, const char16_t* name, uint32_t value) {
     const std::string bytes = ToCodePage1252(name);
     const uint32_t length = uint32_t(bytes.size()) + 1;
+    const uint8_t* table = names.Data();
+    const uint32_t used = names.Used();
     uint32_t at = 0;
-    while (at + kEntryHeader <= names.Used()) {
-        const uint32_t entryLength = ReadU16(names.Data() + at);
-        if (entryLength == length && std::memcmp(names.Data() + at + kEntryHeader, bytes.c_str(), length) == 0) {
+    while (at + kEntryHeader <= used) {
+        const uint32_t entryLength = ReadU16(table + at);
+        if (entryLength == length && std::memcmp(table + at + kEntryHeader, bytes.c_str(), length) == 0) {
             const uint32_t previous = names.ReadAt(at + 2);
             names.PatchAt(at + 2, value);
             return previous;

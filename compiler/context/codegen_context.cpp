@@ -9,9 +9,9 @@
 
 namespace compiler {
 
-CodeGenContext::CodeGenContext(const ContextServices& services, TargetRecord* target) : services_(services) {
-    ResetAll(target, 0);
-}
+// The members' initialisers give the state ResetAll(target, 0) leaves.
+CodeGenContext::CodeGenContext(const ContextServices& services, TargetRecord* target)
+    : services_(services), target_(target) {}
 
 CodeGenContext::~CodeGenContext() = default;
 

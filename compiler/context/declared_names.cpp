@@ -1,7 +1,5 @@
 #include "compiler/context/declared_names.h"
 
-#include <new>
-
 #include "compiler/symbols/name_folding.h"
 
 namespace compiler {
@@ -18,11 +16,9 @@ std::u16string FoldedName(const char16_t* name) {
     return folded;
 }
 
-DeclaredNames::~DeclaredNames() { Clear(); }
-
 void DeclaredNames::Clear() {
-    for (NameItem* item = table_.First(); item; item = table_.Next()) delete EntryOf(item);
     table_.Clear();
+    entries_.clear();
 }
 
 bool DeclaredNames::Declare(const char16_t* name, int32_t kind, void* object) {
@@ -35,15 +31,11 @@ bool DeclaredNames::Declare(const char16_t* name, int32_t kind, void* object) {
 bool DeclaredNames::Declare(const char16_t* name, const DeclaredName& entry) {
     const std::u16string key = FoldedName(name);
     if (key.empty()) return false;
-    auto* stored = new (std::nothrow) DeclaredName(entry);
-    if (!stored) return false;
     NameItem* item = table_.Insert(key.c_str());
-    if (!item) {
-        delete stored;
-        return false;
-    }
+    if (!item) return false;
+    entries_.push_back(entry);
     item->value = uint32_t(entry.kind);
-    item->spareA = reinterpret_cast<uintptr_t>(stored);
+    item->spareA = reinterpret_cast<uintptr_t>(&entries_.back());
     return true;
 }
 

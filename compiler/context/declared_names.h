@@ -4,6 +4,7 @@
 // found as "total" without folding the name looked up.
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <string>
 
 #include "compiler/symbols/name_hash_table.h"
@@ -31,7 +32,6 @@ public:
     DeclaredNames() : table_(kBuckets) {}
     DeclaredNames(const DeclaredNames&) = delete;
     DeclaredNames& operator=(const DeclaredNames&) = delete;
-    ~DeclaredNames();
 
     // False when no item could be made. A later declaration of an equal name hides the earlier one.
     bool Declare(const char16_t* name, int32_t kind, void* object);
@@ -49,6 +49,7 @@ private:
     const DeclaredName* Next();
 
     NameHashTable table_;
+    std::deque<DeclaredName> entries_;  // the items' entries, which stay in place as entries are added
 };
 
 template <typename Visit>

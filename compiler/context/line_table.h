@@ -3,6 +3,7 @@
 // is the statement's line + 1) and ends with line 65535; offsets count from
 // the code object's start.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -12,7 +13,11 @@ namespace compiler {
 
 class LineTable {
 public:
-    void Start(uint32_t offset) { records_.push_back({0, offset}); }
+    // Room for a procedure's usual lines is taken at once, not by doubling.
+    void Start(uint32_t offset) {
+        records_.reserve(kFirstRecords);
+        records_.push_back({0, offset});
+    }
     // True when the line differs from the last noted one (and was recorded).
     bool Note(uint32_t line, uint32_t offset);
     void End(uint32_t offset) { records_.push_back({kLineTableEnd, offset}); }
@@ -22,6 +27,8 @@ public:
     uint32_t LastLine() const { return lastLine_; }
 
 private:
+    static constexpr size_t kFirstRecords = 64;
+
     std::vector<LineRecord> records_;
     uint32_t lastLine_ = 0;
 };

@@ -14,8 +14,9 @@ int32_t CompileCode(DynamicCompileContext& context, CompileBuffers& buffers, Ast
     const bool procedure = context.Mode() == int32_t(CompileMode::DynamicCode);
     content.mode = procedure ? CompileMode::DynamicCode : CompileMode::ExternalLanguage;
     content.request = request;
-    const CodeEmitter emit = [&](CompileBuffers&, CodeBlockContent& out, uint32_t firstCode) {
-        if (procedure) CompileProcedureCode(context, root, firstCode, out);
+    // Two words of capture: the emitter is held without a block of its own.
+    const CodeEmitter emit = [&context, root](CompileBuffers&, CodeBlockContent& out, uint32_t firstCode) {
+        if (out.mode == CompileMode::DynamicCode) CompileProcedureCode(context, root, firstCode, out);
         else CompileSingleStatementCode(context, root, firstCode);
         return CollectBlockTables(context, out) ? 1 : 0;
     };

@@ -103,8 +103,13 @@ uint32_t CompileObject::Compile(cabi::CompileRequest* request) {
 
 uint32_t CompileObject::RunCompile(cabi::CompileRequest& request) {
     if (!owner_->Keywords()) return 0;
-    std::u16string text(request.text);
-    if (request.mode == uint32_t(CompileMode::DynamicCode)) text += u"\r\n";
+    std::u16string_view text(request.text);
+    if (request.mode == uint32_t(CompileMode::DynamicCode)) {
+        // Dynamic code ends with a line end of its own; the buffer is kept for the next request.
+        dynamicText_.assign(text);
+        dynamicText_ += u"\r\n";
+        text = dynamicText_;
+    }
     CurrentRequest current;
     current.elementName = current.elementNameAgain = request.elementName;
     current.secondName = request.secondName;
@@ -119,7 +124,7 @@ uint32_t CompileObject::RunCompile(cabi::CompileRequest& request) {
         // The session frees every node of the parse when it goes.
         ScannerSession session(owner_->Keywords(), owner_);
         session.SetStringsMaySpanLines(request.mode == uint32_t(CompileMode::ExternalLanguage));
-        session.OpenStringSource(text.c_str(), static_cast<int32_t>(text.size()), MarkerOf(request.mode));
+        session.OpenStringSource(text.data(), static_cast<int32_t>(text.size()), MarkerOf(request.mode));
         RunParser(session);
         AstNode* root = session.TakeAstRoot();
         const bool parsed = root && !owner_->ErrorList()->HasErrors();

@@ -2,6 +2,7 @@
 // compiles texts into framed code blocks, handing out private copies.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "abi/compile_service.h"
 #include "compiler/codegen/error_reporter.h"
@@ -55,6 +56,7 @@ private:
     uint32_t secondOption_;
     uint32_t optionBits_;  // the target record's option bits
     void* nameSource_ = nullptr;
+    std::u16string dynamicText_;  // a dynamic request's text with its closing line end
 };
 
 // A holder {data, size} with a copy of the used bytes; null when memory is short.

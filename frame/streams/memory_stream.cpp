@@ -343,7 +343,11 @@ bool CXMemoryStream::Extend(uint64_t end) {
 
 int32_t CXMemoryStream::PutBytes(const void* bytes, uint32_t n) {
     uint64_t end = uint64_t(position_) + n;
-    if (!Extend(end))
+    // Written from within the content and into the buffer: the bytes cover
+    // whatever they add, so no zeros go first.
+    if (position_ <= length_ && end <= capacity_)
+        length_ = end > length_ ? uint32_t(end) : length_;
+    else if (!Extend(end))
         return 0;
     if (n)
         std::memmove(buffer_ + position_, bytes, n);

@@ -1,5 +1,7 @@
 // Code page 1252 as Windows maps it.
 #pragma once
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 // 0x80-0x9F; the five bytes without a letter map to the C1 control of the
@@ -11,10 +13,14 @@ inline constexpr char16_t kCp1252HighControls[32] = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-// Inline: decoders call it once per byte.
-inline char16_t Cp1252ToUnicode(uint8_t byte) {
-    if (byte >= 0x80 && byte < 0xA0) return kCp1252HighControls[byte - 0x80];
-    return byte;
-}
+// Every byte's unit, so that a decoder reads one entry per byte.
+inline constexpr std::array<char16_t, 256> kCp1252Units = [] {
+    std::array<char16_t, 256> units{};
+    for (size_t byte = 0; byte < units.size(); ++byte)
+        units[byte] = byte >= 0x80 && byte < 0xA0 ? kCp1252HighControls[byte - 0x80] : char16_t(byte);
+    return units;
+}();
+
+inline char16_t Cp1252ToUnicode(uint8_t byte) { return kCp1252Units[byte]; }
 // The byte of a UTF-16 unit, or -1 when the code page lacks it.
 int UnicodeToCp1252(char16_t unit);

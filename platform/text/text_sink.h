@@ -19,5 +19,13 @@ struct BoundedSink {
         for (size_t i = 0; i < n && i < room; ++i) out[count + i] = unit;
         count += n;
     }
+    // Room for n units written at once: where they go, counted, or null
+    // (nothing counted) when they do not all fit or the sink only counts.
+    Unit* Take(size_t n) {
+        if (!out || count > size || size - count < n) return nullptr;
+        Unit* at = out + count;
+        count += n;
+        return at;
+    }
     bool Overflowed() const { return count > size; }
 };

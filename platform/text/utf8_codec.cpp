@@ -24,6 +24,18 @@ bool SecondByteInRange(uint8_t lead, uint8_t second) {
     return second >= 0x80 && second <= 0xBF;
 }
 
+// Puts the run of ASCII bytes that starts at `from`; where it ends.
+size_t PutAsciiRun(const uint8_t* text, size_t from, size_t length, BoundedSink<char16_t>& sink) {
+    size_t end = from + 1;
+    while (end < length && text[end] < 0x80) ++end;
+    if (char16_t* at = sink.Take(end - from)) {
+        for (size_t i = from; i < end; ++i) *at++ = text[i];
+        return end;
+    }
+    for (size_t i = from; i < end; ++i) sink.Put(text[i]);
+    return end;
+}
+
 int SequenceLength(uint8_t lead) {
     if (lead >= 0xC2 && lead <= 0xDF) return 2;
     if (lead >= 0xE0 && lead <= 0xEF) return 3;
@@ -56,8 +68,7 @@ bool DecodeUtf8(const uint8_t* text, size_t length, bool strict, BoundedSink<cha
     while (i < length) {
         uint8_t lead = text[i];
         if (lead < 0x80) {
-            sink.Put(lead);
-            ++i;
+            i = PutAsciiRun(text, i, length, sink);
             continue;
         }
         int need = SequenceLength(lead);

@@ -64,9 +64,9 @@ bool SourceCompiler::Compile(const std::string& fileName, const std::u16string& 
                              std::ostream& out, std::string* block) {
     VMErrorList& errors = CompileErrors();
     errors.ClearErrors();
-    const std::u16string element = SourceText(fileName);
+    SourceText(fileName, element_);
     cabi::CodeHolder* code = nullptr;
-    object_->CompileText(element.c_str(), nullptr, text.c_str(), mode, &code);
+    object_->CompileText(element_.c_str(), nullptr, text.c_str(), mode, &code);
     if (code && block) block->append(reinterpret_cast<const char*>(code->data), code->size);
     if (code) object_->FreeCode(code);
     bool failed = false;

@@ -42,6 +42,7 @@ private:
 
     cabi::ICompileService* service_;
     cabi::ICompileObject* object_;
+    std::u16string element_;  // the file name as the element's name, its storage kept from file to file
 };
 
 }  // namespace vm

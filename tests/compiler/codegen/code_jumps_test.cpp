@@ -69,7 +69,7 @@ TEST_F(CodeJumpsTest, BackwardDisplacementIsLabelMinusOperandMinusFour) {
 TEST_F(CodeJumpsTest, EveryJumpOfAListReachesTheSameTarget) {
     PatchList list;
     std::vector<uint32_t> operands;
-    // More than two growth steps of the list.
+    // Past the offsets the list keeps in itself and more than two growth steps.
     for (int i = 0; i < 65; ++i) {
         Pad(uint32_t(i % 3));
         operands.push_back(code_->Used());

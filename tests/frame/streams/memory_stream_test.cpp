@@ -79,6 +79,31 @@ TEST(MemoryStreamTest, TypedValuesAreLittleEndianAndReadsStopAtTheEnd) {
     EXPECT_EQ(s.Read(two, 3), 2u);
 }
 
+// Writes inside the content, across its end and at it: a shrunk stream's
+// old bytes never show.
+TEST(MemoryStreamTest, WritesOverAcrossAndPastTheEnd) {
+    struct Case {
+        uint32_t shrinkTo;  // the length set after "abcdef" is written
+        uint32_t at;        // where "XY" is written
+        Bytes content;
+    } cases[] = {
+        {6, 1, {'a', 'X', 'Y', 'd', 'e', 'f'}},
+        {6, 5, {'a', 'b', 'c', 'd', 'e', 'X', 'Y'}},
+        {6, 6, {'a', 'b', 'c', 'd', 'e', 'f', 'X', 'Y'}},
+        {2, 2, {'a', 'b', 'X', 'Y'}},
+        {2, 1, {'a', 'X', 'Y'}},
+    };
+    for (const Case& c : cases) {
+        CXMemoryStream s(0, 100, 100);
+        s.Write("abcdef", 6);
+        s.SetSize(c.shrinkTo);
+        s.SeekClamped(c.at, 0);
+        s.Write("XY", 2);
+        EXPECT_EQ(Content(s), c.content) << c.shrinkTo << " " << c.at;
+        EXPECT_EQ(s.GetPosition(), c.at + 2);
+    }
+}
+
 TEST(MemoryStreamTest, StringsInBothTextForms) {
     struct Case {
         uint32_t wide;

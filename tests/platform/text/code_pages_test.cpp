@@ -251,6 +251,36 @@ TEST(CodePages, SizesLengthsAndBuffers) {
     EXPECT_EQ(GetACP(), 1252u);
 }
 
+// A buffer with room takes the whole text at once; one a unit short takes
+// nothing and says so, like a size query, which only counts.
+TEST(CodePages, DecodingIntoRoomyTightAndShortBuffers) {
+    struct Case {
+        UINT codePage;
+        std::string bytes;
+        std::u16string text;
+    };
+    const Case cases[] = {
+        {1252, "Ex\xE9" "cute \x80 et \x9F", u"Exécute € et Ÿ"},
+        {CP_UTF8, "plain ascii, then \xC3\xA9 and \xE2\x82\xAC, then ascii", u"plain ascii, then é and €, then ascii"},
+        {CP_UTF8, "\xF0\x9F\x98\x80" "ab", u"\U0001F600ab"},
+    };
+    for (const Case& c : cases) {
+        const int length = int(c.bytes.size());
+        const int units = int(c.text.size());
+        EXPECT_EQ(MultiByteToWideChar(c.codePage, 0, c.bytes.data(), length, nullptr, 0), units);
+        for (int room : {units + 5, units}) {
+            std::u16string out(size_t(room), u'#');
+            EXPECT_EQ(MultiByteToWideChar(c.codePage, 0, c.bytes.data(), length, out.data(), room), units);
+            EXPECT_EQ(out.substr(0, size_t(units)), c.text);
+            EXPECT_EQ(out.substr(size_t(units)), std::u16string(size_t(room - units), u'#'));
+        }
+        std::u16string shortOut(size_t(units - 1), u'#');
+        SetLastError(0);
+        EXPECT_EQ(MultiByteToWideChar(c.codePage, 0, c.bytes.data(), length, shortOut.data(), units - 1), 0);
+        EXPECT_EQ(GetLastError(), ERROR_INSUFFICIENT_BUFFER);
+    }
+}
+
 TEST(CodePages, DefaultCharacterAndFlag) {
     BOOL used = TRUE;
     EXPECT_EQ(Encode(1252, u"Zoë", &used), "Zo\xEB");
