@@ -257,8 +257,7 @@ struct Emitter {
 
     int32_t Dispatch(AstNode* node, uint32_t code, uint32_t mode) {
         if (const OperatorOpcode* row = FindOperatorOpcode(code)) return Operator(node, *row, mode);
-        for (const NullTestOpcode& row : kNullTestOpcodes)
-            if (row.code == code) return NullTest(node, row, mode);
+        if (const NullTestOpcode* row = FindNullTestOpcode(code)) return NullTest(node, *row, mode);
         switch (code) {
             case token::kUnaryMinus:
                 Expression(node->child2, 0);
