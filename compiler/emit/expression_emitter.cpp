@@ -28,8 +28,6 @@ namespace {
 
 using namespace emit_mode;
 
-constexpr uint32_t kCompilerWorkTooLong = 5;
-
 struct Emitter {
     CodeGenContext& context;
     CodeBuffer& code;
@@ -293,6 +291,12 @@ struct Emitter {
 }  // namespace
 
 int32_t EmitExpression(CodeGenContext& context, AstNode* node, uint32_t mode) {
+    TreeLevel level;
+    if (level.PastStack()) {
+        int32_t result = 0;
+        RunForTree(context, node, [&] { result = EmitExpression(context, node, mode); });
+        return result;
+    }
     CodeBuffer* code = context.Services().code;
     if (!node || !code) return 0;
     if (const CXValue* constant = node->Constant()) {
@@ -305,22 +309,11 @@ int32_t EmitExpression(CodeGenContext& context, AstNode* node, uint32_t mode) {
     return emitter.Dispatch(node, kind, mode);
 }
 
-bool RunForTree(CodeGenContext& context, const AstNode* node, TreeWork work) {
-    if (RunForDepth(TreeDepth(node), work)) return true;
-    if (ErrorReporter* reporter = context.Services().reporter)
-        reporter->ReportAndList(kCompilerWorkTooLong, nullptr, kNoPosition, nullptr, frame::MessageInserts());
-    return false;
-}
-
 int32_t CompileExpressionAs(CodeGenContext& context, AstNode* node, uint32_t mode, TypeDesc* type) {
-    int32_t result = 0;
-    RunForTree(context, node, [&] {
-        FoldResult folded;
-        FoldConstantExpression(context, node, folded);
-        if (type) type->Assign(folded.desc);
-        result = EmitExpression(context, node, mode);
-    });
-    return result;
+    FoldResult folded;
+    FoldConstantExpression(context, node, folded);
+    if (type) type->Assign(folded.desc);
+    return EmitExpression(context, node, mode);
 }
 
 int32_t CompileExpression(CodeGenContext& context, AstNode* node, TypeDesc* type) {

@@ -7,6 +7,7 @@
 #include "compiler/codegen/error_table.h"
 #include "compiler/context/codegen_context.h"
 #include "compiler/declare/array_allocation.h"
+#include "compiler/fold/deep_trees.h"
 #include "compiler/fold/typed_variants.h"
 #include "compiler/front/ast_node.h"
 #include "compiler/front/counted_value.h"
@@ -579,9 +580,24 @@ const CXValue* Dispatch(CodeGenContext& context, AstNode* node, uint32_t code, F
     }
 }
 
+// The fold of a subtree past the running stack's room, on a stack sized for
+// it; a refused subtree is dynamic.
+const CXValue* FoldDeeper(CodeGenContext& context, AstNode* node, FoldResult& out) {
+    const CXValue* value = nullptr;
+    if (RunForTree(context, node, [&] { value = FoldConstantExpression(context, node, out); })) return value;
+    out.constant = nullptr;
+    out.type = type::kDynamic;
+    out.elementKind = 0;
+    out.desc.SetPlain(type::kDynamic, 0);
+    return nullptr;
+}
+
 }  // namespace
 
 const CXValue* FoldConstantExpression(CodeGenContext& context, AstNode* node, FoldResult& out) {
+    TreeLevel level;
+    level.StartTree();
+    if (level.PastStack()) return FoldDeeper(context, node, out);
     out.constant = nullptr;
     out.type = 0;
     out.elementKind = 0;
