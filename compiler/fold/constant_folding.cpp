@@ -411,14 +411,7 @@ const CXValue* FoldOperand(CodeGenContext& context, AstNode* node, FoldResult& o
             node->SetConstant(leaf->value);
             return node->Constant();
         }
-        case token::kLeftParen: {
-            FoldResult inner;
-            const CXValue* value = Fold(context, operand->child2, inner);
-            out.type = inner.type;
-            out.elementKind = inner.elementKind;
-            out.desc.Assign(inner.desc);
-            return CopyInto(node, value);
-        }
+        case token::kLeftParen: return CopyInto(node, Fold(context, operand->child2, out));
         case token::kModulo: {
             FoldResult inner;
             const CXValue* value = Fold(context, operand, inner);
