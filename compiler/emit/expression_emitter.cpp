@@ -291,12 +291,6 @@ struct Emitter {
 }  // namespace
 
 int32_t EmitExpression(CodeGenContext& context, AstNode* node, uint32_t mode) {
-    TreeLevel level;
-    if (level.PastStack()) {
-        int32_t result = 0;
-        RunForTree(context, node, [&] { result = EmitExpression(context, node, mode); });
-        return result;
-    }
     CodeBuffer* code = context.Services().code;
     if (!node || !code) return 0;
     if (const CXValue* constant = node->Constant()) {
@@ -305,6 +299,12 @@ int32_t EmitExpression(CodeGenContext& context, AstNode* node, uint32_t mode) {
     }
     const uint32_t kind = node->child1 && !node->child1->child1 ? node->child1->LeafCode() : 0;
     if (!kind) return 0;
+    TreeLevel level;
+    if (level.PastStack()) {
+        int32_t result = 0;
+        RunForTree(context, node, [&] { result = EmitExpression(context, node, mode); });
+        return result;
+    }
     Emitter emitter{context, *code};
     return emitter.Dispatch(node, kind, mode);
 }

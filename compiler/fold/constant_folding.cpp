@@ -588,15 +588,15 @@ const CXValue* FoldDeeper(CodeGenContext& context, AstNode* node, FoldResult& ou
 }  // namespace
 
 const CXValue* FoldConstantExpression(CodeGenContext& context, AstNode* node, FoldResult& out) {
-    TreeLevel level;
-    level.StartTree();
-    if (level.PastStack()) return FoldDeeper(context, node, out);
     out.constant = nullptr;
     out.type = 0;
     out.elementKind = 0;
     out.desc.Reset();
     const uint32_t code = node && node->child1 ? node->child1->LeafCode() : 0;
     if (!code || !IsExpressionNode(node)) return nullptr;
+    TreeLevel level;
+    level.StartTree();
+    if (level.PastStack()) return FoldDeeper(context, node, out);
     if (code != uint32_t(token::kOperand)) context.ClearCurrentFile();
     const CXValue* value = Dispatch(context, node, code, out);
     if (!out.desc.code && !out.desc.word) out.desc.SetPlain(out.type, 0);
