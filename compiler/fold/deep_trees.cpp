@@ -49,11 +49,9 @@ bool IsLeaf(const AstNode& node) { return !node.child1 && !node.child2 && !node.
 
 }  // namespace
 
-// The walk goes down the last inner child of each node; the other inner
-// children wait in the frame while they fit, which they do for the usual
-// expression, and move to the heap beyond. The frame is left uninitialised:
-// it is walked every expression. Leaves, about half of the nodes, count
-// their level without a visit.
+// The nodes still to visit sit in the frame while they fit, which they do
+// for the usual expression, and move to the heap beyond. Leaves, about half
+// of the nodes, count their level without a visit.
 uint32_t TreeDepth(const AstNode* root) {
     struct Visit {
         const AstNode* node;
@@ -65,40 +63,25 @@ uint32_t TreeDepth(const AstNode* root) {
     Visit* pending = frame;
     size_t size = 0, capacity = kFrameVisits;
     uint32_t deepest = 0;
-    const AstNode* node = root;
-    uint32_t depth = 1;
-    while (node) {
-        if (size + 3 > capacity) {
+    if (root) pending[size++] = {root, 1};
+    while (size > 0) {
+        const Visit visit = pending[--size];
+        if (visit.depth > deepest) deepest = visit.depth;
+        if (size + 4 > capacity) {
             heap.resize(capacity * 2);
             if (pending == frame) std::copy(frame, frame + size, heap.begin());
             pending = heap.data();
             capacity = heap.size();
         }
-        const AstNode* down = nullptr;
-        bool leafBelow = false;
-        auto take = [&](const AstNode* child) {
-            if (!child) return;
-            if (IsLeaf(*child)) {
-                leafBelow = true;
-                return;
+        const AstNode& node = *visit.node;
+        const uint32_t next = visit.depth + 1;
+        for (const AstNode* child : {node.child1, node.child2, node.child3, node.child4}) {
+            if (!child) continue;
+            if (!IsLeaf(*child)) {
+                pending[size++] = {child, next};
+            } else if (next > deepest) {
+                deepest = next;
             }
-            if (down) pending[size++] = {down, depth + 1};
-            down = child;
-        };
-        take(node->child1);
-        take(node->child2);
-        take(node->child3);
-        take(node->child4);
-        const uint32_t level = depth + (leafBelow ? 1 : 0);
-        if (level > deepest) deepest = level;
-        if (down) {
-            node = down;
-            ++depth;
-        } else if (size > 0) {
-            node = pending[--size].node;
-            depth = pending[size].depth;
-        } else {
-            node = nullptr;
         }
     }
     return deepest;
