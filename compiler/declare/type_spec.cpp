@@ -7,6 +7,7 @@
 #include "compiler/declare/structure_types.h"
 #include "compiler/fold/constant_folding.h"
 #include "compiler/front/ast_node.h"
+#include "compiler/front/code_index.h"
 #include "compiler/types/type_codes.h"
 #include "compiler/types/type_desc.h"
 
@@ -53,12 +54,14 @@ constexpr FormRow kFormRows[] = {
     {378, Form::Described}, {477, Form::SizedNamed},
 };
 
+constexpr CodeIndex<512> kPlainRowOf(kPlainRows, &PlainRow::node);
+constexpr CodeIndex<512> kFormRowOf(kFormRows, &FormRow::node);
+static_assert(kPlainRowOf.Complete() && kFormRowOf.Complete());
+
 Form FormOf(uint32_t node) {
-    for (const PlainRow& row : kPlainRows)
-        if (row.node == node) return Form::Plain;
-    for (const FormRow& row : kFormRows)
-        if (row.node == node) return row.form;
-    return Form::Other;
+    if (kPlainRowOf.Find(node) >= 0) return Form::Plain;
+    const int row = kFormRowOf.Find(node);
+    return row < 0 ? Form::Other : kFormRows[row].form;
 }
 
 // The type node's name leaf: the node's second child for the named forms.
@@ -154,11 +157,11 @@ int32_t CompileDescribedType(CodeGenContext& context, AstNode* node, TypeDesc& o
 }
 
 int32_t CompilePlainType(CodeGenContext& context, const AstNode* node, TypeDesc& out) {
-    for (const PlainRow& row : kPlainRows) {
-        if (row.node != node->FormCode()) continue;
-        out.SetPlain(row.code, 0);
-        if (row.note) ReportAt(context, row.note, node);
-    }
+    const int found = kPlainRowOf.Find(node->FormCode());
+    if (found < 0) return kTypeSpecCompiled;
+    const PlainRow& row = kPlainRows[found];
+    out.SetPlain(row.code, 0);
+    if (row.note) ReportAt(context, row.note, node);
     return kTypeSpecCompiled;
 }
 

@@ -29,12 +29,6 @@ int32_t TypedHead(CodeBuffer& code, uint16_t type, uint16_t word) {
     return EmitU8(code, opcode::kTypedValue) && EmitU16(code, type) && EmitU16(code, word);
 }
 
-int32_t Padded(CodeBuffer& code, const uint8_t* bytes, uint32_t count, uint32_t width) {
-    for (uint32_t i = 0; i < width; ++i)
-        if (!EmitU8(code, i < count ? bytes[i] : 0)) return 0;
-    return 1;
-}
-
 }  // namespace
 
 int32_t EmitNameReference(CodeGenContext& context, const char16_t* name) {
@@ -56,7 +50,7 @@ int32_t EmitOp163(CodeGenContext& context, uint32_t value) {
 int32_t EmitNullInteger(CodeGenContext& context) {
     CodeBuffer* code = context.Services().code;
     static const uint8_t zeros[kPlainBytes] = {};
-    return code && TypedHead(*code, kNullRowType, 1) && Padded(*code, zeros, 0, kPlainBytes);
+    return code && TypedHead(*code, kNullRowType, 1) && EmitBytes(*code, zeros, kPlainBytes);
 }
 
 int32_t EmitConstant(CodeGenContext& context, const CXValue& value) {
@@ -68,14 +62,14 @@ int32_t EmitConstant(CodeGenContext& context, const CXValue& value) {
     if (type == 8) return EmitOp163(context, uint32_t(*value.As<int32_t>()));
     if (IsTextType(type)) return EmitOp224NameRef(context, ValueText(value).c_str());
     if (type == kNumericType)
-        return TypedHead(*code, kNumericType, 0) && Padded(*code, value.payload, kNumericBytes, kNumericBytes);
+        return TypedHead(*code, kNumericType, 0) && EmitBytes(*code, value.payload, kNumericBytes);
     if (type == kByteStringType) {
         const frame::CXScriptBuffer* buffer = value.As<frame::CXScriptBuffer>();
         const uint32_t length = buffer->Length();
         return TypedHead(*code, kByteStringType, 0) && EmitU32(*code, length) &&
                (length == 0 || EmitBytes(*code, buffer->Bytes(), length));
     }
-    return TypedHead(*code, type, 1) && Padded(*code, value.payload, kPlainBytes, kPlainBytes);
+    return TypedHead(*code, type, 1) && EmitBytes(*code, value.payload, kPlainBytes);
 }
 
 int32_t EmitIntegerConstant(CodeGenContext& context, int32_t value) {

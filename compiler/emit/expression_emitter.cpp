@@ -28,8 +28,6 @@ namespace {
 
 using namespace emit_mode;
 
-constexpr uint32_t kCompilerWorkTooLong = 5;
-
 struct Emitter {
     CodeGenContext& context;
     CodeBuffer& code;
@@ -257,8 +255,7 @@ struct Emitter {
 
     int32_t Dispatch(AstNode* node, uint32_t code, uint32_t mode) {
         if (const OperatorOpcode* row = FindOperatorOpcode(code)) return Operator(node, *row, mode);
-        for (const NullTestOpcode& row : kNullTestOpcodes)
-            if (row.code == code) return NullTest(node, row, mode);
+        if (const NullTestOpcode* row = FindNullTestOpcode(code)) return NullTest(node, *row, mode);
         switch (code) {
             case token::kUnaryMinus:
                 Expression(node->child2, 0);
@@ -302,26 +299,21 @@ int32_t EmitExpression(CodeGenContext& context, AstNode* node, uint32_t mode) {
     }
     const uint32_t kind = node->child1 && !node->child1->child1 ? node->child1->LeafCode() : 0;
     if (!kind) return 0;
+    TreeLevel level;
+    if (level.PastStack()) {
+        int32_t result = 0;
+        RunForTree(context, node, [&] { result = EmitExpression(context, node, mode); });
+        return result;
+    }
     Emitter emitter{context, *code};
     return emitter.Dispatch(node, kind, mode);
 }
 
-bool RunForTree(CodeGenContext& context, const AstNode* node, TreeWork work) {
-    if (RunForDepth(TreeDepth(node), work)) return true;
-    if (ErrorReporter* reporter = context.Services().reporter)
-        reporter->ReportAndList(kCompilerWorkTooLong, nullptr, kNoPosition, nullptr, frame::MessageInserts());
-    return false;
-}
-
 int32_t CompileExpressionAs(CodeGenContext& context, AstNode* node, uint32_t mode, TypeDesc* type) {
-    int32_t result = 0;
-    RunForTree(context, node, [&] {
-        FoldResult folded;
-        FoldConstantExpression(context, node, folded);
-        if (type) type->Assign(folded.desc);
-        result = EmitExpression(context, node, mode);
-    });
-    return result;
+    FoldResult folded;
+    FoldConstantExpression(context, node, folded);
+    if (type) type->Assign(folded.desc);
+    return EmitExpression(context, node, mode);
 }
 
 int32_t CompileExpression(CodeGenContext& context, AstNode* node, TypeDesc* type) {

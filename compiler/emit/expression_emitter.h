@@ -5,8 +5,6 @@
 #pragma once
 #include <cstdint>
 
-#include "compiler/fold/deep_trees.h"
-
 namespace compiler {
 
 class AstNode;
@@ -34,8 +32,5 @@ int32_t EmitExpression(CodeGenContext& context, AstNode* node, uint32_t mode);
 int32_t CompileExpression(CodeGenContext& context, AstNode* node, TypeDesc* type = nullptr);
 // The same in the given mode.
 int32_t CompileExpressionAs(CodeGenContext& context, AstNode* node, uint32_t mode, TypeDesc* type = nullptr);
-// Runs work that folds or emits the tree on a stack that holds it; false,
-// with error 5 listed and nothing run, for a tree too deep for any stack.
-bool RunForTree(CodeGenContext& context, const AstNode* node, TreeWork work);
 
 }  // namespace compiler

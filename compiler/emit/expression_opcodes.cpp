@@ -25,7 +25,7 @@ constexpr OperatorOpcode kOperatorOpcodes[] = {
 
 const uint32_t kOperatorOpcodeCount = sizeof(kOperatorOpcodes) / sizeof(kOperatorOpcodes[0]);
 
-const NullTestOpcode kNullTestOpcodes[4] = {
+constexpr NullTestOpcode kNullTestOpcodes[4] = {
     {457, 2, false, 22, 23},
     {458, 1, true, 22, 23},
     {459, 2, false, 65, 66},
@@ -48,12 +48,18 @@ uint8_t IntervalOperatorByte(uint32_t code) {
 
 namespace {
 constexpr CodeIndex<512> kOpcodeRows(kOperatorOpcodes, &OperatorOpcode::code);
-static_assert(kOpcodeRows.Complete());
+constexpr CodeIndex<512> kNullTestRows(kNullTestOpcodes, &NullTestOpcode::code);
+static_assert(kOpcodeRows.Complete() && kNullTestRows.Complete());
 }  // namespace
 
 const OperatorOpcode* FindOperatorOpcode(uint32_t code) {
     const int row = kOpcodeRows.Find(code);
     return row < 0 ? nullptr : &kOperatorOpcodes[row];
+}
+
+const NullTestOpcode* FindNullTestOpcode(uint32_t code) {
+    const int row = kNullTestRows.Find(code);
+    return row < 0 ? nullptr : &kNullTestOpcodes[row];
 }
 
 }  // namespace compiler

@@ -23,12 +23,12 @@ struct NullTestOpcode {
     uint8_t value, condition;
 };
 
-extern const NullTestOpcode kNullTestOpcodes[4];
-
 // The operator bytes of an interval test; 8 for any other code.
 uint8_t IntervalOperatorByte(uint32_t code);
 
+// The row of a node code, or null.
 const OperatorOpcode* FindOperatorOpcode(uint32_t code);
+const NullTestOpcode* FindNullTestOpcode(uint32_t code);
 
 namespace opcode {
 inline constexpr uint8_t kTwoByte = 7;

@@ -7,6 +7,7 @@
 #include "compiler/codegen/error_table.h"
 #include "compiler/context/codegen_context.h"
 #include "compiler/declare/array_allocation.h"
+#include "compiler/fold/deep_trees.h"
 #include "compiler/fold/typed_variants.h"
 #include "compiler/front/ast_node.h"
 #include "compiler/front/counted_value.h"
@@ -410,14 +411,7 @@ const CXValue* FoldOperand(CodeGenContext& context, AstNode* node, FoldResult& o
             node->SetConstant(leaf->value);
             return node->Constant();
         }
-        case token::kLeftParen: {
-            FoldResult inner;
-            const CXValue* value = Fold(context, operand->child2, inner);
-            out.type = inner.type;
-            out.elementKind = inner.elementKind;
-            out.desc.Assign(inner.desc);
-            return CopyInto(node, value);
-        }
+        case token::kLeftParen: return CopyInto(node, Fold(context, operand->child2, out));
         case token::kModulo: {
             FoldResult inner;
             const CXValue* value = Fold(context, operand, inner);
@@ -579,6 +573,18 @@ const CXValue* Dispatch(CodeGenContext& context, AstNode* node, uint32_t code, F
     }
 }
 
+// The fold of a subtree past the running stack's room, on a stack sized for
+// it; a refused subtree is dynamic.
+const CXValue* FoldDeeper(CodeGenContext& context, AstNode* node, FoldResult& out) {
+    const CXValue* value = nullptr;
+    if (RunForTree(context, node, [&] { value = FoldConstantExpression(context, node, out); })) return value;
+    out.constant = nullptr;
+    out.type = type::kDynamic;
+    out.elementKind = 0;
+    out.desc.SetPlain(type::kDynamic, 0);
+    return nullptr;
+}
+
 }  // namespace
 
 const CXValue* FoldConstantExpression(CodeGenContext& context, AstNode* node, FoldResult& out) {
@@ -588,6 +594,9 @@ const CXValue* FoldConstantExpression(CodeGenContext& context, AstNode* node, Fo
     out.desc.Reset();
     const uint32_t code = node && node->child1 ? node->child1->LeafCode() : 0;
     if (!code || !IsExpressionNode(node)) return nullptr;
+    TreeLevel level;
+    level.StartTree();
+    if (level.PastStack()) return FoldDeeper(context, node, out);
     if (code != uint32_t(token::kOperand)) context.ClearCurrentFile();
     const CXValue* value = Dispatch(context, node, code, out);
     if (!out.desc.code && !out.desc.word) out.desc.SetPlain(out.type, 0);

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "compiler/codegen/error_reporter.h"
+#include "compiler/context/codegen_context.h"
 #include "compiler/front/ast_node.h"
 
 namespace compiler {
@@ -14,9 +16,33 @@ namespace {
 constexpr size_t kStackPerLevel = 4096;
 constexpr size_t kStackBase = size_t(1) << 20;
 
-void* RunWork(void* work) {
-    (*static_cast<const TreeWork*>(work))();
+constexpr uint32_t kCompilerWorkTooLong = 5;
+
+thread_local TreeLevels tLevels;
+
+// The work of a subtree, and the levels its thread starts from.
+struct Deeper {
+    TreeWork work;
+    TreeLevels levels;
+};
+
+void* RunDeeper(void* argument) {
+    const Deeper& deeper = *static_cast<const Deeper*>(argument);
+    tLevels = deeper.levels;
+    deeper.work();
     return nullptr;
+}
+
+bool RunOnStack(Deeper& deeper, size_t stackSize) {
+    pthread_attr_t attributes;
+    if (pthread_attr_init(&attributes) != 0) return false;
+    pthread_t thread;
+    const bool made = pthread_attr_setstacksize(&attributes, stackSize) == 0 &&
+                      pthread_create(&thread, &attributes, RunDeeper, &deeper) == 0;
+    pthread_attr_destroy(&attributes);
+    if (!made) return false;
+    pthread_join(thread, nullptr);
+    return true;
 }
 
 bool IsLeaf(const AstNode& node) { return !node.child1 && !node.child2 && !node.child3 && !node.child4; }
@@ -24,9 +50,8 @@ bool IsLeaf(const AstNode& node) { return !node.child1 && !node.child2 && !node.
 }  // namespace
 
 // The nodes still to visit sit in the frame while they fit, which they do
-// for the usual expression, and move to the heap beyond. The frame is left
-// uninitialised: it is walked every expression. Leaves, about half of the
-// nodes, count their level without a visit.
+// for the usual expression, and move to the heap beyond. Leaves, about half
+// of the nodes, count their level without a visit.
 uint32_t TreeDepth(const AstNode* root) {
     struct Visit {
         const AstNode* node;
@@ -62,21 +87,19 @@ uint32_t TreeDepth(const AstNode* root) {
     return deepest;
 }
 
-bool RunForDepth(uint32_t depth, TreeWork work) {
-    if (depth <= kDirectDepth) {
-        work();
-        return true;
-    }
-    if (depth > kDeepestTree) return false;
-    pthread_attr_t attributes;
-    if (pthread_attr_init(&attributes) != 0) return false;
-    pthread_t thread;
-    const bool made = pthread_attr_setstacksize(&attributes, kStackBase + size_t(depth) * kStackPerLevel) == 0 &&
-                      pthread_create(&thread, &attributes, RunWork, &work) == 0;
-    pthread_attr_destroy(&attributes);
-    if (!made) return false;
-    pthread_join(thread, nullptr);
-    return true;
+TreeLevel::TreeLevel() : levels_(tLevels) { ++levels_.level; }
+
+bool RunForTree(CodeGenContext& context, const AstNode* node, TreeWork work) {
+    TreeLevels& levels = tLevels;
+    const uint32_t above = levels.level - 1;
+    const uint32_t depth = TreeDepth(node);
+    Deeper deeper{work, {above, above + depth, nullptr}};
+    if (depth <= kDeepestTree - above && RunOnStack(deeper, kStackBase + size_t(depth) * kStackPerLevel)) return true;
+    if (levels.refused == node) return false;
+    levels.refused = node;
+    if (ErrorReporter* reporter = context.Services().reporter)
+        reporter->ReportAndList(kCompilerWorkTooLong, nullptr, kNoPosition, nullptr, frame::MessageInserts());
+    return false;
 }
 
 }  // namespace compiler

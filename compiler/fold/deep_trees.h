@@ -1,7 +1,8 @@
 // Deep expression trees (a long chain of operators, deeply nested
-// parentheses) are folded and emitted by recursion: past a depth that the
-// usual stack holds, the work runs on a thread with a stack sized for the
-// tree; past the deepest tree that such a stack may hold it is refused.
+// parentheses) are folded and emitted by recursion. Each level of it holds a
+// TreeLevel: past the levels the running stack holds, the rest of the
+// subtree runs on a thread with a stack sized for it; past the deepest tree
+// that such a stack may hold it is refused.
 #pragma once
 #include <concepts>
 #include <cstdint>
@@ -11,13 +12,44 @@
 namespace compiler {
 
 class AstNode;
+class CodeGenContext;
 
-inline constexpr uint32_t kDirectDepth = 1000;
+// Levels of folding or emitting a stack takes before the rest moves on. A
+// level may hold several of the tree's (an operand, its form, a call's
+// arguments), and the frames of name resolution between them.
+inline constexpr uint32_t kLevelsPerStack = 250;
 // Four levels for each of the parser's deepest stack entries, and more.
 inline constexpr uint32_t kDeepestTree = 400000;
 
 // The number of levels of the tree, counted without recursion.
 uint32_t TreeDepth(const AstNode* root);
+
+// The running thread's levels of folding and emitting.
+struct TreeLevels {
+    uint32_t level = 0;
+    uint32_t limit = kLevelsPerStack;
+    const AstNode* refused = nullptr;  // the last subtree refused, listed once
+};
+
+// One level of folding or emitting, held while the work for its node runs.
+class TreeLevel {
+public:
+    TreeLevel();
+    ~TreeLevel() { --levels_.level; }
+    TreeLevel(const TreeLevel&) = delete;
+    TreeLevel& operator=(const TreeLevel&) = delete;
+
+    // The running stack has no room left for this level: the node's subtree
+    // goes to RunForTree.
+    bool PastStack() const { return levels_.level > levels_.limit; }
+    // A fold that starts a tree forgets the subtree refused before it.
+    void StartTree() {
+        if (levels_.level == 1) levels_.refused = nullptr;
+    }
+
+private:
+    TreeLevels& levels_;
+};
 
 // A call of work that lives until the call returns (a lambda passed in
 // place does), taken without a copy.
@@ -35,9 +67,9 @@ private:
     void (*call_)(void*);
 };
 
-// Runs the work on a stack that holds a tree of that depth; false, with
-// nothing run, when the tree is deeper than kDeepestTree or no thread could
-// be made.
-bool RunForDepth(uint32_t depth, TreeWork work);
+// Runs the work for the node's subtree on a stack sized for it; false, with
+// nothing run, when the levels above and the subtree's pass kDeepestTree or
+// no thread could be made. Error 5 is then listed, once for the same subtree.
+bool RunForTree(CodeGenContext& context, const AstNode* node, TreeWork work);
 
 }  // namespace compiler

@@ -13,13 +13,14 @@
 namespace compiler {
 namespace {
 
-BlockVariable BlockVariableOf(const DeclaredVariable& variable) {
+// The variable's record, its typed value written through the stream (emptied first).
+BlockVariable BlockVariableOf(const DeclaredVariable& variable, CXMemoryStream& stream) {
     const TypedValue& value = variable.entry.value;
     BlockVariable out;
     out.name = variable.entry.name;
     out.index = value.index;
     out.storageSize = nTypeSize(value.type);
-    CXMemoryStream stream;
+    stream.Clear();
     if (value.Write(stream)) out.typedValue.assign(stream.GetBuffer(), stream.GetBuffer() + stream.GetLength());
     return out;
 }
@@ -27,7 +28,8 @@ BlockVariable BlockVariableOf(const DeclaredVariable& variable) {
 void CollectVariables(const std::vector<std::unique_ptr<DeclaredVariable>>& from, std::vector<BlockVariable>& to) {
     to.clear();
     to.reserve(from.size());
-    for (const auto& variable : from) to.push_back(BlockVariableOf(*variable));
+    CXMemoryStream stream;
+    for (const auto& variable : from) to.push_back(BlockVariableOf(*variable, stream));
 }
 
 }  // namespace

@@ -53,27 +53,25 @@ const CompoundForm kCompoundForms[] = {
 // The source's value into the target (null when it did not resolve,
 // reported); the source folded once, so that its reports come once.
 void AssignTo(CodeGenContext& context, AccessPath* target, AstNode* source) {
-    RunForTree(context, source, [&] {
-        FoldResult folded;
-        FoldConstantExpression(context, source, folded);
-        if (folded.elementKind == step::kLocalVariable) {
-            const int32_t from = PlainLocalIndex(AttachedPath(source->child2));
-            const int32_t to = PlainLocalIndex(target);
-            if (from >= 0 && to >= 0) {
-                CodeBuffer& code = CodeOf(context);
-                EmitU8(code, kLocalToLocal);
-                EmitU16(code, static_cast<uint32_t>(from));
-                EmitU16(code, static_cast<uint32_t>(to));
-                return;
-            }
+    FoldResult folded;
+    FoldConstantExpression(context, source, folded);
+    if (folded.elementKind == step::kLocalVariable) {
+        const int32_t from = PlainLocalIndex(AttachedPath(source->child2));
+        const int32_t to = PlainLocalIndex(target);
+        if (from >= 0 && to >= 0) {
+            CodeBuffer& code = CodeOf(context);
+            EmitU8(code, kLocalToLocal);
+            EmitU16(code, static_cast<uint32_t>(from));
+            EmitU16(code, static_cast<uint32_t>(to));
+            return;
         }
-        EmitExpression(context, source, 0);
-        if ((folded.desc.code & 0xFF) == 0 && folded.elementKind != element_kind::kNull) {
-            ReportAt(context, kNoResult, source);
-        } else if (target) {
-            EmitPathStore(context, *target, false);
-        }
-    });
+    }
+    EmitExpression(context, source, 0);
+    if ((folded.desc.code & 0xFF) == 0 && folded.elementKind != element_kind::kNull) {
+        ReportAt(context, kNoResult, source);
+    } else if (target) {
+        EmitPathStore(context, *target, false);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "compiler/context/codegen_context.h"
 #include "compiler/declare/variable_declarations.h"
 #include "compiler/front/ast_node.h"
+#include "compiler/front/code_index.h"
 #include "compiler/statements/assignments.h"
 #include "compiler/statements/call_statement.h"
 #include "compiler/statements/conditions.h"
@@ -48,7 +49,7 @@ AstNode* ReportStrayElse(CodeGenContext& context, AstNode* statement, AstNode* n
 
 }  // namespace
 
-const StatementRow kStatementRows[] = {
+constexpr StatementRow kStatementRows[] = {
     {273, "compound assignment (07 1C)", CompileCompoundAssignment},
     {278, "compound assignment (0C, or 07 14 with an extra operand)", CompileCompoundAssignment},
     {279, "compound assignment (0D)", CompileCompoundAssignment},
@@ -94,10 +95,14 @@ const StatementRow kStatementRows[] = {
 
 const uint32_t kStatementRowCount = sizeof(kStatementRows) / sizeof(kStatementRows[0]);
 
+namespace {
+constexpr CodeIndex<512> kRowOfToken(kStatementRows, &StatementRow::token);
+static_assert(kRowOfToken.Complete());
+}  // namespace
+
 const StatementRow* FindStatementRow(uint32_t token) {
-    for (const StatementRow& row : kStatementRows)
-        if (row.token == token) return &row;
-    return nullptr;
+    const int row = kRowOfToken.Find(token);
+    return row < 0 ? nullptr : &kStatementRows[row];
 }
 
 }  // namespace compiler

@@ -1,5 +1,6 @@
 #include "compiler/statements/switch_statement.h"
 
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -62,7 +63,7 @@ struct Entry {
 struct SwitchCompiler {
     CodeGenContext& context;
     std::vector<Entry> entries;
-    std::vector<std::unique_ptr<Group>> groups;
+    std::deque<Group> groups;  // made in place: their jump lists never move
     int32_t nullIndex = -1;
 
     // Folds the value (524 when it has no type); its element kind.
@@ -76,9 +77,9 @@ struct SwitchCompiler {
 
     size_t Add(AstNode* first, AstNode* second, uint8_t kind, AstNode* statements, const AstNode* head) {
         if (statements || groups.empty()) {
-            groups.push_back(std::make_unique<Group>());
-            groups.back()->statements = statements;
-            groups.back()->head = head;
+            groups.emplace_back();
+            groups.back().statements = statements;
+            groups.back().head = head;
         }
         entries.push_back({first, second, kind, groups.size() - 1});
         return entries.size() - 1;
@@ -161,7 +162,7 @@ struct SwitchCompiler {
 
     void EmitTest(const Entry& entry) {
         CodeBuffer& code = CodeOf(context);
-        PatchList& jumps = groups[entry.group]->jumps;
+        PatchList& jumps = groups[entry.group].jumps;
         if (entry.kind == kDefault) {
             EmitU8(code, kJump);
             AddForwardJumpUnchecked(code, jumps);
@@ -217,7 +218,7 @@ AstNode* CompileSwitch(CodeGenContext& context, AstNode* statement, AstNode* nex
         EmitU8(code, kEmpty);
         EmitExpression(context, selector, 1);
         EmitU8(code, kNullTest);
-        AddForwardJumpUnchecked(code, compiler.groups[compiler.entries[size_t(compiler.nullIndex)].group]->jumps);
+        AddForwardJumpUnchecked(code, compiler.groups[compiler.entries[size_t(compiler.nullIndex)].group].jumps);
     }
     EmitExpression(context, selector, 0);
     for (const Entry& entry : compiler.entries) compiler.EmitTest(entry);
@@ -226,11 +227,11 @@ AstNode* CompileSwitch(CodeGenContext& context, AstNode* statement, AstNode* nex
         EmitU8(code, kJump);
         AddForwardJump(code, Top(state.branchEnds));
     }
-    for (const auto& group : compiler.groups) {
-        ResolveForwardJumps(code, group->jumps);
-        if (const AstLeaf* leaf = group->head ? group->head->GetLeafRaw() : nullptr) context.NoteSourceLine(leaf->span);
+    for (const Group& group : compiler.groups) {
+        ResolveForwardJumps(code, group.jumps);
+        if (const AstLeaf* leaf = group.head ? group.head->GetLeafRaw() : nullptr) context.NoteSourceLine(leaf->span);
         EmitU8(code, kDropSelector);
-        CompileStatementList(context, group->statements, block_kind::kCaseGroup);
+        CompileStatementList(context, group.statements, block_kind::kCaseGroup);
         EmitU8(code, kJump);
         AddForwardJump(code, Top(state.branchEnds));
     }

@@ -143,3 +143,26 @@ TEST(StatementCompilerTest, FiftyThousandStatementsCompileInOneFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+// Conditions, selectors, bounds, call arguments and sources nested past the
+// running stack's room fold and emit on a stack sized for them: the code and
+// reports are those of the same statement without the nesting.
+TEST(StatementCompilerTest, DeepExpressionsCompileAsTheirShallowForms) {
+    const char* forms[] = {
+        "SI @ ALORS\nx = 1\nFIN", "SELON @\nCAS 1 : x = 2\nFIN", "POUR i = 1 A @\nx = 1\nFIN",
+        "TANTQUE @ = 1\nx = 1\nFIN", "f(@)", "x = @ + 1",
+    };
+    const auto compile = [](const std::string& form, int depth) {
+        std::string text = "x est entier\n" + form;
+        text.replace(text.find('@'), 1, std::string(size_t(depth), '(') + "x" + std::string(size_t(depth), ')'));
+        DeclarationFixture fixture(text);
+        EXPECT_NE(fixture.root, nullptr);
+        CompileStatementList(*fixture.context, Body(fixture), block_kind::kBody);
+        return std::make_pair(Code(fixture), fixture.Reports());
+    };
+    for (const std::string form : forms) EXPECT_EQ(compile(form, 20000), compile(form, 1)) << form;
+}
+
+}  // namespace
