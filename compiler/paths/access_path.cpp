@@ -25,6 +25,25 @@ ConstantValueHolder* HolderOf(const PathStep& step) {
 
 }  // namespace
 
+PathStep::PathStep(const PathStep& from)
+    : Recycled<PathStep>(),
+      kind(from.kind),
+      name(from.name),
+      secondName(from.secondName),
+      argA(from.argA),
+      argB(from.argB),
+      record(from.record),
+      object(from.object),
+      auxiliary(from.auxiliary),
+      line(from.line),
+      endLine(from.endLine),
+      column(from.column),
+      endColumn(from.endColumn),
+      indexGroups(from.indexGroups),
+      offset(from.offset) {
+    type.Assign(from.type);
+}
+
 void PathStep::GetPosition(SourceSpan& out) const {
     out.Set(uint16_t(line), uint16_t(column), uint16_t(endLine), uint16_t(endColumn));
 }
@@ -141,23 +160,9 @@ void AccessPath::CopyFrom(const AccessPath& source) {
     if (&source == this) return;
     for (auto& step : steps) ReleaseStep(*step);
     steps.clear();
+    steps.reserve(source.steps.size());
     for (const auto& from : source.steps) {
-        auto step = std::make_unique<PathStep>();
-        step->kind = from->kind;
-        step->type.Assign(from->type);
-        step->name = from->name;
-        step->secondName = from->secondName;
-        step->argA = from->argA;
-        step->argB = from->argB;
-        step->record = from->record;
-        step->object = from->object;
-        step->auxiliary = from->auxiliary;
-        step->line = from->line;
-        step->endLine = from->endLine;
-        step->column = from->column;
-        step->endColumn = from->endColumn;
-        step->indexGroups = from->indexGroups;
-        step->offset = from->offset;
+        auto step = std::make_unique<PathStep>(*from);
         if (ConstantValueHolder* holder = HolderOf(*step)) holder->AddRef();
         steps.push_back(std::move(step));
     }

@@ -57,6 +57,11 @@ struct IndexGroup {
 
 // A plain record owned by its path; the path copies it field by field.
 struct PathStep : Recycled<PathStep> {
+    PathStep() = default;
+    // Field by field; the type takes its own reference on a description.
+    PathStep(const PathStep& from);
+    PathStep& operator=(const PathStep&) = delete;
+
     int32_t kind = 0;
     TypeDesc type;
     std::u16string name;
