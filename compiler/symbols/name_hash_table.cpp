@@ -40,9 +40,10 @@ NameHashTable::~NameHashTable() {
     delete[] buckets_;
 }
 
+// The walk stops at the last item: a unit's table holds a few names in many buckets.
 void NameHashTable::Clear() {
-    for (uint32_t b = 0; holdsItems_ && b < bucketCount_; ++b) {
-        for (NameItem* item = buckets_[b]; item;) {
+    for (uint32_t b = 0; heldItems_ && b < bucketCount_; ++b) {
+        for (NameItem* item = buckets_[b]; item; --heldItems_) {
             NameItem* next = item->next;
             FreeItem(item);
             item = next;
@@ -50,7 +51,7 @@ void NameHashTable::Clear() {
         buckets_[b] = nullptr;
     }
     itemCount_ = 0;
-    holdsItems_ = false;
+    heldItems_ = 0;
     lastHit_ = nullptr;
     iterationItem_ = nullptr;
     iterationBucket_ = 0;
@@ -73,7 +74,7 @@ NameItem* NameHashTable::Insert(const char16_t* name, int32_t bucket) {
     item->next = buckets_[b];
     buckets_[b] = item;
     ++itemCount_;
-    holdsItems_ = true;
+    ++heldItems_;
     return item;
 }
 
@@ -109,7 +110,7 @@ NameItem* NameHashTable::NextMatch(NameItem** link) {
 NameItem* NameHashTable::First() {
     iterationBucket_ = 0;
     iterationItem_ = nullptr;
-    if (!holdsItems_) {
+    if (!heldItems_) {
         iterationBucket_ = bucketCount_;
         return nullptr;
     }

@@ -3,6 +3,7 @@
 // and never checked for duplicates, so the newest of equal names is found
 // first and NextMatch reaches the older ones.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 namespace compiler {
@@ -46,7 +47,7 @@ private:
 
     uint16_t bucketCount_;
     uint16_t itemCount_ = 0;
-    bool holdsItems_ = false;  // an item was inserted since the last Clear
+    size_t heldItems_ = 0;  // inserted since the last Clear, not wrapped
     NameItem* lastHit_ = nullptr;
     NameItem* iterationItem_ = nullptr;
     uint16_t iterationBucket_ = 0;

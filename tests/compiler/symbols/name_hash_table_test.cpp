@@ -53,6 +53,11 @@ TEST(NameHashTable, IteratesEveryItemAndClears) {
     table.Clear();
     EXPECT_EQ(table.ItemCount(), 0);
     EXPECT_EQ(table.First(), nullptr);
+    // The clear stops after its last item: no bucket keeps one.
+    for (const char16_t* name : {u"a", u"g", u"forced"}) EXPECT_EQ(table.Find(name), nullptr) << int(name[0]);
+    table.Insert(u"g");
+    table.Clear();
+    EXPECT_EQ(table.Find(u"g"), nullptr);
 }
 
 TEST(NameHashTable, HashFollowsTheFoldedLowBytes) {
