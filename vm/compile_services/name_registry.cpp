@@ -1,5 +1,6 @@
 #include "vm/compile_services/name_registry.h"
 
+#include <atomic>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -121,33 +122,48 @@ private:
     std::unordered_map<std::u16string, NameRows, NameHash, std::equal_to<>> rows_;
 };
 
-// The rows of the last name looked up, as written: a compile asks for one
-// name's constant, variable and function in a row. Good while the index
-// stays the one it was made from.
+// What the registry answers for one name.
+struct NameAnswers {
+    const cabi::RegistryRecord* function = nullptr;
+    const cabi::RegistryRecord* constant = nullptr;
+    const cabi::RegistryRecord* variable = nullptr;
+    bool knownOtherwise = false;
+};
+
+// The last name its thread looked up, as written, and the answers: a compile
+// asks for one name's constant, variable and function in a row. Good while
+// the components stay the ones it was answered for.
 struct LastName {
     static constexpr size_t kLongest = 64;
-    uint64_t index = 0;
+    uint64_t components = 0;
     size_t length = 0;
-    char16_t text[kLongest];
-    NameRows* rows = nullptr;
+    char16_t text[kLongest] = {};
+    NameAnswers answers;
 
     bool Holds(uint64_t current, const char16_t* name) const {
-        if (index != current) return false;
+        if (components != current) return false;
         for (size_t n = 0; n < length; ++n)
             if (name[n] != text[n]) return false;
         return !name[length];
     }
-    void Keep(uint64_t current, const char16_t* name, NameRows* found) {
+    void Keep(uint64_t current, const char16_t* name, const NameAnswers& found) {
         size_t n = 0;
         for (; name[n]; ++n) {
             if (n == kLongest) return;
             text[n] = name[n];
         }
-        index = current;
+        components = current;
         length = n;
-        rows = found;
+        answers = found;
     }
 };
+
+// Out of line, so that a lookup reaches its thread's storage once and not
+// again in each turn of its loops.
+[[gnu::noinline]] LastName& ThreadsLastName() {
+    static thread_local constinit LastName last;
+    return last;
+}
 
 class Registry final : public cabi::VMNameRegistry {
 public:
@@ -192,46 +208,22 @@ public:
     void Spare31() override {}
     void Spare32() override {}
 
-    const cabi::RegistryRecord* FindFunction(const char16_t* name) override {
-        std::lock_guard guard(lock_);
-        NameRows* rows = Rows(name);
-        if (!rows || !rows->function.row) return nullptr;
-        IndexedRow& hit = rows->function;
-        if (!hit.record)
-            hit.record = &hit.names->records.try_emplace(hit.row, cabi::RegistryRecord{{hit.row, hit.row}, 0}).first->second;
-        return hit.record;
-    }
-
-    const cabi::RegistryRecord* FindConstant(const char16_t* name) override {
-        std::lock_guard guard(lock_);
-        NameRows* rows = Rows(name);
-        if (!rows || !rows->constant.row) return nullptr;
-        IndexedRow& hit = rows->constant;
-        if (!hit.record) hit.record = ComponentConstant(*hit.names, hit.row);
-        return hit.record;
-    }
-
-    const cabi::RegistryRecord* FindVariable(const char16_t* name) override {
-        std::lock_guard guard(lock_);
-        const NameRows* rows = Rows(name);
-        return rows ? rows->variable.record : nullptr;
-    }
-
-    uint32_t IsKnownOtherwise(const char16_t* name) override {
-        std::lock_guard guard(lock_);
-        const NameRows* rows = Rows(name);
-        return rows && rows->knownOtherwise ? 1 : 0;
-    }
+    const cabi::RegistryRecord* FindFunction(const char16_t* name) override { return Answers(name).function; }
+    const cabi::RegistryRecord* FindConstant(const char16_t* name) override { return Answers(name).constant; }
+    const cabi::RegistryRecord* FindVariable(const char16_t* name) override { return Answers(name).variable; }
+    uint32_t IsKnownOtherwise(const char16_t* name) override { return Answers(name).knownOtherwise ? 1 : 0; }
 
     void Register(const ComponentTables& tables) {
         std::lock_guard guard(lock_);
         components_[tables.number] = ComponentNames{tables, {}, {}};
         indexed_ = false;
+        ++componentsNumber_;
     }
     void Unregister(uint32_t number) {
         std::lock_guard guard(lock_);
         components_.erase(number);
         indexed_ = false;
+        ++componentsNumber_;
     }
 
 private:
@@ -248,18 +240,39 @@ private:
         return &names.records.emplace(at, cabi::RegistryRecord{{entry, entry}, 0}).first->second;
     }
 
-    // The name's rows, with the lock held; the last name is not folded again.
-    NameRows* Rows(const char16_t* name) {
-        Index();
+    // The thread's last name is answered again without the lock or a fold.
+    NameAnswers Answers(const char16_t* name) {
         if (!name) name = u"";
-        if (last_.Holds(indexNumber_, name)) return last_.rows;
-        NameRows* rows = index_.Find(Probe(name).View());
-        last_.Keep(indexNumber_, name, rows);
-        return rows;
+        LastName& last = ThreadsLastName();
+        if (last.Holds(componentsNumber_.load(std::memory_order_acquire), name)) return last.answers;
+        std::lock_guard guard(lock_);
+        const NameAnswers found = Lookup(name);
+        last.Keep(componentsNumber_.load(std::memory_order_relaxed), name, found);
+        return found;
     }
 
-    // The function and constant rows, indexed again after the components
-    // change; the index's number changes with them.
+    // With the lock held.
+    NameAnswers Lookup(const char16_t* name) {
+        Index();
+        NameRows* rows = index_.Find(Probe(name).View());
+        if (!rows) return {};
+        NameAnswers answers;
+        if (IndexedRow& hit = rows->function; hit.row) {
+            if (!hit.record)
+                hit.record =
+                    &hit.names->records.try_emplace(hit.row, cabi::RegistryRecord{{hit.row, hit.row}, 0}).first->second;
+            answers.function = hit.record;
+        }
+        if (IndexedRow& hit = rows->constant; hit.row) {
+            if (!hit.record) hit.record = ComponentConstant(*hit.names, hit.row);
+            answers.constant = hit.record;
+        }
+        answers.variable = rows->variable.record;
+        answers.knownOtherwise = rows->knownOtherwise;
+        return answers;
+    }
+
+    // The function and constant rows, indexed again after the components change.
     void Index() {
         if (indexed_) return;
         index_.DropFunctionsAndConstants();
@@ -278,7 +291,6 @@ private:
                 index_.Add(&NameRows::constant, row.french, row.english, {&names, &row, nullptr});
             }
         }
-        ++indexNumber_;
         indexed_ = true;
     }
 
@@ -286,8 +298,8 @@ private:
     std::map<const void*, cabi::RegistryRecord> own_;
     std::map<uint32_t, ComponentNames> components_;
     NameIndex index_;
-    uint64_t indexNumber_ = 0;
-    LastName last_;
+    // Changes with the components; a thread's last name holds for one number.
+    std::atomic<uint64_t> componentsNumber_{1};
     bool indexed_ = false;
     int32_t refs_ = 0;
 };
