@@ -10,13 +10,7 @@ namespace {
 constexpr uint16_t kStepTypeAtCreation = 52;
 
 std::unique_ptr<PathStep> NewStep(int32_t kind, const char16_t* name, int32_t argA, void* object) {
-    auto step = std::make_unique<PathStep>();
-    step->kind = kind;
-    step->name = name ? name : u"";
-    step->argA = argA;
-    step->object = object;
-    step->type.SetPlain(kStepTypeAtCreation, 0);
-    return step;
+    return std::make_unique<PathStep>(kind, name, argA, object);
 }
 
 ConstantValueHolder* HolderOf(const PathStep& step) {
@@ -24,6 +18,9 @@ ConstantValueHolder* HolderOf(const PathStep& step) {
 }
 
 }  // namespace
+
+PathStep::PathStep(int32_t kind, const char16_t* name, int32_t argA, void* object)
+    : kind(kind), type(kStepTypeAtCreation, 0), name(name ? name : u""), argA(argA), object(object) {}
 
 PathStep::PathStep(const PathStep& from)
     : Recycled<PathStep>(),
