@@ -245,14 +245,18 @@ private:
         if (!name) name = u"";
         LastName& last = ThreadsLastName();
         if (last.Holds(componentsNumber_.load(std::memory_order_acquire), name)) return last.answers;
+        return Lookup(name, last);
+    }
+
+    // The name's answers under the lock, kept as the thread's last.
+    NameAnswers Lookup(const char16_t* name, LastName& last) {
         std::lock_guard guard(lock_);
-        const NameAnswers found = Lookup(name);
+        const NameAnswers found = Find(name);
         last.Keep(componentsNumber_.load(std::memory_order_relaxed), name, found);
         return found;
     }
 
-    // With the lock held.
-    NameAnswers Lookup(const char16_t* name) {
+    NameAnswers Find(const char16_t* name) {
         Index();
         NameRows* rows = index_.Find(Probe(name).View());
         if (!rows) return {};
