@@ -1,5 +1,6 @@
 #include "vm/compile_services/name_registry.h"
 
+#include <algorithm>
 #include <atomic>
 #include <deque>
 #include <map>
@@ -146,12 +147,12 @@ struct LastName {
             if (name[n] != text[n]) return false;
         return !name[length];
     }
+    // A name too long to keep leaves the last one as it was.
     void Keep(uint64_t current, const char16_t* name, const NameAnswers& found) {
         size_t n = 0;
-        for (; name[n]; ++n) {
-            if (n == kLongest) return;
-            text[n] = name[n];
-        }
+        while (name[n] && n < kLongest) ++n;
+        if (name[n]) return;
+        std::copy(name, name + n, text);
         components = current;
         length = n;
         answers = found;

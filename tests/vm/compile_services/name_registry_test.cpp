@@ -67,6 +67,11 @@ TEST_F(NameRegistryTest, TheLastNameFollowsTheComponents) {
     EXPECT_EQ(registry_->FindFunction(u"iImprimeEta"), nullptr) << "a shorter name";
     EXPECT_EQ(registry_->FindFunction(u"iImprimeEtatX"), nullptr) << "a longer name";
     EXPECT_EQ(registry_->FindFunction(name), record);
+    // A name too long to keep leaves the last one whole.
+    const std::u16string longer = u"iImprimeEtaX" + std::u16string(70, u'x');
+    EXPECT_EQ(registry_->FindFunction(longer.c_str()), nullptr);
+    EXPECT_EQ(registry_->FindFunction(u"iImprimeEtaX"), nullptr);
+    EXPECT_EQ(registry_->FindFunction(name), record);
     binding_->Unload();
     EXPECT_EQ(registry_->FindFunction(name), nullptr);
     std::string error;
