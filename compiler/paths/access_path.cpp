@@ -139,8 +139,10 @@ void AccessPath::RenameCurrent(const char16_t* name) {
 void AccessPath::ExtendCurrentName(const char16_t* text) {
     PathStep* step = Current();
     if (!step) return;
+    const std::u16string_view added = text ? text : u"";
+    step->name.reserve(step->name.size() + 1 + added.size());
     step->name += u'.';
-    step->name += text ? text : u"";
+    step->name += added;
     flags |= kPathChanged;
 }
 
