@@ -140,10 +140,9 @@ struct Matcher {
 
     void CheckOptionConstants(uint32_t syntax) {
         const cabi::SyntaxRecord& record = function.syntaxes[syntax];
-        const char16_t* name = path.GetStepName(path.current, context.Services().language);
         for (const OptionArgument& option : options)
             if (SyntaxParameter(record, option.k) & kRefusesOptionConstants)
-                Report(report::kNoOptionConstants, option.at, frame::MessageInserts(option.k + 1, name ? name : u""));
+                Report(report::kNoOptionConstants, option.at, frame::MessageInserts(option.k + 1, Name()));
     }
 
     int32_t Chosen(const SyntaxChoice& choice) {

@@ -10,13 +10,7 @@ namespace {
 constexpr uint16_t kStepTypeAtCreation = 52;
 
 std::unique_ptr<PathStep> NewStep(int32_t kind, const char16_t* name, int32_t argA, void* object) {
-    auto step = std::make_unique<PathStep>();
-    step->kind = kind;
-    step->name = name ? name : u"";
-    step->argA = argA;
-    step->object = object;
-    step->type.SetPlain(kStepTypeAtCreation, 0);
-    return step;
+    return std::make_unique<PathStep>(kind, name, argA, object);
 }
 
 ConstantValueHolder* HolderOf(const PathStep& step) {
@@ -24,6 +18,28 @@ ConstantValueHolder* HolderOf(const PathStep& step) {
 }
 
 }  // namespace
+
+PathStep::PathStep(int32_t kind, const char16_t* name, int32_t argA, void* object)
+    : kind(kind), type(kStepTypeAtCreation, 0), name(name ? name : u""), argA(argA), object(object) {}
+
+PathStep::PathStep(const PathStep& from)
+    : Recycled<PathStep>(),
+      kind(from.kind),
+      name(from.name),
+      secondName(from.secondName),
+      argA(from.argA),
+      argB(from.argB),
+      record(from.record),
+      object(from.object),
+      auxiliary(from.auxiliary),
+      line(from.line),
+      endLine(from.endLine),
+      column(from.column),
+      endColumn(from.endColumn),
+      indexGroups(from.indexGroups),
+      offset(from.offset) {
+    type.Assign(from.type);
+}
 
 void PathStep::GetPosition(SourceSpan& out) const {
     out.Set(uint16_t(line), uint16_t(column), uint16_t(endLine), uint16_t(endColumn));
@@ -65,6 +81,7 @@ void AccessPath::ReleaseStep(PathStep& step) {
 }
 
 int32_t AccessPath::Append(std::unique_ptr<PathStep> step) {
+    ReserveShort(steps);
     steps.push_back(std::move(step));
     current = int32_t(steps.size()) - 1;
     flags |= kPathChanged;
@@ -74,6 +91,7 @@ int32_t AccessPath::Append(std::unique_ptr<PathStep> step) {
 // Before the current step; the current step stays the one it was.
 int32_t AccessPath::Insert(std::unique_ptr<PathStep> step) {
     const int32_t at = current < 0 ? 0 : current;
+    ReserveShort(steps);
     steps.insert(steps.begin() + at, std::move(step));
     current = at + 1;
     flags |= kPathChanged;
@@ -121,8 +139,10 @@ void AccessPath::RenameCurrent(const char16_t* name) {
 void AccessPath::ExtendCurrentName(const char16_t* text) {
     PathStep* step = Current();
     if (!step) return;
+    const std::u16string_view added = text ? text : u"";
+    step->name.reserve(step->name.size() + 1 + added.size());
     step->name += u'.';
-    step->name += text ? text : u"";
+    step->name += added;
     flags |= kPathChanged;
 }
 
@@ -141,23 +161,9 @@ void AccessPath::CopyFrom(const AccessPath& source) {
     if (&source == this) return;
     for (auto& step : steps) ReleaseStep(*step);
     steps.clear();
+    ReserveShort(steps);
     for (const auto& from : source.steps) {
-        auto step = std::make_unique<PathStep>();
-        step->kind = from->kind;
-        step->type.Assign(from->type);
-        step->name = from->name;
-        step->secondName = from->secondName;
-        step->argA = from->argA;
-        step->argB = from->argB;
-        step->record = from->record;
-        step->object = from->object;
-        step->auxiliary = from->auxiliary;
-        step->line = from->line;
-        step->endLine = from->endLine;
-        step->column = from->column;
-        step->endColumn = from->endColumn;
-        step->indexGroups = from->indexGroups;
-        step->offset = from->offset;
+        auto step = std::make_unique<PathStep>(*from);
         if (ConstantValueHolder* holder = HolderOf(*step)) holder->AddRef();
         steps.push_back(std::move(step));
     }

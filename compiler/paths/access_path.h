@@ -57,6 +57,13 @@ struct IndexGroup {
 
 // A plain record owned by its path; the path copies it field by field.
 struct PathStep : Recycled<PathStep> {
+    PathStep() = default;
+    // A new step of the kind, named, typed as at creation.
+    PathStep(int32_t kind, const char16_t* name, int32_t argA, void* object);
+    // Field by field; the type takes its own reference on a description.
+    PathStep(const PathStep& from);
+    PathStep& operator=(const PathStep&) = delete;
+
     int32_t kind = 0;
     TypeDesc type;
     std::u16string name;

@@ -18,6 +18,11 @@ int32_t CurrentKind(const AccessPath& path) {
     return step ? step->kind : 0;
 }
 
+void Push(PathList& paths, AccessPath* path) {
+    ReserveShort(paths);
+    paths.push_back(path);
+}
+
 bool RunTimeElement(const AccessPath& path) {
     const int32_t kind = CurrentKind(path);
     return kind == step::kRunTimeElement || kind == step::kRunTimeElementToo;
@@ -45,7 +50,7 @@ void CandidateList::Clear() {
 
 AccessPath* CandidateList::NewCandidate() {
     auto* path = new (std::nothrow) AccessPath(forWriting_, lateBinding_);
-    current_.push_back(path);
+    Push(current_, path);
     return path;
 }
 
@@ -53,7 +58,7 @@ AccessPath* CandidateList::CopyCandidate(uint32_t index, bool front) {
     if (index >= previous_.size() || !previous_[index]) return nullptr;
     auto* path = new (std::nothrow) AccessPath(forWriting_, lateBinding_);
     if (path) path->CopyFrom(*previous_[index]);
-    (front ? front_ : current_).push_back(path);
+    Push(front ? front_ : current_, path);
     return path;
 }
 
@@ -61,12 +66,12 @@ void CandidateList::Accept(uint32_t index, bool front) {
     if (index >= previous_.size() || !previous_[index]) return;
     AccessPath* path = previous_[index];
     path->AddRef();
-    if (front) return front_.push_back(path);
+    if (front) return Push(front_, path);
     if (index < current_.size() && !current_[index]) {
         current_[index] = path;
         return;
     }
-    current_.push_back(path);
+    Push(current_, path);
 }
 
 void CandidateList::MoveToFront(uint32_t index) {
@@ -99,7 +104,7 @@ void CandidateList::EndStep() {
     front_.clear();
     for (AccessPath* path : previous_) {
         if (!path) continue;
-        if (RunTimeElement(*path)) current_.push_back(path);
+        if (RunTimeElement(*path)) Push(current_, path);
         else path->Release();
     }
     previous_.clear();
@@ -139,7 +144,7 @@ void CandidateList::CopyList(const CandidateList& source, uint32_t line, uint32_
             step->line = line;
             step->column = column;
         }
-        current_.push_back(path);
+        Push(current_, path);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <memory>
 #include <new>
+#include <vector>
 
 namespace compiler {
 
@@ -108,5 +109,12 @@ struct RecycledAllocator {
         return true;
     }
 };
+
+// A short vector's first block holds four pointers, whatever it asks for:
+// taking them at once spares the blocks of its growth to two and four.
+template <class T>
+void ReserveShort(std::vector<T, RecycledAllocator<T>>& list) {
+    if (list.capacity() == 0) list.reserve(RecycledAllocator<T>::kShort / sizeof(T));
+}
 
 }  // namespace compiler

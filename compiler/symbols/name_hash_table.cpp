@@ -1,5 +1,6 @@
 #include "compiler/symbols/name_hash_table.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -14,23 +15,44 @@ size_t NameLength(const char16_t* name) {
     return n;
 }
 
-// The item and its name in one block, the name right after the item.
-NameItem* NewItem(const char16_t* name) {
+// A table's few names fit one block; a longer name gets a block of its own.
+constexpr size_t kBlockBytes = 1024;
+constexpr size_t kItemAlign = alignof(NameItem);
+
+size_t Aligned(size_t size) { return (size + kItemAlign - 1) / kItemAlign * kItemAlign; }
+
+}  // namespace
+
+struct NameHashTable::Block {
+    Block* next;
+};
+
+void* NameHashTable::Carve(size_t size) {
+    size = Aligned(size);
+    if (size > blockLeft_) {
+        const size_t payload = size > kBlockBytes ? size : kBlockBytes;
+        void* memory = ::operator new(Aligned(sizeof(Block)) + payload, std::nothrow);
+        if (!memory) return nullptr;
+        blocks_ = new (memory) Block{blocks_};
+        blockFree_ = static_cast<char*>(memory) + Aligned(sizeof(Block));
+        blockLeft_ = payload;
+    }
+    void* at = blockFree_;
+    blockFree_ += size;
+    blockLeft_ -= size;
+    return at;
+}
+
+// The item and its name together, the name right after the item.
+NameItem* NameHashTable::NewItem(const char16_t* name) {
     const size_t units = NameLength(name) + 1;
-    void* block = ::operator new(sizeof(NameItem) + units * sizeof(char16_t), std::nothrow);
-    if (!block) return nullptr;
-    auto* item = new (block) NameItem;
+    void* at = Carve(sizeof(NameItem) + units * sizeof(char16_t));
+    if (!at) return nullptr;
+    auto* item = new (at) NameItem;
     item->name = reinterpret_cast<char16_t*>(item + 1);
     std::memcpy(item->name, name, units * sizeof(char16_t));
     return item;
 }
-
-void FreeItem(NameItem* item) {
-    item->~NameItem();
-    ::operator delete(item);
-}
-
-}  // namespace
 
 NameHashTable::NameHashTable(uint16_t bucketCount)
     : bucketCount_(bucketCount ? bucketCount : 1), buckets_(new NameItem*[bucketCount_]()) {}
@@ -41,14 +63,14 @@ NameHashTable::~NameHashTable() {
 }
 
 void NameHashTable::Clear() {
-    for (uint32_t b = 0; holdsItems_ && b < bucketCount_; ++b) {
-        for (NameItem* item = buckets_[b]; item;) {
-            NameItem* next = item->next;
-            FreeItem(item);
-            item = next;
-        }
-        buckets_[b] = nullptr;
+    if (holdsItems_) std::fill(buckets_, buckets_ + bucketCount_, nullptr);
+    while (blocks_) {
+        Block* next = blocks_->next;
+        ::operator delete(blocks_);
+        blocks_ = next;
     }
+    blockFree_ = nullptr;
+    blockLeft_ = 0;
     itemCount_ = 0;
     holdsItems_ = false;
     lastHit_ = nullptr;

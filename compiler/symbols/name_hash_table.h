@@ -1,8 +1,10 @@
 // NameHashTable: a chained hash table keyed by UTF-16 names compared folded
 // (case and accents ignored). Items are pushed at the head of their bucket
 // and never checked for duplicates, so the newest of equal names is found
-// first and NextMatch reaches the older ones.
+// first and NextMatch reaches the older ones. Items and their names are
+// carved from blocks of the table, freed together at Clear.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 namespace compiler {
@@ -43,6 +45,13 @@ public:
 
 private:
     NameItem* FindFrom(NameItem** link, const char16_t* name, NameItem*** out);
+    NameItem* NewItem(const char16_t* name);
+    void* Carve(size_t size);
+
+    struct Block;
+    Block* blocks_ = nullptr;
+    char* blockFree_ = nullptr;
+    size_t blockLeft_ = 0;
 
     uint16_t bucketCount_;
     uint16_t itemCount_ = 0;

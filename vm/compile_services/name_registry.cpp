@@ -1,12 +1,13 @@
 #include "vm/compile_services/name_registry.h"
 
+#include <algorithm>
+#include <atomic>
 #include <deque>
 #include <map>
 #include <mutex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "platform/text/char_case.h"
@@ -77,31 +78,93 @@ struct ComponentNames {
     std::deque<cabi::RegistryConstantEntry> constants;
 };
 
-// A row found by its folded name: the component that holds it, or null for the VM's own.
+// A row found by its folded name: the component that holds it (null for the
+// VM's own) and its record, made at the first find of a component's row.
 struct IndexedRow {
-    ComponentNames* names;
-    const void* row;
+    ComponentNames* names = nullptr;
+    const void* row = nullptr;
+    const cabi::RegistryRecord* record = nullptr;
 };
 
-// Folded name to the first row of that name in lookup order (the VM's own
-// names, then the components by number), French and English names alike.
+// What one folded name is: the first row of each kind in lookup order (the
+// VM's own names, then the components by number), and whether it is known
+// otherwise.
+struct NameRows {
+    IndexedRow function, constant, variable;
+    bool knownOtherwise = false;
+};
+
+// Folded name to its rows, French and English names alike.
 class NameIndex {
 public:
-    void Add(const char* french, const char* english, ComponentNames* names, const void* row) {
+    using Kind = IndexedRow NameRows::*;
+    void Add(Kind kind, const char* french, const char* english, const IndexedRow& row) {
         for (const char* name : {french, english}) {
             std::u16string folded = FoldedName(name);
-            if (!folded.empty()) rows_.try_emplace(std::move(folded), IndexedRow{names, row});
+            if (folded.empty()) continue;
+            IndexedRow& slot = rows_[std::move(folded)].*kind;
+            if (!slot.row) slot = row;
         }
     }
-    const IndexedRow* Find(std::u16string_view folded) const {
+    void AddKnownOtherwise(const char* name) {
+        std::u16string folded = FoldedName(name);
+        if (!folded.empty()) rows_[std::move(folded)].knownOtherwise = true;
+    }
+    NameRows* Find(std::u16string_view folded) {
         const auto found = rows_.find(folded);
         return found == rows_.end() ? nullptr : &found->second;
     }
-    void Clear() { rows_.clear(); }
+    // The components' rows and the VM's own functions and constants go; variables stay.
+    void DropFunctionsAndConstants() {
+        for (auto& [name, rows] : rows_) rows.function = rows.constant = IndexedRow{};
+    }
 
 private:
-    std::unordered_map<std::u16string, IndexedRow, NameHash, std::equal_to<>> rows_;
+    std::unordered_map<std::u16string, NameRows, NameHash, std::equal_to<>> rows_;
 };
+
+// What the registry answers for one name.
+struct NameAnswers {
+    const cabi::RegistryRecord* function = nullptr;
+    const cabi::RegistryRecord* constant = nullptr;
+    const cabi::RegistryRecord* variable = nullptr;
+    bool knownOtherwise = false;
+};
+
+// The last name its thread looked up, as written, and the answers: a compile
+// asks for one name's constant, variable and function in a row. Good while
+// the components stay the ones it was answered for.
+struct LastName {
+    static constexpr size_t kLongest = 64;
+    uint64_t components = 0;
+    size_t length = 0;
+    char16_t text[kLongest] = {};
+    NameAnswers answers;
+
+    bool Holds(uint64_t current, const char16_t* name) const {
+        if (components != current) return false;
+        for (size_t n = 0; n < length; ++n)
+            if (name[n] != text[n]) return false;
+        return !name[length];
+    }
+    // A name too long to keep leaves the last one as it was.
+    void Keep(uint64_t current, const char16_t* name, const NameAnswers& found) {
+        size_t n = 0;
+        while (name[n] && n < kLongest) ++n;
+        if (name[n]) return;
+        std::copy(name, name + n, text);
+        components = current;
+        length = n;
+        answers = found;
+    }
+};
+
+// Out of line, so that a lookup reaches its thread's storage once and not
+// again in each turn of its loops.
+[[gnu::noinline]] LastName& ThreadsLastName() {
+    static thread_local constinit LastName last;
+    return last;
+}
 
 class Registry final : public cabi::VMNameRegistry {
 public:
@@ -111,8 +174,8 @@ public:
         for (uint32_t i = 0; i < kOwnConstantCount; ++i) own_[&kOwnConstants[i]] = {{&kOwnConstants[i], &kOwnConstants[i]}, 0};
         for (uint32_t i = 0; i < kOwnVariableCount; ++i) own_[&kOwnVariables[i]] = {{&kOwnVariables[i], &kOwnVariables[i]}, 0};
         for (uint32_t i = 0; i < kOwnVariableCount; ++i)
-            variables_.Add(kOwnVariables[i].french, kOwnVariables[i].english, nullptr, &kOwnVariables[i]);
-        for (uint32_t i = 0; i < kKnownOtherwiseCount; ++i) knownOtherwise_.insert(FoldedName(kKnownOtherwise[i]));
+            index_.Add(&NameRows::variable, kOwnVariables[i].french, kOwnVariables[i].english, Own(&kOwnVariables[i]));
+        for (uint32_t i = 0; i < kKnownOtherwiseCount; ++i) index_.AddKnownOtherwise(kKnownOtherwise[i]);
     }
 
     uint32_t GetObjectKind() override { return 9; }
@@ -146,69 +209,91 @@ public:
     void Spare31() override {}
     void Spare32() override {}
 
-    const cabi::RegistryRecord* FindFunction(const char16_t* name) override {
-        const Probe folded(name);
-        std::lock_guard guard(lock_);
-        Index();
-        const IndexedRow* hit = functions_.Find(folded.View());
-        if (!hit) return nullptr;
-        if (!hit->names) return &own_[hit->row];
-        return &hit->names->records.try_emplace(hit->row, cabi::RegistryRecord{{hit->row, hit->row}, 0}).first->second;
-    }
-
-    const cabi::RegistryRecord* FindConstant(const char16_t* name) override {
-        const Probe folded(name);
-        std::lock_guard guard(lock_);
-        Index();
-        const IndexedRow* hit = constants_.Find(folded.View());
-        if (!hit) return nullptr;
-        if (!hit->names) return &own_[hit->row];
-        ComponentNames& names = *hit->names;
-        auto found = names.records.find(hit->row);
-        if (found != names.records.end()) return &found->second;
-        const auto& row = *static_cast<const cabi::ConstantRecord*>(hit->row);
-        names.constants.push_back({row.french, row.english, row.flags, row.value, kComponentConstantKind,
-                                   kIntegerType, 0, nullptr});
-        const cabi::RegistryConstantEntry* entry = &names.constants.back();
-        return &names.records.emplace(hit->row, cabi::RegistryRecord{{entry, entry}, 0}).first->second;
-    }
-
-    const cabi::RegistryRecord* FindVariable(const char16_t* name) override {
-        const IndexedRow* hit = variables_.Find(Probe(name).View());
-        return hit ? &own_[hit->row] : nullptr;
-    }
-
-    uint32_t IsKnownOtherwise(const char16_t* name) override { return knownOtherwise_.count(Probe(name).View()) ? 1 : 0; }
+    const cabi::RegistryRecord* FindFunction(const char16_t* name) override { return Answers(name).function; }
+    const cabi::RegistryRecord* FindConstant(const char16_t* name) override { return Answers(name).constant; }
+    const cabi::RegistryRecord* FindVariable(const char16_t* name) override { return Answers(name).variable; }
+    uint32_t IsKnownOtherwise(const char16_t* name) override { return Answers(name).knownOtherwise ? 1 : 0; }
 
     void Register(const ComponentTables& tables) {
         std::lock_guard guard(lock_);
         components_[tables.number] = ComponentNames{tables, {}, {}};
         indexed_ = false;
+        ++componentsNumber_;
     }
     void Unregister(uint32_t number) {
         std::lock_guard guard(lock_);
         components_.erase(number);
         indexed_ = false;
+        ++componentsNumber_;
     }
 
 private:
-    // The function and constant indexes, made again after the components change.
+    IndexedRow Own(const void* row) { return {nullptr, row, &own_[row]}; }
+
+    // The component constant's record, with its entry made beside it.
+    static const cabi::RegistryRecord* ComponentConstant(ComponentNames& names, const void* at) {
+        auto found = names.records.find(at);
+        if (found != names.records.end()) return &found->second;
+        const auto& row = *static_cast<const cabi::ConstantRecord*>(at);
+        names.constants.push_back({row.french, row.english, row.flags, row.value, kComponentConstantKind,
+                                   kIntegerType, 0, nullptr});
+        const cabi::RegistryConstantEntry* entry = &names.constants.back();
+        return &names.records.emplace(at, cabi::RegistryRecord{{entry, entry}, 0}).first->second;
+    }
+
+    // The thread's last name is answered again without the lock or a fold.
+    NameAnswers Answers(const char16_t* name) {
+        if (!name) name = u"";
+        LastName& last = ThreadsLastName();
+        if (last.Holds(componentsNumber_.load(std::memory_order_acquire), name)) return last.answers;
+        return Lookup(name, last);
+    }
+
+    // The name's answers under the lock, kept as the thread's last.
+    NameAnswers Lookup(const char16_t* name, LastName& last) {
+        std::lock_guard guard(lock_);
+        const NameAnswers found = Find(name);
+        last.Keep(componentsNumber_.load(std::memory_order_relaxed), name, found);
+        return found;
+    }
+
+    NameAnswers Find(const char16_t* name) {
+        Index();
+        NameRows* rows = index_.Find(Probe(name).View());
+        if (!rows) return {};
+        NameAnswers answers;
+        if (IndexedRow& hit = rows->function; hit.row) {
+            if (!hit.record)
+                hit.record =
+                    &hit.names->records.try_emplace(hit.row, cabi::RegistryRecord{{hit.row, hit.row}, 0}).first->second;
+            answers.function = hit.record;
+        }
+        if (IndexedRow& hit = rows->constant; hit.row) {
+            if (!hit.record) hit.record = ComponentConstant(*hit.names, hit.row);
+            answers.constant = hit.record;
+        }
+        answers.variable = rows->variable.record;
+        answers.knownOtherwise = rows->knownOtherwise;
+        return answers;
+    }
+
+    // The function and constant rows, indexed again after the components change.
     void Index() {
         if (indexed_) return;
-        functions_.Clear();
-        constants_.Clear();
+        index_.DropFunctionsAndConstants();
         for (uint32_t i = 0; i < kOwnFunctionCount; ++i)
-            functions_.Add(kOwnFunctions[i].row.french, kOwnFunctions[i].row.english, nullptr, &kOwnFunctions[i].row);
+            index_.Add(&NameRows::function, kOwnFunctions[i].row.french, kOwnFunctions[i].row.english,
+                       Own(&kOwnFunctions[i].row));
         for (uint32_t i = 0; i < kOwnConstantCount; ++i)
-            constants_.Add(kOwnConstants[i].french, kOwnConstants[i].english, nullptr, &kOwnConstants[i]);
+            index_.Add(&NameRows::constant, kOwnConstants[i].french, kOwnConstants[i].english, Own(&kOwnConstants[i]));
         for (auto& [number, names] : components_) {
             for (uint32_t i = 0; i < names.tables.functionCount; ++i) {
                 const cabi::ScriptFunctionRecord& row = names.tables.functions[i];
-                functions_.Add(row.french, row.english, &names, &row);
+                index_.Add(&NameRows::function, row.french, row.english, {&names, &row, nullptr});
             }
             for (uint32_t i = 0; i < names.tables.constantCount; ++i) {
                 const cabi::ConstantRecord& row = names.tables.constants[i];
-                constants_.Add(row.french, row.english, &names, &row);
+                index_.Add(&NameRows::constant, row.french, row.english, {&names, &row, nullptr});
             }
         }
         indexed_ = true;
@@ -217,8 +302,9 @@ private:
     std::mutex lock_;
     std::map<const void*, cabi::RegistryRecord> own_;
     std::map<uint32_t, ComponentNames> components_;
-    NameIndex functions_, constants_, variables_;
-    std::unordered_set<std::u16string, NameHash, std::equal_to<>> knownOtherwise_;
+    NameIndex index_;
+    // Changes with the components; a thread's last name holds for one number.
+    std::atomic<uint64_t> componentsNumber_{1};
     bool indexed_ = false;
     int32_t refs_ = 0;
 };

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "compiler/symbols/name_folding.h"
 #include "compiler/symbols/string_compare.h"
@@ -53,6 +54,30 @@ TEST(NameHashTable, IteratesEveryItemAndClears) {
     table.Clear();
     EXPECT_EQ(table.ItemCount(), 0);
     EXPECT_EQ(table.First(), nullptr);
+    // A clear leaves no bucket holding an item, and the table fills again.
+    for (const char16_t* name : {u"a", u"g", u"forced"}) EXPECT_EQ(table.Find(name), nullptr) << int(name[0]);
+    table.Insert(u"g");
+    table.Clear();
+    EXPECT_EQ(table.Find(u"g"), nullptr);
+}
+
+// Items are carved from the table's blocks: names past a block, and more
+// names than one block holds, are all found whole until the clear.
+TEST(NameHashTable, NamesOfManyBlocksAndOneLongerThanABlock) {
+    NameHashTable table(53);
+    std::vector<std::u16string> names;
+    for (int i = 0; i < 200; ++i)
+        names.push_back(u"nom" + std::u16string(size_t(i % 7), u'x') + char16_t(u'A' + i % 26) + char16_t(u'0' + i / 26));
+    names.push_back(std::u16string(1500, u'L'));
+    for (size_t i = 0; i < names.size(); ++i) table.Insert(names[i].c_str())->value = uint32_t(i + 1);
+    for (size_t i = 0; i < names.size(); ++i) {
+        const NameItem* item = table.Find(names[i].c_str());
+        ASSERT_NE(item, nullptr) << i;
+        EXPECT_EQ(item->value, i + 1);
+        EXPECT_EQ(std::u16string(item->name), names[i]);
+    }
+    table.Clear();
+    EXPECT_EQ(table.Find(names.back().c_str()), nullptr);
 }
 
 TEST(NameHashTable, HashFollowsTheFoldedLowBytes) {

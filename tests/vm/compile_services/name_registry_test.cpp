@@ -56,6 +56,32 @@ TEST_F(NameRegistryTest, ComponentRowsAsTheyStand) {
     EXPECT_EQ(registry_->FindConstant(u"trtApresImpression"), nullptr);
 }
 
+// A thread's last name is answered without folding it again: its answers
+// follow a component's coming and going, and the next name is its own.
+TEST_F(NameRegistryTest, TheLastNameFollowsTheComponents) {
+    const char16_t* name = u"iImprimeEtat";
+    const cabi::RegistryRecord* record = registry_->FindFunction(name);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(registry_->FindConstant(name), nullptr);
+    EXPECT_EQ(registry_->FindFunction(name), record);
+    EXPECT_EQ(registry_->FindFunction(u"iImprimeEta"), nullptr) << "a shorter name";
+    EXPECT_EQ(registry_->FindFunction(u"iImprimeEtatX"), nullptr) << "a longer name";
+    EXPECT_EQ(registry_->FindFunction(name), record);
+    // A name too long to keep leaves the last one whole.
+    const std::u16string longer = u"iImprimeEtaX" + std::u16string(70, u'x');
+    EXPECT_EQ(registry_->FindFunction(longer.c_str()), nullptr);
+    EXPECT_EQ(registry_->FindFunction(u"iImprimeEtaX"), nullptr);
+    EXPECT_EQ(registry_->FindFunction(name), record);
+    binding_->Unload();
+    EXPECT_EQ(registry_->FindFunction(name), nullptr);
+    std::string error;
+    binding_ = vm::ComponentBinding::Load(u"Tabulon.DLL", vm::BindOptions{}, &error);
+    ASSERT_NE(binding_, nullptr) << error;
+    const cabi::RegistryRecord* again = registry_->FindFunction(name);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->entries[0], &binding_->Tables().functions[0]);
+}
+
 TEST_F(NameRegistryTest, OwnNames) {
     auto from = compiler::FindBuiltinConstant(registry_, u"depuisfin", 0);
     ASSERT_TRUE(from);
