@@ -98,8 +98,6 @@ void SourceSpan::SetText(const char* t, int32_t length) {
 
 void SourceSpan::SetWideText(const char16_t* t) { Store(t, LengthOf(t), Same); }
 
-void SourceSpan::SetWideText(std::u16string_view t) { Store(t.data(), t.size(), Same); }
-
 void SourceSpan::ClearText() {
     if (!text) return;
     if (!textInArena) PoolFree(text, (LengthOf(text) + 1) * sizeof(char16_t));
