@@ -15,9 +15,16 @@ namespace {
 
 constexpr size_t kSlots = 512;  // a power of two, over twice the rows
 
+// The folded unit of each code page 1252 byte, one load a byte.
+const std::array<char16_t, 256> kFoldedBytes = [] {
+    std::array<char16_t, 256> units{};
+    for (int b = 0; b < 256; ++b) units[b] = FoldNameChar(WideOf1252(static_cast<char>(b)));
+    return units;
+}();
+
 // A word's folded unit: UTF-16 as it is, code page 1252 bytes widened first.
 char16_t Folded(char16_t c) { return FoldNameChar(c); }
-char16_t Folded(char c) { return FoldNameChar(WideOf1252(c)); }
+char16_t Folded(char c) { return kFoldedBytes[static_cast<uint8_t>(c)]; }
 
 template <class Unit>
 uint32_t FoldedHash(std::basic_string_view<Unit> word) {
