@@ -118,6 +118,15 @@ constexpr ContextWord kContextualWords[] = {
     {kForContext, u"EACH", false, token::kEach},
 };
 
+// A bit per length of the contextual words, which are all shorter than 64.
+constexpr uint64_t kContextualLengths = [] {
+    uint64_t lengths = 0;
+    for (const ContextWord& w : kContextualWords) lengths |= uint64_t{1} << w.word.size();
+    return lengths;
+}();
+static_assert(std::all_of(std::begin(kContextualWords), std::end(kContextualWords),
+                          [](const ContextWord& w) { return w.word.size() < 64; }));
+
 char16_t UpperAscii(char16_t c) { return c >= 'a' && c <= 'z' ? static_cast<char16_t>(c - 32) : c; }
 
 // The word's code page bytes against the UTF-16 spelling, widened as the leaf would hold them.
@@ -178,8 +187,8 @@ size_t ScannerSession::LineEndLength(size_t offset) {
 
 void ScannerSession::Match(size_t length) {
     const bool kept = keepText_ && !freshText_;
-    if (!kept && !prefixPending_) text_.Clear();
-    text_.Append(input_.data() + read_, length);
+    if (kept || prefixPending_) text_.Append(input_.data() + read_, length);
+    else text_.Assign(input_.data() + read_, length);
     prefixPending_ = false;
     freshText_ = false;
     read_ += length;
@@ -191,9 +200,12 @@ void ScannerSession::Match(size_t length) {
 // previous one. An unknown character kept in front of a token is covered by
 // the token's span without moving it.
 inline void ScannerSession::PerTokenStep(bool kept, size_t newBytes) {
-    if (afterReal_ > 0) --afterReal_;
-    if (afterPlus_ > 0) --afterPlus_;
-    if (afterString_ > 0) --afterString_;
+    // The counters are never negative, and most tokens find them all at 0.
+    if (afterReal_ | afterPlus_ | afterString_) {
+        if (afterReal_ > 0) --afterReal_;
+        if (afterPlus_ > 0) --afterPlus_;
+        if (afterString_ > 0) --afterString_;
+    }
     const auto length = static_cast<uint16_t>(text_.size());
     if (afterMultiLine_) {
         span_.line = span_.endLine;
@@ -428,6 +440,7 @@ int32_t ScannerSession::ScanName() {
 
 int32_t ScannerSession::ContextualWord(std::string_view word) {
     if (!(typeContext_ || targetContext_ || errorContext_ || inEachClause_ || afterFor_)) return 0;
+    if (word.size() >= 64 || !((kContextualLengths >> word.size()) & 1)) return 0;
     const bool active[] = {typeContext_, targetContext_, errorContext_, inEachClause_, afterFor_};
     for (const ContextWord& w : kContextualWords) {
         if (!active[w.context] || !WordEquals(word, w.word, w.accentFolded)) continue;
