@@ -50,7 +50,9 @@ Position SourceSpan::ToPosition() const { return {column, line, endColumn, endLi
 void SourceSpan::Copy(const SourceSpan& other) {
     if (&other == this) return;
     Set(other.line, other.column, other.endLine, other.endColumn);
-    SetWideText(other.text);
+    // Most spans copied (a token's) have no text.
+    if (other.text) SetWideText(other.text);
+    else ClearText();
     code = other.code;
 }
 
