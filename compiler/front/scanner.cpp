@@ -185,7 +185,24 @@ size_t ScannerSession::LineEndLength(size_t offset) {
     return c == '\r' && Peek(offset + 1) == '\n' ? 2 : 0;
 }
 
-void ScannerSession::Match(size_t length) {
+// The usual token, a fresh text in the middle of a line, takes the general
+// step's last branch alone: its text is the match, and it follows the
+// previous token.
+inline void ScannerSession::Match(size_t length) {
+    if (keepText_ || prefixPending_ || newLine_ || afterMultiLine_ || (afterReal_ | afterPlus_ | afterString_)) {
+        MatchGeneral(length);
+        return;
+    }
+    text_.Assign(input_.data() + read_, length);
+    freshText_ = false;
+    read_ += length;
+    span_.line = span_.endLine;
+    span_.endColumn = static_cast<uint16_t>(span_.endColumn + length);
+    span_.column = static_cast<uint16_t>(span_.endColumn + 1 - length);
+    span_.code = 0;
+}
+
+void ScannerSession::MatchGeneral(size_t length) {
     const bool kept = keepText_ && !freshText_;
     if (kept || prefixPending_) text_.Append(input_.data() + read_, length);
     else text_.Assign(input_.data() + read_, length);
@@ -200,12 +217,9 @@ void ScannerSession::Match(size_t length) {
 // previous one. An unknown character kept in front of a token is covered by
 // the token's span without moving it.
 inline void ScannerSession::PerTokenStep(bool kept, size_t newBytes) {
-    // The counters are never negative, and most tokens find them all at 0.
-    if (afterReal_ | afterPlus_ | afterString_) {
-        if (afterReal_ > 0) --afterReal_;
-        if (afterPlus_ > 0) --afterPlus_;
-        if (afterString_ > 0) --afterString_;
-    }
+    if (afterReal_ > 0) --afterReal_;
+    if (afterPlus_ > 0) --afterPlus_;
+    if (afterString_ > 0) --afterString_;
     const auto length = static_cast<uint16_t>(text_.size());
     if (afterMultiLine_) {
         span_.line = span_.endLine;

@@ -163,8 +163,11 @@ private:
         return at < input_.size() ? static_cast<unsigned char>(input_[at]) : Fill(offset);
     }
     int Fill(size_t offset);
-    void Match(size_t length);
-    // The per-token path (PerTokenStep, ScanNormal, SkipBlanks, RunOfClass) is inline in the scanner.
+    inline void Match(size_t length);
+    // Match when the text is kept, a prefix is pending, a counter runs or the
+    // token starts a line or follows a multi-line string.
+    void MatchGeneral(size_t length);
+    // The per-token path (Match, PerTokenStep, ScanNormal, SkipBlanks, RunOfClass) is inline in the scanner.
     inline void PerTokenStep(bool kept, size_t newBytes);
     void CountLines(int32_t n);
     int32_t Finish(int32_t code);
