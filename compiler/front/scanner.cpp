@@ -78,14 +78,6 @@ constexpr std::array<int8_t, 256> MakeOperatorGroups() {
 }
 constexpr std::array<int8_t, 256> kOperatorGroups = MakeOperatorGroups();
 
-// Whether the input starts with the operator, whose first byte it shares.
-bool StartsWith(std::string_view input, std::string_view op) {
-    if (input.size() < op.size()) return false;
-    for (size_t i = 1; i < op.size(); ++i)
-        if (input[i] != op[i]) return false;
-    return true;
-}
-
 enum Context : uint8_t { kTypeContext, kTargetContext, kErrorContext, kEachContext, kForContext };
 
 // Words that are keywords only in a context the parser announces.
@@ -511,12 +503,16 @@ int32_t ScannerSession::ScanNumber() {
 int32_t ScannerSession::ScanOperator() {
     const int first = Peek(0);
     if (first < 0) return kNoMatch;
-    Peek(kLongestOperator - 1);  // buffers what the longest operator reads
-    const std::string_view rest = std::string_view(input_).substr(read_);
+    // The input starts with the operator when the bytes after its first follow.
+    auto follows = [this](std::string_view op) {
+        for (size_t i = 1; i < op.size(); ++i)
+            if (Peek(i) != static_cast<unsigned char>(op[i])) return false;
+        return true;
+    };
     for (int at = kOperatorGroups[first]; at >= 0 && at < kOperatorCount; ++at) {
         const Operator& op = kOperators[at];
         if (static_cast<unsigned char>(op.text[0]) != first) break;
-        if (!StartsWith(rest, op.text)) continue;
+        if (!follows(op.text)) continue;
         Match(op.text.size());
         if (op.code < 0 || (op.code == token::kDoubleDot && afterReal_ > 0)) return Continuation();
         afterFor_ = false;
