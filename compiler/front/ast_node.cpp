@@ -70,6 +70,12 @@ void AstLeaf::FillSpanBytes(const SourceSpan& from, std::string_view text) {
     span.SetText(text.data(), static_cast<int32_t>(text.size()));
 }
 
+void AstLeaf::FillSpanName(const SourceSpan& from, std::string_view name) {
+    span.Set(from.line, from.column, from.endLine, from.endColumn);
+    span.code = from.code;
+    span.SetLatin1Text(name);
+}
+
 AstNode* NewOrphanNodeSlow(AstNode* c1, AstNode* c2, AstNode* c3, AstNode* c4) {
     return KeepAsOrphan(AstNode::New(c1, c2, c3, c4));
 }

@@ -68,6 +68,8 @@ public:
     // string literal. maxLength >= 0 cuts the text at that many characters.
     void FillSpanText(const SourceSpan& span, const char* text, bool unquote, int32_t maxLength);
     void FillSpanBytes(const SourceSpan& span, std::string_view text);
+    // The same for a name's bytes, which widen as they are (SourceSpan::SetLatin1Text).
+    void FillSpanName(const SourceSpan& span, std::string_view name);
 
     static AstLeaf* AstLeafText(uint32_t code, const char* text);
     static AstLeaf* AstLeafSpanText(const SourceSpan& span, const char* text, bool unquote, int32_t maxLength);

@@ -38,6 +38,8 @@ constexpr std::array<uint8_t, 256> MakeClasses() {
 
 constexpr std::array<uint8_t, 256> kClasses = MakeClasses();
 static_assert(kClasses[0] == 0, "a run of a class stops at the input's terminating NUL");
+// A name's bytes widen as they are.
+static_assert(std::none_of(kClasses.begin() + 0x80, kClasses.begin() + 0xA0, [](uint8_t c) { return c != 0; }));
 
 bool Is(int c, uint8_t cls) { return c >= 0 && (kClasses[c] & cls) != 0; }
 bool IsNameOrDigit(int c) { return Is(c, kNameChar | kDigit); }
@@ -418,6 +420,8 @@ int32_t ScannerSession::ScanName() {
         afterFor_ = false;
         return token::kOf;
     }
+    // Unknown characters may lead the text: it is then widened through the code page.
+    const bool nameAlone = !keepText_ && !prefixPending_;
     Match(length);
     const bool keywords = keywordsOn_ && keywords_;
     if (keywords) {
@@ -439,7 +443,8 @@ int32_t ScannerSession::ScanName() {
     afterFor_ = false;
     span_.code = token::kName;
     AstNode* node = NewLeafNode();
-    if (node) node->leaf->FillSpanBytes(span_, word);
+    if (node && nameAlone) node->leaf->FillSpanName(span_, word);
+    else if (node) node->leaf->FillSpanBytes(span_, word);
     SetLeafNode(node);
     return token::kName;
 }

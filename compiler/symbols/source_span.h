@@ -53,6 +53,8 @@ public:
     void SetText(const char* text);
     void SetText(const char* text, int32_t length);
     void SetWideText(const char16_t* text);
+    // Bytes that widen as they are: no NUL and none in 0x80-0x9F (a name's).
+    void SetLatin1Text(std::string_view text);
     void ClearText();
     const char16_t* Text() const { return text; }
 
@@ -66,6 +68,8 @@ public:
     bool textInArena = false;
 
 private:
+    // A block for a text of `length` units and its NUL, from the arena or the pool.
+    char16_t* NewText(size_t length);
     // The span's own copy of `length` units; null text for a null source.
     template <class Unit, class Convert>
     void Store(const Unit* source, size_t length, Convert convert);
