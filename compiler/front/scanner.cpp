@@ -187,6 +187,10 @@ inline void ScannerSession::Match(size_t length) {
         MatchGeneral(length);
         return;
     }
+    MatchFresh(length);
+}
+
+inline void ScannerSession::MatchFresh(size_t length) {
     text_.Assign(input_.data() + read_, length);
     freshText_ = false;
     read_ += length;
@@ -379,13 +383,7 @@ inline int32_t ScannerSession::ScanNormal() {
 // over it, and the counters lose what one match takes from them.
 inline void ScannerSession::SkipBlanks() {
     const size_t run = RunOfClass(1, kBlank);
-    text_.Assign(input_.data() + read_, run);
-    freshText_ = false;
-    read_ += run;
-    span_.line = span_.endLine;
-    span_.endColumn = static_cast<uint16_t>(span_.endColumn + run);
-    span_.column = static_cast<uint16_t>(span_.endColumn + 1 - run);
-    span_.code = 0;
+    MatchFresh(run);
     afterReal_ = std::max(afterReal_ - static_cast<int32_t>(run), 0);
     if (afterString_ == 1) afterString_ = 0;
     if (afterPlus_ == 1) afterPlus_ = 0;

@@ -167,7 +167,10 @@ private:
     // Match when the text is kept, a prefix is pending, a counter runs or the
     // token starts a line or follows a multi-line string.
     void MatchGeneral(size_t length);
-    // The per-token path (Match, PerTokenStep, ScanNormal, SkipBlanks, RunOfClass) is inline in the scanner.
+    // A fresh text that follows the previous token on its line.
+    inline void MatchFresh(size_t length);
+    // The per-token path (Match, MatchFresh, PerTokenStep, ScanNormal, SkipBlanks,
+    // RunOfClass) is inline in the scanner.
     inline void PerTokenStep(bool kept, size_t newBytes);
     void CountLines(int32_t n);
     int32_t Finish(int32_t code);

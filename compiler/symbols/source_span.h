@@ -4,7 +4,6 @@
 // arena for the leaves of a parse: spans live in the tree's leaves and the
 // scanner, under the compile lock.
 #pragma once
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -75,15 +74,8 @@ private:
     void Store(const Unit* source, size_t length, Convert convert);
 };
 
-// The UTF-16 units of the code page 1252 bytes, one load a byte: the code
-// page is Latin-1 below 0x80 and from 0xA0 on.
-inline constexpr std::array<char16_t, 256> kWide1252 = [] {
-    std::array<char16_t, 256> units{};
-    for (int b = 0; b < 256; ++b) units[b] = b >= 0x80 && b < 0xA0 ? kCp1252HighControls[b - 0x80] : char16_t(b);
-    return units;
-}();
-
-inline char16_t WideOf1252(char byte) { return kWide1252[static_cast<uint8_t>(byte)]; }
+// The UTF-16 unit of a code page 1252 byte.
+inline char16_t WideOf1252(char byte) { return Cp1252ToUnicode(static_cast<uint8_t>(byte)); }
 
 // A new[] UTF-16 copy of code page 1252 bytes (length -1: up to the NUL).
 char16_t* NewWideFrom1252(const char* text, int32_t length = -1);
