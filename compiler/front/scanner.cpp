@@ -434,7 +434,7 @@ int32_t ScannerSession::ScanName() {
         typeContext_ = afterFor_ = false;
         return token::kAn;
     }
-    if (const int32_t code = ContextualWord(word)) {
+    if (const int32_t code = AnyContext() ? ContextualWord(word) : 0) {
         afterFor_ = false;
         return code;
     }
@@ -448,7 +448,6 @@ int32_t ScannerSession::ScanName() {
 }
 
 int32_t ScannerSession::ContextualWord(std::string_view word) {
-    if (!(typeContext_ || targetContext_ || errorContext_ || inEachClause_ || afterFor_)) return 0;
     if (word.size() >= 64 || !((kContextualLengths >> word.size()) & 1)) return 0;
     const bool active[] = {typeContext_, targetContext_, errorContext_, inEachClause_, afterFor_};
     for (const ContextWord& w : kContextualWords) {

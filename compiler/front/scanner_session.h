@@ -186,6 +186,8 @@ private:
     int32_t ScanComment();
     int32_t ScanColonName(size_t colons);
     int32_t Continuation();
+    bool AnyContext() const { return typeContext_ || targetContext_ || errorContext_ || inEachClause_ || afterFor_; }
+    // The code of a word the active contexts make a keyword, else 0.
     int32_t ContextualWord(std::string_view word);
     size_t LineEndLength(size_t offset);
     void Push(State state);

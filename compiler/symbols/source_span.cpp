@@ -67,7 +67,7 @@ constexpr auto From1252 = [](char byte) { return WideOf1252(byte); };
 constexpr auto Same = [](char16_t unit) { return unit; };
 }  // namespace
 
-char16_t* SourceSpan::NewText(size_t length) {
+inline char16_t* SourceSpan::NewText(size_t length) {
     const size_t bytes = (length + 1) * sizeof(char16_t);
     void* block = textInArena ? TreeArena::Of(this)->Allocate(bytes) : PoolAllocateBlock(bytes);
     if (!block) throw std::bad_alloc();

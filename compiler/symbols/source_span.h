@@ -68,7 +68,7 @@ public:
 
 private:
     // A block for a text of `length` units and its NUL, from the arena or the pool.
-    char16_t* NewText(size_t length);
+    inline char16_t* NewText(size_t length);
     // The span's own copy of `length` units; null text for a null source.
     template <class Unit, class Convert>
     void Store(const Unit* source, size_t length, Convert convert);
