@@ -64,10 +64,16 @@ void AstLeaf::FillSpanText(const SourceSpan& from, const char* text, bool unquot
 }
 
 // The text replaces the one the span would copy: only the position and code are taken.
-void AstLeaf::FillSpanWide(const SourceSpan& from, std::u16string_view text) {
+void AstLeaf::FillSpanBytes(const SourceSpan& from, std::string_view text) {
     span.Set(from.line, from.column, from.endLine, from.endColumn);
     span.code = from.code;
-    span.SetWideText(text);
+    span.SetText(text.data(), static_cast<int32_t>(text.size()));
+}
+
+void AstLeaf::FillSpanName(const SourceSpan& from, std::string_view name) {
+    span.Set(from.line, from.column, from.endLine, from.endColumn);
+    span.code = from.code;
+    span.SetLatin1Text(name);
 }
 
 AstNode* NewOrphanNodeSlow(AstNode* c1, AstNode* c2, AstNode* c3, AstNode* c4) {

@@ -67,7 +67,9 @@ public:
     // unquote: the text from its second byte, without its last, unquoted as a
     // string literal. maxLength >= 0 cuts the text at that many characters.
     void FillSpanText(const SourceSpan& span, const char* text, bool unquote, int32_t maxLength);
-    void FillSpanWide(const SourceSpan& span, std::u16string_view text);
+    void FillSpanBytes(const SourceSpan& span, std::string_view text);
+    // The same for a name's bytes, which widen as they are (SourceSpan::SetLatin1Text).
+    void FillSpanName(const SourceSpan& span, std::string_view name);
 
     static AstLeaf* AstLeafText(uint32_t code, const char* text);
     static AstLeaf* AstLeafSpanText(const SourceSpan& span, const char* text, bool unquote, int32_t maxLength);

@@ -19,25 +19,25 @@ std::u16string JoinPath(const char16_t* directory, const char16_t* name) {
     return path + name;
 }
 
-// Four characters at a time: the usual text is all Latin-1 outside
-// 0x80-0x9F and copies byte for byte. False, the copy unfinished, when any
-// character is not.
-bool CopyLatin1(const char16_t* text, size_t n, char* out) {
-    constexpr uint64_t kHighBytes = 0xFF00FF00FF00FF00, kTopBits = 0x00E000E000E000E0;
-    constexpr uint64_t kControls = 0x0080008000800080, kCarries = 0x0100010001000100;
-    size_t i = 0;
-    for (; i + 4 <= n; i += 4) {
-        uint64_t units;
-        std::memcpy(&units, text + i, sizeof units);
-        // A character of 0x80-0x9F leaves its lane zero, and no carry into bit 8.
-        const uint64_t lanes = ((units & kTopBits) ^ kControls) + kTopBits;
-        if ((units & kHighBytes) || (lanes & kCarries) != kCarries) return false;
-        // The four low bytes, packed in order.
-        uint64_t packed = (units | (units >> 8)) & 0x0000FFFF0000FFFF;
-        packed = (packed | (packed >> 16)) & 0xFFFFFFFF;
-        const auto four = static_cast<uint32_t>(packed);
-        std::memcpy(out + i, &four, sizeof four);
+// A block of units the compiler turns into vector code: false when any is
+// not Latin-1 or falls in 0x80-0x9F, where the code page differs from it.
+constexpr size_t kBlock = 32;
+bool CopyLatin1Block(const char16_t* __restrict text, char* __restrict out) {
+    uint16_t refused = 0;
+    for (size_t i = 0; i < kBlock; ++i) {
+        const char16_t c = text[i];
+        refused |= (c & 0xFF00) | ((c & 0xE0) == 0x80);
+        out[i] = static_cast<char>(c);
     }
+    return !refused;
+}
+
+// The usual text copies byte for byte. False, the copy unfinished, when any
+// character does not.
+bool CopyLatin1(const char16_t* text, size_t n, char* out) {
+    size_t i = 0;
+    for (; i + kBlock <= n; i += kBlock)
+        if (!CopyLatin1Block(text + i, out + i)) return false;
     for (; i < n; ++i) {
         if (text[i] > 0xFF || (text[i] & 0xE0) == 0x80) return false;
         out[i] = static_cast<char>(text[i]);

@@ -13,17 +13,27 @@
 namespace compiler {
 namespace {
 
-constexpr size_t kSlots = 512;  // a power of two, over twice the rows
+constexpr unsigned kSlotBits = 9;
+constexpr size_t kSlots = size_t{1} << kSlotBits;  // over twice the rows
+
+// The folded unit of each code page 1252 byte, one load a byte.
+const std::array<char16_t, 256> kFoldedBytes = [] {
+    std::array<char16_t, 256> units{};
+    for (int b = 0; b < 256; ++b) units[b] = FoldNameChar(WideOf1252(static_cast<char>(b)));
+    return units;
+}();
 
 // A word's folded unit: UTF-16 as it is, code page 1252 bytes widened first.
 char16_t Folded(char16_t c) { return FoldNameChar(c); }
-char16_t Folded(char c) { return FoldNameChar(WideOf1252(c)); }
+char16_t Folded(char c) { return kFoldedBytes[static_cast<uint8_t>(c)]; }
 
+// The first and last folded units and the length, mixed: they spread the
+// keywords over the slots, and a probe compares the whole word anyway.
 template <class Unit>
 uint32_t FoldedHash(std::basic_string_view<Unit> word) {
-    uint32_t h = 2166136261u;
-    for (const Unit c : word) h = (h ^ Folded(c)) * 16777619u;
-    return h;
+    const uint32_t key = uint32_t{Folded(word.front())} << 16 ^ uint32_t{Folded(word.back())} << 6 ^
+                         static_cast<uint32_t>(word.size());
+    return key * 0x9E3779B1u >> (32 - kSlotBits);
 }
 
 class FoldedKeywords {

@@ -13,6 +13,7 @@
 #include "compiler/front/scanner_session.h"
 #include "compiler/front/token_codes.h"
 #include "compiler/symbols/name_folding.h"
+#include "compiler/symbols/source_span.h"
 #include "platform/text/code_page_1252.h"
 
 namespace compiler {
@@ -36,11 +37,13 @@ constexpr std::array<uint8_t, 256> MakeClasses() {
 }
 
 constexpr std::array<uint8_t, 256> kClasses = MakeClasses();
+static_assert(kClasses[0] == 0, "a run of a class stops at the input's terminating NUL");
+// A name's bytes widen as they are.
+static_assert(std::none_of(kClasses.begin() + 0x80, kClasses.begin() + 0xA0, [](uint8_t c) { return c != 0; }));
 
 bool Is(int c, uint8_t cls) { return c >= 0 && (kClasses[c] & cls) != 0; }
 bool IsNameOrDigit(int c) { return Is(c, kNameChar | kDigit); }
 bool IsDigit(int c) { return Is(c, kDigit); }
-bool IsHex(int c) { return Is(c, kHexDigit); }
 
 // Operators and punctuation, grouped by their first character and longest
 // first within a group, so that the first hit is the longest match.
@@ -77,20 +80,12 @@ constexpr std::array<int8_t, 256> MakeOperatorGroups() {
 }
 constexpr std::array<int8_t, 256> kOperatorGroups = MakeOperatorGroups();
 
-// Whether the input starts with the operator, whose first byte it shares.
-bool StartsWith(std::string_view input, std::string_view op) {
-    if (input.size() < op.size()) return false;
-    for (size_t i = 1; i < op.size(); ++i)
-        if (input[i] != op[i]) return false;
-    return true;
-}
-
 enum Context : uint8_t { kTypeContext, kTargetContext, kErrorContext, kEachContext, kForContext };
 
 // Words that are keywords only in a context the parser announces.
 struct ContextWord {
     Context context;
-    const char16_t* word;
+    std::u16string_view word;
     bool accentFolded;
     int32_t code;
 };
@@ -117,15 +112,27 @@ constexpr ContextWord kContextualWords[] = {
     {kForContext, u"EACH", false, token::kEach},
 };
 
+// A bit per length of the contextual words, which are all shorter than 64.
+constexpr uint64_t kContextualLengths = [] {
+    uint64_t lengths = 0;
+    for (const ContextWord& w : kContextualWords) lengths |= uint64_t{1} << w.word.size();
+    return lengths;
+}();
+static_assert(std::all_of(std::begin(kContextualWords), std::end(kContextualWords),
+                          [](const ContextWord& w) { return w.word.size() < 64; }));
+
 char16_t UpperAscii(char16_t c) { return c >= 'a' && c <= 'z' ? static_cast<char16_t>(c - 32) : c; }
 
-bool WordEquals(const std::u16string& word, const char16_t* expected, bool accentFolded) {
-    if (accentFolded) return word.size() == std::char_traits<char16_t>::length(expected) &&
-                             bFoldedNameEquals(word.c_str(), expected);
-    size_t i = 0;
-    for (; i < word.size() && expected[i]; ++i)
-        if (UpperAscii(word[i]) != UpperAscii(expected[i])) return false;
-    return i == word.size() && !expected[i];
+// The word's code page bytes against the UTF-16 spelling, widened as the leaf would hold them.
+bool WordEquals(std::string_view word, std::u16string_view expected, bool accentFolded) {
+    if (word.size() != expected.size()) return false;
+    for (size_t i = 0; i < word.size(); ++i) {
+        const char16_t c = WideOf1252(word[i]);
+        const bool same = accentFolded ? FoldNameChar(c) == FoldNameChar(expected[i])
+                                       : UpperAscii(c) == UpperAscii(expected[i]);
+        if (!same) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -155,16 +162,48 @@ size_t ScannerSession::Run(size_t from, Keep keep) {
     return k;
 }
 
+// The input's terminating NUL, in no class, ends the scan of each buffered stretch.
+inline size_t ScannerSession::RunOfClass(size_t from, uint8_t classes) {
+    size_t k = from;
+    while (Peek(k) >= 0) {
+        const auto* data = reinterpret_cast<const unsigned char*>(input_.data() + read_);
+        while (kClasses[data[k]] & classes) ++k;
+        if (read_ + k < input_.size()) break;
+    }
+    return k;
+}
+
 size_t ScannerSession::LineEndLength(size_t offset) {
     const int c = Peek(offset);
     if (c == '\n') return 1;
     return c == '\r' && Peek(offset + 1) == '\n' ? 2 : 0;
 }
 
-void ScannerSession::Match(size_t length) {
+// The usual token, a fresh text in the middle of a line, takes the general
+// step's last branch alone: its text is the match, and it follows the
+// previous token.
+inline void ScannerSession::Match(size_t length) {
+    if (keepText_ || prefixPending_ || newLine_ || afterMultiLine_ || (afterReal_ | afterPlus_ | afterString_)) {
+        MatchGeneral(length);
+        return;
+    }
+    MatchFresh(length);
+}
+
+inline void ScannerSession::MatchFresh(size_t length) {
+    text_.Assign(input_.data() + read_, length);
+    freshText_ = false;
+    read_ += length;
+    span_.line = span_.endLine;
+    span_.endColumn = static_cast<uint16_t>(span_.endColumn + length);
+    span_.column = static_cast<uint16_t>(span_.endColumn + 1 - length);
+    span_.code = 0;
+}
+
+void ScannerSession::MatchGeneral(size_t length) {
     const bool kept = keepText_ && !freshText_;
-    if (!kept && !prefixPending_) text_.Clear();
-    text_.Append(input_.data() + read_, length);
+    if (kept || prefixPending_) text_.Append(input_.data() + read_, length);
+    else text_.Assign(input_.data() + read_, length);
     prefixPending_ = false;
     freshText_ = false;
     read_ += length;
@@ -284,7 +323,7 @@ inline int32_t ScannerSession::ScanNormal() {
     if (Is(c, kBlank)) {
         // A run of blanks is one match, as long as each blank would only move
         // the span's end (not the first after a multi-line string).
-        const size_t run = afterMultiLine_ || keepText_ ? 1 : Run(1, [](int b) { return Is(b, kBlank); });
+        const size_t run = afterMultiLine_ || keepText_ ? 1 : RunOfClass(1, kBlank);
         Match(run);
         afterReal_ = std::max(afterReal_ - static_cast<int32_t>(run - 1), 0);
         if (afterString_ > 0) ++afterString_;
@@ -307,7 +346,7 @@ inline int32_t ScannerSession::ScanNormal() {
     }
     if (const size_t end = c == '\r' || c == '\n' ? LineEndLength(0) : 0) {
         // A line end, blanks and "[" with the same line end open a multi-line string at once.
-        const size_t bracket = Run(end, [](int b) { return Is(b, kBlank); });
+        const size_t bracket = RunOfClass(end, kBlank);
         if (Peek(bracket) == '[' && LineEndLength(bracket + 1) == end) {
             Match(bracket + 1 + end);
             StartMultiLine(2);
@@ -343,14 +382,8 @@ inline int32_t ScannerSession::ScanNormal() {
 // without the general step: the text holds the run, the span's end moves
 // over it, and the counters lose what one match takes from them.
 inline void ScannerSession::SkipBlanks() {
-    const size_t run = Run(1, [](int b) { return Is(b, kBlank); });
-    text_.Assign(input_.data() + read_, run);
-    freshText_ = false;
-    read_ += run;
-    span_.line = span_.endLine;
-    span_.endColumn = static_cast<uint16_t>(span_.endColumn + run);
-    span_.column = static_cast<uint16_t>(span_.endColumn + 1 - run);
-    span_.code = 0;
+    const size_t run = RunOfClass(1, kBlank);
+    MatchFresh(run);
     afterReal_ = std::max(afterReal_ - static_cast<int32_t>(run), 0);
     if (afterString_ == 1) afterString_ = 0;
     if (afterPlus_ == 1) afterPlus_ = 0;
@@ -369,7 +402,7 @@ int32_t ScannerSession::ScanComment() {
 }
 
 int32_t ScannerSession::ScanColonName(size_t colons) {
-    Match(Run(colons, IsNameOrDigit));
+    Match(RunOfClass(colons, kNameChar | kDigit));
     span_.column = static_cast<uint16_t>(span_.column + colons);
     const int32_t code = colons == 1 ? token::kColonName : token::kDoubleColonName;
     span_.code = static_cast<uint32_t>(code);
@@ -378,13 +411,15 @@ int32_t ScannerSession::ScanColonName(size_t colons) {
 }
 
 int32_t ScannerSession::ScanName() {
-    const size_t length = Run(1, IsNameOrDigit);
+    const size_t length = RunOfClass(1, kNameChar | kDigit);
     const int c = Peek(0);
     if (length == 1 && (c == 'D' || c == 'd') && Peek(1) == '\'') {
         Match(2);
         afterFor_ = false;
         return token::kOf;
     }
+    // Unknown characters may lead the text: it is then widened through the code page.
+    const bool nameAlone = !keepText_ && !prefixPending_;
     Match(length);
     const bool keywords = keywordsOn_ && keywords_;
     if (keywords) {
@@ -394,33 +429,27 @@ int32_t ScannerSession::ScanName() {
             return code;
         }
     }
-    // No keyword: every way on reads the name in UTF-16.
-    const std::u16string& word = Word();
+    const std::string_view word = text_.View();
     if (keywords && typeContext_ && WordEquals(word, u"an", false)) {
         typeContext_ = afterFor_ = false;
         return token::kAn;
     }
-    if (const int32_t code = ContextualWord(word)) {
+    if (const int32_t code = AnyContext() ? ContextualWord(word) : 0) {
         afterFor_ = false;
         return code;
     }
     afterFor_ = false;
     span_.code = token::kName;
     AstNode* node = NewLeafNode();
-    if (node) node->leaf->FillSpanWide(span_, word);
+    if (node && nameAlone) node->leaf->FillSpanName(span_, word);
+    else if (node) node->leaf->FillSpanBytes(span_, word);
     SetLeafNode(node);
     return token::kName;
 }
 
-const std::u16string& ScannerSession::Word() {
-    word_.resize(text_.size());
-    for (size_t i = 0; i < text_.size(); ++i) word_[i] = WideOf1252(text_[i]);
-    return word_;
-}
-
-int32_t ScannerSession::ContextualWord(const std::u16string& word) {
+int32_t ScannerSession::ContextualWord(std::string_view word) {
+    if (word.size() >= 64 || !((kContextualLengths >> word.size()) & 1)) return 0;
     const bool active[] = {typeContext_, targetContext_, errorContext_, inEachClause_, afterFor_};
-    if (!(active[0] || active[1] || active[2] || active[3] || active[4])) return 0;
     for (const ContextWord& w : kContextualWords) {
         if (!active[w.context] || !WordEquals(word, w.word, w.accentFolded)) continue;
         if (w.context == kForContext) inEachClause_ = true;
@@ -438,31 +467,31 @@ int32_t ScannerSession::ScanNumber() {
     auto exponent = [this](size_t at) -> size_t {
         if (Peek(at) != 'e' && Peek(at) != 'E') return 0;
         const size_t sign = Peek(at + 1) == '+' || Peek(at + 1) == '-' ? 1 : 0;
-        const size_t end = Run(at + 1 + sign, IsDigit);
+        const size_t end = RunOfClass(at + 1 + sign, kDigit);
         return end > at + 1 + sign ? end - at : 0;
     };
-    const size_t digits = Run(0, IsDigit);
+    const size_t digits = RunOfClass(0, kDigit);
     candidate(digits, token::kInteger);
     if (Peek(0) == '0') {
         const int p = Peek(1);
         if (p == 'x' || p == 'X') {
-            if (const size_t end = Run(2, IsHex); end > 2) candidate(end, token::kHexInteger);
+            if (const size_t end = RunOfClass(2, kHexDigit); end > 2) candidate(end, token::kHexInteger);
         }
         if (p == 'c' || p == 'C') {
-            if (const size_t end = Run(2, IsDigit); end > 2) candidate(end, token::kByte);
+            if (const size_t end = RunOfClass(2, kDigit); end > 2) candidate(end, token::kByte);
             if (Peek(2) == 'x' || Peek(2) == 'X') {
-                if (const size_t end = Run(3, IsHex); end > 3) candidate(end, token::kHexByte);
+                if (const size_t end = RunOfClass(3, kHexDigit); end > 3) candidate(end, token::kHexByte);
             }
         }
         if (p == 'n' || p == 'N') {
-            if (const size_t end = Run(2, IsDigit); end > 2) {
+            if (const size_t end = RunOfClass(2, kDigit); end > 2) {
                 candidate(end, token::kNumeric);
-                if (Peek(end) == '.') candidate(Run(end + 1, IsDigit), token::kNumeric);
+                if (Peek(end) == '.') candidate(RunOfClass(end + 1, kDigit), token::kNumeric);
             }
         }
     }
     if (Peek(digits) == '.') {
-        const size_t end = Run(digits + 1, IsDigit);
+        const size_t end = RunOfClass(digits + 1, kDigit);
         candidate(end, token::kReal);
         if (const size_t e = exponent(end)) candidate(end + e, token::kReal);
     }
@@ -476,12 +505,16 @@ int32_t ScannerSession::ScanNumber() {
 int32_t ScannerSession::ScanOperator() {
     const int first = Peek(0);
     if (first < 0) return kNoMatch;
-    Peek(kLongestOperator - 1);  // buffers what the longest operator reads
-    const std::string_view rest = std::string_view(input_).substr(read_);
+    // The input starts with the operator when the bytes after its first follow.
+    auto follows = [this](std::string_view op) {
+        for (size_t i = 1; i < op.size(); ++i)
+            if (Peek(i) != static_cast<unsigned char>(op[i])) return false;
+        return true;
+    };
     for (int at = kOperatorGroups[first]; at >= 0 && at < kOperatorCount; ++at) {
         const Operator& op = kOperators[at];
         if (static_cast<unsigned char>(op.text[0]) != first) break;
-        if (!StartsWith(rest, op.text)) continue;
+        if (!follows(op.text)) continue;
         Match(op.text.size());
         if (op.code < 0 || (op.code == token::kDoubleDot && afterReal_ > 0)) return Continuation();
         afterFor_ = false;

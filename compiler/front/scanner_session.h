@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "compiler/front/input_source.h"
@@ -162,8 +163,14 @@ private:
         return at < input_.size() ? static_cast<unsigned char>(input_[at]) : Fill(offset);
     }
     int Fill(size_t offset);
-    void Match(size_t length);
-    // The per-token path (PerTokenStep, ScanNormal, SkipBlanks) is inline in the scanner.
+    inline void Match(size_t length);
+    // Match when the text is kept, a prefix is pending, a counter runs or the
+    // token starts a line or follows a multi-line string.
+    void MatchGeneral(size_t length);
+    // A fresh text that follows the previous token on its line.
+    inline void MatchFresh(size_t length);
+    // The per-token path (Match, MatchFresh, PerTokenStep, ScanNormal, SkipBlanks,
+    // RunOfClass) is inline in the scanner.
     inline void PerTokenStep(bool kept, size_t newBytes);
     void CountLines(int32_t n);
     int32_t Finish(int32_t code);
@@ -179,9 +186,9 @@ private:
     int32_t ScanComment();
     int32_t ScanColonName(size_t colons);
     int32_t Continuation();
-    // The current token's text in UTF-16, in word_.
-    const std::u16string& Word();
-    int32_t ContextualWord(const std::u16string& word);
+    bool AnyContext() const { return typeContext_ || targetContext_ || errorContext_ || inEachClause_ || afterFor_; }
+    // The code of a word the active contexts make a keyword, else 0.
+    int32_t ContextualWord(std::string_view word);
     size_t LineEndLength(size_t offset);
     void Push(State state);
     void Pop();
@@ -193,6 +200,8 @@ private:
     // The offset of the first byte from `from` on that `keep` refuses.
     template <class Keep>
     size_t Run(size_t from, Keep keep);
+    // The same for the bytes of the character classes `classes` (a mask of the scanner's classes).
+    inline size_t RunOfClass(size_t from, uint8_t classes);
 
     CountedValue* IntegerOrLong(int64_t value, bool small);
     void ReportLiteralError();
@@ -208,7 +217,6 @@ private:
 
     std::vector<State> states_;
     TokenText text_;            // current token text
-    std::u16string word_;       // a name in UTF-16, for the contextual words and the leaf
     bool prefixPending_ = false;  // text_ holds unknown characters that lead the next token
     bool keepText_ = false;
     bool freshText_ = false;  // the next kept match starts a new text

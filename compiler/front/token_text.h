@@ -1,6 +1,6 @@
 // The current token's text: code page 1252 bytes ending in a NUL, in a
 // buffer the scanner keeps from token to token. Tokens are short: their
-// bytes are copied one by one, and only long texts reach memcpy or the heap.
+// bytes are copied inline, and only long texts reach memcpy or the heap.
 #pragma once
 #include <cstddef>
 #include <cstring>
@@ -27,8 +27,7 @@ public:
         if (size_ + n >= capacity_) Grow(size_ + n + 1);
         char* to = data_ + size_;
         if (n > kShortCopy) std::memcpy(to, bytes, n);
-        else
-            for (size_t i = 0; i < n; ++i) to[i] = bytes[i];
+        else CopyShort(to, bytes, n);
         size_ += n;
         data_[size_] = 0;
     }
@@ -44,6 +43,20 @@ public:
 private:
     static constexpr size_t kInline = 64;
     static constexpr size_t kShortCopy = 16;
+
+    // Up to kShortCopy bytes as two copies of a fixed size that may overlap,
+    // which compile to plain moves.
+    static void CopyShort(char* to, const char* from, size_t n) {
+        if (n >= 8) {
+            std::memcpy(to, from, 8);
+            std::memcpy(to + n - 8, from + n - 8, 8);
+        } else if (n >= 4) {
+            std::memcpy(to, from, 4);
+            std::memcpy(to + n - 4, from + n - 4, 4);
+        } else {
+            for (size_t i = 0; i < n; ++i) to[i] = from[i];
+        }
+    }
 
     // At least `needed` bytes, the text kept; throws std::bad_alloc as a string would.
     void Grow(size_t needed);

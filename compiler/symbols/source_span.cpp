@@ -50,7 +50,9 @@ Position SourceSpan::ToPosition() const { return {column, line, endColumn, endLi
 void SourceSpan::Copy(const SourceSpan& other) {
     if (&other == this) return;
     Set(other.line, other.column, other.endLine, other.endColumn);
-    SetWideText(other.text);
+    // Most spans copied (a token's) have no text.
+    if (other.text) SetWideText(other.text);
+    else ClearText();
     code = other.code;
 }
 
@@ -65,6 +67,13 @@ constexpr auto From1252 = [](char byte) { return WideOf1252(byte); };
 constexpr auto Same = [](char16_t unit) { return unit; };
 }  // namespace
 
+inline char16_t* SourceSpan::NewText(size_t length) {
+    const size_t bytes = (length + 1) * sizeof(char16_t);
+    void* block = textInArena ? TreeArena::Of(this)->Allocate(bytes) : PoolAllocateBlock(bytes);
+    if (!block) throw std::bad_alloc();
+    return static_cast<char16_t*>(block);
+}
+
 template <class Unit, class Convert>
 void SourceSpan::Store(const Unit* source, size_t length, Convert convert) {
     if (!source) {
@@ -73,10 +82,7 @@ void SourceSpan::Store(const Unit* source, size_t length, Convert convert) {
     }
     // A text ends at its first NUL, as every reader and the block's size see it.
     length = static_cast<size_t>(std::find(source, source + length, Unit{0}) - source);
-    const size_t bytes = (length + 1) * sizeof(char16_t);
-    void* block = textInArena ? TreeArena::Of(this)->Allocate(bytes) : PoolAllocateBlock(bytes);
-    auto* copy = static_cast<char16_t*>(block);
-    if (!copy) throw std::bad_alloc();
+    char16_t* copy = NewText(length);
     if constexpr (std::is_same_v<Convert, decltype(Same)>) std::memcpy(copy, source, length * sizeof(char16_t));
     else
         for (size_t i = 0; i < length; ++i) copy[i] = convert(source[i]);
@@ -98,7 +104,13 @@ void SourceSpan::SetText(const char* t, int32_t length) {
 
 void SourceSpan::SetWideText(const char16_t* t) { Store(t, LengthOf(t), Same); }
 
-void SourceSpan::SetWideText(std::u16string_view t) { Store(t.data(), t.size(), Same); }
+void SourceSpan::SetLatin1Text(std::string_view t) {
+    char16_t* copy = NewText(t.size());
+    for (size_t i = 0; i < t.size(); ++i) copy[i] = static_cast<uint8_t>(t[i]);
+    copy[t.size()] = 0;
+    ClearText();
+    text = copy;
+}
 
 void SourceSpan::ClearText() {
     if (!text) return;

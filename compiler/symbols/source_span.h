@@ -52,7 +52,8 @@ public:
     void SetText(const char* text);
     void SetText(const char* text, int32_t length);
     void SetWideText(const char16_t* text);
-    void SetWideText(std::u16string_view text);
+    // Bytes that widen as they are: no NUL and none in 0x80-0x9F (a name's).
+    void SetLatin1Text(std::string_view text);
     void ClearText();
     const char16_t* Text() const { return text; }
 
@@ -66,17 +67,15 @@ public:
     bool textInArena = false;
 
 private:
+    // A block for a text of `length` units and its NUL, from the arena or the pool.
+    inline char16_t* NewText(size_t length);
     // The span's own copy of `length` units; null text for a null source.
     template <class Unit, class Convert>
     void Store(const Unit* source, size_t length, Convert convert);
 };
 
-// The UTF-16 unit of a code page 1252 byte: below 0x80 and from 0xA0 on the
-// code page is Latin-1, and only the bytes between need the table.
-inline char16_t WideOf1252(char byte) {
-    const auto b = static_cast<uint8_t>(byte);
-    return b < 0x80 || b >= 0xA0 ? char16_t{b} : Cp1252ToUnicode(b);
-}
+// The UTF-16 unit of a code page 1252 byte.
+inline char16_t WideOf1252(char byte) { return Cp1252ToUnicode(static_cast<uint8_t>(byte)); }
 
 // A new[] UTF-16 copy of code page 1252 bytes (length -1: up to the NUL).
 char16_t* NewWideFrom1252(const char* text, int32_t length = -1);

@@ -54,6 +54,17 @@ TEST_F(Session, ParserSlotsReceiveEveryTokenAndLeaf) {
     EXPECT_EQ(location.lastLine, 2);
 }
 
+// An unknown character kept before a name widens through the code page in
+// the leaf; a name alone widens byte for byte.
+TEST_F(Session, NameLeavesWidenTheirCodePageText) {
+    Open(u"\u20ACx \u00E9t\u00E9");
+    while (Next() != token::kName) {
+    }
+    EXPECT_EQ(std::u16string(session_.TokenNode()->GetText()), u"\u20ACx");
+    EXPECT_EQ(Next(), token::kName);
+    EXPECT_EQ(std::u16string(session_.TokenNode()->GetText()), u"\u00E9t\u00E9");
+}
+
 TEST_F(Session, LineCounterResetAfterTheMarkerKeyword) {
     Open(u"x");
     ASSERT_EQ(Next(), 258);
