@@ -28,7 +28,18 @@ extern const int16_t translate[];  // token code to symbol, up to maxCode
 }  // namespace table
 
 class Actions;
-using RuleAction = AstNode* (*)(Actions& P, AstNode* yyval, AstNode** yyvsp, Location* yylsp);
+
+// One entry of the parser's stack: the state with the value (owning
+// nothing; the tree's arena or the orphan list does) and location that
+// entered it.
+struct StackEntry {
+    Location location;
+    AstNode* value;
+    int32_t state;
+};
+
+// A rule's action sees the stack's top entry, its right side's last symbol.
+using RuleAction = AstNode* (*)(Actions& P, AstNode* yyval, const StackEntry* yysp);
 
 // The tables regrouped for the driver's loop, so that a step reads one
 // entry where bison's layout chains two or three: per state its action row

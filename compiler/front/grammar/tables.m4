@@ -5,9 +5,9 @@
 m4_include(b4_skeletonsdir/[c.m4])
 
 m4_define([b4_lhs_value], [b4_symbol_value(yyval, [$1], [$2])])
-m4_define([b4_rhs_value], [b4_symbol_value([yyvsp@{b4_subtract([$2], [$1])@}], [$3], [$4])])
+m4_define([b4_rhs_value], [b4_symbol_value([yysp@{b4_subtract([$2], [$1])@}.value], [$3], [$4])])
 m4_define([b4_lhs_location], [(yyloc)])
-m4_define([b4_rhs_location], [(yylsp@{b4_subtract([$2], [$1])@})])
+m4_define([b4_rhs_location], [(yysp@{b4_subtract([$2], [$1])@}.location)])
 
 m4_define([b4_integral_parser_table_define],
 [constexpr int16_t $1[[]] = {
@@ -58,8 +58,8 @@ namespace {
 // One function per rule that has an action: it answers the rule's value,
 // which starts as the driver's default.
 ]m4_pushdef([b4_case],
-[AstNode* Rule$1(Actions& P, AstNode* yyval, AstNode** yyvsp, Location* yylsp) {
-    (void)P, (void)yyvsp, (void)yylsp;
+[AstNode* Rule$1(Actions& P, AstNode* yyval, const StackEntry* yysp) {
+    (void)P, (void)yysp;
 $2
     return yyval;
 }
