@@ -131,14 +131,14 @@ public:
     // The code of its own leaf (0 when none).
     uint32_t LeafCode() const { return leaf ? leaf->span.code : 0; }
 
-    static AstNode* SetPosition(AstNode* node, int32_t firstLine, int32_t firstColumn, int32_t lastLine,
-                                int32_t lastColumn) {
+    // The span from `from`'s start to `to`'s end, read once the leaf is there.
+    static AstNode* SetPosition(AstNode* node, const Location& from, const Location& to) {
         if (!node || !node->GetLeaf()) return node;
         SourceSpan& span = node->leaf->span;
-        span.line = static_cast<uint16_t>(firstLine);
-        span.column = static_cast<uint16_t>(firstColumn);
-        span.endLine = static_cast<uint16_t>(lastLine);
-        span.endColumn = static_cast<uint16_t>(lastColumn);
+        span.line = static_cast<uint16_t>(from.firstLine);
+        span.column = static_cast<uint16_t>(from.firstColumn);
+        span.endLine = static_cast<uint16_t>(to.lastLine);
+        span.endColumn = static_cast<uint16_t>(to.lastColumn);
         return node;
     }
     // The node after an identifier step when the node is an indirection, else null.

@@ -58,6 +58,12 @@ struct RuleRow {
 extern const std::array<StateRow, kLimits.states> kStateRows;  // per state
 extern const std::array<RuleRow, kLimits.rules + 1> kRuleRows;  // per rule of the tables
 
+// The check table between two margins that match no symbol. A row's offset
+// lies within the margin of the table, so an offset plus any symbol or state
+// indexes the copy without a bounds test: entry i is kCheckRows[kCheckMargin + i].
+inline constexpr int32_t kCheckMargin = kLimits.tokens > kLimits.states ? kLimits.tokens : kLimits.states;
+extern const std::array<int16_t, kLimits.last + 1 + 2 * kCheckMargin> kCheckRows;
+
 
 class Actions {
 public:
@@ -72,7 +78,7 @@ public:
     AstNode* E() { return NewEmptyNode(); }
     static AstNode* At(AstNode* node, const Location& at) { return At(node, at, at); }
     static AstNode* At(AstNode* node, const Location& from, const Location& to) {
-        return AstNode::SetPosition(node, from.firstLine, from.firstColumn, to.lastLine, to.lastColumn);
+        return AstNode::SetPosition(node, from, to);
     }
     void Root(AstNode* node) { s.SetAstRoot(node); }
 

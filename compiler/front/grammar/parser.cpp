@@ -58,9 +58,7 @@ private:
 };
 
 // Whether the table's entry `i` belongs to the row read for `symbol`.
-bool Holds(int32_t i, int32_t symbol) {
-    return static_cast<uint32_t>(i) <= static_cast<uint32_t>(kLimits.last) && table::check[i] == symbol;
-}
+bool Holds(int32_t i, int32_t symbol) { return (grammar::kCheckRows.data() + grammar::kCheckMargin)[i] == symbol; }
 
 // The action entry of `state` on `symbol`, or 0 when the row has none.
 int32_t ExplicitAction(int32_t state, int32_t symbol, bool* found) {
@@ -142,7 +140,10 @@ int32_t Drive(ScannerSession& session, ParseTrace* trace) {
             top = stack.entries + used - 1;
             last = stack.entries + stack.Capacity() - 1;
         }
-        *++top = StackEntry{at, with, entered};
+        ++top;
+        top->location = at;
+        top->value = with;
+        top->state = entered;
         state = entered;
         return true;
     };
@@ -216,9 +217,10 @@ int32_t Drive(ScannerSession& session, ParseTrace* trace) {
         lastValue = result;
         const int32_t next = Goto(reduced, base[-1].state);
         if (length == 0) {
-            const Location& end = top->location;
-            if (!push(next, result, Location{location.firstLine, location.firstColumn, end.lastLine, end.lastColumn}))
-                return 2;
+            const int32_t lastLine = top->location.lastLine, lastColumn = top->location.lastColumn;
+            if (!push(next, result, location)) return 2;
+            top->location.lastLine = lastLine;
+            top->location.lastColumn = lastColumn;
             continue;
         }
         base->location.lastLine = top->location.lastLine;

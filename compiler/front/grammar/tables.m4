@@ -88,8 +88,28 @@ constexpr std::array<RuleRow, ]b4_rules_number[ + 1> MakeRuleRows() {
     return rows;
 }
 
+constexpr std::array<int16_t, kLimits.last + 1 + 2 * kCheckMargin> MakeCheckRows() {
+    std::array<int16_t, kLimits.last + 1 + 2 * kCheckMargin> rows{};
+    for (int16_t& entry : rows) entry = -1;
+    for (int32_t i = 0; i <= kLimits.last; ++i) rows[kCheckMargin + i] = table::check[i];
+    return rows;
+}
+
+// Every offset a row can have lies within the margin.
+constexpr bool OffsetsWithinMargin() {
+    for (int32_t state = 0; state < kLimits.states; ++state) {
+        const int32_t offset = table::pact[state];
+        if (offset != kLimits.pactNinf && (offset < -kCheckMargin || offset > kLimits.last)) return false;
+    }
+    for (int32_t symbol = 0; symbol < kLimits.nonterminals; ++symbol)
+        if (table::pgoto[symbol] < -kCheckMargin || table::pgoto[symbol] > kLimits.last) return false;
+    return true;
+}
+static_assert(OffsetsWithinMargin());
+
 }  // namespace
 
+extern const std::array<int16_t, kLimits.last + 1 + 2 * kCheckMargin> kCheckRows = MakeCheckRows();
 extern const std::array<StateRow, ]b4_states_number[> kStateRows = MakeStateRows();
 extern const std::array<RuleRow, ]b4_rules_number[ + 1> kRuleRows = MakeRuleRows();
 
