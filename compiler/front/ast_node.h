@@ -82,6 +82,10 @@ class AstNode final : public FrameHeapAllocated {
 public:
     explicit AstNode(AstLeaf* leaf = nullptr) : leaf(leaf) {}
     AstNode(AstNode* c1, AstNode* c2, AstNode* c3 = nullptr, AstNode* c4 = nullptr);
+    // A node carved from an arena, whose children are not on the orphan list.
+    enum Carved { kCarved };
+    AstNode(Carved, AstNode* c1, AstNode* c2, AstNode* c3, AstNode* c4)
+        : child1(c1), child2(c2), child3(c3), child4(c4), inArena(true) {}
     AstNode(const AstNode&) = delete;
     AstNode& operator=(const AstNode&) = delete;
     // Deletes the whole subtree without recursion, up to arena nodes.
@@ -255,11 +259,13 @@ AstNode* NewOrphanNodeSlow(AstNode* c1, AstNode* c2, AstNode* c3, AstNode* c4);
 AstNode* NewTokenNodeSlow(uint32_t code);
 
 // A new orphan taking its children off the list; null when memory is short.
-// An arena node needs no tracking: its arena frees it.
+// An arena node needs no tracking: its arena frees it. A carved node's
+// children are carved too (a parse with an arena makes no pool nodes), so
+// none of them is on the list.
 inline AstNode* NewOrphanNode(AstNode* c1, AstNode* c2, AstNode* c3 = nullptr, AstNode* c4 = nullptr) {
-    void* memory = TreeArena::CarveFromCurrent(sizeof(AstNode));
-    if (!memory) return NewOrphanNodeSlow(c1, c2, c3, c4);
-    return AstNode::Place(memory, true, c1, c2, c3, c4);
+    TreeArena* arena = TreeArena::Carving();
+    if (!arena->HasRoom(sizeof(AstNode))) return NewOrphanNodeSlow(c1, c2, c3, c4);
+    return ::new (arena->CarveRoom(sizeof(AstNode))) AstNode(AstNode::kCarved, c1, c2, c3, c4);
 }
 
 // A new orphan without children or leaf; null when memory is short.
@@ -267,9 +273,9 @@ inline AstNode* NewEmptyNode() { return NewOrphanNode(nullptr, nullptr); }
 
 // A tracked node whose leaf in its block holds only the code; null when memory is short.
 inline AstNode* NewTokenNode(uint32_t code) {
-    void* memory = TreeArena::CarveFromCurrent(sizeof(NodeWithLeaf));
-    if (!memory) return NewTokenNodeSlow(code);
-    AstNode* node = AstNode::PlaceWithLeaf(memory, true);
+    TreeArena* arena = TreeArena::Carving();
+    if (!arena->HasRoom(sizeof(NodeWithLeaf))) return NewTokenNodeSlow(code);
+    AstNode* node = AstNode::PlaceWithLeaf(arena->CarveRoom(sizeof(NodeWithLeaf)), true);
     node->leaf->span.code = code;
     return node;
 }
