@@ -162,6 +162,8 @@ public:
 private:
     // An empty leaf from the node's arena or the pool; null when memory is short.
     AstLeaf* NewOwnLeaf();
+    // Its full path, kept out of line so that the short one needs no frame.
+    [[gnu::noinline]] AstLeaf* NewOwnLeafSlow();
     // The arena will release what the node is about to hold; false when memory is short.
     bool NoteHeldOutside();
 };
