@@ -80,6 +80,10 @@ AstNode* NewTokenNodeSlow(uint32_t code) {
     return node;
 }
 
+AstNode* NewTokenNodeSlow(uint32_t code, const Location& from, const Location& to) {
+    return AstNode::SetPosition(NewTokenNodeSlow(code), from, to);
+}
+
 namespace {
 template <class Fill>
 AstLeaf* NewLeaf(Fill fill) {

@@ -76,6 +76,14 @@ public:
     CountedValue* value = nullptr;
 };
 
+// The span from `from`'s start to `to`'s end.
+inline void PositionSpan(SourceSpan& span, const Location& from, const Location& to) {
+    span.line = static_cast<uint16_t>(from.firstLine);
+    span.column = static_cast<uint16_t>(from.firstColumn);
+    span.endLine = static_cast<uint16_t>(to.lastLine);
+    span.endColumn = static_cast<uint16_t>(to.lastColumn);
+}
+
 // No virtual members: the node stays at 48 bytes, and nothing derives from it.
 // Its attachment is kept in a table beside the tree.
 class AstNode final : public FrameHeapAllocated {
@@ -137,12 +145,7 @@ public:
 
     // The span from `from`'s start to `to`'s end, read once the leaf is there.
     static AstNode* SetPosition(AstNode* node, const Location& from, const Location& to) {
-        if (!node || !node->GetLeaf()) return node;
-        SourceSpan& span = node->leaf->span;
-        span.line = static_cast<uint16_t>(from.firstLine);
-        span.column = static_cast<uint16_t>(from.firstColumn);
-        span.endLine = static_cast<uint16_t>(to.lastLine);
-        span.endColumn = static_cast<uint16_t>(to.lastColumn);
+        if (node && node->GetLeaf()) PositionSpan(node->leaf->span, from, to);
         return node;
     }
     // The node after an identifier step when the node is an indirection, else null.
@@ -259,6 +262,7 @@ inline AstNode::AstNode(AstNode* c1, AstNode* c2, AstNode* c3, AstNode* c4)
 // new chunk, the heap's failure hook.
 AstNode* NewOrphanNodeSlow(AstNode* c1, AstNode* c2, AstNode* c3, AstNode* c4);
 AstNode* NewTokenNodeSlow(uint32_t code);
+AstNode* NewTokenNodeSlow(uint32_t code, const Location& from, const Location& to);
 
 // A new orphan taking its children off the list; null when memory is short.
 // An arena node needs no tracking: its arena frees it. A carved node's
@@ -279,6 +283,16 @@ inline AstNode* NewTokenNode(uint32_t code) {
     if (!arena->HasRoom(sizeof(NodeWithLeaf))) return NewTokenNodeSlow(code);
     AstNode* node = AstNode::PlaceWithLeaf(arena->CarveRoom(sizeof(NodeWithLeaf)), true);
     node->leaf->span.code = code;
+    return node;
+}
+
+// The same positioned from `from`'s start to `to`'s end.
+inline AstNode* NewTokenNode(uint32_t code, const Location& from, const Location& to) {
+    TreeArena* arena = TreeArena::Carving();
+    if (!arena->HasRoom(sizeof(NodeWithLeaf))) return NewTokenNodeSlow(code, from, to);
+    AstNode* node = AstNode::PlaceWithLeaf(arena->CarveRoom(sizeof(NodeWithLeaf)), true);
+    node->leaf->span.code = code;
+    PositionSpan(node->leaf->span, from, to);
     return node;
 }
 

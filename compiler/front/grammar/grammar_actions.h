@@ -70,8 +70,10 @@ public:
     Actions(ScannerSession& session, int32_t& countdown) : s(session), countdown_(countdown) {}
 
     AstNode* T(int32_t code) { return NewTokenNode(static_cast<uint32_t>(code)); }
-    AstNode* T(int32_t code, const Location& at) { return At(T(code), at); }
-    AstNode* T(int32_t code, const Location& from, const Location& to) { return At(T(code), from, to); }
+    AstNode* T(int32_t code, const Location& at) { return T(code, at, at); }
+    AstNode* T(int32_t code, const Location& from, const Location& to) {
+        return NewTokenNode(static_cast<uint32_t>(code), from, to);
+    }
     AstNode* N(AstNode* c1, AstNode* c2, AstNode* c3 = nullptr, AstNode* c4 = nullptr) {
         return NewOrphanNode(c1, c2, c3, c4);
     }
