@@ -201,8 +201,9 @@ int32_t Drive(ScannerSession& session, ParseTrace* trace) {
         }
 
         // 5. Reduce: the result takes the place of the rule's first entry,
-        // or a new one for an empty rule, which starts at the current token.
-        // A rule of one symbol without an action changes only the state.
+        // or a new one for an empty rule, which starts at the current token
+        // and whose default value is what the previous reduction left. A rule
+        // of one symbol without an action changes only the state.
         if constexpr (Traced) trace->Reduce(rule);
         const grammar::RuleRow& reduced = grammar::kRuleRows[rule];
         const int32_t length = reduced.length;
@@ -211,18 +212,19 @@ int32_t Drive(ScannerSession& session, ParseTrace* trace) {
             state = top->state = Goto(reduced, top[-1].state);
             continue;
         }
-        StackEntry* base = top + 1 - length;
-        AstNode* result = length > 0 ? base->value : lastValue;
-        if (reduced.action) result = reduced.action(actions, result, top);
-        lastValue = result;
-        const int32_t next = Goto(reduced, base[-1].state);
         if (length == 0) {
+            if (reduced.action) lastValue = reduced.action(actions, lastValue, top);
             const int32_t lastLine = top->location.lastLine, lastColumn = top->location.lastColumn;
-            if (!push(next, result, location)) return 2;
+            if (!push(Goto(reduced, top->state), lastValue, location)) return 2;
             top->location.lastLine = lastLine;
             top->location.lastColumn = lastColumn;
             continue;
         }
+        StackEntry* base = top + 1 - length;
+        AstNode* result = base->value;
+        if (reduced.action) result = reduced.action(actions, result, top);
+        lastValue = result;
+        const int32_t next = Goto(reduced, base[-1].state);
         base->location.lastLine = top->location.lastLine;
         base->location.lastColumn = top->location.lastColumn;
         base->state = next;
