@@ -86,6 +86,10 @@ AstNode* NewTokenNodeSlow(uint32_t code) {
     return node;
 }
 
+AstNode* NewTokenNodeSlow(uint32_t code, const Location& from, const Location& to) {
+    return AstNode::SetPosition(NewTokenNodeSlow(code), from, to);
+}
+
 namespace {
 template <class Fill>
 AstLeaf* NewLeaf(Fill fill) {
@@ -177,7 +181,16 @@ void AstNode::operator delete(AstNode* node, std::destroying_delete_t) noexcept 
     PoolFree(node, size);
 }
 
+// During the node's parse the leaf is carved on the builders' short path.
 AstLeaf* AstNode::NewOwnLeaf() {
+    TreeArena* arena = TreeArena::Carving();
+    if (!inArena || TreeArena::Of(this) != arena || !arena->HasRoom(sizeof(AstLeaf))) return NewOwnLeafSlow();
+    auto* made = ::new (arena->CarveRoom(sizeof(AstLeaf))) AstLeaf;
+    made->span.textInArena = true;
+    return made;
+}
+
+AstLeaf* AstNode::NewOwnLeafSlow() {
     void* memory = NewTreeBlock(inArena ? TreeArena::Of(this) : nullptr, sizeof(AstLeaf));
     if (!memory) return nullptr;
     auto* made = ::new (memory) AstLeaf;

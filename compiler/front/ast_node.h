@@ -78,12 +78,24 @@ public:
     CountedValue* value = nullptr;
 };
 
+// The span from `from`'s start to `to`'s end.
+inline void PositionSpan(SourceSpan& span, const Location& from, const Location& to) {
+    span.line = static_cast<uint16_t>(from.firstLine);
+    span.column = static_cast<uint16_t>(from.firstColumn);
+    span.endLine = static_cast<uint16_t>(to.lastLine);
+    span.endColumn = static_cast<uint16_t>(to.lastColumn);
+}
+
 // No virtual members: the node stays at 48 bytes, and nothing derives from it.
 // Its attachment is kept in a table beside the tree.
 class AstNode final : public FrameHeapAllocated {
 public:
     explicit AstNode(AstLeaf* leaf = nullptr) : leaf(leaf) {}
     AstNode(AstNode* c1, AstNode* c2, AstNode* c3 = nullptr, AstNode* c4 = nullptr);
+    // A node carved from an arena, whose children are not on the orphan list.
+    enum Carved { kCarved };
+    AstNode(Carved, AstNode* c1, AstNode* c2, AstNode* c3, AstNode* c4)
+        : child1(c1), child2(c2), child3(c3), child4(c4), inArena(true) {}
     AstNode(const AstNode&) = delete;
     AstNode& operator=(const AstNode&) = delete;
     // Deletes the whole subtree without recursion, up to arena nodes.
@@ -133,14 +145,9 @@ public:
     // The code of its own leaf (0 when none).
     uint32_t LeafCode() const { return leaf ? leaf->span.code : 0; }
 
-    static AstNode* SetPosition(AstNode* node, int32_t firstLine, int32_t firstColumn, int32_t lastLine,
-                                int32_t lastColumn) {
-        if (!node || !node->GetLeaf()) return node;
-        SourceSpan& span = node->leaf->span;
-        span.line = static_cast<uint16_t>(firstLine);
-        span.column = static_cast<uint16_t>(firstColumn);
-        span.endLine = static_cast<uint16_t>(lastLine);
-        span.endColumn = static_cast<uint16_t>(lastColumn);
+    // The span from `from`'s start to `to`'s end, read once the leaf is there.
+    static AstNode* SetPosition(AstNode* node, const Location& from, const Location& to) {
+        if (node && node->GetLeaf()) PositionSpan(node->leaf->span, from, to);
         return node;
     }
     // The node after an identifier step when the node is an indirection, else null.
@@ -160,6 +167,8 @@ public:
 private:
     // An empty leaf from the node's arena or the pool; null when memory is short.
     AstLeaf* NewOwnLeaf();
+    // Its full path, kept out of line so that the short one needs no frame.
+    [[gnu::noinline]] AstLeaf* NewOwnLeafSlow();
     // The arena will release what the node is about to hold; false when memory is short.
     bool NoteHeldOutside();
 };
@@ -255,13 +264,16 @@ inline AstNode::AstNode(AstNode* c1, AstNode* c2, AstNode* c3, AstNode* c4)
 // new chunk, the heap's failure hook.
 AstNode* NewOrphanNodeSlow(AstNode* c1, AstNode* c2, AstNode* c3, AstNode* c4);
 AstNode* NewTokenNodeSlow(uint32_t code);
+AstNode* NewTokenNodeSlow(uint32_t code, const Location& from, const Location& to);
 
 // A new orphan taking its children off the list; null when memory is short.
-// An arena node needs no tracking: its arena frees it.
+// An arena node needs no tracking: its arena frees it. A carved node's
+// children are carved too (a parse with an arena makes no pool nodes), so
+// none of them is on the list.
 inline AstNode* NewOrphanNode(AstNode* c1, AstNode* c2, AstNode* c3 = nullptr, AstNode* c4 = nullptr) {
-    void* memory = TreeArena::CarveFromCurrent(sizeof(AstNode));
-    if (!memory) return NewOrphanNodeSlow(c1, c2, c3, c4);
-    return AstNode::Place(memory, true, c1, c2, c3, c4);
+    TreeArena* arena = TreeArena::Carving();
+    if (!arena->HasRoom(sizeof(AstNode))) return NewOrphanNodeSlow(c1, c2, c3, c4);
+    return ::new (arena->CarveRoom(sizeof(AstNode))) AstNode(AstNode::kCarved, c1, c2, c3, c4);
 }
 
 // A new orphan without children or leaf; null when memory is short.
@@ -269,10 +281,20 @@ inline AstNode* NewEmptyNode() { return NewOrphanNode(nullptr, nullptr); }
 
 // A tracked node whose leaf in its block holds only the code; null when memory is short.
 inline AstNode* NewTokenNode(uint32_t code) {
-    void* memory = TreeArena::CarveFromCurrent(sizeof(NodeWithLeaf));
-    if (!memory) return NewTokenNodeSlow(code);
-    AstNode* node = AstNode::PlaceWithLeaf(memory, true);
+    TreeArena* arena = TreeArena::Carving();
+    if (!arena->HasRoom(sizeof(NodeWithLeaf))) return NewTokenNodeSlow(code);
+    AstNode* node = AstNode::PlaceWithLeaf(arena->CarveRoom(sizeof(NodeWithLeaf)), true);
     node->leaf->span.code = code;
+    return node;
+}
+
+// The same positioned from `from`'s start to `to`'s end.
+inline AstNode* NewTokenNode(uint32_t code, const Location& from, const Location& to) {
+    TreeArena* arena = TreeArena::Carving();
+    if (!arena->HasRoom(sizeof(NodeWithLeaf))) return NewTokenNodeSlow(code, from, to);
+    AstNode* node = AstNode::PlaceWithLeaf(arena->CarveRoom(sizeof(NodeWithLeaf)), true);
+    node->leaf->span.code = code;
+    PositionSpan(node->leaf->span, from, to);
     return node;
 }
 

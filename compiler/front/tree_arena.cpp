@@ -26,7 +26,8 @@ struct TreeArena::Released {
     AstNode* nodes[kCapacity];
 };
 
-TreeArena* TreeArena::gCurrent = nullptr;
+TreeArena TreeArena::gNone;
+TreeArena* TreeArena::gCurrent = &TreeArena::gNone;
 
 namespace {
 
@@ -39,6 +40,7 @@ TreeArena* TreeArena::Open() {
     auto* arena = new (std::nothrow) TreeArena;
     if (!arena) return nullptr;
     arena->outer_ = gCurrent;
+    arena->counted_ = frame::heap_hook::gCallsBeforeFailure.load(std::memory_order_relaxed) >= 0;
     gCurrent = arena;
     return arena;
 }
@@ -84,6 +86,7 @@ void* TreeArena::AllocateSlow(size_t size) {
     chunks_ = chunk;
     bump_ = reinterpret_cast<char*>(chunk + 1);
     end_ = reinterpret_cast<char*>(chunk) + kChunkBytes;
+    carveEnd_ = counted_ ? bump_ : end_;
 #ifdef VERBIX_POOL_BYPASS
     ASAN_POISON_MEMORY_REGION(bump_, end_ - bump_);
 #endif

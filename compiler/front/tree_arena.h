@@ -39,7 +39,10 @@ public:
     void HoldTree() { ++holders_; }
     void DeleteTree() { LetGo(); }
 
-    static TreeArena* Current() { return gCurrent; }
+    static TreeArena* Current() { return gCurrent == &gNone ? nullptr : gCurrent; }
+    // The arena a parse's node builders carve from on their short path: the
+    // current one, or one that never has room when none is current.
+    static TreeArena* Carving() { return gCurrent; }
     // The arena of a block carved by Allocate (not of big blocks).
     static TreeArena* Of(const void* block) {
         const auto base = reinterpret_cast<uintptr_t>(block) & ~(uintptr_t{kChunkBytes} - 1);
@@ -52,13 +55,16 @@ public:
         if (void* block = Carve(size)) return block;
         return AllocateSlow(size);
     }
-    // The fast path of a parse's node builders: a block of the current
-    // arena's newest chunk, or null, with nothing changed, when there is no
-    // current arena, the chunk is full or the heap's failure hook is armed
-    // (which counts each allocation): the builder then takes its full path.
-    static void* CarveFromCurrent(size_t size) {
-        if (!gCurrent || frame::heap_hook::gCallsBeforeFailure.load(std::memory_order_relaxed) >= 0) return nullptr;
-        return gCurrent->Carve(size);
+    // Whether the short path may carve `size` bytes from the newest chunk.
+    // Never in an arena opened while the heap's failure hook was armed,
+    // which counts each allocation: its builders take their full path.
+    bool HasRoom(size_t size) const { return carveEnd_ - bump_ >= static_cast<ptrdiff_t>(Rounded(size) + kRedZone); }
+    // A block of the room HasRoom found.
+    void* CarveRoom(size_t size) {
+        void* block = bump_;
+        bump_ += Rounded(size) + kRedZone;
+        Unpoison(block, size);
+        return block;
     }
     // The node holds a value or an attachment; false when memory is short.
     bool KeepReleased(AstNode* node);
@@ -80,14 +86,11 @@ private:
 
     TreeArena() = default;
     ~TreeArena();
+    static constexpr size_t Rounded(size_t size) { return (size + kAlign - 1) & ~(kAlign - 1); }
     // A block of the newest chunk; null when it has no room.
     void* Carve(size_t size) {
-        const size_t bytes = (size + kAlign - 1) & ~(kAlign - 1);
-        if (static_cast<size_t>(end_ - bump_) < bytes + kRedZone) return nullptr;
-        void* block = bump_;
-        bump_ += bytes + kRedZone;
-        Unpoison(block, size);
-        return block;
+        if (static_cast<size_t>(end_ - bump_) < Rounded(size) + kRedZone) return nullptr;
+        return CarveRoom(size);
     }
     void LetGo();
     void* AllocateSlow(size_t size);
@@ -97,6 +100,7 @@ private:
 #endif
     }
 
+    static TreeArena gNone;  // current when no arena is
     static TreeArena* gCurrent;
 
     TreeArena* outer_ = nullptr;  // current before this one opened
@@ -105,6 +109,10 @@ private:
     Released* released_ = nullptr;
     char* bump_ = nullptr;
     char* end_ = nullptr;
+    // The end of the short path's room: end_, or the chunk's start in an
+    // arena that counts its allocations.
+    char* carveEnd_ = nullptr;
+    bool counted_ = false;  // opened while the failure hook was armed
     size_t carved_ = 0;  // by big blocks and the chunks before the newest
     int holders_ = 1;
 };

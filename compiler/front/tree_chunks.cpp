@@ -11,9 +11,11 @@ namespace compiler::tree_chunks {
 namespace {
 
 constexpr size_t kChunk = TreeArena::kChunkBytes;
-constexpr size_t kChunksPerSlab = 256;
-// One chunk more than the slab holds, for the alignment.
-constexpr size_t kMapped = kChunk * (kChunksPerSlab + 1);
+// A slab is one huge page where the system gives them, so that walking a
+// tree's chunks costs one address translation per slab, not one per chunk.
+constexpr size_t kSlab = 2 * 1024 * 1024;
+// Twice the slab, for the alignment; the rest is unmapped again.
+constexpr size_t kMapped = 2 * kSlab;
 
 struct FreeChunk {
     FreeChunk* next;
@@ -24,13 +26,18 @@ FreeChunk* gFree = nullptr;
 char* gFresh = nullptr;
 char* gFreshEnd = nullptr;
 
-// Mapped pages leave no hole in the heap and are touched only when carved.
+// Mapped pages leave no hole in the heap and are touched only when carved
+// (a huge page at its first chunk's).
 bool Grow() {
     void* mapping = mmap(nullptr, kMapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (mapping == MAP_FAILED) return false;
     const auto at = reinterpret_cast<uintptr_t>(mapping);
-    gFresh = reinterpret_cast<char*>((at + kChunk - 1) & ~(uintptr_t{kChunk} - 1));
-    gFreshEnd = gFresh + kChunksPerSlab * kChunk;
+    const uintptr_t slab = (at + kSlab - 1) & ~(uintptr_t{kSlab} - 1);
+    if (slab > at) munmap(mapping, slab - at);
+    if (slab + kSlab < at + kMapped) munmap(reinterpret_cast<void*>(slab + kSlab), at + kMapped - slab - kSlab);
+    madvise(reinterpret_cast<void*>(slab), kSlab, MADV_HUGEPAGE);
+    gFresh = reinterpret_cast<char*>(slab);
+    gFreshEnd = gFresh + kSlab;
     return true;
 }
 

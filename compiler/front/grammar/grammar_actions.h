@@ -28,7 +28,18 @@ extern const int16_t translate[];  // token code to symbol, up to maxCode
 }  // namespace table
 
 class Actions;
-using RuleAction = AstNode* (*)(Actions& P, AstNode* yyval, AstNode** yyvsp, Location* yylsp);
+
+// One entry of the parser's stack: the state with the value (owning
+// nothing; the tree's arena or the orphan list does) and location that
+// entered it.
+struct StackEntry {
+    Location location;
+    AstNode* value;
+    int32_t state;
+};
+
+// A rule's action sees the stack's top entry, its right side's last symbol.
+using RuleAction = AstNode* (*)(Actions& P, AstNode* yyval, const StackEntry* yysp);
 
 // The tables regrouped for the driver's loop, so that a step reads one
 // entry where bison's layout chains two or three: per state its action row
@@ -47,21 +58,29 @@ struct RuleRow {
 extern const std::array<StateRow, kLimits.states> kStateRows;  // per state
 extern const std::array<RuleRow, kLimits.rules + 1> kRuleRows;  // per rule of the tables
 
+// The check table between two margins that match no symbol. A row's offset
+// lies within the margin of the table, so an offset plus any symbol or state
+// indexes the copy without a bounds test: entry i is kCheckRows[kCheckMargin + i].
+inline constexpr int32_t kCheckMargin = kLimits.tokens > kLimits.states ? kLimits.tokens : kLimits.states;
+extern const std::array<int16_t, kLimits.last + 1 + 2 * kCheckMargin> kCheckRows;
+
 
 class Actions {
 public:
     Actions(ScannerSession& session, int32_t& countdown) : s(session), countdown_(countdown) {}
 
     AstNode* T(int32_t code) { return NewTokenNode(static_cast<uint32_t>(code)); }
-    AstNode* T(int32_t code, const Location& at) { return At(T(code), at); }
-    AstNode* T(int32_t code, const Location& from, const Location& to) { return At(T(code), from, to); }
+    AstNode* T(int32_t code, const Location& at) { return T(code, at, at); }
+    AstNode* T(int32_t code, const Location& from, const Location& to) {
+        return NewTokenNode(static_cast<uint32_t>(code), from, to);
+    }
     AstNode* N(AstNode* c1, AstNode* c2, AstNode* c3 = nullptr, AstNode* c4 = nullptr) {
         return NewOrphanNode(c1, c2, c3, c4);
     }
     AstNode* E() { return NewEmptyNode(); }
     static AstNode* At(AstNode* node, const Location& at) { return At(node, at, at); }
     static AstNode* At(AstNode* node, const Location& from, const Location& to) {
-        return AstNode::SetPosition(node, from.firstLine, from.firstColumn, to.lastLine, to.lastColumn);
+        return AstNode::SetPosition(node, from, to);
     }
     void Root(AstNode* node) { s.SetAstRoot(node); }
 

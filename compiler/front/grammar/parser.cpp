@@ -18,45 +18,33 @@ constexpr int32_t kErrorSymbol = 1;
 constexpr int32_t kUndefinedSymbol = 2;
 constexpr int32_t kRecovering = 3;
 
-// The three stacks, in step: states, values (owning nothing; the tree's
-// arena or the orphan list does) and locations. They start in the
-// driver's frame and grow on the heap.
-class ParserStacks {
-public:
-    ParserStacks() = default;
-    ParserStacks(const ParserStacks&) = delete;
-    ParserStacks& operator=(const ParserStacks&) = delete;
-    ~ParserStacks() { Release(); }
+using grammar::StackEntry;
 
-    // False when the stacks cannot hold one more entry.
+// The parser's stack. It starts in the driver's frame and grows on the heap.
+class ParserStack {
+public:
+    ParserStack() = default;
+    ParserStack(const ParserStack&) = delete;
+    ParserStack& operator=(const ParserStack&) = delete;
+    ~ParserStack() { Release(); }
+
+    // False when the stack cannot hold one more entry.
     bool Grow(int32_t used) {
         const int32_t capacity = std::min(capacity_ * 2, parser::kLargestStack);
-        void* memory = frame::HeapAllocate(static_cast<size_t>(capacity) * kEntryBytes);
-        if (!memory) return false;
-        auto* s = static_cast<int16_t*>(memory);
-        auto* v = reinterpret_cast<AstNode**>(reinterpret_cast<char*>(memory) + capacity * kLocationOffset);
-        auto* l = reinterpret_cast<Location*>(v + capacity);
-        std::memcpy(s, states, used * sizeof(int16_t));
-        std::memcpy(v, values, used * sizeof(AstNode*));
-        std::memcpy(l, locations, used * sizeof(Location));
+        auto* grown = static_cast<StackEntry*>(frame::HeapAllocate(static_cast<size_t>(capacity) * sizeof(StackEntry)));
+        if (!grown) return false;
+        std::memcpy(grown, entries, used * sizeof(StackEntry));
         Release();
-        heap_ = memory;
-        states = s, values = v, locations = l;
+        heap_ = entries = grown;
         capacity_ = capacity;
         return true;
     }
     int32_t Capacity() const { return capacity_; }
 
-    int16_t* states = frameStates_;
-    AstNode** values = frameValues_;
-    Location* locations = reinterpret_cast<Location*>(frameLocations_);
+    StackEntry* entries = reinterpret_cast<StackEntry*>(frameEntries_);
 
 private:
-    // States first, padded so that the values that follow stay aligned.
-    static constexpr size_t kLocationOffset = sizeof(AstNode*);
-    static constexpr size_t kEntryBytes = kLocationOffset + sizeof(AstNode*) + sizeof(Location);
-    static_assert(sizeof(int16_t) <= kLocationOffset);
-    static_assert(std::is_trivially_copyable_v<Location> && std::is_trivially_destructible_v<Location>);
+    static_assert(std::is_trivially_copyable_v<StackEntry> && std::is_trivially_destructible_v<StackEntry>);
 
     void Release() {
         if (heap_) frame::HeapFree(heap_);
@@ -64,17 +52,13 @@ private:
     }
 
     int32_t capacity_ = parser::kInitialStack;
-    void* heap_ = nullptr;
-    int16_t frameStates_[parser::kInitialStack];
-    AstNode* frameValues_[parser::kInitialStack];
+    StackEntry* heap_ = nullptr;
     // Raw bytes: Location's own initializers would clear the whole part on each parse.
-    alignas(Location) unsigned char frameLocations_[parser::kInitialStack * sizeof(Location)];
+    alignas(StackEntry) unsigned char frameEntries_[parser::kInitialStack * sizeof(StackEntry)];
 };
 
 // Whether the table's entry `i` belongs to the row read for `symbol`.
-bool Holds(int32_t i, int32_t symbol) {
-    return static_cast<uint32_t>(i) <= static_cast<uint32_t>(kLimits.last) && table::check[i] == symbol;
-}
+bool Holds(int32_t i, int32_t symbol) { return (grammar::kCheckRows.data() + grammar::kCheckMargin)[i] == symbol; }
 
 // The action entry of `state` on `symbol`, or 0 when the row has none.
 int32_t ExplicitAction(int32_t state, int32_t symbol, bool* found) {
@@ -125,13 +109,11 @@ namespace {
 
 template <bool Traced>
 int32_t Drive(ScannerSession& session, ParseTrace* trace) {
-    ParserStacks stacks;
-    // Kept apart from the stacks, whose address the actions see, so that
-    // they can stay in registers across the calls.
-    int16_t* states = stacks.states;
-    AstNode** values = stacks.values;
-    Location* locations = stacks.locations;
-    int32_t capacity = stacks.Capacity();
+    ParserStack stack;
+    // Kept apart from the stack object, whose address the actions see, so
+    // that they can stay in registers across the calls.
+    StackEntry* top = stack.entries;
+    StackEntry* last = stack.entries + stack.Capacity() - 1;  // the highest entry it holds
     AstNode* value = nullptr;  // the current token's node
     Location location;         // and its location
     session.SetValueSlot(&value);
@@ -142,40 +124,41 @@ int32_t Drive(ScannerSession& session, ParseTrace* trace) {
     grammar::Actions actions(session, countdown);
     int32_t lookahead = kNoLookahead;
     int32_t symbol = 0;
-    int32_t top = 0;
+    int32_t state = 0;
     AstNode* lastValue = nullptr;  // what the previous reduction left
-    states[0] = 0;
-    values[0] = nullptr;
-    locations[0] = Location{};
+    *top = StackEntry{Location{}, nullptr, 0};
 
     // 1. A new entry: the state with the value and location that entered it.
     // Always inlined: a call would take the addresses of the locals above.
-    auto push = [&](int32_t state, AstNode* entered, const Location& at) __attribute__((always_inline)) {
-        if (++top == capacity) {
-            if (capacity == parser::kLargestStack || !stacks.Grow(top)) {
+    auto push = [&](int32_t entered, AstNode* with, const Location& at) __attribute__((always_inline)) {
+        if (top == last) {
+            const int32_t used = static_cast<int32_t>(top - stack.entries) + 1;
+            if (used == parser::kLargestStack || !stack.Grow(used)) {
                 session.ParserError(parser::kStackOverflow);
                 return false;
             }
-            states = stacks.states, values = stacks.values, locations = stacks.locations;
-            capacity = stacks.Capacity();
+            top = stack.entries + used - 1;
+            last = stack.entries + stack.Capacity() - 1;
         }
-        states[top] = static_cast<int16_t>(state);
-        values[top] = entered;
-        locations[top] = at;
+        ++top;
+        top->location = at;
+        top->value = with;
+        top->state = entered;
+        state = entered;
         return true;
     };
 
     for (;;) {
-        const grammar::StateRow& row = grammar::kStateRows[states[top]];
+        const grammar::StateRow row = grammar::kStateRows[state];
         int32_t rule = row.defaultRule;
         // 2-4. States with a single reduction read no lookahead.
-        if (const int32_t offset = row.offset; offset != kLimits.pactNinf) {
+        if (row.offset != kLimits.pactNinf) {
             if (lookahead == kNoLookahead) {
                 lookahead = std::max(session.NextToken(), 0);
                 if constexpr (Traced) trace->Token(lookahead);
                 symbol = TerminalOf(lookahead);
             }
-            const int32_t i = offset + symbol;
+            const int32_t i = row.offset + symbol;
             if (Holds(i, symbol)) {
                 const int32_t entry = table::table[i];
                 if (entry > 0) {
@@ -199,7 +182,7 @@ int32_t Drive(ScannerSession& session, ParseTrace* trace) {
             countdown = kRecovering;
             for (;;) {
                 bool found = false;
-                const int32_t entry = ExplicitAction(states[top], kErrorSymbol, &found);
+                const int32_t entry = ExplicitAction(top->state, kErrorSymbol, &found);
                 if (found && entry > 0) {
                     if (entry == kLimits.finalState) return 0;
                     rule = -1;
@@ -210,39 +193,43 @@ int32_t Drive(ScannerSession& session, ParseTrace* trace) {
                     rule = -entry;
                     break;
                 }
-                if (top == 0) return 1;
+                if (top == stack.entries) return 1;
                 --top;
             }
             if (rule < 0) continue;  // the error token was shifted
+            state = top->state;
         }
 
         // 5. Reduce: the result takes the place of the rule's first entry,
-        // or a new one for an empty rule, which starts at the current token.
-        // A rule of one symbol without an action changes only the state.
+        // or a new one for an empty rule, which starts at the current token
+        // and whose default value is what the previous reduction left. A rule
+        // of one symbol without an action changes only the state.
         if constexpr (Traced) trace->Reduce(rule);
         const grammar::RuleRow& reduced = grammar::kRuleRows[rule];
         const int32_t length = reduced.length;
         if (length == 1 && !reduced.action) {
-            lastValue = values[top];
-            states[top] = static_cast<int16_t>(Goto(reduced, states[top - 1]));
+            lastValue = top->value;
+            state = top->state = Goto(reduced, top[-1].state);
             continue;
         }
-        const int32_t base = top + 1 - length;
-        AstNode* result = length > 0 ? values[base] : lastValue;
-        if (reduced.action) result = reduced.action(actions, result, values + top, locations + top);
-        lastValue = result;
-        const int32_t next = Goto(reduced, states[base - 1]);
         if (length == 0) {
-            const Location& last = locations[top];
-            if (!push(next, result, Location{location.firstLine, location.firstColumn, last.lastLine, last.lastColumn}))
-                return 2;
+            if (reduced.action) lastValue = reduced.action(actions, lastValue, top);
+            const int32_t lastLine = top->location.lastLine, lastColumn = top->location.lastColumn;
+            if (!push(Goto(reduced, top->state), lastValue, location)) return 2;
+            top->location.lastLine = lastLine;
+            top->location.lastColumn = lastColumn;
             continue;
         }
-        Location& spanned = locations[base];
-        spanned.lastLine = locations[top].lastLine;
-        spanned.lastColumn = locations[top].lastColumn;
-        states[base] = static_cast<int16_t>(next);
-        values[base] = result;
+        StackEntry* base = top + 1 - length;
+        AstNode* result = base->value;
+        if (reduced.action) result = reduced.action(actions, result, top);
+        lastValue = result;
+        const int32_t next = Goto(reduced, base[-1].state);
+        base->location.lastLine = top->location.lastLine;
+        base->location.lastColumn = top->location.lastColumn;
+        base->state = next;
+        base->value = result;
+        state = next;
         top = base;
     }
 }

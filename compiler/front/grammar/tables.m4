@@ -5,9 +5,9 @@
 m4_include(b4_skeletonsdir/[c.m4])
 
 m4_define([b4_lhs_value], [b4_symbol_value(yyval, [$1], [$2])])
-m4_define([b4_rhs_value], [b4_symbol_value([yyvsp@{b4_subtract([$2], [$1])@}], [$3], [$4])])
+m4_define([b4_rhs_value], [b4_symbol_value([yysp@{b4_subtract([$2], [$1])@}.value], [$3], [$4])])
 m4_define([b4_lhs_location], [(yyloc)])
-m4_define([b4_rhs_location], [(yylsp@{b4_subtract([$2], [$1])@})])
+m4_define([b4_rhs_location], [(yysp@{b4_subtract([$2], [$1])@}.location)])
 
 m4_define([b4_integral_parser_table_define],
 [constexpr int16_t $1[[]] = {
@@ -58,8 +58,8 @@ namespace {
 // One function per rule that has an action: it answers the rule's value,
 // which starts as the driver's default.
 ]m4_pushdef([b4_case],
-[AstNode* Rule$1(Actions& P, AstNode* yyval, AstNode** yyvsp, Location* yylsp) {
-    (void)P, (void)yyvsp, (void)yylsp;
+[AstNode* Rule$1(Actions& P, AstNode* yyval, const StackEntry* yysp) {
+    (void)P, (void)yysp;
 $2
     return yyval;
 }
@@ -88,8 +88,28 @@ constexpr std::array<RuleRow, ]b4_rules_number[ + 1> MakeRuleRows() {
     return rows;
 }
 
+constexpr std::array<int16_t, kLimits.last + 1 + 2 * kCheckMargin> MakeCheckRows() {
+    std::array<int16_t, kLimits.last + 1 + 2 * kCheckMargin> rows{};
+    for (int16_t& entry : rows) entry = -1;
+    for (int32_t i = 0; i <= kLimits.last; ++i) rows[kCheckMargin + i] = table::check[i];
+    return rows;
+}
+
+// Every offset a row can have lies within the margin.
+constexpr bool OffsetsWithinMargin() {
+    for (int32_t state = 0; state < kLimits.states; ++state) {
+        const int32_t offset = table::pact[state];
+        if (offset != kLimits.pactNinf && (offset < -kCheckMargin || offset > kLimits.last)) return false;
+    }
+    for (int32_t symbol = 0; symbol < kLimits.nonterminals; ++symbol)
+        if (table::pgoto[symbol] < -kCheckMargin || table::pgoto[symbol] > kLimits.last) return false;
+    return true;
+}
+static_assert(OffsetsWithinMargin());
+
 }  // namespace
 
+extern const std::array<int16_t, kLimits.last + 1 + 2 * kCheckMargin> kCheckRows = MakeCheckRows();
 extern const std::array<StateRow, ]b4_states_number[> kStateRows = MakeStateRows();
 extern const std::array<RuleRow, ]b4_rules_number[ + 1> kRuleRows = MakeRuleRows();
 

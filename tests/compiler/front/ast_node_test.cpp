@@ -52,14 +52,15 @@ TEST_F(SyntaxTree, SweepFreesWhatAFailedParseLeft) {
 TEST_F(SyntaxTree, PositionWithoutLeafMakesAnEmptyLeaf) {
     AstNode* token = Tracked(new AstNode(AstLeaf::AstLeafText(406, nullptr)));
     AstNode* form = Tracked(new AstNode(token, nullptr));
-    AstNode::SetPosition(form, 3, 4, 5, 6);
+    const compiler::Location at{3, 4, 5, 6};
+    AstNode::SetPosition(form, at, at);
     ASSERT_NE(form->GetLeafRaw(), nullptr);
     EXPECT_EQ(form->LeafCode(), 0u);
     EXPECT_EQ(form->GetLeafRaw()->span.Text(), nullptr);
     EXPECT_EQ(form->GetLeafRaw()->span.endColumn, 6);
     EXPECT_EQ(form->FormCode(), 406u);
     EXPECT_EQ(std::u16string(form->GetText()), u"");
-    EXPECT_EQ(AstNode::SetPosition(nullptr, 1, 1, 1, 1), nullptr);
+    EXPECT_EQ(AstNode::SetPosition(nullptr, at, at), nullptr);
 }
 
 TEST_F(SyntaxTree, AttachmentReleasedOnceWithTheTree) {

@@ -11,6 +11,7 @@
 #include "compiler/front/ast_node.h"
 #include "compiler/front/counted_value.h"
 #include "counting_attachment.h"
+#include "frame/memory/block_heap.h"
 #include "parse_fixture.h"
 
 namespace {
@@ -81,6 +82,19 @@ TEST(TreeArena, WhatNodesHoldOutsideTheArenaGoesWithTheTree) {
     EXPECT_EQ(deleted, 1);
     EXPECT_EQ(literal->RefCount(), held - 1);
     literal->Release();
+}
+
+// The builders' short path skips the heap's failure hook: a parse opened
+// with the hook armed takes the full path, which counts every node.
+TEST(TreeArena, AParseRunUnderTheFailureHookCountsEachNode) {
+    constexpr int kCalls = 1 << 20;
+    frame::FailHeapAfter(kCalls);
+    AstNode* root = ParseTree("x = 1 + 2\r\n");
+    const int counted = kCalls - frame::heap_hook::gCallsBeforeFailure.load();
+    frame::FailHeapAfter(-1);
+    ASSERT_NE(root, nullptr);
+    EXPECT_GE(counted, static_cast<int>(NodesOf(root).size()));
+    ScannerSession::DeleteAst(root);
 }
 
 }  // namespace
