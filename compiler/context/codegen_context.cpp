@@ -43,7 +43,7 @@ void CodeGenContext::Reset() {
     forwardedParameters = false;
     currentCallPath = nullptr;
     usesParameters = false;
-    keyHint_ = TraversalKeyHint();
+    keyHint_.Clear();
     ClearExpectedElement();
     callComponent = callIndex = 0;
     argumentIndex = -1;
@@ -65,7 +65,7 @@ void CodeGenContext::NoteSourceLine(const SourceSpan& span) {
     if (services_.debugOutput && line == services_.watchedLine) atWatchedLine_ = true;
     if (services_.reporter && services_.reporter->InInclude()) return;
     if (!lines_.Note(line, CodeOffset())) return;
-    keyHint_ = TraversalKeyHint();
+    keyHint_.Clear();
 }
 
 void CodeGenContext::NoteLineMarker() {

@@ -62,6 +62,13 @@ struct TraversalKeyHint {
     bool active = false;
     uint32_t fileKind = 0;
     std::u16string fileName;
+
+    // Keeps the name's storage for the next hint.
+    void Clear() {
+        active = false;
+        fileKind = 0;
+        fileName.clear();
+    }
 };
 
 // What a sub-element lookup finds.
@@ -122,6 +129,8 @@ public:
     // A record of line 0: the code that follows belongs to no line until the next statement.
     void NoteLineMarker();
     const LineTable& Lines() const { return lines_; }
+    // The line records for the block, leaving the table empty.
+    std::vector<LineRecord> TakeLineRecords() { return lines_.TakeRecords(); }
 
     void PushBlock(uint32_t kind, const uint32_t position[2], uint32_t value);
     const std::vector<BlockEntry>& Blocks() const { return blocks_; }

@@ -25,10 +25,10 @@ BlockVariable BlockVariableOf(const DeclaredVariable& variable, CXMemoryStream& 
     return out;
 }
 
-void CollectVariables(const std::vector<std::unique_ptr<DeclaredVariable>>& from, std::vector<BlockVariable>& to) {
+void CollectVariables(const std::vector<std::unique_ptr<DeclaredVariable>>& from, std::vector<BlockVariable>& to,
+                      CXMemoryStream& stream) {
     to.clear();
     to.reserve(from.size());
-    CXMemoryStream stream;
     for (const auto& variable : from) to.push_back(BlockVariableOf(*variable, stream));
 }
 
@@ -54,10 +54,12 @@ void CompileSingleStatementCode(CodeGenContext& context, AstNode* unit, uint32_t
 }
 
 bool CollectBlockTables(CodeGenContext& context, CodeBlockContent& content) {
-    CollectVariables(context.declarations.globals, content.globals);
-    CollectVariables(context.declarations.locals, content.locals);
+    CXMemoryStream stream;
+    CollectVariables(context.declarations.globals, content.globals, stream);
+    CollectVariables(context.declarations.locals, content.locals, stream);
     const ParameterState& parameters = context.parameters;
     content.parameters.clear();
+    content.parameters.reserve(parameters.records.size());
     for (const ParameterRecord& record : parameters.records)
         content.parameters.push_back({record.variableIndex, record.local ? 1u : 0u});
     content.parameterCount = parameters.count;
@@ -67,7 +69,7 @@ bool CollectBlockTables(CodeGenContext& context, CodeBlockContent& content) {
     content.endCodeLabel = sections.endCode;
     content.errorHandler = sections.errorHandler;
     content.exceptionHandler = sections.exceptionHandler;
-    content.lines = context.Lines().Records();
+    content.lines = context.TakeLineRecords();
     content.elements = context.References().Records();
     content.calls = context.CallReferences().Entries();
     return !context.CallReferences().Failed();
