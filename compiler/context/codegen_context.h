@@ -19,6 +19,7 @@
 #include "compiler/context/line_table.h"
 #include "compiler/context/parameter_state.h"
 #include "compiler/context/statement_state.h"
+#include "compiler/context/tree_levels.h"
 #include "compiler/paths/reference_table.h"
 #include "compiler/types/type_desc.h"
 #include "frame/streams/memory_stream.h"
@@ -215,6 +216,8 @@ public:
     bool objectContext = false;
     // The first local counter of the element.
     uint32_t counterBase = 0;
+    // The levels of folding and emitting on the stack the compile runs on.
+    TreeLevels treeLevels;
 
 private:
     uint32_t CodeOffset() const;
