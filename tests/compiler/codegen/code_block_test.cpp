@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "compiler/codegen/code_buffer.h"
@@ -109,6 +110,29 @@ TEST_F(CodeBlockTest, ChainLinksAreThePreviousUses) {
     EmitNameReference(*buffers_.code, *buffers_.names, nullptr);
     EXPECT_EQ(buffers_.code->Used(), 8u);
     EXPECT_EQ(buffers_.code->ReadAt(0) | buffers_.code->ReadAt(4), 0u);
+}
+
+// Short and long names, ASCII or not, are entered as their code page 1252
+// bytes and a zero, and found again by those bytes.
+TEST_F(CodeBlockTest, NamesOfEveryLengthAreEnteredAsTheirCodePageBytes) {
+    const std::u16string longName(100, u'n');
+    const struct {
+        std::u16string name;
+        std::string bytes;
+    } rows[] = {
+        {u"total", "total"},
+        {u"d\u00e9j\u00e0", "d\xe9j\xe0"},
+        {longName, std::string(100, 'n')},
+        {u"\u00e9" + longName, "\xe9" + std::string(100, 'n')},
+    };
+    for (const auto& row : rows) {
+        const uint32_t at = buffers_.names->Used();
+        EXPECT_EQ(InternName(*buffers_.names, row.name.c_str(), 10), 0);
+        EXPECT_EQ(InternName(*buffers_.names, row.name.c_str(), 20), 10);
+        const uint8_t* entry = buffers_.names->Data() + at;
+        ASSERT_EQ(buffers_.names->Used() - at, 6 + row.bytes.size() + 1) << row.bytes;
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(entry + 6)), row.bytes);
+    }
 }
 
 TEST_F(CodeBlockTest, EveryModeFramesItsBlock) {
