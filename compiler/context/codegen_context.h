@@ -237,7 +237,7 @@ private:
     // compare the whole key with every entry instead), and finds by a view.
     struct KeyHash {
         using is_transparent = void;
-        size_t operator()(std::u16string_view key) const { return std::hash<std::u16string_view>()(key); }
+        size_t operator()(std::u16string_view key) const;
     };
     std::unordered_map<std::u16string, std::unique_ptr<CandidateList>, KeyHash, std::equal_to<>> lookupCache_;
     CXMemoryStream debug_;
