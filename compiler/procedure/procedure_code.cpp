@@ -8,28 +8,25 @@
 #include "compiler/statements/exits.h"
 #include "compiler/statements/labels.h"
 #include "compiler/statements/statement_compiler.h"
-#include "frame/streams/memory_stream.h"
 
 namespace compiler {
 namespace {
 
-// The variable's record, its typed value written through the stream (emptied first).
-BlockVariable BlockVariableOf(const DeclaredVariable& variable, CXMemoryStream& stream) {
+// The variable's record; its typed value is written with the block.
+BlockVariable BlockVariableOf(const DeclaredVariable& variable) {
     const TypedValue& value = variable.entry.value;
     BlockVariable out;
     out.name = variable.entry.name;
     out.index = value.index;
     out.storageSize = nTypeSize(value.type);
-    stream.Clear();
-    if (value.Write(stream)) out.typedValue.assign(stream.GetBuffer(), stream.GetBuffer() + stream.GetLength());
+    out.typedValue = &value;
     return out;
 }
 
-void CollectVariables(const std::vector<std::unique_ptr<DeclaredVariable>>& from, std::vector<BlockVariable>& to,
-                      CXMemoryStream& stream) {
+void CollectVariables(const std::vector<std::unique_ptr<DeclaredVariable>>& from, std::vector<BlockVariable>& to) {
     to.clear();
     to.reserve(from.size());
-    for (const auto& variable : from) to.push_back(BlockVariableOf(*variable, stream));
+    for (const auto& variable : from) to.push_back(BlockVariableOf(*variable));
 }
 
 }  // namespace
@@ -54,9 +51,8 @@ void CompileSingleStatementCode(CodeGenContext& context, AstNode* unit, uint32_t
 }
 
 bool CollectBlockTables(CodeGenContext& context, CodeBlockContent& content) {
-    CXMemoryStream stream;
-    CollectVariables(context.declarations.globals, content.globals, stream);
-    CollectVariables(context.declarations.locals, content.locals, stream);
+    CollectVariables(context.declarations.globals, content.globals);
+    CollectVariables(context.declarations.locals, content.locals);
     const ParameterState& parameters = context.parameters;
     content.parameters.clear();
     content.parameters.reserve(parameters.records.size());

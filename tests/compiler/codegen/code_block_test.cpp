@@ -10,6 +10,7 @@
 #include "compiler/codegen/compile_buffers.h"
 #include "compiler/codegen/error_table.h"
 #include "compiler/codegen/name_table.h"
+#include "compiler/types/typed_value.h"
 #include "frame/streams/memory_stream.h"
 #include "tests/compiler/codegen/block_decoder.h"
 
@@ -56,8 +57,19 @@ TEST_F(CodeBlockTest, ProcedureBlockDecodesWithEveryTable) {
     CodeBlockContent content;
     content.request = {u"MaProc", u"Fen\u00eatre", 7, 8, 0x00030000, 0, 0};
     // Typed values {u32 index, mode byte, u16 type code}: an integer, a real, a 10-byte one.
-    content.globals = {{u"g1", 0, 4, {0, 0, 0, 0, 0, 8, 0}}, {u"g2", 1, 8, {1, 0, 0, 0, 6, 12, 0}}};
-    content.locals = {{u"loc", 5, 10, {5, 0, 0, 0, 0, 10, 0}}};
+    TypedValue values[3];
+    const struct {
+        uint32_t index;
+        uint8_t flags;
+        uint16_t type;
+    } typed[] = {{0, 0, 8}, {1, 6, 12}, {5, 0, 10}};
+    for (int i = 0; i < 3; ++i) {
+        values[i].index = typed[i].index;
+        values[i].flags = typed[i].flags;
+        values[i].type.SetPlain(typed[i].type, 0);
+    }
+    content.globals = {{u"g1", 0, 4, &values[0]}, {u"g2", 1, 8, &values[1]}};
+    content.locals = {{u"loc", 5, 10, &values[2]}};
     content.parameters = {{1, 0}, {0, 1}};
     content.parameterCount = 2;
     content.optionalCount = 1;
