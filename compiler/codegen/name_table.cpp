@@ -12,13 +12,33 @@ namespace {
 
 constexpr uint32_t kEntryHeader = 6;
 
-// The name in code page 1252 with its zero byte. ASCII names, the usual ones,
-// are copied as they are, and a short name stays in the object; the code page
-// makes at most one byte of each UTF-16 unit, so one conversion sized by the
-// name does for the rest.
+// The name in code page 1252 with its zero byte. A short ASCII name, the
+// usual one, is copied into the object as it is read; any other is measured,
+// and converted (the code page makes at most one byte of each UTF-16 unit)
+// or copied into room sized by the name.
 class CodePageName {
 public:
     explicit CodePageName(const char16_t* name) {
+        size_t units = 0;
+        for (; units + 1 < sizeof(short_) && name[units] && name[units] < 0x80; ++units)
+            short_[units] = char(name[units]);
+        if (name[units]) {
+            Convert(name);
+            return;
+        }
+        short_[units] = 0;
+        bytes_ = short_;
+        length_ = uint32_t(units) + 1;
+    }
+    CodePageName(const CodePageName&) = delete;
+    CodePageName& operator=(const CodePageName&) = delete;
+
+    const char* Bytes() const { return bytes_; }
+    // With the zero byte.
+    uint32_t Length() const { return length_; }
+
+private:
+    void Convert(const char16_t* name) {
         const char16_t* end = name;
         while (*end && *end < 0x80) ++end;
         const char16_t* ascii = end;
@@ -38,14 +58,7 @@ public:
         out[kept] = 0;
         length_ = uint32_t(kept) + 1;
     }
-    CodePageName(const CodePageName&) = delete;
-    CodePageName& operator=(const CodePageName&) = delete;
 
-    const char* Bytes() const { return bytes_; }
-    // With the zero byte.
-    uint32_t Length() const { return length_; }
-
-private:
     char short_[64];
     std::string long_;
     const char* bytes_ = nullptr;

@@ -134,6 +134,8 @@ TEST_F(CodeBlockTest, NamesOfEveryLengthAreEnteredAsTheirCodePageBytes) {
     } rows[] = {
         {u"total", "total"},
         {u"d\u00e9j\u00e0", "d\xe9j\xe0"},
+        {std::u16string(63, u'a'), std::string(63, 'a')},
+        {std::u16string(64, u'b'), std::string(64, 'b')},
         {longName, std::string(100, 'n')},
         {u"\u00e9" + longName, "\xe9" + std::string(100, 'n')},
     };
