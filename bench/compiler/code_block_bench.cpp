@@ -9,6 +9,7 @@
 #include "compiler/codegen/code_buffer.h"
 #include "compiler/codegen/compile_buffers.h"
 #include "compiler/codegen/name_table.h"
+#include "compiler/types/typed_value.h"
 #include "frame/streams/memory_stream.h"
 
 namespace {
@@ -71,7 +72,9 @@ void BM_WriteProcedureBlock(benchmark::State& state) {
     const std::vector<std::u16string> names = Names(50);
     CodeBlockContent content;
     content.request.elementName = u"Procedure";
-    for (int i = 0; i < 20; ++i) content.locals.push_back({names[size_t(i)], uint32_t(i), 4, {8, 0, 0, 0}});
+    TypedValue integer;
+    integer.type.SetPlain(8, 0);
+    for (int i = 0; i < 20; ++i) content.locals.push_back({names[size_t(i)], uint32_t(i), 4, &integer});
     const CodeEmitter emit = [&names, &state](CompileBuffers& buffers, CodeBlockContent&, uint32_t) {
         for (int64_t i = 0; i < state.range(0); ++i) {
             EmitU8(*buffers.code, 0x32);

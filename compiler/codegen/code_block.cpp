@@ -4,6 +4,8 @@
 #include "compiler/codegen/compile_buffers.h"
 #include "compiler/codegen/error_table.h"
 #include "compiler/codegen/name_table.h"
+#include "compiler/types/typed_value.h"
+#include "frame/streams/memory_stream.h"
 
 namespace compiler {
 namespace {
@@ -88,6 +90,14 @@ struct Writer {
         if (content.exceptionHandler) code.PatchAt(kHeaderExceptionHandler, content.exceptionHandler);
     }
 
+    // The value's byte form, an empty blob when it cannot be written.
+    void TypedValueBlob(const TypedValue* value) {
+        CXMemoryStream* stream = buffers.typeStream;
+        if (stream) stream->Clear();
+        const bool written = stream && value && value->Write(*stream);
+        EmitBlob(code, written ? stream->GetBuffer() : nullptr, written ? stream->GetLength() : 0);
+    }
+
     static uint32_t TotalSize(const std::vector<BlockVariable>& variables) {
         uint32_t total = 0;
         for (const BlockVariable& variable : variables) total += variable.storageSize;
@@ -117,14 +127,14 @@ struct Writer {
             Name(global.name);
             EmitU32(code, 0);
             EmitU16(code, ParameterIndexOf(global));
-            EmitBlob(code, global.typedValue);
+            TypedValueBlob(global.typedValue);
         }
         EmitU16(code, marker::kGlobals);
         for (const BlockVariable& local : content.locals) {
             EmitU16(code, 0xFFFF);
             Name(local.name);
             EmitU16(code, 0xFFFF);
-            EmitBlob(code, local.typedValue);
+            TypedValueBlob(local.typedValue);
         }
         if (!content.locals.empty()) {
             code.PatchU16At(localCountAt, uint32_t(content.locals.size()));
@@ -222,8 +232,8 @@ struct Writer {
 
 }  // namespace
 
-int32_t EmitBlob(CodeBuffer& code, const std::vector<uint8_t>& bytes) {
-    return EmitU32(code, uint32_t(bytes.size())) && EmitBytes(code, bytes.data(), uint32_t(bytes.size()));
+int32_t EmitBlob(CodeBuffer& code, const uint8_t* bytes, uint32_t size) {
+    return EmitU32(code, size) && EmitBytes(code, bytes, size);
 }
 
 int32_t WriteCodeBlock(CompileBuffers& buffers, CodeBlockContent& content, const CodeEmitter& emitCode,

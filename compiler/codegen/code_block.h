@@ -28,6 +28,7 @@ namespace compiler {
 
 class CodeBuffer;
 struct CompileBuffers;
+struct TypedValue;
 
 enum class CompileMode : uint32_t { DynamicCode = 0, Watch = 1, ExternalLanguage = 2, WatchWithFlag = 3 };
 
@@ -60,7 +61,9 @@ struct BlockVariable {
     std::u16string name;
     uint32_t index = 0;
     uint32_t storageSize = 0;
-    std::vector<uint8_t> typedValue;  // the serialised typed value of its declaration
+    // Its declaration's, serialised into the block as it is written: the
+    // compile that declared it outlives the block's content.
+    const TypedValue* typedValue = nullptr;
 };
 
 struct BlockParameter {
@@ -108,6 +111,6 @@ int32_t WriteCodeBlock(CompileBuffers& buffers, CodeBlockContent& content, const
                        const BlockReporter& report);
 
 // Appends a u32 byte count and the bytes.
-int32_t EmitBlob(CodeBuffer& code, const std::vector<uint8_t>& bytes);
+int32_t EmitBlob(CodeBuffer& code, const uint8_t* bytes, uint32_t size);
 
 }  // namespace compiler

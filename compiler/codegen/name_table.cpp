@@ -12,37 +12,72 @@ namespace {
 
 constexpr uint32_t kEntryHeader = 6;
 
-// ASCII names, the usual ones, are copied as they are; the code page makes
-// at most one byte of each UTF-16 unit, so one conversion sized by the name does.
-std::string ToCodePage1252(const char16_t* name) {
-    const char16_t* end = name;
-    while (*end && *end < 0x80) ++end;
-    const char16_t* ascii = end;
-    while (*end) ++end;
-    std::string bytes(size_t(end - name), '\0');
-    if (ascii == end) {
-        std::copy(name, end, bytes.begin());
-        return bytes;
+// The name in code page 1252 with its zero byte. A short ASCII name, the
+// usual one, is copied into the object as it is read; any other is measured,
+// and converted (the code page makes at most one byte of each UTF-16 unit)
+// or copied into room sized by the name.
+class CodePageName {
+public:
+    explicit CodePageName(const char16_t* name) {
+        size_t units = 0;
+        for (; units + 1 < sizeof(short_) && name[units] && name[units] < 0x80; ++units)
+            short_[units] = char(name[units]);
+        if (name[units]) {
+            Convert(name);
+            return;
+        }
+        short_[units] = 0;
+        bytes_ = short_;
+        length_ = uint32_t(units) + 1;
     }
-    const int written = WideCharToMultiByte(1252, 0, reinterpret_cast<LPCWSTR>(name), int(bytes.size()), bytes.data(),
-                                            int(bytes.size()), nullptr, nullptr);
-    bytes.resize(written > 0 ? size_t(written) : 0);
-    return bytes;
-}
+    CodePageName(const CodePageName&) = delete;
+    CodePageName& operator=(const CodePageName&) = delete;
+
+    const char* Bytes() const { return bytes_; }
+    // With the zero byte.
+    uint32_t Length() const { return length_; }
+
+private:
+    void Convert(const char16_t* name) {
+        const char16_t* end = name;
+        while (*end && *end < 0x80) ++end;
+        const char16_t* ascii = end;
+        while (*end) ++end;
+        const size_t units = size_t(end - name);
+        char* out = units < sizeof(short_) ? short_ : (long_.resize(units + 1), long_.data());
+        bytes_ = out;
+        if (ascii == end) {
+            std::copy(name, end, out);
+            length_ = uint32_t(units) + 1;
+            out[units] = 0;
+            return;
+        }
+        const int written =
+            WideCharToMultiByte(1252, 0, reinterpret_cast<LPCWSTR>(name), int(units), out, int(units), nullptr, nullptr);
+        const size_t kept = written > 0 ? size_t(written) : 0;
+        out[kept] = 0;
+        length_ = uint32_t(kept) + 1;
+    }
+
+    char short_[64];
+    std::string long_;
+    const char* bytes_ = nullptr;
+    uint32_t length_ = 0;
+};
 
 uint32_t ReadU16(const uint8_t* at) { return uint32_t(at[0]) | uint32_t(at[1]) << 8; }
 
 }  // namespace
 
 int64_t InternName(CodeBuffer& names, const char16_t* name, uint32_t value) {
-    const std::string bytes = ToCodePage1252(name);
-    const uint32_t length = uint32_t(bytes.size()) + 1;
+    const CodePageName bytes(name);
+    const uint32_t length = bytes.Length();
     const uint8_t* table = names.Data();
     const uint32_t used = names.Used();
     uint32_t at = 0;
     while (at + kEntryHeader <= used) {
         const uint32_t entryLength = ReadU16(table + at);
-        if (entryLength == length && std::memcmp(table + at + kEntryHeader, bytes.c_str(), length) == 0) {
+        if (entryLength == length && std::memcmp(table + at + kEntryHeader, bytes.Bytes(), length) == 0) {
             const uint32_t previous = names.ReadAt(at + 2);
             names.PatchAt(at + 2, value);
             return previous;
@@ -51,7 +86,7 @@ int64_t InternName(CodeBuffer& names, const char16_t* name, uint32_t value) {
     }
     if (length > 0xFFFF) return -1;
     const bool written = EmitU16(names, length) && EmitU32(names, value) &&
-                         EmitBytes(names, bytes.c_str(), length);
+                         EmitBytes(names, bytes.Bytes(), length);
     return written ? 0 : -1;
 }
 

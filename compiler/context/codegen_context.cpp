@@ -1,5 +1,7 @@
 #include "compiler/context/codegen_context.h"
 
+#include <cstring>
+
 #include "compiler/codegen/code_buffer.h"
 #include "compiler/codegen/error_reporter.h"
 #include "compiler/codegen/target_availability.h"
@@ -43,7 +45,7 @@ void CodeGenContext::Reset() {
     forwardedParameters = false;
     currentCallPath = nullptr;
     usesParameters = false;
-    keyHint_ = TraversalKeyHint();
+    keyHint_.Clear();
     ClearExpectedElement();
     callComponent = callIndex = 0;
     argumentIndex = -1;
@@ -65,7 +67,7 @@ void CodeGenContext::NoteSourceLine(const SourceSpan& span) {
     if (services_.debugOutput && line == services_.watchedLine) atWatchedLine_ = true;
     if (services_.reporter && services_.reporter->InInclude()) return;
     if (!lines_.Note(line, CodeOffset())) return;
-    keyHint_ = TraversalKeyHint();
+    keyHint_.Clear();
 }
 
 void CodeGenContext::NoteLineMarker() {
@@ -116,6 +118,20 @@ bool CodeGenContext::IsStructureTypeName(const char16_t* name) {
 }
 
 int32_t CodeGenContext::CheckForbiddenCall(const char16_t*, uint32_t, uint32_t, const SourceSpan*) { return 0; }
+
+// Four units at a time, each step mixed by a multiply, then the units left.
+size_t CodeGenContext::KeyHash::operator()(std::u16string_view key) const {
+    constexpr uint64_t kMix = 0x9E3779B97F4A7C15ull;
+    uint64_t hash = key.size();
+    size_t at = 0;
+    for (; at + 4 <= key.size(); at += 4) {
+        uint64_t units;
+        std::memcpy(&units, key.data() + at, sizeof(units));
+        hash = (hash ^ units) * kMix;
+    }
+    for (; at < key.size(); ++at) hash = (hash ^ key[at]) * kMix;
+    return size_t(hash ^ (hash >> 32));
+}
 
 CandidateList* CodeGenContext::CachedLookup(std::u16string_view key) const {
     const auto found = lookupCache_.find(key);

@@ -19,6 +19,7 @@
 #include "compiler/context/line_table.h"
 #include "compiler/context/parameter_state.h"
 #include "compiler/context/statement_state.h"
+#include "compiler/context/tree_levels.h"
 #include "compiler/paths/reference_table.h"
 #include "compiler/types/type_desc.h"
 #include "frame/streams/memory_stream.h"
@@ -62,6 +63,13 @@ struct TraversalKeyHint {
     bool active = false;
     uint32_t fileKind = 0;
     std::u16string fileName;
+
+    // Keeps the name's storage for the next hint.
+    void Clear() {
+        active = false;
+        fileKind = 0;
+        fileName.clear();
+    }
 };
 
 // What a sub-element lookup finds.
@@ -122,6 +130,8 @@ public:
     // A record of line 0: the code that follows belongs to no line until the next statement.
     void NoteLineMarker();
     const LineTable& Lines() const { return lines_; }
+    // The line records for the block, leaving the table empty.
+    std::vector<LineRecord> TakeLineRecords() { return lines_.TakeRecords(); }
 
     void PushBlock(uint32_t kind, const uint32_t position[2], uint32_t value);
     const std::vector<BlockEntry>& Blocks() const { return blocks_; }
@@ -206,6 +216,8 @@ public:
     bool objectContext = false;
     // The first local counter of the element.
     uint32_t counterBase = 0;
+    // The levels of folding and emitting on the stack the compile runs on.
+    TreeLevels treeLevels;
 
 private:
     uint32_t CodeOffset() const;
@@ -225,7 +237,7 @@ private:
     // compare the whole key with every entry instead), and finds by a view.
     struct KeyHash {
         using is_transparent = void;
-        size_t operator()(std::u16string_view key) const { return std::hash<std::u16string_view>()(key); }
+        size_t operator()(std::u16string_view key) const;
     };
     std::unordered_map<std::u16string, std::unique_ptr<CandidateList>, KeyHash, std::equal_to<>> lookupCache_;
     CXMemoryStream debug_;

@@ -5,14 +5,23 @@
 namespace compiler {
 namespace {
 
+// Names of up to this many units are folded in the frame.
+constexpr size_t kFrameUnits = 64;
+
 // Items keep their entry in spareA.
 DeclaredName* EntryOf(NameItem* item) { return item ? reinterpret_cast<DeclaredName*>(item->spareA) : nullptr; }
+
+size_t NameLength(const char16_t* name) { return name ? std::char_traits<char16_t>::length(name) : 0; }
+
+void FoldInto(const char16_t* name, size_t length, char16_t* out) {
+    for (size_t i = 0; i < length; ++i) out[i] = FoldNameChar(name[i]);
+}
 
 }  // namespace
 
 std::u16string FoldedName(const char16_t* name) {
-    std::u16string folded(name ? std::char_traits<char16_t>::length(name) : 0, u'\0');
-    for (size_t i = 0; i < folded.size(); ++i) folded[i] = FoldNameChar(name[i]);
+    std::u16string folded(NameLength(name), u'\0');
+    FoldInto(name, folded.size(), folded.data());
     return folded;
 }
 
@@ -29,9 +38,14 @@ bool DeclaredNames::Declare(const char16_t* name, int32_t kind, void* object) {
 }
 
 bool DeclaredNames::Declare(const char16_t* name, const DeclaredName& entry) {
-    const std::u16string key = FoldedName(name);
-    if (key.empty()) return false;
-    NameItem* item = table_.Insert(key.c_str());
+    const size_t length = NameLength(name);
+    if (length == 0) return false;
+    char16_t frame[kFrameUnits];
+    std::u16string heap;
+    char16_t* key = length < kFrameUnits ? frame : (heap.resize(length), heap.data());
+    FoldInto(name, length, key);
+    key[length] = u'\0';
+    NameItem* item = table_.Insert(key);
     if (!item) return false;
     entries_.push_back(entry);
     item->value = uint32_t(entry.kind);

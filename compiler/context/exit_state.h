@@ -3,7 +3,7 @@
 // and the GOTOs waiting for them.
 #pragma once
 #include <cstdint>
-#include <deque>
+#include <list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -67,8 +67,9 @@ struct ExitState {
     // Not copyable: held by pointer so the state can be reset by assignment.
     std::unique_ptr<TypeDesc> resultType = std::make_unique<TypeDesc>();
     SectionOffsets sections;
-    // The label symbols point into the deque, which keeps them in place.
-    std::deque<LabelRecord> labels;
+    // The label symbols point into the list, which keeps them in place and,
+    // for the usual procedure without labels, allocates nothing.
+    std::list<LabelRecord> labels;
     std::vector<PendingGoto> pendingGotos;
 };
 

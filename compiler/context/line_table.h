@@ -5,6 +5,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "compiler/codegen/line_record.h"
@@ -19,11 +20,21 @@ public:
         records_.push_back({0, offset});
     }
     // True when the line differs from the last noted one (and was recorded).
-    bool Note(uint32_t line, uint32_t offset);
+    bool Note(uint32_t line, uint32_t offset) {
+        if (line == lastLine_) return false;
+        lastLine_ = line;
+        records_.push_back({line, offset});
+        return true;
+    }
     void End(uint32_t offset) { records_.push_back({kLineTableEnd, offset}); }
     void Clear();
 
     const std::vector<LineRecord>& Records() const { return records_; }
+    // The records, leaving the table empty.
+    std::vector<LineRecord> TakeRecords() {
+        lastLine_ = 0;
+        return std::move(records_);
+    }
     uint32_t LastLine() const { return lastLine_; }
 
 private:

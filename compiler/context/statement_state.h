@@ -4,7 +4,6 @@
 #pragma once
 #include <cstdint>
 #include <list>
-#include <memory>
 #include <vector>
 
 #include "compiler/codegen/code_jumps.h"
@@ -18,14 +17,14 @@ struct StatementState {
     std::vector<uint32_t> loopOrdinals;
     uint32_t openLoopCount = 0;
 
-    // One entry per open construct.
-    std::vector<std::unique_ptr<PatchList>> loopExits;
-    // A list: an enclosing loop keeps its start while inner loops push
-    // theirs, and a procedure without loops allocates nothing.
+    // One entry per open construct. Lists: an entry stays in place while
+    // inner constructs push theirs, and a procedure without the construct
+    // allocates nothing.
+    std::list<PatchList> loopExits;
     std::list<JumpLabel> loopStarts;
-    std::vector<std::unique_ptr<PatchList>> loopContinues;
-    std::vector<std::unique_ptr<PatchList>> branchEnds;
-    std::vector<std::unique_ptr<PatchList>> selectionEnds;
+    std::list<PatchList> loopContinues;
+    std::list<PatchList> branchEnds;
+    std::list<PatchList> selectionEnds;
 
     bool terminated = false;
     bool valueSet = false;

@@ -299,7 +299,7 @@ int32_t EmitExpression(CodeGenContext& context, AstNode* node, uint32_t mode) {
     }
     const uint32_t kind = node->child1 && !node->child1->child1 ? node->child1->LeafCode() : 0;
     if (!kind) return 0;
-    TreeLevel level;
+    TreeLevel level(context);
     if (level.PastStack()) {
         int32_t result = 0;
         RunForTree(context, node, [&] { result = EmitExpression(context, node, mode); });

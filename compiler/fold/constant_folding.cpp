@@ -594,7 +594,7 @@ const CXValue* FoldConstantExpression(CodeGenContext& context, AstNode* node, Fo
     out.desc.Reset();
     const uint32_t code = node && node->child1 ? node->child1->LeafCode() : 0;
     if (!code || !IsExpressionNode(node)) return nullptr;
-    TreeLevel level;
+    TreeLevel level(context);
     level.StartTree();
     if (level.PastStack()) return FoldDeeper(context, node, out);
     if (code != uint32_t(token::kOperand)) context.ClearCurrentFile();

@@ -18,31 +18,32 @@ constexpr size_t kStackBase = size_t(1) << 20;
 
 constexpr uint32_t kCompilerWorkTooLong = 5;
 
-thread_local TreeLevels tLevels;
-
-// The work of a subtree, and the levels its thread starts from.
-struct Deeper {
-    TreeWork work;
-    TreeLevels levels;
-};
-
-void* RunDeeper(void* argument) {
-    const Deeper& deeper = *static_cast<const Deeper*>(argument);
-    tLevels = deeper.levels;
-    deeper.work();
+// The work of a subtree.
+void* RunWork(void* argument) {
+    (*static_cast<const TreeWork*>(argument))();
     return nullptr;
 }
 
-bool RunOnStack(Deeper& deeper, size_t stackSize) {
+// The caller waits for the thread, which runs with the context's levels.
+bool RunOnStack(const TreeWork& work, size_t stackSize) {
     pthread_attr_t attributes;
     if (pthread_attr_init(&attributes) != 0) return false;
     pthread_t thread;
     const bool made = pthread_attr_setstacksize(&attributes, stackSize) == 0 &&
-                      pthread_create(&thread, &attributes, RunDeeper, &deeper) == 0;
+                      pthread_create(&thread, &attributes, RunWork, const_cast<TreeWork*>(&work)) == 0;
     pthread_attr_destroy(&attributes);
     if (!made) return false;
     pthread_join(thread, nullptr);
     return true;
+}
+
+// The subtree's stack starts from the levels above it; the caller's come back when it ends.
+bool RunOnOwnStack(CodeGenContext& context, uint32_t above, uint32_t depth, TreeWork work) {
+    const TreeLevels caller = context.treeLevels;
+    context.treeLevels = {above, above + depth, nullptr};
+    const bool ran = RunOnStack(work, kStackBase + size_t(depth) * kStackPerLevel);
+    context.treeLevels = caller;
+    return ran;
 }
 
 bool IsLeaf(const AstNode& node) { return !node.child1 && !node.child2 && !node.child3 && !node.child4; }
@@ -87,14 +88,13 @@ uint32_t TreeDepth(const AstNode* root) {
     return deepest;
 }
 
-TreeLevel::TreeLevel() : levels_(tLevels) { ++levels_.level; }
+TreeLevel::TreeLevel(CodeGenContext& context) : levels_(context.treeLevels) { ++levels_.level; }
 
 bool RunForTree(CodeGenContext& context, const AstNode* node, TreeWork work) {
-    TreeLevels& levels = tLevels;
+    TreeLevels& levels = context.treeLevels;
     const uint32_t above = levels.level - 1;
     const uint32_t depth = TreeDepth(node);
-    Deeper deeper{work, {above, above + depth, nullptr}};
-    if (depth <= kDeepestTree - above && RunOnStack(deeper, kStackBase + size_t(depth) * kStackPerLevel)) return true;
+    if (depth <= kDeepestTree - above && RunOnOwnStack(context, above, depth, work)) return true;
     if (levels.refused == node) return false;
     levels.refused = node;
     if (ErrorReporter* reporter = context.Services().reporter)

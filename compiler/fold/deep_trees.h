@@ -9,32 +9,22 @@
 #include <memory>
 #include <type_traits>
 
+#include "compiler/context/tree_levels.h"
+
 namespace compiler {
 
-class AstNode;
 class CodeGenContext;
 
-// Levels of folding or emitting a stack takes before the rest moves on. A
-// level may hold several of the tree's (an operand, its form, a call's
-// arguments), and the frames of name resolution between them.
-inline constexpr uint32_t kLevelsPerStack = 250;
 // Four levels for each of the parser's deepest stack entries, and more.
 inline constexpr uint32_t kDeepestTree = 400000;
 
 // The number of levels of the tree, counted without recursion.
 uint32_t TreeDepth(const AstNode* root);
 
-// The running thread's levels of folding and emitting.
-struct TreeLevels {
-    uint32_t level = 0;
-    uint32_t limit = kLevelsPerStack;
-    const AstNode* refused = nullptr;  // the last subtree refused, listed once
-};
-
 // One level of folding or emitting, held while the work for its node runs.
 class TreeLevel {
 public:
-    TreeLevel();
+    explicit TreeLevel(CodeGenContext& context);
     ~TreeLevel() { --levels_.level; }
     TreeLevel(const TreeLevel&) = delete;
     TreeLevel& operator=(const TreeLevel&) = delete;

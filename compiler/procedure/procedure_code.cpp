@@ -8,28 +8,25 @@
 #include "compiler/statements/exits.h"
 #include "compiler/statements/labels.h"
 #include "compiler/statements/statement_compiler.h"
-#include "frame/streams/memory_stream.h"
 
 namespace compiler {
 namespace {
 
-// The variable's record, its typed value written through the stream (emptied first).
-BlockVariable BlockVariableOf(const DeclaredVariable& variable, CXMemoryStream& stream) {
+// The variable's record; its typed value is written with the block.
+BlockVariable BlockVariableOf(const DeclaredVariable& variable) {
     const TypedValue& value = variable.entry.value;
     BlockVariable out;
     out.name = variable.entry.name;
     out.index = value.index;
     out.storageSize = nTypeSize(value.type);
-    stream.Clear();
-    if (value.Write(stream)) out.typedValue.assign(stream.GetBuffer(), stream.GetBuffer() + stream.GetLength());
+    out.typedValue = &value;
     return out;
 }
 
 void CollectVariables(const std::vector<std::unique_ptr<DeclaredVariable>>& from, std::vector<BlockVariable>& to) {
     to.clear();
     to.reserve(from.size());
-    CXMemoryStream stream;
-    for (const auto& variable : from) to.push_back(BlockVariableOf(*variable, stream));
+    for (const auto& variable : from) to.push_back(BlockVariableOf(*variable));
 }
 
 }  // namespace
@@ -58,6 +55,7 @@ bool CollectBlockTables(CodeGenContext& context, CodeBlockContent& content) {
     CollectVariables(context.declarations.locals, content.locals);
     const ParameterState& parameters = context.parameters;
     content.parameters.clear();
+    content.parameters.reserve(parameters.records.size());
     for (const ParameterRecord& record : parameters.records)
         content.parameters.push_back({record.variableIndex, record.local ? 1u : 0u});
     content.parameterCount = parameters.count;
@@ -67,7 +65,7 @@ bool CollectBlockTables(CodeGenContext& context, CodeBlockContent& content) {
     content.endCodeLabel = sections.endCode;
     content.errorHandler = sections.errorHandler;
     content.exceptionHandler = sections.exceptionHandler;
-    content.lines = context.Lines().Records();
+    content.lines = context.TakeLineRecords();
     content.elements = context.References().Records();
     content.calls = context.CallReferences().Entries();
     return !context.CallReferences().Failed();

@@ -5,6 +5,11 @@
 #include "compiler/context/codegen_context.h"
 
 namespace compiler {
+namespace {
+
+constexpr size_t kUsualNesting = 16;
+
+}  // namespace
 
 bool IsLoopKind(uint32_t kind) {
     switch (kind) {
@@ -34,6 +39,8 @@ void PushBlockKind(CodeGenContext& context, uint32_t kind) {
             ++state.loopOrdinals[size_t(state.loopDepth)];
         ++state.openLoopCount;
     }
+    // Room for a procedure's usual nesting is taken at once, not by doubling.
+    if (state.blockKinds.capacity() == 0) state.blockKinds.reserve(kUsualNesting);
     state.blockKinds.push_back(kind);
 }
 

@@ -1,7 +1,5 @@
 #include "compiler/statements/conditions.h"
 
-#include <memory>
-
 #include "compiler/codegen/code_buffer.h"
 #include "compiler/codegen/code_jumps.h"
 #include "compiler/context/codegen_context.h"
@@ -38,7 +36,7 @@ bool CompileElse(CodeGenContext& context, AstNode* part) {
 bool CompileElseAfterThen(CodeGenContext& context, AstNode* elsePart, const PatchList& falseJump) {
     CodeBuffer& code = CodeOf(context);
     EmitU8(code, kJump);
-    AddForwardJump(code, context.statements.branchEnds.back().get());
+    AddForwardJump(code, &context.statements.branchEnds.back());
     ResolveForwardJumps(code, falseJump);
     return CompileElse(context, elsePart);
 }
@@ -72,11 +70,11 @@ bool CompileThen(CodeGenContext& context, AstNode* part, const PatchList& falseJ
 
 bool CompileIf(CodeGenContext& context, AstNode* node, AstNode*& next) {
     StatementState& state = context.statements;
-    state.branchEnds.push_back(std::make_unique<PatchList>());
+    state.branchEnds.emplace_back();
     PatchList falseJump;
     EmitJumpIfFalse(context, node->child2, kIfConditionMode, &falseJump);
     const bool exhaustive = CompileThen(context, node->child3, falseJump, next);
-    ResolveForwardJumps(CodeOf(context), *state.branchEnds.back());
+    ResolveForwardJumps(CodeOf(context), state.branchEnds.back());
     state.branchEnds.pop_back();
     return exhaustive;
 }

@@ -1,7 +1,5 @@
 #include "compiler/statements/exception_blocks.h"
 
-#include <memory>
-
 #include "compiler/codegen/code_buffer.h"
 #include "compiler/codegen/code_jumps.h"
 #include "compiler/context/codegen_context.h"
@@ -115,8 +113,7 @@ AstNode* CompileWhenException(CodeGenContext& context, AstNode* statement, AstNo
     AstNode* block = statement->child2;
     if (!block) return next;
     StatementState& state = context.statements;
-    state.branchEnds.push_back(std::make_unique<PatchList>());
-    PatchList& end = *state.branchEnds.back();
+    PatchList& end = state.branchEnds.emplace_back();
     const bool wasInBlock = state.exits.inExceptionBlock;
     {
         BranchAccumulators accumulators(context);

@@ -1,7 +1,5 @@
 #include "compiler/statements/loop_scope.h"
 
-#include <memory>
-
 #include "compiler/codegen/code_buffer.h"
 #include "compiler/codegen/code_jumps.h"
 #include "compiler/context/codegen_context.h"
@@ -12,7 +10,7 @@ namespace compiler {
 
 LoopScope::LoopScope(CodeGenContext& context, bool countsExits) : context_(context), countsExits_(countsExits) {
     StatementState& state = context.statements;
-    state.loopExits.push_back(std::make_unique<PatchList>());
+    state.loopExits.emplace_back();
     if (!countsExits) return;
     savedBreaks_ = state.breakCount;
     savedReturns_ = state.returnCount;
@@ -26,13 +24,13 @@ LoopScope::~LoopScope() {
         // RETURNs count for every enclosing loop, BREAKs for the innermost only.
         state.returnCount += savedReturns_;
     }
-    ResolveForwardJumps(CodeOf(context_), *state.loopExits.back());
+    ResolveForwardJumps(CodeOf(context_), state.loopExits.back());
     state.loopExits.pop_back();
 }
 
 bool LoopScope::HasExit() const { return context_.statements.breakCount || context_.statements.returnCount; }
 
-PatchList* LoopScope::Exits() { return context_.statements.loopExits.back().get(); }
+PatchList* LoopScope::Exits() { return &context_.statements.loopExits.back(); }
 
 JumpLabel& PushStart(CodeGenContext& context) {
     context.statements.loopStarts.emplace_back();

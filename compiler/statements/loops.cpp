@@ -1,7 +1,5 @@
 #include "compiler/statements/loops.h"
 
-#include <memory>
-
 #include "compiler/codegen/code_buffer.h"
 #include "compiler/codegen/code_jumps.h"
 #include "compiler/context/codegen_context.h"
@@ -76,10 +74,10 @@ void CompileLoopUntil(CodeGenContext& context, AstNode* head, AstNode* loop, Ast
         LoopScope scope(context, true);
         JumpLabel start;
         SetLabelHere(CodeOf(context), start);
-        context.statements.loopContinues.push_back(std::make_unique<PatchList>());
+        context.statements.loopContinues.emplace_back();
         CompileStatementList(context, loop->child1, block_kind::kConditionLoop);
         NoteClosingLine(context, loop->child2);
-        ResolveForwardJumps(CodeOf(context), *context.statements.loopContinues.back());
+        ResolveForwardJumps(CodeOf(context), context.statements.loopContinues.back());
         context.statements.loopContinues.pop_back();
         EmitJumpIfFalse(context, condition, kConditionLoopMode, scope.Exits());
         JumpBack(context, kJump, start);
@@ -171,7 +169,7 @@ AstNode* CompileBreak(CodeGenContext& context, AstNode* statement, AstNode* next
         return next;
     }
     EmitU8(CodeOf(context), loop->breakOpcode);
-    AddForwardJump(CodeOf(context), context.statements.loopExits.back().get());
+    AddForwardJump(CodeOf(context), &context.statements.loopExits.back());
     ++context.statements.breakCount;
     return next;
 }
@@ -186,7 +184,7 @@ AstNode* CompileContinue(CodeGenContext& context, AstNode* statement, AstNode* n
     CodeBuffer& code = CodeOf(context);
     if (loop->form == Continue::ForwardToCondition) {
         EmitU8(code, kJump);
-        AddForwardJump(code, state.loopContinues.empty() ? nullptr : state.loopContinues.back().get());
+        AddForwardJump(code, state.loopContinues.empty() ? nullptr : &state.loopContinues.back());
         return next;
     }
     if (loop->continuePrefix) EmitU8(code, loop->continuePrefix);
@@ -194,7 +192,7 @@ AstNode* CompileContinue(CodeGenContext& context, AstNode* statement, AstNode* n
     if (!state.loopStarts.empty()) EmitBackwardJump(code, state.loopStarts.back());
     if (loop->form == Continue::BackThenExit) {
         EmitU8(code, kJump);
-        AddForwardJump(code, state.loopExits.empty() ? nullptr : state.loopExits.back().get());
+        AddForwardJump(code, state.loopExits.empty() ? nullptr : &state.loopExits.back());
     }
     return next;
 }

@@ -1,7 +1,7 @@
 #include "compiler/statements/switch_statement.h"
 
 #include <deque>
-#include <memory>
+#include <list>
 #include <vector>
 
 #include "compiler/codegen/code_buffer.h"
@@ -190,7 +190,7 @@ struct SwitchCompiler {
     }
 };
 
-PatchList* Top(std::vector<std::unique_ptr<PatchList>>& stack) { return stack.empty() ? nullptr : stack.back().get(); }
+PatchList* Top(std::list<PatchList>& stack) { return stack.empty() ? nullptr : &stack.back(); }
 
 }  // namespace
 
@@ -211,8 +211,8 @@ AstNode* CompileSwitch(CodeGenContext& context, AstNode* statement, AstNode* nex
     SwitchCompiler compiler{context, {}, {}, -1};
     const bool hasOther = compiler.CollectCases(statement->child3);
     StatementState& state = context.statements;
-    state.branchEnds.push_back(std::make_unique<PatchList>());
-    state.selectionEnds.push_back(std::make_unique<PatchList>());
+    state.branchEnds.emplace_back();
+    state.selectionEnds.emplace_back();
     CodeBuffer& code = CodeOf(context);
     if (compiler.nullIndex >= 0) {
         EmitU8(code, kEmpty);
@@ -235,9 +235,9 @@ AstNode* CompileSwitch(CodeGenContext& context, AstNode* statement, AstNode* nex
         EmitU8(code, kJump);
         AddForwardJump(code, Top(state.branchEnds));
     }
-    ResolveForwardJumps(code, *state.selectionEnds.back());
+    ResolveForwardJumps(code, state.selectionEnds.back());
     state.selectionEnds.pop_back();
-    ResolveForwardJumps(code, *state.branchEnds.back());
+    ResolveForwardJumps(code, state.branchEnds.back());
     state.branchEnds.pop_back();
     state.terminated = state.branchTerminated && hasOther;
     state.valueSet = state.branchValueSet && hasOther;
@@ -253,7 +253,7 @@ AstNode* CompileSwitchExit(CodeGenContext& context, AstNode* statement, AstNode*
         return next;
     }
     EmitU8(CodeOf(context), kJump);
-    AddForwardJump(CodeOf(context), state.selectionEnds.back().get());
+    AddForwardJump(CodeOf(context), &state.selectionEnds.back());
     return next;
 }
 

@@ -29,15 +29,8 @@ uint64_t RowSize(const TypeRow& row, uint32_t value, const TypeDescription* desc
 
 void TypeDesc::ReleaseDescription() const { Description()->Release(); }
 
-void TypeDesc::Assign(const TypeDesc& source) {
-    if (&source == this) return;
-    // The new reference is taken before the old one goes: both may be the same.
-    if (type::IsCountedCode(source.code) && source.Description()) source.Description()->AddRef();
-    const uint16_t newCode = source.code;
-    const uintptr_t newWord = source.word;
-    Reset();
-    code = newCode;
-    word = newWord;
+void TypeDesc::AddReference() const {
+    if (Description()) Description()->AddRef();
 }
 
 void TypeDesc::SetDescription(TypeDescription* description) {

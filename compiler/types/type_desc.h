@@ -32,7 +32,17 @@ public:
         word = 0;
         weak_ = false;
     }
-    void Assign(const TypeDesc& source);
+    // Inline, as Reset is. The new reference is taken before the old one
+    // goes: both may be the same.
+    void Assign(const TypeDesc& source) {
+        if (&source == this) return;
+        if (type::IsCountedCode(source.code)) source.AddReference();
+        const uint16_t newCode = source.code;
+        const uintptr_t newWord = source.word;
+        Reset();
+        code = newCode;
+        word = newWord;
+    }
     // Code and description together; the description takes a reference.
     void SetCounted(uint16_t newCode, TypeDescription* description);
     // Replaces the word by a description (null is stored as is).
@@ -61,6 +71,7 @@ public:
 
 private:
     void ReleaseDescription() const;
+    void AddReference() const;
 
     bool weak_ = false;
 };

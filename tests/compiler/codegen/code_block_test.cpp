@@ -3,12 +3,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "compiler/codegen/code_buffer.h"
 #include "compiler/codegen/compile_buffers.h"
 #include "compiler/codegen/error_table.h"
 #include "compiler/codegen/name_table.h"
+#include "compiler/types/typed_value.h"
 #include "frame/streams/memory_stream.h"
 #include "tests/compiler/codegen/block_decoder.h"
 
@@ -55,8 +57,19 @@ TEST_F(CodeBlockTest, ProcedureBlockDecodesWithEveryTable) {
     CodeBlockContent content;
     content.request = {u"MaProc", u"Fen\u00eatre", 7, 8, 0x00030000, 0, 0};
     // Typed values {u32 index, mode byte, u16 type code}: an integer, a real, a 10-byte one.
-    content.globals = {{u"g1", 0, 4, {0, 0, 0, 0, 0, 8, 0}}, {u"g2", 1, 8, {1, 0, 0, 0, 6, 12, 0}}};
-    content.locals = {{u"loc", 5, 10, {5, 0, 0, 0, 0, 10, 0}}};
+    TypedValue values[3];
+    const struct {
+        uint32_t index;
+        uint8_t flags;
+        uint16_t type;
+    } typed[] = {{0, 0, 8}, {1, 6, 12}, {5, 0, 10}};
+    for (int i = 0; i < 3; ++i) {
+        values[i].index = typed[i].index;
+        values[i].flags = typed[i].flags;
+        values[i].type.SetPlain(typed[i].type, 0);
+    }
+    content.globals = {{u"g1", 0, 4, &values[0]}, {u"g2", 1, 8, &values[1]}};
+    content.locals = {{u"loc", 5, 10, &values[2]}};
     content.parameters = {{1, 0}, {0, 1}};
     content.parameterCount = 2;
     content.optionalCount = 1;
@@ -109,6 +122,31 @@ TEST_F(CodeBlockTest, ChainLinksAreThePreviousUses) {
     EmitNameReference(*buffers_.code, *buffers_.names, nullptr);
     EXPECT_EQ(buffers_.code->Used(), 8u);
     EXPECT_EQ(buffers_.code->ReadAt(0) | buffers_.code->ReadAt(4), 0u);
+}
+
+// Short and long names, ASCII or not, are entered as their code page 1252
+// bytes and a zero, and found again by those bytes.
+TEST_F(CodeBlockTest, NamesOfEveryLengthAreEnteredAsTheirCodePageBytes) {
+    const std::u16string longName(100, u'n');
+    const struct {
+        std::u16string name;
+        std::string bytes;
+    } rows[] = {
+        {u"total", "total"},
+        {u"d\u00e9j\u00e0", "d\xe9j\xe0"},
+        {std::u16string(63, u'a'), std::string(63, 'a')},
+        {std::u16string(64, u'b'), std::string(64, 'b')},
+        {longName, std::string(100, 'n')},
+        {u"\u00e9" + longName, "\xe9" + std::string(100, 'n')},
+    };
+    for (const auto& row : rows) {
+        const uint32_t at = buffers_.names->Used();
+        EXPECT_EQ(InternName(*buffers_.names, row.name.c_str(), 10), 0);
+        EXPECT_EQ(InternName(*buffers_.names, row.name.c_str(), 20), 10);
+        const uint8_t* entry = buffers_.names->Data() + at;
+        ASSERT_EQ(buffers_.names->Used() - at, 6 + row.bytes.size() + 1) << row.bytes;
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(entry + 6)), row.bytes);
+    }
 }
 
 TEST_F(CodeBlockTest, EveryModeFramesItsBlock) {

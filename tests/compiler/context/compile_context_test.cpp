@@ -270,6 +270,12 @@ TEST(CompileContextTest, DeclaredNamesAreFoundFolded) {
     EXPECT_EQ(found.object, &object);
     EXPECT_TRUE(fixture.context->Declared().Find(u"TOTAL", found));
     EXPECT_FALSE(fixture.context->Declared().Find(u"Totaux", found));
+    // A name longer than the usual ones is folded as well.
+    const std::u16string longName = u"\u00c9t" + std::u16string(100, u'A');
+    ASSERT_TRUE(fixture.context->Declared().Declare(longName.c_str(), 9, &object));
+    const std::u16string otherCase = u"et" + std::u16string(100, u'a');
+    ASSERT_TRUE(fixture.context->Declared().Find(otherCase.c_str(), found));
+    EXPECT_EQ(found.kind, 9);
 }
 
 TEST(CompileContextTest, NameLookupOrderDeclaredThenNamedItemsThenRegistry) {

@@ -112,8 +112,8 @@ TEST(LoopsTest, BreakAndContinueByTheInnermostLoopKind) {
             SCOPED_TRACE(testing::Message() << "kind " << row.kind << (isBreak ? " break" : " continue"));
             DeclarationFixture fixture("");
             StatementState& state = fixture.context->statements;
-            state.loopExits.push_back(std::make_unique<PatchList>());
-            state.loopContinues.push_back(std::make_unique<PatchList>());
+            state.loopExits.emplace_back();
+            state.loopContinues.emplace_back();
             state.loopStarts.emplace_back();
             PushBlockKind(*fixture.context, row.kind);
             PushBlockKind(*fixture.context, 15);
