@@ -51,13 +51,18 @@ struct Matcher {
     const SourceSpan* star = nullptr;
     const SourceSpan* noValue = nullptr;
     const SourceSpan* associative = nullptr;
+    // The function's name in the session's language, widened at its first use.
+    const char16_t* name = nullptr;
 
     uint32_t SyntaxCount() const { return function.syntaxes ? function.id >> 24 : 0; }
     uint32_t Component() const { return (function.id >> 16) & 0xFF; }
     uint32_t Number() const { return function.id & 0xFFFF; }
-    const char16_t* Name() const {
-        const char16_t* name = path.GetStepName(path.current, context.Services().language);
-        return name ? name : u"";
+    const char16_t* Name() {
+        if (!name) {
+            const char16_t* widened = path.GetStepName(path.current, context.Services().language);
+            name = widened ? widened : u"";
+        }
+        return name;
     }
     void Report(uint32_t code, const SourceSpan* at, const frame::MessageInserts& inserts) {
         if (ErrorReporter* reporter = context.Services().reporter)
@@ -198,7 +203,7 @@ int32_t MatchCallArguments(CodeGenContext& context, AccessPath& path, AstNode* a
     const PathStep* step = path.Current();
     const auto* function = step ? static_cast<const cabi::ScriptFunctionRecord*>(step->object) : nullptr;
     if (!function) return 0;
-    Matcher matcher{context, path, arguments, position, *function, {}, {}, {}, {}, false, nullptr, nullptr, nullptr};
+    Matcher matcher{context, path, arguments, position, *function, {}, {}, {}, {}, false, nullptr, nullptr, nullptr, nullptr};
     return matcher.Run();
 }
 

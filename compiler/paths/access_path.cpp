@@ -81,7 +81,6 @@ void AccessPath::ReleaseStep(PathStep& step) {
 }
 
 int32_t AccessPath::Append(std::unique_ptr<PathStep> step) {
-    ReserveShort(steps);
     steps.push_back(std::move(step));
     current = int32_t(steps.size()) - 1;
     flags |= kPathChanged;
@@ -91,8 +90,7 @@ int32_t AccessPath::Append(std::unique_ptr<PathStep> step) {
 // Before the current step; the current step stays the one it was.
 int32_t AccessPath::Insert(std::unique_ptr<PathStep> step) {
     const int32_t at = current < 0 ? 0 : current;
-    ReserveShort(steps);
-    steps.insert(steps.begin() + at, std::move(step));
+    steps.insert(size_t(at), std::move(step));
     current = at + 1;
     flags |= kPathChanged;
     return at;
@@ -161,7 +159,6 @@ void AccessPath::CopyFrom(const AccessPath& source) {
     if (&source == this) return;
     for (auto& step : steps) ReleaseStep(*step);
     steps.clear();
-    ReserveShort(steps);
     for (const auto& from : source.steps) {
         auto step = std::make_unique<PathStep>(*from);
         if (ConstantValueHolder* holder = HolderOf(*step)) holder->AddRef();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "compiler/paths/control_element.h"
+#include "compiler/paths/inline_list.h"
 #include "compiler/paths/recycled_blocks.h"
 #include "compiler/symbols/source_span.h"
 #include "compiler/types/type_desc.h"
@@ -116,7 +117,7 @@ public:
 
     uint32_t flags = 0;
     int32_t current = -1;
-    std::vector<std::unique_ptr<PathStep>, RecycledAllocator<std::unique_ptr<PathStep>>> steps;
+    InlineList<std::unique_ptr<PathStep>, 3> steps;
 
     PathStep* Current() { return Step(current); }
     PathStep* Step(int32_t n) const { return n >= 0 && size_t(n) < steps.size() ? steps[n].get() : nullptr; }

@@ -50,6 +50,7 @@ NameItem* NameHashTable::NewItem(const char16_t* name) {
     if (!at) return nullptr;
     auto* item = new (at) NameItem;
     item->name = reinterpret_cast<char16_t*>(item + 1);
+    item->length = uint32_t(units - 1);
     std::memcpy(item->name, name, units * sizeof(char16_t));
     return item;
 }
@@ -79,11 +80,16 @@ void NameHashTable::Clear() {
 }
 
 // Only the low byte of each character takes part, as the stored hash demands.
+uint16_t NameHashTable::HashOf(const char16_t* name, size_t& length) {
+    uint32_t h = 0;
+    for (length = 0; name[length]; ++length) h = (kNameFoldTable[name[length] & 0xFF] + 63 * h) & 0xFFFF;
+    return static_cast<uint16_t>(h);
+}
+
 uint16_t NameHashTable::Hash(const char16_t* name) {
     if (!name || !*name) name = u"#unnamed#";
-    uint32_t h = 0;
-    for (; *name; ++name) h = (kNameFoldTable[*name & 0xFF] + 63 * h) & 0xFFFF;
-    return static_cast<uint16_t>(h);
+    size_t length;
+    return HashOf(name, length);
 }
 
 uint32_t NameHashTable::BucketOf(const char16_t* name) const { return Hash(name) % bucketCount_; }
@@ -99,11 +105,10 @@ NameItem* NameHashTable::Insert(const char16_t* name, int32_t bucket) {
     return item;
 }
 
-NameItem* NameHashTable::FindFrom(NameItem** link, const char16_t* name, NameItem*** out) {
-    const size_t length = NameLength(name);
+NameItem* NameHashTable::FindFrom(NameItem** link, const char16_t* name, size_t length, NameItem*** out) {
     for (; *link; link = &(*link)->next) {
         NameItem* item = *link;
-        if (NameLength(item->name) == length && bFoldedNameEquals(item->name, name)) {
+        if (item->length == length && bFoldedNameEquals(item->name, name)) {
             lastHit_ = item;
             if (out) *out = link;
             return item;
@@ -114,7 +119,9 @@ NameItem* NameHashTable::FindFrom(NameItem** link, const char16_t* name, NameIte
 
 NameItem* NameHashTable::Find(const char16_t* name, NameItem*** link) {
     if (!name || !*name) return nullptr;
-    return FindFrom(&buckets_[BucketOf(name)], name, link);
+    size_t length;
+    const uint16_t hash = HashOf(name, length);
+    return FindFrom(&buckets_[hash % bucketCount_], name, length, link);
 }
 
 uint32_t NameHashTable::FindValue(const char16_t* name) {
@@ -125,7 +132,7 @@ uint32_t NameHashTable::FindValue(const char16_t* name) {
 NameItem* NameHashTable::NextMatch(NameItem** link) {
     NameItem* after = link ? *link : lastHit_;
     if (!after) return nullptr;
-    return FindFrom(&after->next, after->name, nullptr);
+    return FindFrom(&after->next, after->name, after->length, nullptr);
 }
 
 NameItem* NameHashTable::First() {

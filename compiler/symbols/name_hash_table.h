@@ -16,6 +16,7 @@ struct NameItem {
     char16_t* name = nullptr;  // in the item's own block, after it
     uintptr_t spareA = 0;
     uint32_t value = 0;
+    uint32_t length = 0;  // the name's, in units
     uintptr_t spareB = 0;
 };
 
@@ -44,7 +45,9 @@ public:
     static uint16_t Hash(const char16_t* name);
 
 private:
-    NameItem* FindFrom(NameItem** link, const char16_t* name, NameItem*** out);
+    // The hash of a name that is not empty, and its length in units.
+    static uint16_t HashOf(const char16_t* name, size_t& length);
+    NameItem* FindFrom(NameItem** link, const char16_t* name, size_t length, NameItem*** out);
     NameItem* NewItem(const char16_t* name);
     void* Carve(size_t size);
 

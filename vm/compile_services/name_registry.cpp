@@ -12,6 +12,7 @@
 
 #include "platform/text/char_case.h"
 #include "platform/text/code_pages.h"
+#include "vm/compile_services/name_presence.h"
 
 namespace vm {
 namespace {
@@ -94,6 +95,32 @@ struct NameRows {
     bool knownOtherwise = false;
 };
 
+// Calls visit(kind, row, french, english) for each function and constant row of the tables.
+template <typename Visit>
+void EachComponentRow(const ComponentTables& tables, Visit visit) {
+    for (uint32_t i = 0; i < tables.functionCount; ++i) {
+        const cabi::ScriptFunctionRecord& row = tables.functions[i];
+        visit(&NameRows::function, &row, row.french, row.english);
+    }
+    for (uint32_t i = 0; i < tables.constantCount; ++i) {
+        const cabi::ConstantRecord& row = tables.constants[i];
+        visit(&NameRows::constant, &row, row.french, row.english);
+    }
+}
+
+// The same for the VM's own function and constant rows.
+template <typename Visit>
+void EachOwnRow(Visit visit) {
+    for (uint32_t i = 0; i < kOwnFunctionCount; ++i) {
+        const cabi::ScriptFunctionRecord& row = kOwnFunctions[i].row;
+        visit(&NameRows::function, &row, row.french, row.english);
+    }
+    for (uint32_t i = 0; i < kOwnConstantCount; ++i) {
+        const cabi::RegistryConstantEntry& row = kOwnConstants[i];
+        visit(&NameRows::constant, &row, row.french, row.english);
+    }
+}
+
 // Folded name to its rows, French and English names alike.
 class NameIndex {
 public:
@@ -102,13 +129,31 @@ public:
         for (const char* name : {french, english}) {
             std::u16string folded = FoldedName(name);
             if (folded.empty()) continue;
+            presence_.Add(folded);
             IndexedRow& slot = rows_[std::move(folded)].*kind;
             if (!slot.row) slot = row;
         }
     }
     void AddKnownOtherwise(const char* name) {
         std::u16string folded = FoldedName(name);
-        if (!folded.empty()) rows_[std::move(folded)].knownOtherwise = true;
+        if (folded.empty()) return;
+        presence_.Add(folded);
+        rows_[std::move(folded)].knownOtherwise = true;
+    }
+    // Rows indexed only at a lookup are present from the start, or from their component's registration on.
+    void AddPresent(const char* french, const char* english) {
+        for (const char* name : {french, english}) presence_.Add(FoldedName(name));
+    }
+    void AddPresent(const ComponentTables& tables) {
+        EachComponentRow(tables, [this](Kind, const void*, const char* french, const char* english) {
+            AddPresent(french, english);
+        });
+    }
+    // False for a name that is surely none of the index's; needs no lock.
+    bool MayHold(const char16_t* name) const {
+        size_t length = 0;
+        while (name[length] && length < kLongestPresent) ++length;
+        return presence_.MayHold(FoldedUnit(name[0]), length);
     }
     NameRows* Find(std::u16string_view folded) {
         const auto found = rows_.find(folded);
@@ -120,7 +165,10 @@ public:
     }
 
 private:
+    // Names at least this long share one length in the presence.
+    static constexpr size_t kLongestPresent = 63;
     std::unordered_map<std::u16string, NameRows, NameHash, std::equal_to<>> rows_;
+    NamePresence presence_;
 };
 
 // What the registry answers for one name.
@@ -176,6 +224,9 @@ public:
         for (uint32_t i = 0; i < kOwnVariableCount; ++i)
             index_.Add(&NameRows::variable, kOwnVariables[i].french, kOwnVariables[i].english, Own(&kOwnVariables[i]));
         for (uint32_t i = 0; i < kKnownOtherwiseCount; ++i) index_.AddKnownOtherwise(kKnownOtherwise[i]);
+        EachOwnRow([this](NameIndex::Kind, const void*, const char* french, const char* english) {
+            index_.AddPresent(french, english);
+        });
     }
 
     uint32_t GetObjectKind() override { return 9; }
@@ -216,6 +267,7 @@ public:
 
     void Register(const ComponentTables& tables) {
         std::lock_guard guard(lock_);
+        index_.AddPresent(tables);
         components_[tables.number] = ComponentNames{tables, {}, {}};
         indexed_ = false;
         ++componentsNumber_;
@@ -241,9 +293,11 @@ private:
         return &names.records.emplace(at, cabi::RegistryRecord{{entry, entry}, 0}).first->second;
     }
 
-    // The thread's last name is answered again without the lock or a fold.
+    // A name surely none of the registry's is answered at once; the thread's
+    // last name again without the lock or a fold.
     NameAnswers Answers(const char16_t* name) {
         if (!name) name = u"";
+        if (!index_.MayHold(name)) return {};
         LastName& last = ThreadsLastName();
         if (last.Holds(componentsNumber_.load(std::memory_order_acquire), name)) return last.answers;
         return Lookup(name, last);
@@ -281,20 +335,15 @@ private:
     void Index() {
         if (indexed_) return;
         index_.DropFunctionsAndConstants();
-        for (uint32_t i = 0; i < kOwnFunctionCount; ++i)
-            index_.Add(&NameRows::function, kOwnFunctions[i].row.french, kOwnFunctions[i].row.english,
-                       Own(&kOwnFunctions[i].row));
-        for (uint32_t i = 0; i < kOwnConstantCount; ++i)
-            index_.Add(&NameRows::constant, kOwnConstants[i].french, kOwnConstants[i].english, Own(&kOwnConstants[i]));
+        EachOwnRow([this](NameIndex::Kind kind, const void* row, const char* french, const char* english) {
+            index_.Add(kind, french, english, Own(row));
+        });
         for (auto& [number, names] : components_) {
-            for (uint32_t i = 0; i < names.tables.functionCount; ++i) {
-                const cabi::ScriptFunctionRecord& row = names.tables.functions[i];
-                index_.Add(&NameRows::function, row.french, row.english, {&names, &row, nullptr});
-            }
-            for (uint32_t i = 0; i < names.tables.constantCount; ++i) {
-                const cabi::ConstantRecord& row = names.tables.constants[i];
-                index_.Add(&NameRows::constant, row.french, row.english, {&names, &row, nullptr});
-            }
+            ComponentNames* holder = &names;
+            EachComponentRow(names.tables, [&](NameIndex::Kind kind, const void* row, const char* french,
+                                               const char* english) {
+                index_.Add(kind, french, english, {holder, row, nullptr});
+            });
         }
         indexed_ = true;
     }

@@ -141,6 +141,29 @@ TEST(AccessPathTest, StepsAndFlags) {
     path->Release();
 }
 
+// Steps past the few a path holds in itself keep their order through
+// insertions and copies, and a copy of a short path over a long one is short.
+TEST(AccessPathTest, LongPathsKeepTheirStepsInOrder) {
+    AccessPath* path = new AccessPath(false, false);
+    for (const char16_t* name : {u"a", u"b", u"c", u"d", u"e"}) path->AddStep(8, name, nullptr);
+    path->InsertStep(74, u"x", nullptr);
+    path->current = 0;
+    path->InsertStep(74, u"y", nullptr);
+    const std::u16string order[] = {u"y", u"a", u"b", u"c", u"d", u"x", u"e"};
+    ASSERT_EQ(path->steps.size(), std::size(order));
+    for (size_t n = 0; n < std::size(order); ++n) EXPECT_EQ(path->steps[n]->name, order[n]) << n;
+    AccessPath* copy = new AccessPath(false, false);
+    copy->CopyFrom(*path);
+    ASSERT_EQ(copy->steps.size(), std::size(order));
+    EXPECT_EQ(copy->steps.back()->name, u"e");
+    AccessPath* single = new AccessPath(false, false);
+    single->AddStep(8, u"only", nullptr);
+    copy->CopyFrom(*single);
+    ASSERT_EQ(copy->steps.size(), 1u);
+    EXPECT_EQ(copy->Current()->name, u"only");
+    for (AccessPath* released : {path, copy, single}) released->Release();
+}
+
 TEST(AccessPathTest, CopiesKeepHolderCountsBalanced) {
     auto* value = new ConstantValueHolder();
     AccessPath* source = new AccessPath(false, false);

@@ -82,6 +82,38 @@ TEST_F(NameRegistryTest, TheLastNameFollowsTheComponents) {
     EXPECT_EQ(again->entries[0], &binding_->Tables().functions[0]);
 }
 
+// A name no registered name resembles is answered at once; a component's
+// names are found from its registration on, even when asked for before it.
+TEST_F(NameRegistryTest, NamesAskedBeforeTheirComponentRegisters) {
+    static const cabi::ScriptFunctionRecord functions[] = {{"\xC9qxwFonction", "QxwFunction", 0, 0x00630001, nullptr}};
+    static const cabi::ConstantRecord constants[] = {{"qxwConstante", "qxwConstant", 0, 7, cabi::kConstantInteger}};
+    vm::ComponentTables tables;
+    tables.number = 99;
+    tables.functions = functions;
+    tables.functionCount = 1;
+    tables.constants = constants;
+    tables.constantCount = 1;
+    const char16_t* asked[] = {u"\u00E9QXWFONCTION", u"qxwfunction", u"QXWCONSTANTE", u"QxwConstant"};
+    for (const char16_t* name : asked) {
+        EXPECT_EQ(registry_->FindFunction(name), nullptr);
+        EXPECT_EQ(registry_->FindConstant(name), nullptr);
+    }
+    vm::RegisterComponentNames(tables);
+    for (const char16_t* name : {asked[0], asked[1]}) {
+        const cabi::RegistryRecord* record = registry_->FindFunction(name);
+        ASSERT_NE(record, nullptr);
+        EXPECT_EQ(record->entries[0], &functions[0]);
+    }
+    for (const char16_t* name : {asked[2], asked[3]}) {
+        auto hit = compiler::FindBuiltinConstant(registry_, name, 0);
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit.entry->value, 7u);
+    }
+    EXPECT_EQ(registry_->FindFunction(u"qxwfunctio"), nullptr) << "one unit shorter";
+    vm::UnregisterComponentNames(99);
+    EXPECT_EQ(registry_->FindFunction(asked[1]), nullptr);
+}
+
 TEST_F(NameRegistryTest, OwnNames) {
     auto from = compiler::FindBuiltinConstant(registry_, u"depuisfin", 0);
     ASSERT_TRUE(from);

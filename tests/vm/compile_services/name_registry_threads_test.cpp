@@ -1,5 +1,6 @@
 // The registry's answers on several threads: each thread keeps its own last
-// name, and a component's going reaches the answers another thread kept.
+// name, a component's going reaches the answers another thread kept, and its
+// coming reaches threads that asked for its names before it came.
 #include <gtest/gtest.h>
 
 #include <future>
@@ -55,6 +56,35 @@ TEST(NameRegistryThreads, ThreadsLookingUpOtherNamesGetTheirOwnAnswers) {
         });
     for (std::thread& thread : threads) thread.join();
     for (int t = 0; t < 4; ++t) EXPECT_EQ(wrong[t], 0) << t;
+}
+
+TEST(NameRegistryThreads, AComponentRegisteredOnOneThreadIsFoundOnOthersThatAskedBefore) {
+    static const cabi::ScriptFunctionRecord functions[] = {{"ZqvFonction", "ZqvFunction", 0, 0x00620001, nullptr}};
+    vm::ComponentTables tables;
+    tables.number = 98;
+    tables.functions = functions;
+    tables.functionCount = 1;
+    cabi::VMNameRegistry* registry = vm::NameRegistry();
+    std::promise<void> registered;
+    std::shared_future<void> registeredSeen = registered.get_future().share();
+    std::vector<std::thread> threads;
+    std::vector<int> missed(4, 0);
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&, t] {
+            // Before or while it registers, either answer; once it has, the row.
+            for (int i = 0; i < 500; ++i) {
+                const cabi::RegistryRecord* found = registry->FindFunction(u"ZQVFUNCTION");
+                if (found && found->entries[0] != &functions[0]) ++missed[t];
+            }
+            registeredSeen.wait();
+            const cabi::RegistryRecord* found = registry->FindFunction(u"zqvfonction");
+            if (!found || found->entries[0] != &functions[0]) ++missed[t];
+        });
+    vm::RegisterComponentNames(tables);
+    registered.set_value();
+    for (std::thread& thread : threads) thread.join();
+    vm::UnregisterComponentNames(98);
+    for (int t = 0; t < 4; ++t) EXPECT_EQ(missed[t], 0) << t;
 }
 
 }  // namespace
