@@ -90,6 +90,12 @@ AstNode* NewTokenNodeSlow(uint32_t code, const Location& from, const Location& t
     return AstNode::SetPosition(NewTokenNodeSlow(code), from, to);
 }
 
+AstNode* NewNameNodeSlow(const SourceSpan& span, std::string_view name) {
+    AstNode* node = NewTokenNodeSlow(0);
+    if (node) node->leaf->FillSpanName(span, name);
+    return node;
+}
+
 namespace {
 template <class Fill>
 AstLeaf* NewLeaf(Fill fill) {
@@ -197,8 +203,6 @@ AstLeaf* AstNode::NewOwnLeafSlow() {
     made->span.textInArena = inArena;
     return made;
 }
-
-bool AstNode::NoteHeldOutside() { return !inArena || TreeArena::Of(this)->KeepReleased(this); }
 
 void AstNode::ReleaseOutsideArena() {
     SetAttachment(nullptr);

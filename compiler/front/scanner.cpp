@@ -440,9 +440,12 @@ int32_t ScannerSession::ScanName() {
     }
     afterFor_ = false;
     span_.code = token::kName;
+    if (nameAlone) {
+        SetLeafNode(NewNameNode(span_, word));
+        return token::kName;
+    }
     AstNode* node = NewLeafNode();
-    if (node && nameAlone) node->leaf->FillSpanName(span_, word);
-    else if (node) node->leaf->FillSpanBytes(span_, word);
+    if (node) node->leaf->FillSpanBytes(span_, word);
     SetLeafNode(node);
     return token::kName;
 }
