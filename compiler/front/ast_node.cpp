@@ -204,8 +204,9 @@ AstLeaf* AstNode::NewOwnLeafSlow() {
     return made;
 }
 
+// Most nodes listed hold a value only.
 void AstNode::ReleaseOutsideArena() {
-    SetAttachment(nullptr);
+    if (attached) SetAttachment(nullptr);
     if (!leaf || !leaf->value) return;
     leaf->value->Release();
     leaf->value = nullptr;
