@@ -90,6 +90,12 @@ AstNode* NewTokenNodeSlow(uint32_t code, const Location& from, const Location& t
     return AstNode::SetPosition(NewTokenNodeSlow(code), from, to);
 }
 
+AstNode* NewNameNodeSlow(const SourceSpan& span, std::string_view name) {
+    AstNode* node = NewTokenNodeSlow(0);
+    if (node) node->leaf->FillSpanName(span, name);
+    return node;
+}
+
 namespace {
 template <class Fill>
 AstLeaf* NewLeaf(Fill fill) {
@@ -198,10 +204,9 @@ AstLeaf* AstNode::NewOwnLeafSlow() {
     return made;
 }
 
-bool AstNode::NoteHeldOutside() { return !inArena || TreeArena::Of(this)->KeepReleased(this); }
-
+// Most nodes listed hold a value only.
 void AstNode::ReleaseOutsideArena() {
-    SetAttachment(nullptr);
+    if (attached) SetAttachment(nullptr);
     if (!leaf || !leaf->value) return;
     leaf->value->Release();
     leaf->value = nullptr;

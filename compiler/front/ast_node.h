@@ -170,7 +170,7 @@ private:
     // Its full path, kept out of line so that the short one needs no frame.
     [[gnu::noinline]] AstLeaf* NewOwnLeafSlow();
     // The arena will release what the node is about to hold; false when memory is short.
-    bool NoteHeldOutside();
+    bool NoteHeldOutside() { return !inArena || TreeArena::Of(this)->KeepReleased(this); }
 };
 static_assert(sizeof(AstNode) == 48);
 
@@ -265,6 +265,7 @@ inline AstNode::AstNode(AstNode* c1, AstNode* c2, AstNode* c3, AstNode* c4)
 AstNode* NewOrphanNodeSlow(AstNode* c1, AstNode* c2, AstNode* c3, AstNode* c4);
 AstNode* NewTokenNodeSlow(uint32_t code);
 AstNode* NewTokenNodeSlow(uint32_t code, const Location& from, const Location& to);
+AstNode* NewNameNodeSlow(const SourceSpan& span, std::string_view name);
 
 // A new orphan taking its children off the list; null when memory is short.
 // An arena node needs no tracking: its arena frees it. A carved node's
@@ -295,6 +296,22 @@ inline AstNode* NewTokenNode(uint32_t code, const Location& from, const Location
     AstNode* node = AstNode::PlaceWithLeaf(arena->CarveRoom(sizeof(NodeWithLeaf)), true);
     node->leaf->span.code = code;
     PositionSpan(node->leaf->span, from, to);
+    return node;
+}
+
+// A tracked leaf node at the span holding a name's bytes widened as they
+// are (SourceSpan::SetLatin1Text), its text carved with the node and leaf;
+// null when memory is short.
+inline AstNode* NewNameNode(const SourceSpan& span, std::string_view name) {
+    TreeArena* arena = TreeArena::Carving();
+    const size_t bytes = sizeof(NodeWithLeaf) + (name.size() + 1) * sizeof(char16_t);
+    if (!arena->HasRoom(bytes)) return NewNameNodeSlow(span, name);
+    auto* block = static_cast<NodeWithLeaf*>(arena->CarveRoom(bytes));
+    AstNode* node = AstNode::PlaceWithLeaf(block, true);
+    SourceSpan& at = block->leaf.span;
+    at.Set(span.line, span.column, span.endLine, span.endColumn);
+    at.code = span.code;
+    at.text = WidenLatin1(name, reinterpret_cast<char16_t*>(block + 1));
     return node;
 }
 

@@ -162,6 +162,17 @@ size_t ScannerSession::Run(size_t from, Keep keep) {
     return k;
 }
 
+size_t ScannerSession::RunToLineEnd(size_t from) {
+    size_t k = from;
+    while (Peek(k) >= 0) {
+        const char* data = input_.data() + read_;
+        const size_t buffered = input_.size() - read_;
+        while (k < buffered && data[k] != '\r' && data[k] != '\n') ++k;
+        if (k < buffered) break;
+    }
+    return k;
+}
+
 // The input's terminating NUL, in no class, ends the scan of each buffered stretch.
 inline size_t ScannerSession::RunOfClass(size_t from, uint8_t classes) {
     size_t k = from;
@@ -391,13 +402,14 @@ inline void ScannerSession::SkipBlanks() {
 
 int32_t ScannerSession::ScanComment() {
     Match(2);
-    const size_t length = Run(0, [](int b) { return b >= 0 && b != '\r' && b != '\n'; });
-    const size_t kept = std::min<size_t>(length, kCommentCapacity - 1);
-    std::memcpy(comment_, input_.data() + read_, kept);
-    comment_[kept] = 0;
-    read_ += length;
+    const size_t length = RunToLineEnd(0);
+    // The leaf keeps the text up to its first NUL, at most the capacity's characters.
+    const std::string_view kept(input_.data() + read_, std::min<size_t>(length, kCommentCapacity - 1));
     span_.code = token::kComment;
-    SetLeafNode(MakeTextNode(comment_));
+    AstNode* node = NewLeafNode();
+    if (node) node->leaf->FillSpanBytes(span_, kept);
+    read_ += length;
+    SetLeafNode(node);
     return token::kComment;
 }
 
@@ -440,9 +452,12 @@ int32_t ScannerSession::ScanName() {
     }
     afterFor_ = false;
     span_.code = token::kName;
+    if (nameAlone) {
+        SetLeafNode(NewNameNode(span_, word));
+        return token::kName;
+    }
     AstNode* node = NewLeafNode();
-    if (node && nameAlone) node->leaf->FillSpanName(span_, word);
-    else if (node) node->leaf->FillSpanBytes(span_, word);
+    if (node) node->leaf->FillSpanBytes(span_, word);
     SetLeafNode(node);
     return token::kName;
 }

@@ -202,6 +202,8 @@ private:
     size_t Run(size_t from, Keep keep);
     // The same for the bytes of the character classes `classes` (a mask of the scanner's classes).
     inline size_t RunOfClass(size_t from, uint8_t classes);
+    // The offset of the first CR or LF from `from` on, or of the end of input.
+    size_t RunToLineEnd(size_t from);
 
     CountedValue* IntegerOrLong(int64_t value, bool small);
     void ReportLiteralError();
@@ -231,7 +233,6 @@ private:
     bool atLineStart_ = false;
     int32_t leadingTabs_ = 0;
     bool tabCounting_ = false;
-    char comment_[kCommentCapacity] = {};
 
     TreeArena* arena_ = nullptr;  // the parse's nodes, leaves and texts
     AstNode* root_ = nullptr;

@@ -18,14 +18,6 @@ struct TreeArena::BigBlock {
     size_t pad;  // keeps the block after it 16-aligned
 };
 
-// The nodes that hold something outside the arena, in blocks carved from it.
-struct TreeArena::Released {
-    static constexpr uint32_t kCapacity = 30;
-    Released* next;
-    uint32_t count;
-    AstNode* nodes[kCapacity];
-};
-
 TreeArena TreeArena::gNone;
 TreeArena* TreeArena::gCurrent = &TreeArena::gNone;
 
@@ -93,15 +85,13 @@ void* TreeArena::AllocateSlow(size_t size) {
     return Allocate(size);
 }
 
-bool TreeArena::KeepReleased(AstNode* node) {
-    if (!released_ || released_->count == Released::kCapacity) {
-        auto* list = static_cast<Released*>(Allocate(sizeof(Released)));
-        if (!list) return false;
-        list->next = released_;
-        list->count = 0;
-        released_ = list;
-    }
-    released_->nodes[released_->count++] = node;
+bool TreeArena::KeepReleasedInNewBlock(AstNode* node) {
+    auto* list = static_cast<Released*>(Allocate(sizeof(Released)));
+    if (!list) return false;
+    list->next = released_;
+    list->count = 1;
+    list->nodes[0] = node;
+    released_ = list;
     return true;
 }
 

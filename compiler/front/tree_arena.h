@@ -67,14 +67,24 @@ public:
         return block;
     }
     // The node holds a value or an attachment; false when memory is short.
-    bool KeepReleased(AstNode* node);
+    bool KeepReleased(AstNode* node) {
+        if (!released_ || released_->count == Released::kCapacity) return KeepReleasedInNewBlock(node);
+        released_->nodes[released_->count++] = node;
+        return true;
+    }
     // The bytes carved so far, big blocks included.
     size_t Bytes() const { return carved_ + (chunks_ ? bump_ - reinterpret_cast<const char*>(chunks_) : 0); }
 
 private:
     struct Chunk;
     struct BigBlock;
-    struct Released;
+    // The nodes that hold something outside the arena, in blocks carved from it.
+    struct Released {
+        static constexpr uint32_t kCapacity = 30;
+        Released* next;
+        uint32_t count;
+        AstNode* nodes[kCapacity];
+    };
 
     static constexpr size_t kAlign = 8;
 #ifdef VERBIX_POOL_BYPASS
@@ -94,6 +104,7 @@ private:
     }
     void LetGo();
     void* AllocateSlow(size_t size);
+    bool KeepReleasedInNewBlock(AstNode* node);
     static void Unpoison([[maybe_unused]] void* block, [[maybe_unused]] size_t size) {
 #ifdef VERBIX_POOL_BYPASS
         ASAN_UNPOISON_MEMORY_REGION(block, size);

@@ -47,13 +47,9 @@ void SourceSpan::SetEnd(const SourceSpan& other) {
 
 Position SourceSpan::ToPosition() const { return {column, line, endColumn, endLine}; }
 
-void SourceSpan::Copy(const SourceSpan& other) {
-    if (&other == this) return;
-    Set(other.line, other.column, other.endLine, other.endColumn);
-    // Most spans copied (a token's) have no text.
-    if (other.text) SetWideText(other.text);
+void SourceSpan::CopyText(const char16_t* other) {
+    if (other) SetWideText(other);
     else ClearText();
-    code = other.code;
 }
 
 void SourceSpan::CopyPosition(const SourceSpan* other) {
@@ -105,9 +101,7 @@ void SourceSpan::SetText(const char* t, int32_t length) {
 void SourceSpan::SetWideText(const char16_t* t) { Store(t, LengthOf(t), Same); }
 
 void SourceSpan::SetLatin1Text(std::string_view t) {
-    char16_t* copy = NewText(t.size());
-    for (size_t i = 0; i < t.size(); ++i) copy[i] = static_cast<uint8_t>(t[i]);
-    copy[t.size()] = 0;
+    char16_t* copy = WidenLatin1(t, NewText(t.size()));
     ClearText();
     text = copy;
 }

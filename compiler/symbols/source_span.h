@@ -45,7 +45,13 @@ public:
     void SetEnd(const SourceSpan& other);
     Position ToPosition() const;
     Location ToLocation() const { return {line, column, endLine, endColumn}; }
-    void Copy(const SourceSpan& other);
+    void Copy(const SourceSpan& other) {
+        if (&other == this) return;
+        Set(other.line, other.column, other.endLine, other.endColumn);
+        // Most spans copied (a token's) have no text, nor have the spans they go to.
+        if (other.text || text) CopyText(other.text);
+        code = other.code;
+    }
     // Null leaves this span as it is; otherwise the text is dropped and the position copied.
     void CopyPosition(const SourceSpan* other);
     // Code page 1252 text, converted; null leaves no text.
@@ -67,12 +73,21 @@ public:
     bool textInArena = false;
 
 private:
+    // The other span's text, or none.
+    void CopyText(const char16_t* other);
     // A block for a text of `length` units and its NUL, from the arena or the pool.
     inline char16_t* NewText(size_t length);
     // The span's own copy of `length` units; null text for a null source.
     template <class Unit, class Convert>
     void Store(const Unit* source, size_t length, Convert convert);
 };
+
+// Bytes that widen as they are, copied to `out` with a NUL after them; returns `out`.
+inline char16_t* WidenLatin1(std::string_view bytes, char16_t* out) {
+    for (size_t i = 0; i < bytes.size(); ++i) out[i] = static_cast<uint8_t>(bytes[i]);
+    out[bytes.size()] = 0;
+    return out;
+}
 
 // The UTF-16 unit of a code page 1252 byte.
 inline char16_t WideOf1252(char byte) { return Cp1252ToUnicode(static_cast<uint8_t>(byte)); }

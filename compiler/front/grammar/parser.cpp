@@ -151,7 +151,8 @@ int32_t Drive(ScannerSession& session, ParseTrace* trace) {
     for (;;) {
         const grammar::StateRow row = grammar::kStateRows[state];
         int32_t rule = row.defaultRule;
-        // 2-4. States with a single reduction read no lookahead.
+        // 2-4. States with a single reduction read no lookahead (and never
+        // meet an error: their default is a rule).
         if (row.offset != kLimits.pactNinf) {
             if (lookahead == kNoLookahead) {
                 lookahead = std::max(session.NextToken(), 0);
@@ -170,34 +171,34 @@ int32_t Drive(ScannerSession& session, ParseTrace* trace) {
                 }
                 rule = entry == kLimits.tableNinf ? 0 : -entry;
             }
-        }
-        // 6. Recovery: report once, drop the lookahead on a repeated error,
-        // pop to a state that takes the error token.
-        if (rule == 0) {
-            if (countdown == 0) session.ParserError(parser::kParseError);
-            else if (countdown == kRecovering) {
-                if (lookahead == 0) return 1;
-                lookahead = kNoLookahead;
-            }
-            countdown = kRecovering;
-            for (;;) {
-                bool found = false;
-                const int32_t entry = ExplicitAction(top->state, kErrorSymbol, &found);
-                if (found && entry > 0) {
-                    if (entry == kLimits.finalState) return 0;
-                    rule = -1;
-                    if (!push(entry, value, location)) return 2;
-                    break;
+            // 6. Recovery: report once, drop the lookahead on a repeated
+            // error, pop to a state that takes the error token.
+            if (rule == 0) {
+                if (countdown == 0) session.ParserError(parser::kParseError);
+                else if (countdown == kRecovering) {
+                    if (lookahead == 0) return 1;
+                    lookahead = kNoLookahead;
                 }
-                if (found && entry != kLimits.tableNinf && entry != 0) {
-                    rule = -entry;
-                    break;
+                countdown = kRecovering;
+                for (;;) {
+                    bool found = false;
+                    const int32_t entry = ExplicitAction(top->state, kErrorSymbol, &found);
+                    if (found && entry > 0) {
+                        if (entry == kLimits.finalState) return 0;
+                        rule = -1;
+                        if (!push(entry, value, location)) return 2;
+                        break;
+                    }
+                    if (found && entry != kLimits.tableNinf && entry != 0) {
+                        rule = -entry;
+                        break;
+                    }
+                    if (top == stack.entries) return 1;
+                    --top;
                 }
-                if (top == stack.entries) return 1;
-                --top;
+                if (rule < 0) continue;  // the error token was shifted
+                state = top->state;
             }
-            if (rule < 0) continue;  // the error token was shifted
-            state = top->state;
         }
 
         // 5. Reduce: the result takes the place of the rule's first entry,

@@ -107,6 +107,15 @@ constexpr bool OffsetsWithinMargin() {
 }
 static_assert(OffsetsWithinMargin());
 
+// A state that reads no lookahead reduces by its default rule: the driver
+// looks for errors only where a lookahead was read.
+constexpr bool DefaultOnlyStatesReduce() {
+    for (int32_t state = 0; state < kLimits.states; ++state)
+        if (table::pact[state] == kLimits.pactNinf && table::defact[state] == 0) return false;
+    return true;
+}
+static_assert(DefaultOnlyStatesReduce());
+
 }  // namespace
 
 extern const std::array<int16_t, kLimits.last + 1 + 2 * kCheckMargin> kCheckRows = MakeCheckRows();
