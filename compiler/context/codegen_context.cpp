@@ -133,6 +133,10 @@ size_t CodeGenContext::KeyHash::operator()(std::u16string_view key) const {
     return size_t(hash ^ (hash >> 32));
 }
 
+bool CodeGenContext::KeyEqual::operator()(std::u16string_view left, std::u16string_view right) const {
+    return left.size() == right.size() && std::memcmp(left.data(), right.data(), left.size() * sizeof(char16_t)) == 0;
+}
+
 CandidateList* CodeGenContext::CachedLookup(std::u16string_view key) const {
     const auto found = lookupCache_.find(key);
     return found == lookupCache_.end() ? nullptr : found->second.get();

@@ -239,7 +239,12 @@ private:
         using is_transparent = void;
         size_t operator()(std::u16string_view key) const;
     };
-    std::unordered_map<std::u16string, std::unique_ptr<CandidateList>, KeyHash, std::equal_to<>> lookupCache_;
+    // Compares the units as bytes: the text's own comparison steps unit by unit.
+    struct KeyEqual {
+        using is_transparent = void;
+        bool operator()(std::u16string_view left, std::u16string_view right) const;
+    };
+    std::unordered_map<std::u16string, std::unique_ptr<CandidateList>, KeyHash, KeyEqual> lookupCache_;
     CXMemoryStream debug_;
     int32_t nesting_ = -1;
     uint32_t blockNumber_ = 0;
