@@ -1,7 +1,5 @@
 #include "compiler/context/codegen_context.h"
 
-#include <cstring>
-
 #include "compiler/codegen/code_buffer.h"
 #include "compiler/codegen/error_reporter.h"
 #include "compiler/codegen/target_availability.h"
@@ -38,7 +36,7 @@ void CodeGenContext::Reset() {
     statements = StatementState();
     parameters = ParameterState();
     procedureOptions = 0;
-    lookupCache_.clear();
+    lookupCache_.Clear();
     references_.Clear();
     calls_.Clear();
     accessFlags = AccessFlags();
@@ -119,29 +117,14 @@ bool CodeGenContext::IsStructureTypeName(const char16_t* name) {
 
 int32_t CodeGenContext::CheckForbiddenCall(const char16_t*, uint32_t, uint32_t, const SourceSpan*) { return 0; }
 
-// Four units at a time, each step mixed by a multiply, then the units left.
-size_t CodeGenContext::KeyHash::operator()(std::u16string_view key) const {
-    constexpr uint64_t kMix = 0x9E3779B97F4A7C15ull;
-    uint64_t hash = key.size();
-    size_t at = 0;
-    for (; at + 4 <= key.size(); at += 4) {
-        uint64_t units;
-        std::memcpy(&units, key.data() + at, sizeof(units));
-        hash = (hash ^ units) * kMix;
-    }
-    for (; at < key.size(); ++at) hash = (hash ^ key[at]) * kMix;
-    return size_t(hash ^ (hash >> 32));
-}
-
 CandidateList* CodeGenContext::CachedLookup(std::u16string_view key) const {
-    const auto found = lookupCache_.find(key);
-    return found == lookupCache_.end() ? nullptr : found->second.get();
+    return lookupCache_.Find(key);
 }
 
-void CodeGenContext::ForgetLookups() { lookupCache_.clear(); }
+void CodeGenContext::ForgetLookups() { lookupCache_.Clear(); }
 
 void CodeGenContext::CacheLookup(const std::u16string& key, std::unique_ptr<CandidateList> list) {
-    lookupCache_[key] = std::move(list);
+    lookupCache_.Store(key, std::move(list));
 }
 
 }  // namespace compiler

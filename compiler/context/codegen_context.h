@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "compiler/calls/call_references.h"
@@ -17,6 +16,7 @@
 #include "compiler/context/declaration_state.h"
 #include "compiler/context/declared_names.h"
 #include "compiler/context/line_table.h"
+#include "compiler/context/lookup_cache.h"
 #include "compiler/context/parameter_state.h"
 #include "compiler/context/statement_state.h"
 #include "compiler/context/tree_levels.h"
@@ -233,13 +233,7 @@ private:
     DeclaredNames declared_;
     ReferenceTable references_;
     CallReferenceTable calls_;
-    // Hashes even a few keys (the standard hash of a text makes a small map
-    // compare the whole key with every entry instead), and finds by a view.
-    struct KeyHash {
-        using is_transparent = void;
-        size_t operator()(std::u16string_view key) const;
-    };
-    std::unordered_map<std::u16string, std::unique_ptr<CandidateList>, KeyHash, std::equal_to<>> lookupCache_;
+    LookupCache lookupCache_;
     CXMemoryStream debug_;
     int32_t nesting_ = -1;
     uint32_t blockNumber_ = 0;

@@ -1,5 +1,6 @@
 #include "vm/host/source_text.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "platform/text/code_pages.h"
@@ -22,6 +23,18 @@ bool Decode(UINT codePage, DWORD flags, std::string_view bytes, std::u16string& 
     return written > 0;
 }
 
+// False when the first byte from 0x80 up opens no UTF-8 sequence (it is no
+// lead byte, or no continuation byte follows): such text is read as 1252
+// without a UTF-8 pass that would fail.
+bool MayBeUtf8(std::string_view bytes) {
+    const auto high = [](char byte) { return static_cast<unsigned char>(byte) >= 0x80; };
+    const auto first = std::find_if(bytes.begin(), bytes.end(), high);
+    if (first == bytes.end()) return true;
+    const bool isLead = (static_cast<unsigned char>(*first) & 0xC0) == 0xC0;
+    const auto next = first + 1;
+    return isLead && next != bytes.end() && (static_cast<unsigned char>(*next) & 0xC0) == 0x80;
+}
+
 }  // namespace
 
 void SourceText(std::string_view bytes, std::u16string& text) {
@@ -29,7 +42,8 @@ void SourceText(std::string_view bytes, std::u16string& text) {
     if (bytes.empty()) return;
     const std::string_view unmarked = bytes.substr(0, 3) == kByteOrderMark ? bytes.substr(3) : bytes;
     if (unmarked.empty()) return;
-    if (!Decode(CP_UTF8, MB_ERR_INVALID_CHARS, unmarked, text)) Decode(1252, 0, bytes, text);
+    if (MayBeUtf8(unmarked) && Decode(CP_UTF8, MB_ERR_INVALID_CHARS, unmarked, text)) return;
+    Decode(1252, 0, bytes, text);
 }
 
 std::u16string SourceText(std::string_view bytes) {
