@@ -86,10 +86,6 @@ AstNode* NewTokenNodeSlow(uint32_t code) {
     return node;
 }
 
-AstNode* NewTokenNodeSlow(uint32_t code, const Location& from, const Location& to) {
-    return AstNode::SetPosition(NewTokenNodeSlow(code), from, to);
-}
-
 AstNode* NewNameNodeSlow(const SourceSpan& span, std::string_view name) {
     AstNode* node = NewTokenNodeSlow(0);
     if (node) node->leaf->FillSpanName(span, name);

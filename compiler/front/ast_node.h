@@ -264,7 +264,6 @@ inline AstNode::AstNode(AstNode* c1, AstNode* c2, AstNode* c3, AstNode* c4)
 // new chunk, the heap's failure hook.
 AstNode* NewOrphanNodeSlow(AstNode* c1, AstNode* c2, AstNode* c3, AstNode* c4);
 AstNode* NewTokenNodeSlow(uint32_t code);
-AstNode* NewTokenNodeSlow(uint32_t code, const Location& from, const Location& to);
 AstNode* NewNameNodeSlow(const SourceSpan& span, std::string_view name);
 
 // A new orphan taking its children off the list; null when memory is short.
@@ -291,11 +290,8 @@ inline AstNode* NewTokenNode(uint32_t code) {
 
 // The same positioned from `from`'s start to `to`'s end.
 inline AstNode* NewTokenNode(uint32_t code, const Location& from, const Location& to) {
-    TreeArena* arena = TreeArena::Carving();
-    if (!arena->HasRoom(sizeof(NodeWithLeaf))) return NewTokenNodeSlow(code, from, to);
-    AstNode* node = AstNode::PlaceWithLeaf(arena->CarveRoom(sizeof(NodeWithLeaf)), true);
-    node->leaf->span.code = code;
-    PositionSpan(node->leaf->span, from, to);
+    AstNode* node = NewTokenNode(code);
+    if (node) PositionSpan(node->leaf->span, from, to);
     return node;
 }
 

@@ -3,7 +3,6 @@
 // and position) before its action.
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <new>
 #include <string_view>
 
@@ -66,9 +65,6 @@ constexpr Operator kOperators[] = {
     {";", token::kSemicolon},
 };
 constexpr int kOperatorCount = static_cast<int>(sizeof(kOperators) / sizeof(kOperators[0]));
-constexpr size_t kLongestOperator = 3;
-static_assert(std::all_of(std::begin(kOperators), std::end(kOperators),
-                          [](const Operator& op) { return op.text.size() <= kLongestOperator; }));
 
 // Per first character, the index of its group in kOperators, or -1.
 constexpr std::array<int8_t, 256> MakeOperatorGroups() {
@@ -406,10 +402,8 @@ int32_t ScannerSession::ScanComment() {
     // The leaf keeps the text up to its first NUL, at most the capacity's characters.
     const std::string_view kept(input_.data() + read_, std::min<size_t>(length, kCommentCapacity - 1));
     span_.code = token::kComment;
-    AstNode* node = NewLeafNode();
-    if (node) node->leaf->FillSpanBytes(span_, kept);
+    SetLeafNode(MakeTextNode(kept));
     read_ += length;
-    SetLeafNode(node);
     return token::kComment;
 }
 
@@ -452,13 +446,7 @@ int32_t ScannerSession::ScanName() {
     }
     afterFor_ = false;
     span_.code = token::kName;
-    if (nameAlone) {
-        SetLeafNode(NewNameNode(span_, word));
-        return token::kName;
-    }
-    AstNode* node = NewLeafNode();
-    if (node) node->leaf->FillSpanBytes(span_, word);
-    SetLeafNode(node);
+    SetLeafNode(nameAlone ? NewNameNode(span_, word) : MakeTextNode(word));
     return token::kName;
 }
 
@@ -674,7 +662,7 @@ int32_t ScannerSession::MarkerEnd() {
     }
     if (first == 'v') {
         span_.code = token::kName;
-        SetLeafNode(MakeTextNode(std::string(text_.View().substr(0, text_.size() - 1)).c_str()));
+        SetLeafNode(MakeTextNode(text_.View().substr(0, text_.size() - 1)));
         return token::kName;
     }
     if (first == '>') markedLine_ = span_.line;

@@ -102,6 +102,12 @@ AstNode* ScannerSession::MakeTextNode(const char* text) {
     return node;
 }
 
+AstNode* ScannerSession::MakeTextNode(std::string_view text) {
+    AstNode* node = NewLeafNode();
+    if (node) node->leaf->FillSpanBytes(span_, text);
+    return node;
+}
+
 AstNode* ScannerSession::MakeNamePath(const char* text) {
     AstNode* tag = MakeTokenNode(token::kPath);
     AstNode* name = MakeTokenNode(token::kName);

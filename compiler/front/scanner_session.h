@@ -109,6 +109,8 @@ public:
     static AstNode* NewValueNode(const SourceSpan& span, CountedValue* value);
     AstNode* MakeTokenNode(uint32_t code);
     AstNode* MakeTextNode(const char* text);
+    // The same for bytes without a NUL after them.
+    AstNode* MakeTextNode(std::string_view text);
     AstNode* MakeNamePath(const char* text);
     AstNode* MakeNameValue(const char* text);
     // The root replaced, if any, is deleted.
