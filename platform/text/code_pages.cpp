@@ -39,11 +39,7 @@ int Finish(const BoundedSink<Unit>& sink) {
 }
 
 bool DecodeCp1252(const uint8_t* text, size_t length, BoundedSink<char16_t>& sink) {
-    if (char16_t* at = sink.Take(length)) {
-        for (size_t i = 0; i < length; ++i) at[i] = Cp1252ToUnicode(text[i]);
-        return true;
-    }
-    for (size_t i = 0; i < length; ++i) sink.Put(Cp1252ToUnicode(text[i]));
+    sink.PutEach(text, length, Cp1252ToUnicode);
     return true;
 }
 

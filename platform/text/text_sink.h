@@ -19,13 +19,14 @@ struct BoundedSink {
         for (size_t i = 0; i < n && i < room; ++i) out[count + i] = unit;
         count += n;
     }
-    // Room for n units written at once: where they go, counted, or null
-    // (nothing counted) when they do not all fit or the sink only counts.
-    Unit* Take(size_t n) {
-        if (!out || count > size || size - count < n) return nullptr;
-        Unit* at = out + count;
+    // Puts the unit of each of n items: stores what fits in one loop and
+    // counts the rest without one.
+    template <class Item, class ToUnit>
+    void PutEach(const Item* items, size_t n, ToUnit toUnit) {
+        size_t room = out && count < size ? size - count : 0;
+        size_t stored = n < room ? n : room;
+        for (size_t i = 0; i < stored; ++i) out[count + i] = toUnit(items[i]);
         count += n;
-        return at;
     }
     bool Overflowed() const { return count > size; }
 };

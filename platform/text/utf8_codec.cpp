@@ -28,11 +28,7 @@ bool SecondByteInRange(uint8_t lead, uint8_t second) {
 size_t PutAsciiRun(const uint8_t* text, size_t from, size_t length, BoundedSink<char16_t>& sink) {
     size_t end = from + 1;
     while (end < length && text[end] < 0x80) ++end;
-    if (char16_t* at = sink.Take(end - from)) {
-        for (size_t i = from; i < end; ++i) *at++ = text[i];
-        return end;
-    }
-    for (size_t i = from; i < end; ++i) sink.Put(text[i]);
+    sink.PutEach(text + from, end - from, [](uint8_t byte) { return char16_t(byte); });
     return end;
 }
 
