@@ -64,11 +64,22 @@ constexpr StepEmitter kLastStepEmitters[] = {
 };
 
 template <size_t N>
+constexpr bool InKindOrder(const StepEmitter (&table)[N]) {
+    for (size_t n = 1; n < N; ++n)
+        if (table[n - 1].kind >= table[n].kind) return false;
+    return true;
+}
+static_assert(InKindOrder(kArgumentEmitters) && InKindOrder(kStepEmitters) && InKindOrder(kLastStepEmitters));
+
+// The tables are in kind order: most steps (variables, members) are of a
+// kind below the first row's and stop at once.
+template <size_t N>
 bool Run(const StepEmitter (&table)[N], CodeGenContext& context, AccessPath& path, uint32_t flags) {
     const PathStep* step = path.Current();
     if (!step) return false;
     for (const StepEmitter& row : table) {
-        if (row.kind != step->kind) continue;
+        if (row.kind < step->kind) continue;
+        if (row.kind > step->kind) return false;
         row.emit(context, path, flags);
         return true;
     }

@@ -14,6 +14,7 @@
 #include "compiler/paths/recycled_blocks.h"
 #include "compiler/symbols/source_span.h"
 #include "compiler/types/type_desc.h"
+#include "frame/object/ref_counted.h"
 #include "values/value.h"
 
 namespace cabi {
@@ -26,6 +27,7 @@ namespace compiler {
 
 class AstNode;
 class StepElement;
+class AccessPath;
 
 // The counted value of a built-in constant step (kind 2), 1 at creation.
 class ConstantValueHolder {
@@ -85,6 +87,18 @@ struct PathStep : Recycled<PathStep> {
     void GetPosition(SourceSpan& out) const;
 };
 
+// The counted holder a syntax-tree node keeps for a path. It lives in its
+// path: the node's release of it lets go of a reference on the path.
+class PathAttachment final : public CXRefCounted {
+public:
+    explicit PathAttachment(AccessPath& path) : path_(path) {}
+    int32_t Release() override;
+    AccessPath* Path() const { return &path_; }
+
+private:
+    AccessPath& path_;
+};
+
 class AccessPath : public Recycled<AccessPath> {
 public:
     AccessPath(bool forWriting, bool lateBinding);
@@ -95,6 +109,7 @@ public:
     // Destroys the path with its last reference.
     void Release();
     int32_t References() const { return references_; }
+    PathAttachment& Attachment() { return attachment_; }
 
     int32_t AddStep(int32_t kind, const char16_t* name, void* object);
     int32_t AddStepWithArg(int32_t kind, int32_t argA, void* object);
@@ -143,6 +158,7 @@ private:
     int32_t Insert(std::unique_ptr<PathStep> step);
 
     int32_t references_ = 1;
+    PathAttachment attachment_{*this};
     cabi::IProgramElement* error_ = nullptr;
     mutable std::u16string nameScratch_;
 };

@@ -28,7 +28,10 @@ public:
     const Item* begin() const { return data_; }
     const Item* end() const { return data_ + size_; }
 
-    void push_back(Item item) { insert(size_, std::move(item)); }
+    void push_back(Item item) {
+        if (size_ == capacity_) Grow();
+        data_[size_++] = std::move(item);
+    }
     // Before the item at `at`; the ones from it on move up.
     void insert(size_t at, Item item) {
         if (size_ == capacity_) Grow();

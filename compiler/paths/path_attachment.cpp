@@ -1,11 +1,17 @@
 #include "compiler/paths/path_attachment.h"
 
-#include <new>
 #include <typeinfo>
 
 #include "compiler/front/ast_node.h"
 
 namespace compiler {
+
+// The holder's own count only follows the nodes; the path's count decides.
+int32_t PathAttachment::Release() {
+    const int32_t left = path_.References() - 1;
+    path_.Release();
+    return left;
+}
 
 // The holder class is final: comparing the exact type answers as the cast
 // would, without the general cast's walk of the class tree.
@@ -16,10 +22,9 @@ AccessPath* AttachedPath(const AstNode* node) {
 }
 
 bool AttachPath(AstNode* node, AccessPath* path) {
-    auto* holder = new (std::nothrow) PathAttachment(path);
-    if (!holder) return false;
-    if (node->SetAttachment(holder)) return true;
-    delete holder;
+    path->AddRef();
+    if (node->SetAttachment(&path->Attachment())) return true;
+    path->Release();
     return false;
 }
 

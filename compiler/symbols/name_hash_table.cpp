@@ -21,6 +21,13 @@ constexpr size_t kItemAlign = alignof(NameItem);
 
 size_t Aligned(size_t size) { return (size + kItemAlign - 1) / kItemAlign * kItemAlign; }
 
+// Two names of the same length, equal folded; most hits are written alike.
+bool SameFolded(const char16_t* a, const char16_t* b, size_t length) {
+    for (size_t n = 0; n < length; ++n)
+        if (a[n] != b[n] && FoldNameChar(a[n]) != FoldNameChar(b[n])) return false;
+    return true;
+}
+
 }  // namespace
 
 struct NameHashTable::Block {
@@ -108,7 +115,7 @@ NameItem* NameHashTable::Insert(const char16_t* name, int32_t bucket) {
 NameItem* NameHashTable::FindFrom(NameItem** link, const char16_t* name, size_t length, NameItem*** out) {
     for (; *link; link = &(*link)->next) {
         NameItem* item = *link;
-        if (item->length == length && bFoldedNameEquals(item->name, name)) {
+        if (item->length == length && SameFolded(item->name, name, length)) {
             lastHit_ = item;
             if (out) *out = link;
             return item;
