@@ -96,6 +96,9 @@ uint32_t PrintController::EndPageFlowPage() {
 uint32_t PrintController::EndPageFlow(uint32_t* outValue) {
     if (outValue) *outValue = 0;
     if (!pageFlowMode_ || IsStopped()) {
+        // A stopped job's thread may still be replaying its last command:
+        // closing under it would pull that command and its destination away.
+        if (!WaitPrintThread()) return 0;
         CloseJob();
         return 1;
     }

@@ -4,6 +4,7 @@
 // layouts' references.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <deque>
 #include <string>
@@ -196,6 +197,34 @@ TEST_F(PageFlowTest, AStoppedJobRefusesEveryPlacement) {
         End();
         for (const Placement& p : Placements()) EXPECT_NE(p.second, 30.0) << "the refused layout was placed";
     }
+}
+
+// Ending the flow of a job stopped while its thread replays a page waits
+// for that replay before the job's commands and destinations go.
+TEST_F(PageFlowTest, EndingAStoppedFlowWaitsForTheReplayUnderWay) {
+    HANDLE release = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    HANDLE blocked = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    Settings().blockOn = "EndPage";
+    Settings().release = release;
+    Settings().blocked = blocked;
+    Start();
+    ASSERT_EQ(Place(Make(30.0)), 1u);
+    ASSERT_EQ(job->EndPageFlowPage(), 1u);
+    ASSERT_EQ(WaitForSingleObject(blocked, 10000), WAIT_OBJECT_0) << "the ended page is not replayed";
+    job->Abort(0);
+    std::atomic<bool> released{false};
+    std::thread releaser([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        released = true;
+        SetEvent(release);
+    });
+    EXPECT_EQ(End(), 1u);
+    EXPECT_TRUE(released) << "the job closed under its replaying thread";
+    releaser.join();
+    Settings().blockOn.clear();
+    Settings().release = Settings().blocked = nullptr;
+    CloseHandle(release);
+    CloseHandle(blocked);
 }
 
 // The ended page replays while the report builds the next one, and the next
