@@ -85,9 +85,13 @@ int64_t InternName(CodeBuffer& names, const char16_t* name, uint32_t value) {
         at += kEntryHeader + entryLength;
     }
     if (length > 0xFFFF) return -1;
-    const bool written = EmitU16(names, length) && EmitU32(names, value) &&
-                         EmitBytes(names, bytes.Bytes(), length);
-    return written ? 0 : -1;
+    // The entry is reserved whole, so a failed growth leaves no part of it.
+    uint8_t* entry = names.ReserveSpace(kEntryHeader + length);
+    if (!entry) return -1;
+    frame::WriteLe16(entry, uint16_t(length));
+    frame::WriteLe32(entry + 2, value);
+    std::memcpy(entry + kEntryHeader, bytes.Bytes(), length);
+    return 0;
 }
 
 int32_t EmitNameReference(CodeBuffer& code, CodeBuffer& names, const char16_t* name) {

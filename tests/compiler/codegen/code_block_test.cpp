@@ -299,6 +299,20 @@ TEST(CodeBufferTest, GrowthFailureFailsTheBlock) {
     buffers.names->Release();
 }
 
+// A name table that runs out keeps only whole entries: the names entered
+// before are still found, and the lost one leaves none of its bytes.
+TEST(CodeBufferTest, FullNameTableKeepsWholeEntries) {
+    CodeBuffer* names = CodeBuffer::Create(24, false);
+    ASSERT_EQ(InternName(*names, u"abcdefgh", 1), 0);
+    EXPECT_EQ(names->Used(), 15u);
+    EXPECT_EQ(InternName(*names, u"xyz", 2), -1);
+    EXPECT_TRUE(names->GrowthFailed());
+    EXPECT_EQ(names->Used(), 15u);
+    EXPECT_EQ(InternName(*names, u"abcdefgh", 3), 1);
+    EXPECT_EQ(InternName(*names, u"abcdefgh", 4), 3);
+    names->Release();
+}
+
 TEST(CodeBufferTest, GrowsByDoublingAndWritesLittleEndian) {
     CodeBuffer* buffer = CodeBuffer::Create(4, true);
     EXPECT_EQ(EmitU16(*buffer, 0x1234), 1);
