@@ -71,7 +71,7 @@ NameHashTable::~NameHashTable() {
 }
 
 void NameHashTable::Clear() {
-    if (holdsItems_) std::fill(buckets_, buckets_ + bucketCount_, nullptr);
+    if (blocks_) std::fill(buckets_, buckets_ + bucketCount_, nullptr);
     while (blocks_) {
         Block* next = blocks_->next;
         ::operator delete(blocks_);
@@ -80,7 +80,6 @@ void NameHashTable::Clear() {
     blockFree_ = nullptr;
     blockLeft_ = 0;
     itemCount_ = 0;
-    holdsItems_ = false;
     lastHit_ = nullptr;
     iterationItem_ = nullptr;
     iterationBucket_ = 0;
@@ -108,7 +107,6 @@ NameItem* NameHashTable::Insert(const char16_t* name, int32_t bucket) {
     item->next = buckets_[b];
     buckets_[b] = item;
     ++itemCount_;
-    holdsItems_ = true;
     return item;
 }
 
@@ -145,7 +143,7 @@ NameItem* NameHashTable::NextMatch(NameItem** link) {
 NameItem* NameHashTable::First() {
     iterationBucket_ = 0;
     iterationItem_ = nullptr;
-    if (!holdsItems_) {
+    if (!blocks_) {
         iterationBucket_ = bucketCount_;
         return nullptr;
     }

@@ -52,13 +52,13 @@ private:
     void* Carve(size_t size);
 
     struct Block;
+    // Each block holds an inserted item: none since the last Clear leaves no block.
     Block* blocks_ = nullptr;
     char* blockFree_ = nullptr;
     size_t blockLeft_ = 0;
 
     uint16_t bucketCount_;
     uint16_t itemCount_ = 0;
-    bool holdsItems_ = false;  // an item was inserted since the last Clear
     NameItem* lastHit_ = nullptr;
     NameItem* iterationItem_ = nullptr;
     uint16_t iterationBucket_ = 0;

@@ -12,6 +12,9 @@ namespace vm {
 
 class NamePresence {
 public:
+    // Names at least this long share one length.
+    static constexpr size_t kLongest = 63;
+
     void Add(std::u16string_view folded) {
         if (folded.empty()) return;
         const size_t bit = Bit(folded.front(), folded.size());
@@ -23,11 +26,11 @@ public:
     }
 
 private:
-    // Longer names share the last length; first units share their low byte.
-    static constexpr size_t kLengths = 64;
+    // First units share their low byte.
+    static constexpr size_t kLengths = kLongest + 1;
     static constexpr size_t kUnits = 256;
     static size_t Bit(char16_t first, size_t length) {
-        return (first % kUnits) * kLengths + (length < kLengths ? length : kLengths - 1);
+        return (first % kUnits) * kLengths + (length < kLongest ? length : kLongest);
     }
 
     std::atomic<uint64_t> words_[kUnits * kLengths / 64] = {};

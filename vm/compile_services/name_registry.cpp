@@ -152,7 +152,7 @@ public:
     // False for a name that is surely none of the index's; needs no lock.
     bool MayHold(const char16_t* name) const {
         size_t length = 0;
-        while (name[length] && length < kLongestPresent) ++length;
+        while (name[length] && length < NamePresence::kLongest) ++length;
         return presence_.MayHold(FoldedUnit(name[0]), length);
     }
     NameRows* Find(std::u16string_view folded) {
@@ -165,8 +165,6 @@ public:
     }
 
 private:
-    // Names at least this long share one length in the presence.
-    static constexpr size_t kLongestPresent = 63;
     std::unordered_map<std::u16string, NameRows, NameHash, std::equal_to<>> rows_;
     NamePresence presence_;
 };
