@@ -12,23 +12,28 @@ namespace {
 
 constexpr uint32_t kEntryHeader = 6;
 
-// The name in code page 1252 with its zero byte. A short ASCII name, the
-// usual one, is copied into the object as it is read; any other is measured,
-// and converted (the code page makes at most one byte of each UTF-16 unit)
-// or copied into room sized by the name.
+// The name in code page 1252 with its zero byte, in the object when it is
+// short, the usual case, and in room sized by the name otherwise. ASCII
+// names are copied; others converted (the code page makes at most one byte
+// of each UTF-16 unit).
 class CodePageName {
 public:
     explicit CodePageName(const char16_t* name) {
         size_t units = 0;
-        for (; units + 1 < sizeof(short_) && name[units] && name[units] < 0x80; ++units)
-            short_[units] = char(name[units]);
-        if (name[units]) {
-            Convert(name);
-            return;
+        bool ascii = true;
+        for (; name[units]; ++units) ascii = ascii && name[units] < 0x80;
+        char* out = units < sizeof(short_) ? short_ : (long_.resize(units + 1), long_.data());
+        size_t kept = units;
+        if (ascii) {
+            std::copy(name, name + units, out);
+        } else {
+            const int written = WideCharToMultiByte(1252, 0, reinterpret_cast<LPCWSTR>(name), int(units), out,
+                                                    int(units), nullptr, nullptr);
+            kept = written > 0 ? size_t(written) : 0;
         }
-        short_[units] = 0;
-        bytes_ = short_;
-        length_ = uint32_t(units) + 1;
+        out[kept] = 0;
+        bytes_ = out;
+        length_ = uint32_t(kept) + 1;
     }
     CodePageName(const CodePageName&) = delete;
     CodePageName& operator=(const CodePageName&) = delete;
@@ -38,27 +43,6 @@ public:
     uint32_t Length() const { return length_; }
 
 private:
-    void Convert(const char16_t* name) {
-        const char16_t* end = name;
-        while (*end && *end < 0x80) ++end;
-        const char16_t* ascii = end;
-        while (*end) ++end;
-        const size_t units = size_t(end - name);
-        char* out = units < sizeof(short_) ? short_ : (long_.resize(units + 1), long_.data());
-        bytes_ = out;
-        if (ascii == end) {
-            std::copy(name, end, out);
-            length_ = uint32_t(units) + 1;
-            out[units] = 0;
-            return;
-        }
-        const int written =
-            WideCharToMultiByte(1252, 0, reinterpret_cast<LPCWSTR>(name), int(units), out, int(units), nullptr, nullptr);
-        const size_t kept = written > 0 ? size_t(written) : 0;
-        out[kept] = 0;
-        length_ = uint32_t(kept) + 1;
-    }
-
     char short_[64];
     std::string long_;
     const char* bytes_ = nullptr;

@@ -11,19 +11,7 @@ constexpr size_t kFrameUnits = 64;
 // Items keep their entry in spareA.
 DeclaredName* EntryOf(NameItem* item) { return item ? reinterpret_cast<DeclaredName*>(item->spareA) : nullptr; }
 
-size_t NameLength(const char16_t* name) { return name ? std::char_traits<char16_t>::length(name) : 0; }
-
-void FoldInto(const char16_t* name, size_t length, char16_t* out) {
-    for (size_t i = 0; i < length; ++i) out[i] = FoldNameChar(name[i]);
-}
-
 }  // namespace
-
-std::u16string FoldedName(const char16_t* name) {
-    std::u16string folded(NameLength(name), u'\0');
-    FoldInto(name, folded.size(), folded.data());
-    return folded;
-}
 
 void DeclaredNames::Clear() {
     table_.Clear();
@@ -38,12 +26,12 @@ bool DeclaredNames::Declare(const char16_t* name, int32_t kind, void* object) {
 }
 
 bool DeclaredNames::Declare(const char16_t* name, const DeclaredName& entry) {
-    const size_t length = NameLength(name);
+    const size_t length = name ? std::char_traits<char16_t>::length(name) : 0;
     if (length == 0) return false;
     char16_t frame[kFrameUnits];
     std::u16string heap;
     char16_t* key = length < kFrameUnits ? frame : (heap.resize(length), heap.data());
-    FoldInto(name, length, key);
+    for (size_t i = 0; i < length; ++i) key[i] = FoldNameChar(name[i]);
     key[length] = u'\0';
     NameItem* item = table_.Insert(key);
     if (!item) return false;

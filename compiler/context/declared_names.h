@@ -11,8 +11,6 @@
 
 namespace compiler {
 
-std::u16string FoldedName(const char16_t* name);
-
 struct DeclaredName {
     int32_t kind = 0;
     void* object = nullptr;

@@ -3,7 +3,6 @@
 #include "compiler/calls/class_allocation.h"
 #include "compiler/codegen/code_buffer.h"
 #include "compiler/codegen/code_jumps.h"
-#include "compiler/codegen/error_reporter.h"
 #include "compiler/codegen/error_table.h"
 #include "compiler/context/codegen_context.h"
 #include "compiler/declare/array_allocation.h"

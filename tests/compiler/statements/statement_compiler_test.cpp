@@ -142,10 +142,6 @@ TEST(StatementCompilerTest, FiftyThousandStatementsCompileInOneFrame) {
     delete list;
 }
 
-}  // namespace
-
-namespace {
-
 // Conditions, selectors, bounds, call arguments and sources nested past the
 // running stack's room fold and emit on a stack sized for them: the code and
 // reports are those of the same statement without the nesting.
@@ -162,7 +158,7 @@ TEST(StatementCompilerTest, DeepExpressionsCompileAsTheirShallowForms) {
         CompileStatementList(*fixture.context, Body(fixture), block_kind::kBody);
         return std::make_pair(Code(fixture), fixture.Reports());
     };
-    for (const std::string form : forms) EXPECT_EQ(compile(form, 20000), compile(form, 1)) << form;
+    for (const char* form : forms) EXPECT_EQ(compile(form, 20000), compile(form, 1)) << form;
 }
 
 }  // namespace
