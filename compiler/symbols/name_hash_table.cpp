@@ -66,17 +66,21 @@ NameHashTable::NameHashTable(uint16_t bucketCount)
     : bucketCount_(bucketCount ? bucketCount : 1), buckets_(new NameItem*[bucketCount_]()) {}
 
 NameHashTable::~NameHashTable() {
-    Clear();
+    FreeBlocks();
     delete[] buckets_;
 }
 
-void NameHashTable::Clear() {
-    if (blocks_) std::fill(buckets_, buckets_ + bucketCount_, nullptr);
+void NameHashTable::FreeBlocks() {
     while (blocks_) {
         Block* next = blocks_->next;
         ::operator delete(blocks_);
         blocks_ = next;
     }
+}
+
+void NameHashTable::Clear() {
+    if (blocks_) std::fill(buckets_, buckets_ + bucketCount_, nullptr);
+    FreeBlocks();
     blockFree_ = nullptr;
     blockLeft_ = 0;
     itemCount_ = 0;

@@ -50,6 +50,8 @@ private:
     NameItem* FindFrom(NameItem** link, const char16_t* name, size_t length, NameItem*** out);
     NameItem* NewItem(const char16_t* name);
     void* Carve(size_t size);
+    // Frees the blocks, leaving the buckets as they are.
+    void FreeBlocks();
 
     struct Block;
     // Each block holds an inserted item: none since the last Clear leaves no block.
