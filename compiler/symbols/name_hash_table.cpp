@@ -62,6 +62,11 @@ NameItem* NameHashTable::NewItem(const char16_t* name) {
     return item;
 }
 
+void* NameHashTable::KeepBeside(size_t size, size_t align) {
+    if (align > kItemAlign) return nullptr;
+    return Carve(size);
+}
+
 NameHashTable::NameHashTable(uint16_t bucketCount)
     : bucketCount_(bucketCount ? bucketCount : 1), buckets_(new NameItem*[bucketCount_]()) {}
 
