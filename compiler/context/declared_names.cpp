@@ -1,5 +1,8 @@
 #include "compiler/context/declared_names.h"
 
+#include <new>
+#include <type_traits>
+
 #include "compiler/symbols/name_folding.h"
 
 namespace compiler {
@@ -15,7 +18,6 @@ DeclaredName* EntryOf(NameItem* item) { return item ? reinterpret_cast<DeclaredN
 
 void DeclaredNames::Clear() {
     table_.Clear();
-    entries_.clear();
 }
 
 bool DeclaredNames::Declare(const char16_t* name, int32_t kind, void* object) {
@@ -33,11 +35,13 @@ bool DeclaredNames::Declare(const char16_t* name, const DeclaredName& entry) {
     char16_t* key = length < kFrameUnits ? frame : (heap.resize(length), heap.data());
     for (size_t i = 0; i < length; ++i) key[i] = FoldNameChar(name[i]);
     key[length] = u'\0';
+    static_assert(std::is_trivially_destructible_v<DeclaredName>);
+    void* kept = table_.KeepBeside(sizeof(DeclaredName), alignof(DeclaredName));
+    if (!kept) return false;
     NameItem* item = table_.Insert(key);
     if (!item) return false;
-    entries_.push_back(entry);
     item->value = uint32_t(entry.kind);
-    item->spareA = reinterpret_cast<uintptr_t>(&entries_.back());
+    item->spareA = reinterpret_cast<uintptr_t>(new (kept) DeclaredName(entry));
     return true;
 }
 

@@ -4,7 +4,6 @@
 // found as "total" without folding the name looked up.
 #pragma once
 #include <cstdint>
-#include <deque>
 #include <string>
 
 #include "compiler/symbols/name_hash_table.h"
@@ -46,8 +45,8 @@ private:
     const DeclaredName* First(const char16_t* name);
     const DeclaredName* Next();
 
+    // The items' entries sit beside them in the table's blocks.
     NameHashTable table_;
-    std::deque<DeclaredName> entries_;  // the items' entries, which stay in place as entries are added
 };
 
 template <typename Visit>

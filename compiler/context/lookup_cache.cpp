@@ -9,6 +9,8 @@ namespace compiler {
 namespace {
 
 constexpr size_t kFirstSlots = 16;
+// Room for the keys of an element's first lookups: spares the text's regrowths.
+constexpr size_t kFirstUnits = 256;
 
 // Four units at a step, each mixed by a multiply, then the units left.
 inline size_t Hash(std::u16string_view key) {
@@ -49,6 +51,7 @@ CandidateList* LookupCache::Find(std::u16string_view key) const {
 }
 
 void LookupCache::Grow() {
+    if (slots_.empty()) units_.reserve(kFirstUnits);
     slots_.assign(std::max(kFirstSlots, slots_.size() * 2), 0);
     entries_.reserve(slots_.size() / 2);
     const size_t mask = slots_.size() - 1;

@@ -7,6 +7,9 @@ namespace {
 
 const char16_t* OrEmpty(const char16_t* text) { return text ? text : u""; }
 
+// An element reaches a few records: room for them at the first spares the regrowths.
+constexpr size_t kFirstRecords = 8;
+
 }  // namespace
 
 uint32_t ReferenceTable::AddReference(uint32_t kind, const char16_t* name, const char16_t* secondName) {
@@ -21,8 +24,7 @@ uint32_t ReferenceTable::AddReference(uint32_t kind, const char16_t* name, const
     record.value = -1;
     record.name = OrEmpty(name);
     record.secondName = OrEmpty(secondName);
-    records_.push_back(std::move(record));
-    return uint32_t(records_.size() - 1);
+    return Append(std::move(record));
 }
 
 uint32_t ReferenceTable::AddIndexReference(uint32_t kind, int32_t index, const char16_t* name) {
@@ -35,6 +37,11 @@ uint32_t ReferenceTable::AddIndexReference(uint32_t kind, int32_t index, const c
     record.kind = kind;
     record.value = index;
     record.name = OrEmpty(name);
+    return Append(std::move(record));
+}
+
+uint32_t ReferenceTable::Append(ElementReference&& record) {
+    if (records_.capacity() == 0) records_.reserve(kFirstRecords);
     records_.push_back(std::move(record));
     return uint32_t(records_.size() - 1);
 }

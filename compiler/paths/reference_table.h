@@ -28,6 +28,9 @@ public:
     void Clear() { records_.clear(); }
 
 private:
+    // The record's index.
+    uint32_t Append(ElementReference&& record);
+
     std::vector<ElementReference> records_;
 };
 

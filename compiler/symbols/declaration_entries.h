@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "compiler/paths/recycled_blocks.h"
 #include "compiler/symbols/name_hash_table.h"
 #include "compiler/types/typed_value.h"
 
@@ -75,7 +76,8 @@ public:
     std::shared_ptr<OwnedObject> owned;
 };
 
-class VariableEntry final : public DeclarationEntry {
+// Each unit declares its variables anew: their blocks are recycled.
+class VariableEntry final : public DeclarationEntry, public Recycled<VariableEntry> {
 public:
     VariableEntry() : DeclarationEntry(kVariableKind) {}
     std::unique_ptr<DeclarationEntry> Clone() const override;

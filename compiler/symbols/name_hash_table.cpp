@@ -62,21 +62,30 @@ NameItem* NameHashTable::NewItem(const char16_t* name) {
     return item;
 }
 
+void* NameHashTable::KeepBeside(size_t size, size_t align) {
+    if (align > kItemAlign) return nullptr;
+    return Carve(size);
+}
+
 NameHashTable::NameHashTable(uint16_t bucketCount)
     : bucketCount_(bucketCount ? bucketCount : 1), buckets_(new NameItem*[bucketCount_]()) {}
 
 NameHashTable::~NameHashTable() {
-    Clear();
+    FreeBlocks();
     delete[] buckets_;
 }
 
-void NameHashTable::Clear() {
-    if (blocks_) std::fill(buckets_, buckets_ + bucketCount_, nullptr);
+void NameHashTable::FreeBlocks() {
     while (blocks_) {
         Block* next = blocks_->next;
         ::operator delete(blocks_);
         blocks_ = next;
     }
+}
+
+void NameHashTable::Clear() {
+    if (blocks_) std::fill(buckets_, buckets_ + bucketCount_, nullptr);
+    FreeBlocks();
     blockFree_ = nullptr;
     blockLeft_ = 0;
     itemCount_ = 0;

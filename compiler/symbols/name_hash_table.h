@@ -2,7 +2,8 @@
 // (case and accents ignored). Items are pushed at the head of their bucket
 // and never checked for duplicates, so the newest of equal names is found
 // first and NextMatch reaches the older ones. Items and their names are
-// carved from blocks of the table, freed together at Clear.
+// carved from blocks of the table, freed together at Clear, and so are the
+// values an owner keeps beside them.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -38,6 +39,10 @@ public:
     NameItem* First();
     NameItem* Next();
 
+    // Room for a value of the owner's, trivially destructible, freed with
+    // the items at Clear; null when none could be made.
+    void* KeepBeside(size_t size, size_t align);
+
     uint16_t BucketCount() const { return bucketCount_; }
     uint16_t ItemCount() const { return itemCount_; }
     uint32_t BucketOf(const char16_t* name) const;
@@ -50,9 +55,11 @@ private:
     NameItem* FindFrom(NameItem** link, const char16_t* name, size_t length, NameItem*** out);
     NameItem* NewItem(const char16_t* name);
     void* Carve(size_t size);
+    // Frees the blocks, leaving the buckets as they are.
+    void FreeBlocks();
 
     struct Block;
-    // Each block holds an inserted item: none since the last Clear leaves no block.
+    // No block since the last Clear means no item.
     Block* blocks_ = nullptr;
     char* blockFree_ = nullptr;
     size_t blockLeft_ = 0;

@@ -278,6 +278,35 @@ TEST(CompileContextTest, DeclaredNamesAreFoundFolded) {
     EXPECT_EQ(found.kind, 9);
 }
 
+// Entries stay in place over many blocks of names, and a reset leaves none behind.
+TEST(CompileContextTest, DeclaredEntriesHoldAcrossBlocksAndGoAtReset) {
+    ContextFixture fixture(0);
+    DeclaredNames& names = fixture.context->Declared();
+    auto nameOf = [](int n) {
+        return u"Local" + std::u16string(size_t(n % 7), u'x') + char16_t(u'A' + n % 26) + char16_t(u'0' + n / 26);
+    };
+    constexpr int kNames = 200;
+    for (int n = 0; n < kNames; ++n) {
+        DeclaredName entry;
+        entry.kind = 8;
+        entry.slot = uint32_t(n);
+        entry.target = uintptr_t(n) * 3;
+        ASSERT_TRUE(names.Declare(nameOf(n).c_str(), entry));
+    }
+    DeclaredName found;
+    for (int n = 0; n < kNames; ++n) {
+        ASSERT_TRUE(names.Find(nameOf(n).c_str(), found)) << n;
+        EXPECT_EQ(found.slot, uint32_t(n));
+        EXPECT_EQ(found.target, uintptr_t(n) * 3);
+    }
+    fixture.context->Reset();
+    EXPECT_FALSE(names.Find(nameOf(5).c_str(), found));
+    ASSERT_TRUE(names.Declare(nameOf(5).c_str(), 121, nullptr));
+    ASSERT_TRUE(names.Find(nameOf(5).c_str(), found));
+    EXPECT_EQ(found.kind, 121);
+    EXPECT_EQ(found.slot, 0u);
+}
+
 TEST(CompileContextTest, NameLookupOrderDeclaredThenNamedItemsThenRegistry) {
     ContextFixture fixture(0);
     cabi::RegistryVariableEntry variable{"Canal", "Channel", 0x20005, 8, 0};

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -166,6 +167,35 @@ TEST_F(CompileObjectTest, CurrentElementTextIsTheCompiledElements) {
     EXPECT_EQ(source.seen.front(), u"Element");
     EXPECT_EQ(object->CurrentElementText(), nullptr);
     proxy->Release();
+}
+
+// The code bytes of one compile, empty when it fails.
+std::vector<uint8_t> CodeOf(CompileProxy* proxy, const char16_t* text) {
+    auto* object = static_cast<cabi::ICompileObject*>(proxy->CreateObject(5));
+    cabi::CodeHolder* code = nullptr;
+    if (object->CompileText(u"Element", nullptr, text, 0, &code) != 1 || !code) return {};
+    std::vector<uint8_t> bytes(code->data, code->data + code->size);
+    object->FreeCode(code);
+    return bytes;
+}
+
+// What one compile declares, names and looks up leaves nothing for the next.
+TEST_F(CompileObjectTest, UnitsCompiledInTurnGiveTheBytesEachGivesAlone) {
+    const char16_t* const texts[] = {
+        u"x est un entier = 2\r\ny est un entier\r\ny = 3\r\nx = 4",
+        u"s est une cha\u00eene = \"ab\"\r\nt est un r\u00e9el\r\nt = 1.5\r\ns = \"cd\"\r\ny est un entier = 7",
+    };
+    std::vector<std::vector<uint8_t>> alone;
+    for (const char16_t* text : texts) {
+        CompileProxy* service = NewService();
+        alone.push_back(CodeOf(service, text));
+        ASSERT_FALSE(alone.back().empty());
+        service->Release();
+    }
+    CompileProxy* service = NewService();
+    for (int round = 0; round < 2; ++round)
+        for (size_t n = 0; n < std::size(texts); ++n) EXPECT_EQ(CodeOf(service, texts[n]), alone[n]) << n;
+    service->Release();
 }
 
 TEST_F(CompileObjectTest, TwoServicesOnTwoThreadsAnswerAsAlone) {
