@@ -177,7 +177,8 @@ private:
     void CountLines(int32_t n);
     int32_t Finish(int32_t code);
 
-    inline int32_t ScanNormal();
+    // Inlined into NextToken: the usual state costs no call a token.
+    __attribute__((always_inline)) inline int32_t ScanNormal();
     inline void SkipBlanks();
     int32_t ScanString();
     int32_t ScanMultiLine();
