@@ -419,7 +419,7 @@ int32_t ScannerSession::ScanColonName(size_t colons) {
     return code;
 }
 
-int32_t ScannerSession::ScanName() {
+inline int32_t ScannerSession::ScanName() {
     const size_t length = RunOfClass(1, kNameChar | kDigit);
     const int c = Peek(0);
     if (length == 1 && (c == 'D' || c == 'd') && Peek(1) == '\'') {
@@ -508,7 +508,7 @@ int32_t ScannerSession::ScanNumber() {
     return code;
 }
 
-int32_t ScannerSession::ScanOperator() {
+inline int32_t ScannerSession::ScanOperator() {
     const int first = Peek(0);
     if (first < 0) return kNoMatch;
     // The input starts with the operator when the bytes after its first follow.
