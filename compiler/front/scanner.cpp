@@ -40,9 +40,10 @@ static_assert(kClasses[0] == 0, "a run of a class stops at the input's terminati
 // A name's bytes widen as they are.
 static_assert(std::none_of(kClasses.begin() + 0x80, kClasses.begin() + 0xA0, [](uint8_t c) { return c != 0; }));
 
-bool Is(int c, uint8_t cls) { return c >= 0 && (kClasses[c] & cls) != 0; }
+// A byte's classes; the end of the input, -1, is in none.
+uint8_t ClassOf(int c) { return c >= 0 ? kClasses[c] : 0; }
+bool Is(int c, uint8_t cls) { return (ClassOf(c) & cls) != 0; }
 bool IsNameOrDigit(int c) { return Is(c, kNameChar | kDigit); }
-bool IsDigit(int c) { return Is(c, kDigit); }
 
 // Operators and punctuation, grouped by their first character and longest
 // first within a group, so that the first hit is the longest match.
@@ -315,19 +316,21 @@ void ScannerSession::StartMultiLine(int32_t lines) {
 
 inline int32_t ScannerSession::ScanNormal() {
     int c = Peek(0);
+    uint8_t classes = ClassOf(c);
     // Blanks between the tokens of a line: the token after them is scanned at once.
-    if (Is(c, kBlank) && !(afterMultiLine_ || keepText_ || prefixPending_ || newLine_)) {
+    if ((classes & kBlank) && !(afterMultiLine_ || keepText_ || prefixPending_ || newLine_)) {
         SkipBlanks();
         c = Peek(0);
+        classes = ClassOf(c);
     }
     // Names and numbers first: no other rule starts with their characters.
-    if (Is(c, kNameChar)) return ScanName();
-    if (IsDigit(c)) return ScanNumber();
+    if (classes & kNameChar) return ScanName();
+    if (classes & kDigit) return ScanNumber();
     if (c < 0) {
         endOfInput_ = true;
         return token::kEnd;
     }
-    if (Is(c, kBlank)) {
+    if (classes & kBlank) {
         // A run of blanks is one match, as long as each blank would only move
         // the span's end (not the first after a multi-line string).
         const size_t run = afterMultiLine_ || keepText_ ? 1 : RunOfClass(1, kBlank);
@@ -416,7 +419,7 @@ int32_t ScannerSession::ScanColonName(size_t colons) {
     return code;
 }
 
-int32_t ScannerSession::ScanName() {
+inline int32_t ScannerSession::ScanName() {
     const size_t length = RunOfClass(1, kNameChar | kDigit);
     const int c = Peek(0);
     if (length == 1 && (c == 'D' || c == 'd') && Peek(1) == '\'') {
@@ -505,7 +508,7 @@ int32_t ScannerSession::ScanNumber() {
     return code;
 }
 
-int32_t ScannerSession::ScanOperator() {
+inline int32_t ScannerSession::ScanOperator() {
     const int first = Peek(0);
     if (first < 0) return kNoMatch;
     // The input starts with the operator when the bytes after its first follow.

@@ -177,14 +177,16 @@ private:
     void CountLines(int32_t n);
     int32_t Finish(int32_t code);
 
-    inline int32_t ScanNormal();
+    // Inlined into NextToken: the usual state and its commonest tokens,
+    // names and operators, cost no call a token.
+    __attribute__((always_inline)) inline int32_t ScanNormal();
+    __attribute__((always_inline)) inline int32_t ScanName();
+    __attribute__((always_inline)) inline int32_t ScanOperator();
     inline void SkipBlanks();
     int32_t ScanString();
     int32_t ScanMultiLine();
     int32_t ScanMarker();
-    int32_t ScanName();
     int32_t ScanNumber();
-    int32_t ScanOperator();
     int32_t ScanComment();
     int32_t ScanColonName(size_t colons);
     int32_t Continuation();
