@@ -95,6 +95,39 @@ protected:
     void ExpectAllReleased() {
         for (const LayoutDouble& layout : layouts) EXPECT_EQ(layout.references, 0);
     }
+    // The destination's EndPage blocks until released, so that the print
+    // thread's replay of an ended page stays under way; ReleaseLater lets it
+    // go 50 ms later from another thread, Unblock waits for that.
+    void BlockEndPage() {
+        Settings().blockOn = "EndPage";
+        Settings().release = release;
+        Settings().blocked = blocked;
+    }
+    void ReleaseLater() {
+        releaser = std::thread([this] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            released = true;
+            SetEvent(release);
+        });
+    }
+    void Unblock() {
+        releaser.join();
+        Settings().blockOn.clear();
+        Settings().release = Settings().blocked = nullptr;
+    }
+    void TearDown() override {
+        if (releaser.joinable()) releaser.join();
+        PrintJobTest::TearDown();
+    }
+    ~PageFlowTest() override {
+        CloseHandle(release);
+        CloseHandle(blocked);
+    }
+
+    HANDLE release = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    HANDLE blocked = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    std::atomic<bool> released{false};
+    std::thread releaser;
 
     std::deque<LayoutDouble> layouts;
     double headerHeight = 10.0;
@@ -202,49 +235,29 @@ TEST_F(PageFlowTest, AStoppedJobRefusesEveryPlacement) {
 // Ending the flow of a job stopped while its thread replays a page waits
 // for that replay before the job's commands and destinations go.
 TEST_F(PageFlowTest, EndingAStoppedFlowWaitsForTheReplayUnderWay) {
-    HANDLE release = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-    HANDLE blocked = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-    Settings().blockOn = "EndPage";
-    Settings().release = release;
-    Settings().blocked = blocked;
+    BlockEndPage();
     Start();
     ASSERT_EQ(Place(Make(30.0)), 1u);
     ASSERT_EQ(job->EndPageFlowPage(), 1u);
     ASSERT_EQ(WaitForSingleObject(blocked, 10000), WAIT_OBJECT_0) << "the ended page is not replayed";
     job->Abort(0);
-    std::atomic<bool> released{false};
-    std::thread releaser([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        released = true;
-        SetEvent(release);
-    });
+    ReleaseLater();
     EXPECT_EQ(End(), 1u);
     EXPECT_TRUE(released) << "the job closed under its replaying thread";
-    releaser.join();
-    Settings().blockOn.clear();
-    Settings().release = Settings().blocked = nullptr;
-    CloseHandle(release);
-    CloseHandle(blocked);
+    Unblock();
 }
 
 // The ended page replays while the report builds the next one, and the next
 // page's first placement waits for it and deletes its replayed commands:
 // the queue holds about one page.
 TEST_F(PageFlowTest, AnEndedPageReplaysUntilTheNextPagesFirstPlacement) {
-    HANDLE release = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-    HANDLE blocked = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-    Settings().blockOn = "EndPage";
-    Settings().release = release;
-    Settings().blocked = blocked;
+    BlockEndPage();
     Start();
     LayoutDouble& first = Make(30.0);
     ASSERT_EQ(Place(first), 1u);
     ASSERT_EQ(job->EndPageFlowPage(), 1u);
     ASSERT_EQ(WaitForSingleObject(blocked, 10000), WAIT_OBJECT_0) << "the ended page is not replayed";
-    std::thread releaser([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        SetEvent(release);
-    });
+    ReleaseLater();
     ASSERT_EQ(Place(Make(30.0)), 1u);
     const std::vector<Placement> placed = Placements();
     ASSERT_GE(placed.size(), 3u);
@@ -252,12 +265,8 @@ TEST_F(PageFlowTest, AnEndedPageReplaysUntilTheNextPagesFirstPlacement) {
               (std::vector<Placement>{{1, 0}, {1, 10}, {1, 90}}));
     EXPECT_EQ(PageBreaks(), 1) << "the second page is placed before the first one's replay ended";
     EXPECT_EQ(first.references, 0) << "the replayed page's commands are deleted when the next is placed";
-    releaser.join();
+    Unblock();
     ASSERT_EQ(End(), 1u);
-    Settings().blockOn.clear();
-    Settings().release = Settings().blocked = nullptr;
-    CloseHandle(release);
-    CloseHandle(blocked);
     ExpectAllReleased();
 }
 
