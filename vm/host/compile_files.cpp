@@ -1,6 +1,7 @@
 #include "vm/host/compile_files.h"
 
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "vm/host/exit_status.h"
@@ -10,19 +11,30 @@
 namespace vm {
 namespace {
 
+std::filesystem::path BlockFileName(const std::string& source) {
+    return std::filesystem::path(source).filename().replace_extension(".blk");
+}
+
 // The source's block as FOLDER/NAME.blk, named on `out`; false when it cannot be written.
 bool WriteBlockFile(const std::string& folder, const std::string& source, const std::string& block,
                     std::ostream& out) {
     std::error_code failure;
     std::filesystem::create_directories(folder, failure);
-    const std::filesystem::path path =
-        std::filesystem::path(folder) / std::filesystem::path(source).filename().replace_extension(".blk");
+    const std::filesystem::path path = std::filesystem::path(folder) / BlockFileName(source);
     if (!WriteWholeFile(path.string(), block)) return false;
     out << source << ": code block " << path.string() << " (" << block.size() << " bytes)\n";
     return true;
 }
 
 }  // namespace
+
+bool BlockFilesShared(const HostOptions& options) {
+    if (options.blockFolder.empty()) return false;
+    std::set<std::filesystem::path> names;
+    for (const std::string& source : options.files)
+        if (!names.insert(BlockFileName(source)).second) return true;
+    return false;
+}
 
 std::unique_ptr<SourceCompiler> OpenCompileRoad(const ComponentBinding& compiler, HMODULE objectLibrary,
                                                 std::ostream& err) {

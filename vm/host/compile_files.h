@@ -12,6 +12,10 @@
 
 namespace vm {
 
+// Whether two of the files write the same file of the --blocks folder,
+// the later one's block being the one kept.
+bool BlockFilesShared(const HostOptions& options);
+
 // The compile road, or null with the reason printed on `err`.
 std::unique_ptr<SourceCompiler> OpenCompileRoad(const ComponentBinding& compiler, HMODULE objectLibrary,
                                                 std::ostream& err);

@@ -67,8 +67,15 @@ void PrintReportRuns(std::ostream& out) {
         out << "  " << run.report << ": NbEnrLu " << run.read << ", NbEnrImprim\xC3\xA9 " << run.printed << "\n";
 }
 
+// Workers compile the files of --jobs unless there is one, two write the
+// same block file, which must stay the later one's, or a thread runs,
+// which a fork would not copy.
+bool UseWorkers(const vm::HostOptions& options) {
+    return options.jobs > 1 && options.files.size() > 1 && !vm::BlockFilesShared(options) && vm::RunsOneThread();
+}
+
 // Compiles every file with the compiler component alone, in this process
-// or, with --jobs, over worker processes.
+// or over worker processes.
 int CompileFiles(const vm::HostOptions& options) {
     if (!options.libraryFolder.empty()) platform::module_control::SetLibraryFolder(options.libraryFolder);
     std::string error;
@@ -79,7 +86,7 @@ int CompileFiles(const vm::HostOptions& options) {
     }
     HMODULE objectLibrary = LoadLibraryW(u"VX120OBJ.DLL");
     int status = kDone;
-    if (options.jobs > 1 && options.files.size() > 1 && vm::RunsOneThread()) {
+    if (UseWorkers(options)) {
         const auto compileSlice = [&](size_t first, size_t last, std::ostream& out, std::ostream& err,
                                       vm::BlockOutput* blocks) {
             auto road = vm::OpenCompileRoad(*compiler, objectLibrary, err);
