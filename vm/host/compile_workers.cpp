@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string_view>
 
 #include "vm/host/compile_files.h"
@@ -61,12 +62,13 @@ bool MakeAnonymousFiles(Worker& worker) {
 
 // Hands an anonymous file's bytes, from its start, to `take` a piece at a time.
 void ReadBack(int file, const std::function<void(std::string_view)>& take) {
-    std::string piece(size_t(1) << 20, '\0');
+    constexpr size_t kPieceSize = size_t(1) << 20;
+    const std::unique_ptr<char[]> piece(new char[kPieceSize]);  // left uninitialised: every byte used is read
     for (off_t at = 0;;) {
-        const ssize_t got = pread(file, piece.data(), piece.size(), at);
+        const ssize_t got = pread(file, piece.get(), kPieceSize, at);
         if (got < 0 && errno == EINTR) continue;
         if (got <= 0) return;
-        take(std::string_view(piece.data(), size_t(got)));
+        take(std::string_view(piece.get(), size_t(got)));
         at += got;
     }
 }
