@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -23,8 +24,8 @@ std::string ReadAll(const fs::path& path) {
 
 // A folder of its own for each test: ctest runs them side by side.
 fs::path Folder() {
-    const fs::path folder = fs::path(::testing::TempDir()) /
-                            ("compile-jobs-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    const fs::path folder = fs::path(::testing::TempDir()) / ("compile-jobs-" + test);
     fs::remove_all(folder);
     fs::create_directories(folder);
     return folder;
@@ -43,13 +44,15 @@ struct Result {
     std::map<std::string, std::string> blocks;  // the --blocks folder's files
 };
 
-// Runs the host in `folder` with the arguments; the outputs go to files named after `tag`.
+// Runs the host in `folder` with the arguments; the outputs go to files
+// named after `tag`, made anew.
 Result RunHost(const fs::path& folder, const std::string& tag, const std::string& arguments) {
     const fs::path err = folder / (tag + ".err"), output = folder / (tag + ".out.blk"), blocks = folder / tag;
+    for (const fs::path& made : {err, output, blocks}) fs::remove_all(made);
+    const std::string host = std::string(tree::Build()) + "/bin/razora-vm --lib " + tree::Build() + "/lib";
     Result result;
-    const judge::Run run = judge::RunCommand("cd " + folder.string() + " && " + tree::Build() + "/bin/razora-vm --lib " +
-                                             tree::Build() + "/lib --output " + output.string() + " --blocks " +
-                                             blocks.string() + " " + arguments + " 2> " + err.string());
+    const judge::Run run = judge::RunCommand("cd " + folder.string() + " && " + host + " --output " + output.string() +
+                                             " --blocks " + blocks.string() + " " + arguments + " 2> " + err.string());
     result.status = run.status;
     result.out = run.out;
     result.err = ReadAll(err);
@@ -70,12 +73,19 @@ Result Compile(const fs::path& folder, unsigned jobs, const std::string& files) 
     return result;
 }
 
-void ExpectSame(const Result& one, const Result& many) {
-    EXPECT_EQ(many.status, one.status);
-    EXPECT_EQ(many.out, one.out);
-    EXPECT_EQ(many.err, one.err);
-    EXPECT_EQ(many.output, one.output);
-    EXPECT_EQ(many.blocks, one.blocks);
+// The one-process run of `files`, each count of workers having given the same.
+Result CompiledAlike(const fs::path& folder, const std::string& files, std::initializer_list<unsigned> jobs) {
+    const Result one = Compile(folder, 1, files);
+    for (const unsigned count : jobs) {
+        SCOPED_TRACE(count);
+        const Result many = Compile(folder, count, files);
+        EXPECT_EQ(many.status, one.status);
+        EXPECT_EQ(many.out, one.out);
+        EXPECT_EQ(many.err, one.err);
+        EXPECT_EQ(many.output, one.output);
+        EXPECT_EQ(many.blocks, one.blocks);
+    }
+    return one;
 }
 
 const std::string kGood = "x est un entier\r\nx = 1\r\n";
@@ -94,34 +104,32 @@ TEST(CompileJobs, EveryCountOfWorkersGivesWhatOneProcessGives) {
                           {"both.qln", kWarning + kError},
                           {"last.qln", "RENVOYER 3\r\n"},
                           {"loop.qln", kWarning}});
-    const std::string files = "good.qln warn.qln error.qln missing.qln other.qln both.qln unreadable/ last.qln loop.qln";
-    const Result one = Compile(folder, 1, files);
-    ASSERT_EQ(one.status, 1) << one.err;
+    const std::string files =
+        "good.qln warn.qln error.qln missing.qln other.qln both.qln unreadable/ last.qln loop.qln";
+    const Result one = CompiledAlike(folder, files, {3, 64});
+    EXPECT_EQ(one.status, 1) << one.err;
     EXPECT_EQ(one.err, "razora-vm: cannot read missing.qln\nrazora-vm: cannot read unreadable/\n");
     EXPECT_NE(one.out.find("warn.qln:1:1: warning 36: "), std::string::npos) << one.out;
     EXPECT_NE(one.out.find("both.qln:4:1: error 34: "), std::string::npos) << one.out;
-    EXPECT_NE(one.out.find("loop.qln: code block " + (folder / "BLOCKS/loop.blk (").string()), std::string::npos) << one.out;
+    const std::string named = "loop.qln: code block " + (folder / "BLOCKS/loop.blk (").string();
+    EXPECT_NE(one.out.find(named), std::string::npos) << one.out;
     EXPECT_EQ(one.blocks.size(), 5u);
     EXPECT_FALSE(one.output.empty());
-    for (const unsigned jobs : {3u, 64u}) {
-        SCOPED_TRACE(jobs);
-        ExpectSame(one, Compile(folder, jobs, files));
-    }
     // Compile errors alone answer 5 as well.
-    const std::string compiled = "good.qln error.qln other.qln warn.qln";
-    const Result errors = Compile(folder, 1, compiled);
-    EXPECT_EQ(errors.status, 5) << errors.err;
-    ExpectSame(errors, Compile(folder, 3, compiled));
+    EXPECT_EQ(CompiledAlike(folder, "good.qln error.qln other.qln warn.qln", {3}).status, 5);
 }
 
 // Two sources writing the same block file keep the later one's block.
 TEST(CompileJobs, SourcesOfOneBlockFileKeepTheLaterBlock) {
     const fs::path folder = Folder();
     WriteSources(folder, {{"a/x.qln", kGood}, {"b/x.qln", kOther}, {"good.qln", kGood}});
-    const std::string files = "a/x.qln good.qln good.qln b/x.qln";
-    const Result one = Compile(folder, 1, files);
-    ASSERT_EQ(one.status, 0) << one.err;
-    ExpectSame(one, Compile(folder, 4, files));
+    // Two workers would have the first write a/x.qln's block well after the
+    // second wrote b/x.qln's.
+    std::string goods;
+    for (int i = 0; i < 50; ++i) goods += " good.qln";
+    const Result one = CompiledAlike(folder, goods + " a/x.qln b/x.qln" + goods, {2});
+    EXPECT_EQ(one.status, 0) << one.err;
+    EXPECT_EQ(one.blocks.at("x.blk"), CompiledAlike(folder, "b/x.qln", {}).blocks.at("x.blk"));
 }
 
 TEST(CompileJobs, JobCountsOutsideOneTo64AreUsageErrors) {
