@@ -12,6 +12,7 @@
 #include <iostream>
 #include <memory>
 #include <string_view>
+#include <utility>
 
 #include "vm/host/compile_files.h"
 #include "vm/host/exit_status.h"
@@ -37,10 +38,14 @@ struct Worker {
     }
 };
 
+// All of them or none, so that a shortage leaves no file behind.
 bool MakeAnonymousFiles(Worker& worker) {
     for (int& file : worker.files) {
         file = memfd_create("razora-vm-worker", MFD_CLOEXEC);
-        if (file < 0) return false;
+        if (file >= 0) continue;
+        for (int& made : worker.files)
+            if (made >= 0) close(std::exchange(made, -1));
+        return false;
     }
     return true;
 }

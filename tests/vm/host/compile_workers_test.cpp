@@ -3,8 +3,10 @@
 // that stops fails the run.
 #include "vm/host/compile_workers.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -111,6 +113,38 @@ TEST(CompileWorkers, ReplayInFileOrderWhateverTheWorkers) {
     const Outcome none = RunWorkers(3, StandIn, false);
     EXPECT_EQ(none.status, one);
     EXPECT_FALSE(none.written);
+}
+
+// With room for one worker's files only, the files after its slice are
+// compiled here, after its output, as a failed fork leaves them.
+TEST(CompileWorkers, SlicesNoWorkerTookAreCompiledHere) {
+    const Outcome alone = RunWorkers(1, StandIn);
+    // Every descriptor below 40 taken, then room for one worker's four
+    // files and, once the second worker's are given up, the block file.
+    std::vector<int> held = {open("/dev/null", O_RDONLY)};
+    ASSERT_GE(held.front(), 0);
+    for (int file = dup(held.front()); file >= 0; file = dup(held.front())) {
+        if (file >= 40) {
+            close(file);
+            break;
+        }
+        held.push_back(file);
+    }
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+    rlimit tight = limit;
+    tight.rlim_cur = 45;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &tight), 0);
+    const Outcome run = RunWorkers(4, StandIn);
+    setrlimit(RLIMIT_NOFILE, &limit);
+    for (const int file : held) close(file);
+    EXPECT_EQ(run.status, alone.status);
+    EXPECT_EQ(run.err, alone.err);
+    EXPECT_EQ(run.blocks, alone.blocks);
+    // The second slice's first file is compiled in the one call that takes the rest.
+    EXPECT_NE(run.out.find("b: compiled by the first slice\nerror: compiled by another slice\nc: compiled by another"),
+              std::string::npos)
+        << run.out;
 }
 
 TEST(CompileWorkers, AStoppedWorkerFailsTheRunWithNoBlockFile) {
