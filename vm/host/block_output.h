@@ -2,8 +2,8 @@
 // that goes to the file each time it fills, so that the file never sits in
 // memory whole and is written in few large pieces.
 #pragma once
-#include <fstream>
 #include <string>
+#include <string_view>
 
 namespace vm {
 
@@ -11,19 +11,25 @@ class BlockOutput {
 public:
     // Makes (or empties) the file.
     explicit BlockOutput(const std::string& path);
+    // Writes to an open file, which stays open.
+    explicit BlockOutput(int file);
+    ~BlockOutput();
     BlockOutput(const BlockOutput&) = delete;
     BlockOutput& operator=(const BlockOutput&) = delete;
 
-    void Append(const std::string& block);
+    void Append(std::string_view block);
     // Writes what the buffer holds; false when the file could not be made
     // or a write failed.
     bool Finish();
 
 private:
     void Flush();
+    void Write(std::string_view bytes);
 
     std::string pending_;
-    std::ofstream file_;
+    int file_ = -1;
+    bool owned_ = false;
+    bool failed_ = false;
 };
 
 }  // namespace vm

@@ -1,5 +1,6 @@
 #include "vm/host/host_options.h"
 
+#include <string>
 #include <string_view>
 
 namespace vm {
@@ -16,8 +17,23 @@ bool CheckCompileForm(const HostOptions& options, std::string& error) {
     return true;
 }
 
-bool CheckScriptForm(HostOptions& options, bool modeGiven, std::string& error) {
+// A count of compile processes: decimal digits only, 1 to kMaxJobs.
+bool ReadJobs(const char* text, unsigned& jobs) {
+    const std::string_view digits = text ? text : "";
+    if (digits.empty() || digits.size() > 2) return false;
+    unsigned count = 0;
+    for (const char digit : digits) {
+        if (digit < '0' || digit > '9') return false;
+        count = count * 10 + unsigned(digit - '0');
+    }
+    if (count < 1 || count > kMaxJobs) return false;
+    jobs = count;
+    return true;
+}
+
+bool CheckScriptForm(HostOptions& options, bool modeGiven, bool jobsGiven, std::string& error) {
     if (modeGiven) return Refuse(error, "--mode goes with --compile");
+    if (jobsGiven) return Refuse(error, "--jobs goes with --compile");
     if (!options.outputPath.empty()) return Refuse(error, "--output goes with --compile");
     if (!options.blockFolder.empty()) return Refuse(error, "--blocks goes with --compile");
     if (options.files.size() > 1) return Refuse(error, "only one script may be given");
@@ -29,7 +45,7 @@ bool CheckScriptForm(HostOptions& options, bool modeGiven, std::string& error) {
 }  // namespace
 
 bool ParseHostOptions(int argc, const char* const* argv, HostOptions& options, std::string& error) {
-    bool modeGiven = false;
+    bool modeGiven = false, jobsGiven = false;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         if (arg == "--lib") {
@@ -50,6 +66,13 @@ bool ParseHostOptions(int argc, const char* const* argv, HostOptions& options, s
             }
             options.mode = static_cast<uint32_t>(argv[++i][0] - '0');
             modeGiven = true;
+        } else if (arg == "--jobs") {
+            if (!ReadJobs(i + 1 < argc ? argv[i + 1] : nullptr, options.jobs)) {
+                error = "--jobs needs a number of processes from 1 to " + std::to_string(kMaxJobs);
+                return false;
+            }
+            ++i;
+            jobsGiven = true;
         } else if (arg == "--output") {
             if (i + 1 >= argc) {
                 error = "--output needs a file";
@@ -72,7 +95,7 @@ bool ParseHostOptions(int argc, const char* const* argv, HostOptions& options, s
             options.files.emplace_back(arg);
         }
     }
-    return options.compile ? CheckCompileForm(options, error) : CheckScriptForm(options, modeGiven, error);
+    return options.compile ? CheckCompileForm(options, error) : CheckScriptForm(options, modeGiven, jobsGiven, error);
 }
 
 }  // namespace vm

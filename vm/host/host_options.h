@@ -1,5 +1,5 @@
 // The host's command lines: razora-vm [--lib FOLDER] [--tables] SCRIPT, and
-// razora-vm [--lib FOLDER] --compile [--mode N] FILE...
+// razora-vm [--lib FOLDER] [--jobs N] --compile [--mode N] FILE...
 #pragma once
 #include <cstdint>
 #include <string>
@@ -17,19 +17,22 @@ struct HostOptions {
     std::vector<std::string> files;  // the files to compile
     std::string outputPath;          // where the produced code blocks go; empty: nowhere
     std::string blockFolder;         // one block file per source there; empty: none
+    unsigned jobs = 1;               // compile processes, 1 to kMaxJobs; 1 compiles in the host alone
 };
+
+inline constexpr unsigned kMaxJobs = 64;
 
 // Answers false with `error` set for a command line it cannot read.
 bool ParseHostOptions(int argc, const char* const* argv, HostOptions& options, std::string& error);
 
 inline constexpr const char* kUsage =
     "usage: razora-vm [--lib FOLDER] [--tables] SCRIPT\n"
-    "       razora-vm [--lib FOLDER] --compile [--mode N] [--output FILE] [--blocks FOLDER] SOURCE...";
+    "       razora-vm [--lib FOLDER] [--jobs N] --compile [--mode N] [--output FILE] [--blocks FOLDER] SOURCE...";
 
 // Every option, for --help.
 inline constexpr const char* kHelp =
     "usage: razora-vm [--lib FOLDER] [--tables] SCRIPT\n"
-    "       razora-vm [--lib FOLDER] --compile [--mode N] [--output FILE] [--blocks FOLDER] SOURCE...\n"
+    "       razora-vm [--lib FOLDER] [--jobs N] --compile [--mode N] [--output FILE] [--blocks FOLDER] SOURCE...\n"
     "The first form loads and binds the components, prints one line per\n"
     "component, runs the calls of SCRIPT and names the files they wrote. The\n"
     "second compiles each Quenlo SOURCE with the compiler component and prints\n"
@@ -42,6 +45,9 @@ inline constexpr const char* kHelp =
     "  --compile     compile the files given instead of running a script\n"
     "  --mode N      the compile mode: 0 dynamic code (the default), 1 watch\n"
     "                expression, 2 external-language code, 3 second watch form\n"
+    "  --jobs N      compile in N worker processes, 1 to 64 (default 1: in the\n"
+    "                host alone), each a contiguous share of the SOURCEs; what\n"
+    "                is printed and written is the same as with one\n"
     "  --output FILE write every code block produced, byte for byte, one after\n"
     "                another, into FILE\n"
     "  --blocks FOLDER write the code block of each SOURCE into FOLDER as the\n"

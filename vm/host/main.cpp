@@ -1,10 +1,5 @@
 // razora-vm: the VM stand-in's command-line host (see vm/README.md).
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 
 #include "platform/gdi/gdi_journal.h"
@@ -16,27 +11,21 @@
 #include "vm/binding/utf8_text.h"
 #include "vm/host/block_output.h"
 #include "vm/host/call_script.h"
+#include "vm/host/compile_files.h"
+#include "vm/host/compile_workers.h"
 #include "vm/host/component_set.h"
 #include "vm/host/device_root.h"
+#include "vm/host/exit_status.h"
 #include "vm/host/export_listing.h"
 #include "vm/host/host_options.h"
 #include "vm/host/project_files.h"
 #include "vm/host/script_runner.h"
-#include "vm/host/source_compiler.h"
-#include "vm/host/source_text.h"
+#include "vm/host/whole_file.h"
 #include "vm/reports/execution_object.h"
 
 namespace {
 
-// Exit statuses, also listed in vm/README.md.
-enum ExitStatus {
-    kDone = 0,
-    kUsage = 1,
-    kScriptError = 2,
-    kLoadFailed = 3,
-    kCallsNotRun = 4,
-    kCompileErrors = 5,
-};
+using enum vm::exit_status::ExitStatus;
 
 // Every bound component's tables, then what the compiler answers.
 bool PrintTables(const vm::ComponentSet& components, std::ostream& out) {
@@ -78,43 +67,15 @@ void PrintReportRuns(std::ostream& out) {
         out << "  " << run.report << ": NbEnrLu " << run.read << ", NbEnrImprim\xC3\xA9 " << run.printed << "\n";
 }
 
-// One open, one status and the reads: the compile road reads thousands of
-// small files, and a stream costs a buffer and three seeks per file.
-bool ReadWholeFile(const std::string& name, std::string& bytes) {
-    const int file = open(name.c_str(), O_RDONLY | O_CLOEXEC);
-    if (file < 0) return false;
-    struct stat status {};
-    bool read = fstat(file, &status) == 0 && S_ISREG(status.st_mode);
-    if (read) bytes.resize(static_cast<size_t>(status.st_size));
-    for (size_t at = 0; read && at < bytes.size();) {
-        const ssize_t got = ::read(file, bytes.data() + at, bytes.size() - at);
-        read = got > 0;
-        if (read) at += static_cast<size_t>(got);
-    }
-    close(file);
-    return read;
+// Workers compile the files of --jobs unless there is one, two write the
+// same block file, which must stay the later one's, or a thread runs,
+// which a fork would not copy.
+bool UseWorkers(const vm::HostOptions& options) {
+    return options.jobs > 1 && options.files.size() > 1 && !vm::BlockFilesShared(options) && vm::RunsOneThread();
 }
 
-bool WriteWholeFile(const std::string& path, const std::string& bytes) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(bytes.data(), std::streamsize(bytes.size()));
-    return bool(file);
-}
-
-// The source's block as FOLDER/NAME.blk, named on `out`; false when it cannot be written.
-bool WriteBlockFile(const std::string& folder, const std::string& source, const std::string& block,
-                    std::ostream& out) {
-    std::error_code failure;
-    std::filesystem::create_directories(folder, failure);
-    const std::filesystem::path path =
-        std::filesystem::path(folder) / std::filesystem::path(source).filename().replace_extension(".blk");
-    if (!WriteWholeFile(path.string(), block)) return false;
-    out << source << ": code block " << path.string() << " (" << block.size() << " bytes)\n";
-    return true;
-}
-
-// Compiles every file with the compiler component alone; an unreadable file
-// is reported and the others still compiled.
+// Compiles every file with the compiler component alone, in this process
+// or over worker processes.
 int CompileFiles(const vm::HostOptions& options) {
     if (!options.libraryFolder.empty()) platform::module_control::SetLibraryFolder(options.libraryFolder);
     std::string error;
@@ -125,41 +86,24 @@ int CompileFiles(const vm::HostOptions& options) {
     }
     HMODULE objectLibrary = LoadLibraryW(u"VX120OBJ.DLL");
     int status = kDone;
-    std::unique_ptr<vm::BlockOutput> blocks;
-    {
-        auto road = vm::SourceCompiler::Open(*compiler, objectLibrary, error);
-        if (!road) {
-            std::cerr << "razora-vm: " << error << "\n";
-            status = kLoadFailed;
-        }
-        if (road && !options.outputPath.empty()) blocks = std::make_unique<vm::BlockOutput>(options.outputPath);
-        // One block, file and source text for every file: their storage is kept from one to the next.
-        std::string block, bytes;
-        std::u16string text;
-        for (size_t i = 0; road && i < options.files.size(); ++i) {
-            const std::string& name = options.files[i];
-            if (!ReadWholeFile(name, bytes)) {
-                std::cerr << "razora-vm: cannot read " << name << "\n";
-                status = kUsage;
-                continue;
-            }
-            vm::SourceText(bytes, text);
-            if (options.mode != 0) vm::DropLastLineEnd(text);
-            block.clear();
-            if (road->Compile(name, text, options.mode, std::cout, &block) && status == kDone) status = kCompileErrors;
-            if (blocks) blocks->Append(block);
-            if (options.blockFolder.empty() || block.empty()) continue;
-            if (!WriteBlockFile(options.blockFolder, name, block, std::cout)) {
-                std::cerr << "razora-vm: cannot write the block of " << name << " into " << options.blockFolder << "\n";
-                status = kUsage;
-            }
-        }
+    if (UseWorkers(options)) {
+        const auto compileSlice = [&](size_t first, size_t last, std::ostream& out, std::ostream& err,
+                                      vm::BlockOutput* blocks) {
+            auto road = vm::OpenCompileRoad(*compiler, objectLibrary, err);
+            return road ? vm::CompileFileRange(*road, options, first, last, out, err, blocks) : int(kLoadFailed);
+        };
+        status = vm::CompileInWorkers(options.files, options.jobs, options.outputPath, compileSlice, std::cout,
+                                      std::cerr);
+    } else if (auto road = vm::OpenCompileRoad(*compiler, objectLibrary, std::cerr)) {
+        std::unique_ptr<vm::BlockOutput> blocks;
+        if (!options.outputPath.empty()) blocks = std::make_unique<vm::BlockOutput>(options.outputPath);
+        status = vm::CompileFileRange(*road, options, 0, options.files.size(), std::cout, std::cerr, blocks.get());
+        road.reset();
+        if (blocks && !vm::FinishBlockFile(*blocks, options.outputPath, std::cerr)) status = kUsage;
+    } else {
+        status = kLoadFailed;
     }
     if (objectLibrary) FreeLibrary(objectLibrary);
-    if (blocks && !blocks->Finish()) {
-        std::cerr << "razora-vm: cannot write " << options.outputPath << "\n";
-        return kUsage;
-    }
     return status;
 }
 
@@ -178,7 +122,7 @@ int main(int argc, char** argv) {
     }
     if (options.compile) return CompileFiles(options);
     std::string text;
-    if (!ReadWholeFile(options.scriptPath, text)) {
+    if (!vm::ReadWholeFile(options.scriptPath, text)) {
         std::cerr << "razora-vm: cannot read " << options.scriptPath << "\n";
         return kUsage;
     }

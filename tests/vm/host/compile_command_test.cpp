@@ -54,6 +54,35 @@ TEST(CompileCommand, CommandLines) {
     }
 }
 
+TEST(CompileCommand, JobCounts) {
+    struct Row {
+        std::vector<const char*> args;
+        bool accepted;
+        unsigned jobs;
+    };
+    const Row rows[] = {
+        {{"--compile", "a.qln"}, true, 1},
+        {{"--jobs", "1", "--compile", "a.qln"}, true, 1},
+        {{"--compile", "--jobs", "64", "a.qln", "b.qln"}, true, 64},
+        {{"--compile", "--jobs", "08", "a.qln"}, true, 8},
+        {{"--compile", "--jobs", "0", "a.qln"}, false, 0},
+        {{"--compile", "--jobs", "65", "a.qln"}, false, 0},
+        {{"--compile", "--jobs", "100", "a.qln"}, false, 0},
+        {{"--compile", "--jobs", "-2", "a.qln"}, false, 0},
+        {{"--compile", "--jobs", "3x", "a.qln"}, false, 0},
+        {{"--compile", "a.qln", "--jobs"}, false, 0},
+        {{"--jobs", "2", "script.calls"}, false, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(::testing::Message() << row.args.size() << " " << row.args[1]);
+        vm::HostOptions options;
+        std::string error;
+        EXPECT_EQ(Parse(row.args, options, error), row.accepted) << error;
+        if (!row.accepted) continue;
+        EXPECT_EQ(options.jobs, row.jobs);
+    }
+}
+
 TEST(CompileCommand, SourcesAreUtf8WhenValidElseCodePage1252) {
     struct Row {
         const char* what;
