@@ -23,6 +23,7 @@
 #include "compiler/service/watch_compile.h"
 #include "compiler/symbols/property_catalogue.h"
 #include "frame/messages/message_format.h"
+#include "frame/text/text_copy.h"
 #include "frame/text/xstring.h"
 
 namespace compiler {
@@ -103,7 +104,7 @@ uint32_t CompileObject::Compile(cabi::CompileRequest* request) {
 
 uint32_t CompileObject::RunCompile(cabi::CompileRequest& request) {
     if (!owner_->Keywords()) return 0;
-    std::u16string_view text(request.text);
+    std::u16string_view text(request.text, frame::UnitCount(request.text));
     if (request.mode == uint32_t(CompileMode::DynamicCode)) {
         // Dynamic code ends with a line end of its own; the buffer is kept for the next request.
         dynamicText_.assign(text);
