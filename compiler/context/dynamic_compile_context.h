@@ -21,6 +21,10 @@ public:
     DynamicCompileContext(const ContextServices& services, NameSource* source, uint32_t mode, uint32_t forbiddenCalls,
                           TargetRecord* target);
 
+    // As new for another compile (CodeGenContext::Restart).
+    void Restart(const ContextServices& services, NameSource* source, uint32_t mode, uint32_t forbiddenCalls,
+                 TargetRecord* target);
+
     int32_t Mode() const override { return int32_t(mode_); }
     NameSource* RunTimeNameSource() const override { return source_; }
     uint32_t ForbiddenCalls() const { return forbiddenCalls_; }

@@ -179,11 +179,17 @@ std::vector<uint8_t> CodeOf(CompileProxy* proxy, const char16_t* text) {
     return bytes;
 }
 
-// What one compile declares, names and looks up leaves nothing for the next.
+// What one compile declares, names and looks up leaves nothing for the next:
+// declarations, loop counters, the file of a FOR EACH, arrays; the last text
+// uses names the others declare, which it does not know alone.
 TEST_F(CompileObjectTest, UnitsCompiledInTurnGiveTheBytesEachGivesAlone) {
     const char16_t* const texts[] = {
         u"x est un entier = 2\r\ny est un entier\r\ny = 3\r\nx = 4",
         u"s est une cha\u00eene = \"ab\"\r\nt est un r\u00e9el\r\nt = 1.5\r\ns = \"cd\"\r\ny est un entier = 7",
+        u"PROCEDURE P()\r\nPOUR i = 1 A 10\r\n  k est un entier = i\r\nFIN\r\nRENVOYER k",
+        u"x est un entier\r\nPOUR TOUT Client\r\n  x = Nom\r\nFIN",
+        u"z est un tableau de 3 entiers\r\nz[1] = 2\r\nTrace(z[1])",
+        u"SELON u\r\n  CAS 1 : u = 2\r\n  AUTRE CAS : u = 3\r\nFIN\r\nt = s + x\r\nNom = k + z[1]",
     };
     std::vector<std::vector<uint8_t>> alone;
     for (const char16_t* text : texts) {
