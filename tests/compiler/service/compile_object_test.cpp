@@ -8,6 +8,7 @@
 #include <iterator>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "compiler/service/compile_error_list.h"
@@ -201,6 +202,48 @@ TEST_F(CompileObjectTest, UnitsCompiledInTurnGiveTheBytesEachGivesAlone) {
     CompileProxy* service = NewService();
     for (int round = 0; round < 2; ++round)
         for (size_t n = 0; n < std::size(texts); ++n) EXPECT_EQ(CodeOf(service, texts[n]), alone[n]) << n;
+    service->Release();
+}
+
+// A name source that, at its first look-up, compiles another text on the
+// compile object that asks it.
+class CompilingNameSource final : public NameSource {
+public:
+    CompilingNameSource(cabi::ICompileObject* object, const char16_t* text) : object_(object), text_(text) {}
+    void* FindElement(const char16_t*) override {
+        if (!text_) return nullptr;
+        const char16_t* text = std::exchange(text_, nullptr);
+        cabi::CodeHolder* code = nullptr;
+        if (object_->CompileText(u"Element", nullptr, text, 0, &code) == 1 && code)
+            nested.assign(code->data, code->data + code->size);
+        object_->FreeCode(code);
+        return nullptr;
+    }
+    const char16_t* ElementName(void*) override { return nullptr; }
+    TypeDescription* FindClass(const char16_t*) override { return nullptr; }
+    std::vector<uint8_t> nested;
+
+private:
+    cabi::ICompileObject* object_;
+    const char16_t* text_;
+};
+
+// A compile entered while another runs on the object compiles as alone, and
+// the one it interrupts goes on.
+TEST_F(CompileObjectTest, ACompileInsideAnotherGivesTheBytesItGivesAlone) {
+    const char16_t* inner = u"s est une cha\u00eene = \"ab\"\r\ns = \"cd\"";
+    CompileProxy* service = NewService();
+    const std::vector<uint8_t> alone = CodeOf(service, inner);
+    ASSERT_FALSE(alone.empty());
+    auto* object = static_cast<cabi::ICompileObject*>(service->CreateObject(5));
+    CompilingNameSource source(object, inner);
+    object->SetNameSource(&source);
+    cabi::CodeHolder* code = nullptr;
+    object->CompileText(u"Element", nullptr, u"x est un entier = 2\r\nx = total + x", 0, &code);
+    object->FreeCode(code);
+    EXPECT_EQ(source.nested, alone);
+    object->SetNameSource(nullptr);
+    EXPECT_EQ(CodeOf(service, inner), alone);
     service->Release();
 }
 
