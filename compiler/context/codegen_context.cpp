@@ -49,8 +49,8 @@ void CodeGenContext::Reset() {
     labelWords_.clear();
     type_.Reset();
     declared_.Clear();
-    statements = StatementState();
-    parameters = ParameterState();
+    statements.Clear();
+    parameters.Clear();
     procedureOptions = 0;
     lookupCache_.Clear();
     references_.Clear();
