@@ -38,6 +38,7 @@ DynamicCompileContext::DynamicCompileContext(const ContextServices& services, Na
 void DynamicCompileContext::Restart(const ContextServices& services, NameSource* source, uint32_t mode,
                                     uint32_t forbiddenCalls, TargetRecord* target) {
     CodeGenContext::Restart(services, target);
+    blockContent_.Clear();
     source_ = source;
     mode_ = mode;
     forbiddenCalls_ = forbiddenCalls;

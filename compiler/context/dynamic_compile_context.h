@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+#include "compiler/codegen/code_block.h"
 #include "compiler/context/codegen_context.h"
 
 namespace compiler {
@@ -42,7 +43,11 @@ public:
     // Slot 23: function, then variable, then constant of the registry.
     bool TypedLookup(const char16_t* name, SubElementHit& out);
 
+    // What the code compiler leaves for the block writer; emptied at a restart, its room kept.
+    CodeBlockContent& BlockContent() { return blockContent_; }
+
 private:
+    CodeBlockContent blockContent_;
     NameSource* source_;
     uint32_t mode_;
     uint32_t forbiddenCalls_;
