@@ -97,6 +97,24 @@ struct CodeBlockContent {
     uint32_t endCodeLabel = 0;        // from the first code byte; 0 when none
     uint32_t errorHandler = 0;
     uint32_t exceptionHandler = 0;
+
+    // The state of a new one, the vectors' room kept; a member added above
+    // is cleared here too.
+    void Clear() {
+        mode = CompileMode::DynamicCode;
+        request = BlockRequest();
+        globals.clear();
+        locals.clear();
+        parameters.clear();
+        parameterCount = optionalCount = 0;
+        elements.clear();
+        calls.clear();
+        lines.clear();
+        optionBits = 1;
+        returnsValue = false;
+        valueOnEveryPath = true;
+        endCodeLabel = errorHandler = exceptionHandler = 0;
+    }
 };
 
 // Writes the code between the section's length word and its final 0x00.

@@ -19,9 +19,17 @@ constexpr uint32_t kEntryHeader = 6;
 class CodePageName {
 public:
     explicit CodePageName(const char16_t* name) {
+        // The usual short ASCII name is copied as it is measured.
         size_t units = 0;
+        for (; units + 1 < sizeof(short_) && name[units] && name[units] < 0x80; ++units) short_[units] = char(name[units]);
+        if (!name[units]) {
+            short_[units] = 0;
+            bytes_ = short_;
+            length_ = uint32_t(units) + 1;
+            return;
+        }
         bool ascii = true;
-        for (; name[units]; ++units) ascii = ascii && name[units] < 0x80;
+        for (units = 0; name[units]; ++units) ascii = ascii && name[units] < 0x80;
         char* out = units < sizeof(short_) ? short_ : (long_.resize(units + 1), long_.data());
         size_t kept = units;
         if (ascii) {

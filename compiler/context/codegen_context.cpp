@@ -27,14 +27,30 @@ void CodeGenContext::ResetAll(TargetRecord* target, uint32_t word) {
     Reset();
 }
 
+void CodeGenContext::Restart(const ContextServices& services, TargetRecord* target) {
+    services_ = services;
+    ResetAll(target, 0);
+    // What ResetAll keeps for the elements of one compile.
+    lookupProbe.clear();
+    currentLine = 0;
+    currentTarget = 0;
+    ClearCurrentFile();
+    declarations.Clear();
+    optionConstant = false;
+    parameterCounter = -1;
+    objectContext = false;
+    counterBase = 0;
+    treeLevels = TreeLevels();
+}
+
 void CodeGenContext::Reset() {
     lines_.Clear();
     blocks_.clear();
     labelWords_.clear();
     type_.Reset();
     declared_.Clear();
-    statements = StatementState();
-    parameters = ParameterState();
+    statements.Clear();
+    parameters.Clear();
     procedureOptions = 0;
     lookupCache_.Clear();
     references_.Clear();

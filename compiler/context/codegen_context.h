@@ -92,6 +92,9 @@ public:
     virtual ~CodeGenContext();
 
     void ResetAll(TargetRecord* target, uint32_t word);
+    // The context as new for another compile with these services, its
+    // storage kept; a member added below is reset here too.
+    void Restart(const ContextServices& services, TargetRecord* target);
     // Clears what belongs to one code element.
     void Reset();
 

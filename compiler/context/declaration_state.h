@@ -43,6 +43,20 @@ struct DeclarationState {
     std::vector<std::unique_ptr<DeclaredVariable>> locals;
     std::vector<std::unique_ptr<DeclaredVariable>> globals;
     uint64_t globalSize = 0;
+
+    // The state of a new one, the lists' room kept; a member added above is
+    // cleared here too. The variables go before the entries they refer to.
+    void Clear() {
+        globals.clear();
+        locals.clear();
+        list.ReleaseReferenceArray();
+        list.names.Clear();
+        list.declared.clear();
+        level = kLocal;
+        nesting = codeKind = conditionalCounter = attributeWord = 0;
+        identifierSwitch = recordDescriptions = madeGlobal = false;
+        globalSize = 0;
+    }
 };
 
 }  // namespace compiler

@@ -35,6 +35,15 @@ DynamicCompileContext::DynamicCompileContext(const ContextServices& services, Na
                                              uint32_t forbiddenCalls, TargetRecord* target)
     : CodeGenContext(services, target), source_(source), mode_(mode), forbiddenCalls_(forbiddenCalls) {}
 
+void DynamicCompileContext::Restart(const ContextServices& services, NameSource* source, uint32_t mode,
+                                    uint32_t forbiddenCalls, TargetRecord* target) {
+    CodeGenContext::Restart(services, target);
+    blockContent_.Clear();
+    source_ = source;
+    mode_ = mode;
+    forbiddenCalls_ = forbiddenCalls;
+}
+
 bool DynamicCompileContext::LookupName(const char16_t* name, NameHit& out) {
     out.name = name ? name : u"";
     DeclaredName declared;

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+#include "compiler/codegen/code_block.h"
 #include "compiler/context/codegen_context.h"
 
 namespace compiler {
@@ -20,6 +21,10 @@ public:
 
     DynamicCompileContext(const ContextServices& services, NameSource* source, uint32_t mode, uint32_t forbiddenCalls,
                           TargetRecord* target);
+
+    // As new for another compile (CodeGenContext::Restart).
+    void Restart(const ContextServices& services, NameSource* source, uint32_t mode, uint32_t forbiddenCalls,
+                 TargetRecord* target);
 
     int32_t Mode() const override { return int32_t(mode_); }
     NameSource* RunTimeNameSource() const override { return source_; }
@@ -38,7 +43,11 @@ public:
     // Slot 23: function, then variable, then constant of the registry.
     bool TypedLookup(const char16_t* name, SubElementHit& out);
 
+    // What the code compiler leaves for the block writer; emptied at a restart, its room kept.
+    CodeBlockContent& BlockContent() { return blockContent_; }
+
 private:
+    CodeBlockContent blockContent_;
     NameSource* source_;
     uint32_t mode_;
     uint32_t forbiddenCalls_;

@@ -71,6 +71,22 @@ struct ExitState {
     // for the usual procedure without labels, allocates nothing.
     std::list<LabelRecord> labels;
     std::vector<PendingGoto> pendingGotos;
+
+    // The state of a new one, the vectors' room kept; a member added above
+    // is cleared here too.
+    void Clear() {
+        endCodeSeen = valueSetAtEnd = false;
+        pendingValueReturns.clear();
+        pendingPlainReturns.clear();
+        errorHandlerSeen = exceptionHandlerSeen = false;
+        errorHandlerOpen = exceptionHandlerOpen = false;
+        inExceptionBlock = false;
+        returnMode = return_mode::kNone;
+        resultType->Reset();
+        sections = SectionOffsets();
+        labels.clear();
+        pendingGotos.clear();
+    }
 };
 
 }  // namespace compiler

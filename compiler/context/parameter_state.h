@@ -33,6 +33,12 @@ struct ParameterState {
     uint32_t byAddress = 0;  // parameters whose first mode is the plain one
     uint32_t byAddressSeed = 0;  // what the third counter restarts from under kParametersAsLocals
     std::vector<ParameterRecord> records;
+
+    // The state of a new one, the records' room kept.
+    void Clear() {
+        count = withDefault = byAddress = byAddressSeed = 0;
+        records.clear();
+    }
 };
 
 }  // namespace compiler

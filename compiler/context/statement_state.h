@@ -41,6 +41,25 @@ struct StatementState {
     bool includedCode = false;
 
     uint32_t CurrentBlockKind() const { return blockKinds.empty() ? 0 : blockKinds.back(); }
+
+    // The state of a new one, the vectors' room kept; a member added above
+    // is cleared here too.
+    void Clear() {
+        blockKinds.clear();
+        loopDepth = -1;
+        loopOrdinals.clear();
+        openLoopCount = 0;
+        loopExits.clear();
+        loopStarts.clear();
+        loopContinues.clear();
+        branchEnds.clear();
+        selectionEnds.clear();
+        terminated = valueSet = branchTerminated = branchValueSet = false;
+        unreachableCheck = forceUnreachable = false;
+        breakCount = returnCount = 0;
+        exits.Clear();
+        includedCode = false;
+    }
 };
 
 }  // namespace compiler

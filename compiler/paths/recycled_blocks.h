@@ -40,9 +40,10 @@ private:
     struct Free {
         Free* next;
     };
-    // Plain, so that reaching it costs one look-up of the thread's storage;
-    // the sweeper, made with the first block kept, frees the shelf's blocks
-    // when the thread ends.
+    // Plain and initial-exec, so that reaching it is one load from the
+    // thread's static block (the library's few thread-locals fit the room
+    // the loader keeps for libraries opened later); the sweeper, made with
+    // the first block kept, frees the shelf's blocks when the thread ends.
     struct Shelf {
         Free* head;
         size_t count;
@@ -60,7 +61,7 @@ private:
         }
     };
     static Shelf& Local() noexcept {
-        static thread_local constinit Shelf shelf{nullptr, 0, false};
+        __attribute__((tls_model("initial-exec"))) static thread_local constinit Shelf shelf{nullptr, 0, false};
         return shelf;
     }
 };

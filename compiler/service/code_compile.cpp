@@ -10,7 +10,7 @@ namespace compiler {
 
 int32_t CompileCode(DynamicCompileContext& context, CompileBuffers& buffers, AstNode* root,
                     const BlockRequest& request, ErrorReporter* reporter) {
-    CodeBlockContent content;
+    CodeBlockContent& content = context.BlockContent();
     const bool procedure = context.Mode() == int32_t(CompileMode::DynamicCode);
     content.mode = procedure ? CompileMode::DynamicCode : CompileMode::ExternalLanguage;
     content.request = request;

@@ -23,6 +23,7 @@
 #include "compiler/service/watch_compile.h"
 #include "compiler/symbols/property_catalogue.h"
 #include "frame/messages/message_format.h"
+#include "frame/text/text_copy.h"
 #include "frame/text/xstring.h"
 
 namespace compiler {
@@ -103,7 +104,7 @@ uint32_t CompileObject::Compile(cabi::CompileRequest* request) {
 
 uint32_t CompileObject::RunCompile(cabi::CompileRequest& request) {
     if (!owner_->Keywords()) return 0;
-    std::u16string_view text(request.text);
+    std::u16string_view text(request.text, frame::UnitCount(request.text));
     if (request.mode == uint32_t(CompileMode::DynamicCode)) {
         // Dynamic code ends with a line end of its own; the buffer is kept for the next request.
         dynamicText_.assign(text);
@@ -136,6 +137,44 @@ uint32_t CompileObject::RunCompile(cabi::CompileRequest& request) {
     return result;
 }
 
+// The context of one compile: the object's own, restarted for it and
+// emptied after it, or one of its own for a compile entered while another
+// runs on the object.
+class CompileObject::ContextLease {
+public:
+    ContextLease(CompileObject& object, const ContextServices& services, uint32_t mode, uint32_t forbiddenCalls,
+                 TargetRecord* target)
+        : object_(object), shared_(!object.contextInUse_) {
+        auto* source = static_cast<compiler::NameSource*>(object.nameSource_);
+        if (!shared_) {
+            own_ = std::make_unique<DynamicCompileContext>(services, source, mode, forbiddenCalls, target);
+            return;
+        }
+        if (object.context_) object.context_->Restart(services, source, mode, forbiddenCalls, target);
+        else object.context_ = std::make_unique<DynamicCompileContext>(services, source, mode, forbiddenCalls, target);
+        object.contextInUse_ = true;
+    }
+    ContextLease(const ContextLease&) = delete;
+    ContextLease& operator=(const ContextLease&) = delete;
+    ~ContextLease() {
+        if (!shared_) return;
+        object_.context_->Restart(ContextServices(), nullptr, 0, 0, nullptr);
+        object_.contextInUse_ = false;
+    }
+
+    DynamicCompileContext& Context() { return shared_ ? *object_.context_ : *own_; }
+
+private:
+    CompileObject& object_;
+    const bool shared_;
+    std::unique_ptr<DynamicCompileContext> own_;
+};
+
+CompileObject::CompileObject(CompileProxy* owner, uint32_t firstOption, uint32_t secondOption)
+    : owner_(owner), firstOption_(firstOption), secondOption_(secondOption), optionBits_(secondOption) {}
+
+CompileObject::~CompileObject() = default;
+
 uint32_t CompileObject::CompileTree(AstNode* root, cabi::CompileRequest& request, const CurrentRequest& current) {
     ErrorReporter& reporter = owner_->Reporter();
     CompileBuffers& buffers = TheCompileBuffers();
@@ -154,8 +193,8 @@ uint32_t CompileObject::CompileTree(AstNode* root, cabi::CompileRequest& request
     target.reporter = &reporter;
     target.targetFlags = owner_->TargetFlagsWord();
     target.options = optionBits_;
-    DynamicCompileContext context(services, static_cast<compiler::NameSource*>(nameSource_), request.mode,
-                                  request.words[kForbiddenCallWord], &target);
+    ContextLease lease(*this, services, request.mode, request.words[kForbiddenCallWord], &target);
+    DynamicCompileContext& context = lease.Context();
     BlockRequest words;
     words.elementName = current.elementName;
     words.secondName = current.secondName;

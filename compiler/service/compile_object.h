@@ -2,6 +2,7 @@
 // compiles texts into framed code blocks, handing out private copies.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "abi/compile_service.h"
@@ -11,6 +12,7 @@ namespace compiler {
 
 class AstNode;
 class CompileProxy;
+class DynamicCompileContext;
 
 // The compile services' current request while a compile runs: words 0 and
 // 1 the element name, word 2 the second name, words 3 to 5 the caller's
@@ -28,8 +30,8 @@ public:
     // The request word that holds the forbidden-call bits.
     static constexpr uint32_t kForbiddenCallWord = 3;
 
-    CompileObject(CompileProxy* owner, uint32_t firstOption, uint32_t secondOption)
-        : owner_(owner), firstOption_(firstOption), secondOption_(secondOption), optionBits_(secondOption) {}
+    CompileObject(CompileProxy* owner, uint32_t firstOption, uint32_t secondOption);
+    ~CompileObject();
 
     void SetNameSource(void* source) override;
     uint32_t CompileText(const char16_t* elementName, const char16_t* secondName, const char16_t* text,
@@ -46,6 +48,8 @@ public:
     uint32_t OptionBits() const { return optionBits_; }
 
 private:
+    class ContextLease;
+
     uint32_t RunCompile(cabi::CompileRequest& request);
     // Compiles a tree that parsed cleanly; 1 when the request got its code copy.
     uint32_t CompileTree(AstNode* root, cabi::CompileRequest& request, const CurrentRequest& current);
@@ -57,6 +61,10 @@ private:
     uint32_t optionBits_;  // the target record's option bits
     void* nameSource_ = nullptr;
     std::u16string dynamicText_;  // a dynamic request's text with its closing line end
+    // The context the compiles reuse, restarted before each and emptied
+    // after it, so that it holds nothing of a compile between two.
+    std::unique_ptr<DynamicCompileContext> context_;
+    bool contextInUse_ = false;
 };
 
 // A holder {data, size} with a copy of the used bytes; null when memory is short.

@@ -16,7 +16,7 @@ using namespace type;
 // Nesting of types inside types; a stored form deeper than this is refused,
 // and so is a description that contains itself without a self-reference.
 constexpr uint32_t kMaxNesting = 64;
-thread_local uint32_t tNesting = 0;
+__attribute__((tls_model("initial-exec"))) thread_local uint32_t tNesting = 0;
 
 class NestingGuard {
 public:

@@ -8,11 +8,18 @@ void CopyUnits(char16_t* to, const char16_t* from, int32_t count) {
     if (count > 0) std::memmove(to, from, size_t(count) * sizeof(char16_t));
 }
 
-int32_t TextLength(const char16_t* text) {
-    int32_t length = 0;
-    while (text && text[length]) ++length;
-    return length;
+size_t UnitCount(const char16_t* text) {
+    if (!text) return 0;
+    // Four tests a step: the loop's own count and branch are paid once for four units.
+    for (size_t at = 0;; at += 4) {
+        if (!text[at]) return at;
+        if (!text[at + 1]) return at + 1;
+        if (!text[at + 2]) return at + 2;
+        if (!text[at + 3]) return at + 3;
+    }
 }
+
+int32_t TextLength(const char16_t* text) { return int32_t(UnitCount(text)); }
 
 int32_t nTextLengthMax(const char16_t* text, int32_t max) {
     int32_t length = 0;

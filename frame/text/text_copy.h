@@ -2,11 +2,14 @@
 // concatenations. Sizes count units with the terminator; new texts are C-heap
 // blocks released with FreeText.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 namespace frame {
 
 int32_t TextLength(const char16_t* text);  // 0 for null
+// The units before the terminator, read no further than it; 0 for null.
+size_t UnitCount(const char16_t* text);
 // Copies count units (overlap allowed); nothing for a count of 0 or less.
 void CopyUnits(char16_t* to, const char16_t* from, int32_t count);
 

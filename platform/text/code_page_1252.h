@@ -22,5 +22,7 @@ inline constexpr std::array<char16_t, 256> kCp1252Units = [] {
 }();
 
 inline char16_t Cp1252ToUnicode(uint8_t byte) { return kCp1252Units[byte]; }
+// The units of n bytes.
+void Cp1252UnitsOf(const uint8_t* bytes, size_t n, char16_t* units);
 // The byte of a UTF-16 unit, or -1 when the code page lacks it.
 int UnicodeToCp1252(char16_t unit);

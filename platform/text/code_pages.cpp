@@ -39,7 +39,7 @@ int Finish(const BoundedSink<Unit>& sink) {
 }
 
 bool DecodeCp1252(const uint8_t* text, size_t length, BoundedSink<char16_t>& sink) {
-    sink.PutEach(text, length, Cp1252ToUnicode);
+    sink.PutBlock(length, [text](char16_t* units, size_t stored) { Cp1252UnitsOf(text, stored, units); });
     return true;
 }
 

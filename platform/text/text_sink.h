@@ -19,14 +19,21 @@ struct BoundedSink {
         for (size_t i = 0; i < n && i < room; ++i) out[count + i] = unit;
         count += n;
     }
-    // Puts the unit of each of n items: stores what fits in one loop and
-    // counts the rest without one.
-    template <class Item, class ToUnit>
-    void PutEach(const Item* items, size_t n, ToUnit toUnit) {
+    // Puts n units that fill(to, stored) writes: it is given the room for
+    // those that fit, and the rest are only counted.
+    template <class Fill>
+    void PutBlock(size_t n, Fill fill) {
         size_t room = out && count < size ? size - count : 0;
         size_t stored = n < room ? n : room;
-        for (size_t i = 0; i < stored; ++i) out[count + i] = toUnit(items[i]);
+        if (stored) fill(out + count, stored);
         count += n;
+    }
+    // Puts the unit of each of n items.
+    template <class Item, class ToUnit>
+    void PutEach(const Item* items, size_t n, ToUnit toUnit) {
+        PutBlock(n, [items, toUnit](Unit* to, size_t stored) {
+            for (size_t i = 0; i < stored; ++i) to[i] = toUnit(items[i]);
+        });
     }
     bool Overflowed() const { return count > size; }
 };

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "compiler/service/compile_error_list.h"
@@ -179,11 +180,17 @@ std::vector<uint8_t> CodeOf(CompileProxy* proxy, const char16_t* text) {
     return bytes;
 }
 
-// What one compile declares, names and looks up leaves nothing for the next.
+// What one compile declares, names and looks up leaves nothing for the next:
+// declarations, loop counters, the file of a FOR EACH, arrays; the last text
+// uses names the others declare, which it does not know alone.
 TEST_F(CompileObjectTest, UnitsCompiledInTurnGiveTheBytesEachGivesAlone) {
     const char16_t* const texts[] = {
         u"x est un entier = 2\r\ny est un entier\r\ny = 3\r\nx = 4",
         u"s est une cha\u00eene = \"ab\"\r\nt est un r\u00e9el\r\nt = 1.5\r\ns = \"cd\"\r\ny est un entier = 7",
+        u"PROCEDURE P()\r\nPOUR i = 1 A 10\r\n  k est un entier = i\r\nFIN\r\nRENVOYER k",
+        u"x est un entier\r\nPOUR TOUT Client\r\n  x = Nom\r\nFIN",
+        u"z est un tableau de 3 entiers\r\nz[1] = 2\r\nTrace(z[1])",
+        u"SELON u\r\n  CAS 1 : u = 2\r\n  AUTRE CAS : u = 3\r\nFIN\r\nt = s + x\r\nNom = k + z[1]",
     };
     std::vector<std::vector<uint8_t>> alone;
     for (const char16_t* text : texts) {
@@ -195,6 +202,48 @@ TEST_F(CompileObjectTest, UnitsCompiledInTurnGiveTheBytesEachGivesAlone) {
     CompileProxy* service = NewService();
     for (int round = 0; round < 2; ++round)
         for (size_t n = 0; n < std::size(texts); ++n) EXPECT_EQ(CodeOf(service, texts[n]), alone[n]) << n;
+    service->Release();
+}
+
+// A name source that, at its first look-up, compiles another text on the
+// compile object that asks it.
+class CompilingNameSource final : public NameSource {
+public:
+    CompilingNameSource(cabi::ICompileObject* object, const char16_t* text) : object_(object), text_(text) {}
+    void* FindElement(const char16_t*) override {
+        if (!text_) return nullptr;
+        const char16_t* text = std::exchange(text_, nullptr);
+        cabi::CodeHolder* code = nullptr;
+        if (object_->CompileText(u"Element", nullptr, text, 0, &code) == 1 && code)
+            nested.assign(code->data, code->data + code->size);
+        object_->FreeCode(code);
+        return nullptr;
+    }
+    const char16_t* ElementName(void*) override { return nullptr; }
+    TypeDescription* FindClass(const char16_t*) override { return nullptr; }
+    std::vector<uint8_t> nested;
+
+private:
+    cabi::ICompileObject* object_;
+    const char16_t* text_;
+};
+
+// A compile entered while another runs on the object compiles as alone, and
+// the one it interrupts goes on.
+TEST_F(CompileObjectTest, ACompileInsideAnotherGivesTheBytesItGivesAlone) {
+    const char16_t* inner = u"s est une cha\u00eene = \"ab\"\r\ns = \"cd\"";
+    CompileProxy* service = NewService();
+    const std::vector<uint8_t> alone = CodeOf(service, inner);
+    ASSERT_FALSE(alone.empty());
+    auto* object = static_cast<cabi::ICompileObject*>(service->CreateObject(5));
+    CompilingNameSource source(object, inner);
+    object->SetNameSource(&source);
+    cabi::CodeHolder* code = nullptr;
+    object->CompileText(u"Element", nullptr, u"x est un entier = 2\r\nx = total + x", 0, &code);
+    object->FreeCode(code);
+    EXPECT_EQ(source.nested, alone);
+    object->SetNameSource(nullptr);
+    EXPECT_EQ(CodeOf(service, inner), alone);
     service->Release();
 }
 

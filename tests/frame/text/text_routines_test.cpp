@@ -22,6 +22,13 @@ TEST(TextRoutines, BoundedCopies) {
     EXPECT_EQ(std::u16string(out), u"abxyz");
     EXPECT_EQ(frame::nAppendText(out, 6, u"q"), 0);
     EXPECT_EQ(frame::nTextLengthMax(u"abc", 2), 2);
+    // The measure tests four units a step: every length up to two steps and more.
+    std::u16string units;
+    for (size_t length = 0; length <= 9; ++length, units += u'a') {
+        EXPECT_EQ(frame::UnitCount(units.c_str()), length);
+        EXPECT_EQ(frame::TextLength(units.c_str()), int32_t(length));
+    }
+    EXPECT_EQ(frame::UnitCount(nullptr), 0u);
     char16_t* padded = frame::pDupTextN(4, u"ab");
     EXPECT_EQ(padded[2], 0);
     EXPECT_EQ(padded[4], 0);

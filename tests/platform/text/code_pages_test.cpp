@@ -139,6 +139,27 @@ TEST(CodePage1252, MatchesIconvOutsideTheWindowsControls) {
     EXPECT_EQ(Decode(1252, bytes), iconvText);
 }
 
+// Plain runs are widened eight bytes at a time: a letter byte anywhere in
+// a run, a run cut at any length and an output cut short give what decoding
+// each byte alone gives.
+TEST(CodePage1252, TextDecodesAsItsBytesOneByOne) {
+    for (size_t length = 1; length <= 24; ++length) {
+        for (size_t high = 0; high <= length; ++high) {
+            std::string bytes(length, 'a');
+            if (high < length) bytes[high] = '\x80';
+            std::u16string oneByOne;
+            for (char byte : bytes) oneByOne += Decode(1252, std::string(1, byte));
+            ASSERT_EQ(Decode(1252, bytes), oneByOne) << length << " " << high;
+            if (length == 1) continue;  // an output of 0 units asks for the size
+            std::u16string cut(length - 1, u'\0');
+            SetLastError(0);
+            EXPECT_EQ(MultiByteToWideChar(1252, 0, bytes.data(), int(length), cut.data(), int(cut.size())), 0);
+            EXPECT_EQ(GetLastError(), ERROR_INSUFFICIENT_BUFFER);
+            EXPECT_EQ(cut, oneByOne.substr(0, length - 1));
+        }
+    }
+}
+
 TEST(CodePageUtf8, RandomBytesDecodeAsPythonDoes) {
     // Fragments that make valid, overlong, surrogate, cut and out-of-range forms likely.
     const std::vector<std::string> pieces = {
