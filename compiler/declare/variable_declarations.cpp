@@ -31,6 +31,8 @@ constexpr uint32_t kClassScopeClass = 2;
 constexpr uint32_t kMemberVariableKind = 9;
 constexpr uint32_t kClassVariableKind = 10;
 constexpr uint32_t kScopeClasses = 7;
+// Room for a procedure's usual few variables, taken at its first.
+constexpr size_t kFirstVariables = 8;
 
 // What category 0 (every declaration this compiler meets) gives by scope class.
 enum class Conflict : uint8_t { Refuse, Accept };
@@ -78,6 +80,7 @@ void ReportInConditionalZone(CodeGenContext& context, const AstNode* at) {
 DeclaredVariable* Keep(CodeGenContext& context, VariableEntry& entry, bool global) {
     DeclarationState& state = context.declarations;
     auto& list = global ? state.globals : state.locals;
+    if (list.capacity() == 0) list.reserve(kFirstVariables);
     entry.value.index = uint32_t(list.size());
     list.push_back(std::make_unique<DeclaredVariable>(entry, global));
     DeclaredName declared;
