@@ -11,6 +11,7 @@
 #include "compiler/declare/type_spec.h"
 #include "compiler/declare/variable_creation.h"
 #include "compiler/front/ast_node.h"
+#include "compiler/paths/recycled_blocks.h"
 #include "compiler/statements/assignments.h"
 #include "compiler/symbols/identifier_kind_names.h"
 #include "compiler/types/type_codes.h"
@@ -188,7 +189,8 @@ DeclaredVariable* DeclareParameterVariable(CodeGenContext& context, const AstNod
 }
 
 void CompileVariableList(CodeGenContext& context, AstNode* names, AstNode* declaration) {
-    std::vector<DeclaredVariable*> declared;
+    std::vector<DeclaredVariable*, RecycledAllocator<DeclaredVariable*>> declared;
+    ReserveShort(declared);
     for (const AstNode* item = Present(names); item; item = Present(item->child3))
         if (DeclaredVariable* variable = CompileDeclarationItem(context, item, declaration))
             declared.push_back(variable);
