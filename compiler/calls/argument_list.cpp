@@ -106,10 +106,8 @@ void EmitTypedArguments(CodeGenContext& context, const ProcedurePrototype* proto
 
 void EmitProcedureArguments(CodeGenContext& context, AccessPath& path, AstNode* list) {
     const ProcedurePrototype* prototype = StepPrototype(path);
-    if (context.Ask(ContextQuestion::NamesMayStayUnresolved) || !prototype) {
-        FoldCallArguments(context, list);
-        return EmitOp11Access(context, list);
-    }
+    // Unchecked, the call's resolution folded the arguments already.
+    if (context.Ask(ContextQuestion::NamesMayStayUnresolved) || !prototype) return EmitOp11Access(context, list);
     EmitTypedArguments(context, prototype, list);
 }
 

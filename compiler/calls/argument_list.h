@@ -27,7 +27,8 @@ void EmitOp11Access(CodeGenContext& context, AstNode* list);
 // 11, then the list by the parameter types of the prototype.
 void EmitTypedArguments(CodeGenContext& context, const ProcedurePrototype* prototype, AstNode* list);
 // A procedure's or method's arguments: typed by its prototype when the
-// compile knows it, else folded and passed by reference.
+// compile knows it, else passed by reference as the call's resolution
+// folded them.
 void EmitProcedureArguments(CodeGenContext& context, AccessPath& path, AstNode* list);
 // 11, then the list; the number of arguments becomes the step's value word.
 void EmitCountedArguments(CodeGenContext& context, AccessPath& path, AstNode* list);
