@@ -195,9 +195,7 @@ void CompileVariableList(CodeGenContext& context, AstNode* names, AstNode* decla
         if (DeclaredVariable* variable = CompileDeclarationItem(context, item, declaration))
             declared.push_back(variable);
     AstNode* value = declaration ? Present(declaration->child2) : nullptr;
-    if (!value) return;
-    for (DeclaredVariable* variable : declared)
-        AssignInitialValue(context, *variable, variable->entry.name.c_str(), value);
+    if (value && !declared.empty()) AssignInitialValue(context, declared, value);
 }
 
 void CompileDeclarationNames(CodeGenContext& context, const AstNode* list) {

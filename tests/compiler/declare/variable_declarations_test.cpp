@@ -120,4 +120,20 @@ TEST(VariableDeclarationsTest, DimensionExpressionsAreCountedAndChecked) {
     }
 }
 
+// A value that several variables share is folded once: its error comes
+// once, and each variable still gets the value the fold computed.
+TEST(VariableDeclarationsTest, ASharedInitialValueIsFoldedOnce) {
+    DeclarationFixture refused("x, y est entier = 1 + \"a\"");
+    CompileAll(refused, refused.root);
+    EXPECT_EQ(refused.Reports(), std::vector<uint32_t>({502}));
+    DeclarationFixture shared("x, y est entier = 2 + 3");
+    CompileAll(shared, shared.root);
+    EXPECT_EQ(shared.Reports(), std::vector<uint32_t>{});
+    // Both created, then 5 stored into each.
+    const std::vector<uint8_t> code = {0x63, 0, 0, 0x63, 1, 0,
+                                       0xA3, 5, 0, 0, 0, 0x9E, 0, 0,
+                                       0xA3, 5, 0, 0, 0, 0x9E, 1, 0};
+    EXPECT_EQ(std::vector<uint8_t>(shared.code->Data(), shared.code->Data() + shared.code->Used()), code);
+}
+
 }  // namespace
