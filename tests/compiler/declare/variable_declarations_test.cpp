@@ -48,6 +48,9 @@ TEST(VariableDeclarationsTest, LocalsGlobalsExternalsAndTheirCreationCode) {
         {"x est tableau de 5 par 3 entier", 0, {}, {u"x"},
          {0xA3, 5, 0, 0, 0, 0xA3, 3, 0, 0, 0, 0x67, 0, 0, 2}},
         {"x est tableau dynamique", 0, {}, {u"x"}, {0x63, 0, 0}},
+        // A dimension is folded with the type, and emitted as folded: its error comes once.
+        {"x est tableau de (1 + \"a\") entier", 0, {502}, {u"x"},
+         {0xA3, 1, 0, 0, 0, 0xE0, 0, 0, 0, 0, 0, 0, 0, 0, 0x2D, 0x67, 0, 0, 1}},
         {"x est tableau associatif de entier", 1, {}, {u"x"}, {0x0B, 0x0B, 0x0B, 0x0B, 0x07, 0x27, 0, 0}, 4},
         {"EXTERNE v, w\nEXTERNE V", 0, {129}, {}, {}},
         {"EXTERNE v\nv est entier", 1, {126}, {}, {}},
