@@ -1,5 +1,7 @@
 #include "compiler/calls/argument_list.h"
 
+#include <vector>
+
 #include "abi/component_tables.h"
 #include "compiler/calls/call_emission.h"
 #include "compiler/calls/procedure_prototype.h"
@@ -65,7 +67,7 @@ uint32_t ArgumentMode(uint16_t parameter, bool byValueDefault) {
     return mode;
 }
 
-uint32_t EmitArgumentList(CodeGenContext& context, AstNode* list, const std::vector<uint16_t>* types,
+uint32_t EmitArgumentList(CodeGenContext& context, AstNode* list, std::span<const uint16_t> types,
                           bool byValueDefault, bool emitCount) {
     context.forwardedParameters = false;
     ArgumentNodes arguments;
@@ -78,7 +80,7 @@ uint32_t EmitArgumentList(CodeGenContext& context, AstNode* list, const std::vec
             context.forwardedParameters = false;
             return k;
         }
-        const uint32_t mode = types && k < types->size() ? ArgumentMode((*types)[k], byValueDefault) : 1;
+        const uint32_t mode = k < types.size() ? ArgumentMode(types[k], byValueDefault) : 1;
         const int32_t saved = context.argumentIndex;
         context.argumentIndex = int32_t(k);
         EmitExpression(context, argument, mode | emit_mode::kArgument);
@@ -91,28 +93,27 @@ uint32_t EmitArgumentList(CodeGenContext& context, AstNode* list, const std::vec
 }
 
 void EmitOp11Access(CodeGenContext& context, AstNode* list) {
-    if (Start(context)) EmitArgumentList(context, list, nullptr, false, true);
+    if (Start(context)) EmitArgumentList(context, list, {}, false, true);
 }
 
 void EmitTypedArguments(CodeGenContext& context, const ProcedurePrototype* prototype, AstNode* list) {
     if (!prototype) return EmitOp11Access(context, list);
     std::vector<uint16_t> types;
+    types.reserve(prototype->parameters.size());
     for (const PrototypeParameter& parameter : prototype->parameters) types.push_back(parameter.type);
-    if (Start(context)) EmitArgumentList(context, list, &types, false, true);
+    if (Start(context)) EmitArgumentList(context, list, types, false, true);
 }
 
 void EmitProcedureArguments(CodeGenContext& context, AccessPath& path, AstNode* list) {
     const ProcedurePrototype* prototype = StepPrototype(path);
-    if (context.Ask(ContextQuestion::NamesMayStayUnresolved) || !prototype) {
-        FoldCallArguments(context, list);
-        return EmitOp11Access(context, list);
-    }
+    // Unchecked, the call's resolution folded the arguments already.
+    if (context.Ask(ContextQuestion::NamesMayStayUnresolved) || !prototype) return EmitOp11Access(context, list);
     EmitTypedArguments(context, prototype, list);
 }
 
 void EmitCountedArguments(CodeGenContext& context, AccessPath& path, AstNode* list) {
     if (!Start(context)) return;
-    const uint32_t count = EmitArgumentList(context, list, nullptr, false, true);
+    const uint32_t count = EmitArgumentList(context, list, {}, false, true);
     if (PathStep* step = path.Current()) step->argA = int32_t(count);
 }
 
@@ -120,16 +121,16 @@ void EmitBuiltinArguments(CodeGenContext& context, AccessPath& path, AstNode* li
     const PathStep* step = path.Current();
     const auto* function = step ? static_cast<const cabi::ScriptFunctionRecord*>(step->object) : nullptr;
     const uint32_t syntax = step ? uint32_t(step->argA) : kNoSyntax;
-    std::vector<uint16_t> types;
-    const bool typed = function && function->syntaxes && syntax < (function->id >> 24);
-    if (typed) {
+    uint16_t types[kMaxSyntaxParameters];
+    uint32_t typed = 0;
+    if (function && function->syntaxes && syntax < (function->id >> 24)) {
         const cabi::SyntaxRecord& record = function->syntaxes[syntax];
-        for (uint32_t k = 0; k < SyntaxParameterCount(record); ++k) types.push_back(SyntaxParameter(record, k));
+        for (; typed < SyntaxParameterCount(record); ++typed) types[typed] = SyntaxParameter(record, typed);
     }
     if (!Start(context)) return;
     AccessPath* saved = context.currentCallPath;
     context.currentCallPath = &path;
-    EmitArgumentList(context, list, typed ? &types : nullptr, true, true);
+    EmitArgumentList(context, list, std::span<const uint16_t>(types, typed), true, true);
     context.currentCallPath = saved;
 }
 

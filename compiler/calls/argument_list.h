@@ -3,7 +3,7 @@
 // window, a procedure ...), then 163 and the number of arguments.
 #pragma once
 #include <cstdint>
-#include <vector>
+#include <span>
 
 namespace compiler {
 
@@ -17,9 +17,9 @@ struct ProcedurePrototype;
 uint32_t ArgumentMode(uint16_t parameter, bool byValueDefault);
 
 // The arguments, then 163 and their count when asked; the number emitted.
-// `types` null: every argument by reference. An argument after a forwarded
+// No `types`: every argument by reference. An argument after a forwarded
 // MesParametres is 212 and ends the list without a count.
-uint32_t EmitArgumentList(CodeGenContext& context, AstNode* list, const std::vector<uint16_t>* types,
+uint32_t EmitArgumentList(CodeGenContext& context, AstNode* list, std::span<const uint16_t> types,
                           bool byValueDefault, bool emitCount);
 
 // 11, then the list by reference with its count.
@@ -27,7 +27,8 @@ void EmitOp11Access(CodeGenContext& context, AstNode* list);
 // 11, then the list by the parameter types of the prototype.
 void EmitTypedArguments(CodeGenContext& context, const ProcedurePrototype* prototype, AstNode* list);
 // A procedure's or method's arguments: typed by its prototype when the
-// compile knows it, else folded and passed by reference.
+// compile knows it, else passed by reference as the call's resolution
+// folded them.
 void EmitProcedureArguments(CodeGenContext& context, AccessPath& path, AstNode* list);
 // 11, then the list; the number of arguments becomes the step's value word.
 void EmitCountedArguments(CodeGenContext& context, AccessPath& path, AstNode* list);

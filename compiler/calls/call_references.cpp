@@ -6,6 +6,12 @@
 #include "compiler/symbols/name_folding.h"
 
 namespace compiler {
+namespace {
+
+// Room for the few calls a code element usually makes, taken at its first entry.
+constexpr size_t kFirstEntries = 4;
+
+}  // namespace
 
 uint32_t CallReferenceTable::Append(CallReference&& entry) {
     if (entries_.size() >= kMostCallReferences) {
@@ -13,6 +19,7 @@ uint32_t CallReferenceTable::Append(CallReference&& entry) {
         return kNoCallReference;
     }
     try {
+        if (entries_.capacity() == 0) entries_.reserve(kFirstEntries);
         entries_.push_back(std::move(entry));
     } catch (const std::bad_alloc&) {
         failed_ = true;

@@ -23,7 +23,9 @@ struct SyntaxChoice {
     uint16_t type = 50;
 };
 
-inline uint32_t SyntaxParameterCount(const cabi::SyntaxRecord& syntax) { return syntax.count & 0x7F; }
+// The most parameters a syntax record counts.
+inline constexpr uint32_t kMaxSyntaxParameters = 0x7F;
+inline uint32_t SyntaxParameterCount(const cabi::SyntaxRecord& syntax) { return syntax.count & kMaxSyntaxParameters; }
 // Parameter k's code; past the record's eleven, the variant.
 inline uint16_t SyntaxParameter(const cabi::SyntaxRecord& syntax, uint32_t k) {
     constexpr uint32_t kRecordParameters = sizeof(syntax.params) / sizeof(syntax.params[0]);

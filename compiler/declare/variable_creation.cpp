@@ -38,10 +38,12 @@ struct Creation {
         Index();
     }
 
+    // The type's compile folded the dimensions and options it keeps: they are
+    // emitted as folded, so that their reports come once.
     void Array(const ArrayDescription& array) {
         for (uint32_t i = 0; i < array.dimensionCount; ++i) {
             if (array.dimensionExpressions[i])
-                CompileExpression(context, const_cast<AstNode*>(array.dimensionExpressions[i]));
+                EmitExpression(context, const_cast<AstNode*>(array.dimensionExpressions[i]), 0);
             else
                 EmitOp163(context, 0);
         }
@@ -56,7 +58,7 @@ struct Creation {
         constexpr uint32_t kOrder[4] = {2, 3, 1, 0};
         for (uint32_t slot : kOrder) {
             if (const AstNode* expression = assoc.optionExpressions[slot])
-                CompileExpression(context, const_cast<AstNode*>(expression));
+                EmitExpression(context, const_cast<AstNode*>(expression), 0);
             else
                 EmitU8(code, opcode::kEmptyValue);
         }

@@ -11,6 +11,7 @@
 #include "compiler/declare/type_spec.h"
 #include "compiler/declare/variable_creation.h"
 #include "compiler/front/ast_node.h"
+#include "compiler/paths/recycled_blocks.h"
 #include "compiler/statements/assignments.h"
 #include "compiler/symbols/identifier_kind_names.h"
 #include "compiler/types/type_codes.h"
@@ -31,6 +32,8 @@ constexpr uint32_t kClassScopeClass = 2;
 constexpr uint32_t kMemberVariableKind = 9;
 constexpr uint32_t kClassVariableKind = 10;
 constexpr uint32_t kScopeClasses = 7;
+// Room for a procedure's usual few variables, taken at its first.
+constexpr size_t kFirstVariables = 8;
 
 // What category 0 (every declaration this compiler meets) gives by scope class.
 enum class Conflict : uint8_t { Refuse, Accept };
@@ -78,6 +81,7 @@ void ReportInConditionalZone(CodeGenContext& context, const AstNode* at) {
 DeclaredVariable* Keep(CodeGenContext& context, VariableEntry& entry, bool global) {
     DeclarationState& state = context.declarations;
     auto& list = global ? state.globals : state.locals;
+    if (list.capacity() == 0) list.reserve(kFirstVariables);
     entry.value.index = uint32_t(list.size());
     list.push_back(std::make_unique<DeclaredVariable>(entry, global));
     DeclaredName declared;
@@ -185,14 +189,13 @@ DeclaredVariable* DeclareParameterVariable(CodeGenContext& context, const AstNod
 }
 
 void CompileVariableList(CodeGenContext& context, AstNode* names, AstNode* declaration) {
-    std::vector<DeclaredVariable*> declared;
+    std::vector<DeclaredVariable*, RecycledAllocator<DeclaredVariable*>> declared;
+    ReserveShort(declared);
     for (const AstNode* item = Present(names); item; item = Present(item->child3))
         if (DeclaredVariable* variable = CompileDeclarationItem(context, item, declaration))
             declared.push_back(variable);
     AstNode* value = declaration ? Present(declaration->child2) : nullptr;
-    if (!value) return;
-    for (DeclaredVariable* variable : declared)
-        AssignInitialValue(context, *variable, variable->entry.name.c_str(), value);
+    if (value && !declared.empty()) AssignInitialValue(context, declared, value);
 }
 
 void CompileDeclarationNames(CodeGenContext& context, const AstNode* list) {

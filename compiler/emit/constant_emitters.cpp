@@ -1,15 +1,13 @@
 #include "compiler/emit/constant_emitters.h"
 
-#include <string>
-
 #include "compiler/codegen/code_buffer.h"
 #include "compiler/codegen/name_table.h"
 #include "compiler/context/codegen_context.h"
-#include "compiler/front/counted_value.h"
 #include "compiler/types/type_desc.h"
 #include "frame/memory/script_buffer.h"
 #include "frame/streams/memory_stream.h"
 #include "values/value.h"
+#include "values/value_type.h"
 
 namespace compiler {
 namespace {
@@ -23,6 +21,13 @@ constexpr uint8_t kUnicodeStringType = 16, kUnicodeTextType = 110;
 
 bool IsTextType(uint8_t type) {
     return (type >= 17 && type <= 23) || type == kUnicodeStringType || type == kUnicodeTextType;
+}
+
+// A text value's units where the value keeps them; empty when it gives none.
+const char16_t* TextOf(const CXValue& value) {
+    const char16_t* text = nullptr;
+    if (!value.type || value.type->GetText(&value, &text) != values::kStatusOk || !text) return u"";
+    return text;
 }
 
 int32_t TypedHead(CodeBuffer& code, uint16_t type, uint16_t word) {
@@ -60,7 +65,7 @@ int32_t EmitConstant(CodeGenContext& context, const CXValue& value) {
     const uint8_t type = value.Type();
     if (type == 0) return EmitU8(*code, opcode::kEmptyValue);
     if (type == 8) return EmitOp163(context, uint32_t(*value.As<int32_t>()));
-    if (IsTextType(type)) return EmitOp224NameRef(context, ValueText(value).c_str());
+    if (IsTextType(type)) return EmitOp224NameRef(context, TextOf(value));
     if (type == kNumericType)
         return TypedHead(*code, kNumericType, 0) && EmitBytes(*code, value.payload, kNumericBytes);
     if (type == kByteStringType) {

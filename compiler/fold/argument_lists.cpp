@@ -32,6 +32,7 @@ void FoldCallArguments(CodeGenContext& context, AstNode* call) { FoldExpressionL
 
 uint32_t CountArguments(AstNode* list, ArgumentNodes& out) {
     out.clear();
+    ReserveShort(out);
     ForEachListElement(list, [&](AstNode* element) { out.push_back(element); });
     return uint32_t(out.size());
 }

@@ -436,11 +436,12 @@ const CXValue* FoldOperand(CodeGenContext& context, AstNode* node, FoldResult& o
         case token::kMultiLineLine: {
             std::u16string text;
             sJoinLines(operand->child2, text);
-            CXValue joined;
-            const frame::CXScriptString script(text.c_str());
-            CXValue::SetType19(&joined, &script);
             out.type = type::kString;
-            return CopyInto(node, &joined);
+            CXValue* cell = FreshCell(node);
+            if (!cell) return nullptr;
+            const frame::CXScriptString script(text.c_str());
+            CXValue::SetType19(cell, &script);
+            return cell->Type() ? cell : nullptr;
         }
         default: return nullptr;
     }

@@ -67,7 +67,7 @@ bool CollectBlockTables(CodeGenContext& context, CodeBlockContent& content) {
     content.exceptionHandler = sections.exceptionHandler;
     content.lines = context.TakeLineRecords();
     content.elements = context.References().Records();
-    content.calls = context.CallReferences().Entries();
+    content.calls = context.CallReferences().TakeEntries();
     return !context.CallReferences().Failed();
 }
 

@@ -50,11 +50,9 @@ const CompoundForm kCompoundForms[] = {
     {279, false, 13, 0},
 };
 
-// The source's value into the target (null when it did not resolve,
-// reported); the source folded once, so that its reports come once.
-void AssignTo(CodeGenContext& context, AccessPath* target, AstNode* source) {
-    FoldResult folded;
-    FoldConstantExpression(context, source, folded);
+// The folded source's value into the target (null when it did not resolve,
+// reported); `check` reports a source without a value.
+void Store(CodeGenContext& context, AccessPath* target, AstNode* source, const FoldResult& folded, bool check) {
     if (folded.elementKind == step::kLocalVariable) {
         const int32_t from = PlainLocalIndex(AttachedPath(source->child2));
         const int32_t to = PlainLocalIndex(target);
@@ -68,10 +66,17 @@ void AssignTo(CodeGenContext& context, AccessPath* target, AstNode* source) {
     }
     EmitExpression(context, source, 0);
     if ((folded.desc.code & 0xFF) == 0 && folded.elementKind != element_kind::kNull) {
-        ReportAt(context, kNoResult, source);
+        if (check) ReportAt(context, kNoResult, source);
     } else if (target) {
         EmitPathStore(context, *target, false);
     }
+}
+
+// The source folded once, so that its reports come once.
+void AssignTo(CodeGenContext& context, AccessPath* target, AstNode* source) {
+    FoldResult folded;
+    FoldConstantExpression(context, source, folded);
+    Store(context, target, source, folded, true);
 }
 
 }  // namespace
@@ -85,12 +90,19 @@ AstNode* CompileAssignment(CodeGenContext& context, AstNode* statement, AstNode*
     return next;
 }
 
-void AssignInitialValue(CodeGenContext& context, DeclaredVariable& variable, const char16_t* name, AstNode* value) {
-    auto* target = new AccessPath(true, false);
-    target->AddStep(step::kLocalVariable, name, &variable);
-    if (PathStep* step = target->Current()) step->argA = int32_t(variable.StorageWord());
-    AssignTo(context, target, value);
-    target->Release();
+void AssignInitialValue(CodeGenContext& context, std::span<DeclaredVariable* const> variables, AstNode* value) {
+    // One fold for every variable that shares the value: its reports come once.
+    FoldResult folded;
+    FoldConstantExpression(context, value, folded);
+    bool check = true;
+    for (DeclaredVariable* variable : variables) {
+        auto* target = new AccessPath(true, false);
+        target->AddStep(step::kLocalVariable, variable->entry.name.c_str(), variable);
+        if (PathStep* step = target->Current()) step->argA = int32_t(variable->StorageWord());
+        Store(context, target, value, folded, check);
+        check = false;
+        target->Release();
+    }
 }
 
 AstNode* CompileCompoundAssignment(CodeGenContext& context, AstNode* statement, AstNode* next) {

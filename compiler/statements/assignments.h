@@ -1,6 +1,7 @@
 // Assignments: `=` (305), the compound forms (273, 278, 279), `++` and `--`
 // (280, 281), stored through the target's access path.
 #pragma once
+#include <span>
 
 namespace compiler {
 
@@ -12,7 +13,7 @@ AstNode* CompileAssignment(CodeGenContext& context, AstNode* statement, AstNode*
 AstNode* CompileCompoundAssignment(CodeGenContext& context, AstNode* statement, AstNode* next);
 AstNode* CompileIncrement(CodeGenContext& context, AstNode* statement, AstNode* next);
 
-// A declaration's initial value, assigned to the variable just declared.
-void AssignInitialValue(CodeGenContext& context, DeclaredVariable& variable, const char16_t* name, AstNode* value);
+// A declaration's initial value, assigned to each variable it declared.
+void AssignInitialValue(CodeGenContext& context, std::span<DeclaredVariable* const> variables, AstNode* value);
 
 }  // namespace compiler

@@ -137,10 +137,11 @@ void CompileForLocalCounter(CodeGenContext& context, const ForStatement& loop, c
 }
 
 // [start] [store] 14 rel:T S: [step] T: [end] [counter] D0|CE rel:exit [body] 14 rel:S exit:
+// The bounds are emitted as the loop's choice of form folded them.
 void EmitForCounter(CodeGenContext& context, const ForStatement& loop, AccessPath& counter, const CXValue* step,
                     uint8_t operation, PatchList* exits) {
     CodeBuffer& code = CodeOf(context);
-    CompileExpression(context, loop.bounds.start);
+    EmitExpression(context, loop.bounds.start, 0);
     EmitPathStore(context, counter, false);
     EmitU8(code, kJump);
     PatchList test;
@@ -153,7 +154,7 @@ void EmitForCounter(CodeGenContext& context, const ForStatement& loop, AccessPat
         EmitPathUpdate(context, counter, kIncrement, 0);
     }
     ResolveForwardJumps(code, test);
-    CompileExpression(context, loop.bounds.end);
+    EmitExpression(context, loop.bounds.end, 0);
     EmitMemberAccess(context, counter, kReadForCompare);
     EmitU8(code, step && Negative(*step) ? kPassedDownwards : kPassedUpwards);
     AddForwardJump(code, exits);

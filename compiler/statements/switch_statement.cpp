@@ -47,6 +47,9 @@ struct OperatorRow {
 constexpr OperatorRow kOperatorRows[] = {{291, 2}, {286, 3}, {290, 4},  {288, 5},  {289, 6},
                                          {287, 7}, {282, 12}, {283, 13}, {284, 14}};
 
+// Room for a usual switch's values, taken at once.
+constexpr size_t kUsualEntries = 8;
+
 struct Group {
     AstNode* statements = nullptr;
     PatchList jumps;
@@ -209,6 +212,7 @@ AstNode* CompileSwitch(CodeGenContext& context, AstNode* statement, AstNode* nex
     if (!uint8_t(folded.type)) ReportAt(context, kNoResult, selector);
     BranchAccumulators accumulators(context);
     SwitchCompiler compiler{context, {}, {}, -1};
+    compiler.entries.reserve(kUsualEntries);
     const bool hasOther = compiler.CollectCases(statement->child3);
     StatementState& state = context.statements;
     state.branchEnds.emplace_back();

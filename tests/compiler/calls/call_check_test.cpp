@@ -9,13 +9,16 @@
 #include "compiler/context/context_slots.h"
 #include "compiler/front/ast_node.h"
 #include "compiler/paths/access_path.h"
+#include "compiler/paths/path_code.h"
 #include "compiler/resolve/resolve_identifier.h"
+#include "tests/compiler/codegen/code_hex.h"
 #include "tests/compiler/fold/fold_fixture.h"
 #include "tests/compiler/paths/step_element_doubles.h"
 #include "tests/compiler/resolve/resolve_fixture.h"
 
 using namespace compiler;
 using compiler::doubles::FoldFixture;
+using compiler::doubles::Hex;
 using compiler::doubles::Routine;
 
 namespace {
@@ -108,6 +111,20 @@ TEST(CallCheckTest, ArgumentsAgainstThePrototype) {
         EXPECT_EQ(run.Check(routine.prototype), row.fits) << row.text;
         EXPECT_EQ(run.Text(), row.message) << row.text;
     }
+}
+
+// An unchecked call's arguments are folded once, as it is resolved: its
+// emission reports an argument's error no second time, and still emits the
+// constant the fold computed.
+TEST(CallCheckTest, AnUncheckedCallFoldsItsArgumentsOnce) {
+    Routine routine(1, {{8, 0}});
+    CheckRun run("P(1 + \"a\", 2 + 3)", routine);
+    ASSERT_NE(run.path, nullptr);
+    ASSERT_EQ(run.fixture.Codes(), std::vector<uint32_t>({502}));
+    const uint32_t from = run.fixture.code->Used();
+    EmitMemberAccess(*run.fixture.context, *run.path, 0);
+    EXPECT_EQ(run.fixture.Codes(), std::vector<uint32_t>({502}));
+    EXPECT_NE(Hex(*run.fixture.code, from).find("A3 05 00 00 00"), std::string::npos);
 }
 
 }  // namespace

@@ -48,6 +48,9 @@ TEST(VariableDeclarationsTest, LocalsGlobalsExternalsAndTheirCreationCode) {
         {"x est tableau de 5 par 3 entier", 0, {}, {u"x"},
          {0xA3, 5, 0, 0, 0, 0xA3, 3, 0, 0, 0, 0x67, 0, 0, 2}},
         {"x est tableau dynamique", 0, {}, {u"x"}, {0x63, 0, 0}},
+        // A dimension is folded with the type, and emitted as folded: its error comes once.
+        {"x est tableau de (1 + \"a\") entier", 0, {502}, {u"x"},
+         {0xA3, 1, 0, 0, 0, 0xE0, 0, 0, 0, 0, 0, 0, 0, 0, 0x2D, 0x67, 0, 0, 1}},
         {"x est tableau associatif de entier", 1, {}, {u"x"}, {0x0B, 0x0B, 0x0B, 0x0B, 0x07, 0x27, 0, 0}, 4},
         {"EXTERNE v, w\nEXTERNE V", 0, {129}, {}, {}},
         {"EXTERNE v\nv est entier", 1, {126}, {}, {}},
@@ -118,6 +121,22 @@ TEST(VariableDeclarationsTest, DimensionExpressionsAreCountedAndChecked) {
         EXPECT_EQ(CountDimensionExpressions(*fixture.context, dimensions), row.count);
         EXPECT_EQ(fixture.Reports(), row.errors);
     }
+}
+
+// A value that several variables share is folded once: its error comes
+// once, and each variable still gets the value the fold computed.
+TEST(VariableDeclarationsTest, ASharedInitialValueIsFoldedOnce) {
+    DeclarationFixture refused("x, y est entier = 1 + \"a\"");
+    CompileAll(refused, refused.root);
+    EXPECT_EQ(refused.Reports(), std::vector<uint32_t>({502}));
+    DeclarationFixture shared("x, y est entier = 2 + 3");
+    CompileAll(shared, shared.root);
+    EXPECT_EQ(shared.Reports(), std::vector<uint32_t>{});
+    // Both created, then 5 stored into each.
+    const std::vector<uint8_t> code = {0x63, 0, 0, 0x63, 1, 0,
+                                       0xA3, 5, 0, 0, 0, 0x9E, 0, 0,
+                                       0xA3, 5, 0, 0, 0, 0x9E, 1, 0};
+    EXPECT_EQ(std::vector<uint8_t>(shared.code->Data(), shared.code->Data() + shared.code->Used()), code);
 }
 
 }  // namespace

@@ -72,6 +72,8 @@ TEST(ForLoopsTest, LocalCounterAndGeneralForms) {
          "63 00 00 A3 01 00 00 00 9E 00 00 14 09 00 00 00 A3 02 00 00 00 19 00 00 0C A3 0A 00 00 00 D7 00 00 "
          "D0 05 00 00 00 14 E5 FF FF FF",
          {}},
+        // The bounds are folded once: an error in one comes once.
+        {"x est cha\xeene\nPOUR x = 1 A 10 + \"a\"\nFIN", "", {502}},
         // A negative step leaves when the counter passes the end downwards.
         {"x est cha\xeene\nPOUR x = 10 A 1 PAS -1\nFIN",
          "63 00 00 A3 0A 00 00 00 9E 00 00 14 09 00 00 00 A3 FF FF FF FF 19 00 00 0C A3 01 00 00 00 D7 00 00 "
