@@ -318,6 +318,7 @@ private:
         return KeptOrFound(name);
     }
 
+    // Out of line, so that the presence's answer, the usual one, stays short.
     [[gnu::noinline]] NameAnswers KeptOrFound(const char16_t* name) {
         RecentNames& recent = ThreadsRecentNames();
         if (const NameAnswers* kept = recent.Find(componentsNumber_.load(std::memory_order_acquire), name))
