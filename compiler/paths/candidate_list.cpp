@@ -1,6 +1,5 @@
 #include "compiler/paths/candidate_list.h"
 
-#include <algorithm>
 #include <new>
 
 #include "abi/program_element.h"
@@ -18,11 +17,6 @@ int32_t CurrentKind(const AccessPath& path) {
     return step ? step->kind : 0;
 }
 
-void Push(PathList& paths, AccessPath* path) {
-    ReserveShort(paths);
-    paths.push_back(path);
-}
-
 bool RunTimeElement(const AccessPath& path) {
     const int32_t kind = CurrentKind(path);
     return kind == step::kRunTimeElement || kind == step::kRunTimeElementToo;
@@ -38,6 +32,7 @@ CandidateList::~CandidateList() {
 }
 
 void CandidateList::ReleaseAll(PathList& paths) {
+    if (paths.empty()) return;
     for (AccessPath* path : paths)
         if (path) path->Release();
     paths.clear();
@@ -50,7 +45,7 @@ void CandidateList::Clear() {
 
 AccessPath* CandidateList::NewCandidate() {
     auto* path = new (std::nothrow) AccessPath(forWriting_, lateBinding_);
-    Push(current_, path);
+    current_.push_back(path);
     return path;
 }
 
@@ -58,7 +53,7 @@ AccessPath* CandidateList::CopyCandidate(uint32_t index, bool front) {
     if (index >= previous_.size() || !previous_[index]) return nullptr;
     auto* path = new (std::nothrow) AccessPath(forWriting_, lateBinding_);
     if (path) path->CopyFrom(*previous_[index]);
-    Push(front ? front_ : current_, path);
+    (front ? front_ : current_).push_back(path);
     return path;
 }
 
@@ -66,45 +61,48 @@ void CandidateList::Accept(uint32_t index, bool front) {
     if (index >= previous_.size() || !previous_[index]) return;
     AccessPath* path = previous_[index];
     path->AddRef();
-    if (front) return Push(front_, path);
+    if (front) return front_.push_back(path);
     if (index < current_.size() && !current_[index]) {
         current_[index] = path;
         return;
     }
-    Push(current_, path);
+    current_.push_back(path);
 }
 
 void CandidateList::MoveToFront(uint32_t index) {
     if (index >= current_.size()) return;
     AccessPath* path = current_[index];
-    current_.erase(current_.begin() + index);
-    current_.insert(current_.begin(), path);
+    current_.erase(index);
+    current_.insert(0, path);
 }
 
 void CandidateList::Remove(uint32_t index) {
     if (index >= current_.size()) return;
     if (current_[index]) current_[index]->Release();
-    current_.erase(current_.begin() + index);
+    current_.erase(index);
 }
 
 void CandidateList::BeginStep() {
     ReleaseAll(previous_);
-    previous_.swap(current_);
-    for (AccessPath* path : previous_)
+    for (AccessPath* path : current_) {
         if (path) path->flags &= ~kPathChanged;
-    current_.assign(previous_.size(), nullptr);
+        previous_.push_back(path);
+    }
+    current_.clear();
+    for (size_t n = 0; n < previous_.size(); ++n) current_.push_back(nullptr);
     stepping_ = true;
 }
 
 void CandidateList::EndStep() {
     stepping_ = false;
-    current_.erase(std::remove(current_.begin(), current_.end(), nullptr), current_.end());
+    for (size_t n = current_.size(); n-- > 0;)
+        if (!current_[n]) current_.erase(n);
     for (AccessPath* path : front_)
-        if (path) current_.insert(current_.begin(), path);
+        if (path) current_.insert(0, path);
     front_.clear();
     for (AccessPath* path : previous_) {
         if (!path) continue;
-        if (RunTimeElement(*path)) Push(current_, path);
+        if (RunTimeElement(*path)) current_.push_back(path);
         else path->Release();
     }
     previous_.clear();
@@ -144,7 +142,7 @@ void CandidateList::CopyList(const CandidateList& source, uint32_t line, uint32_
             step->line = line;
             step->column = column;
         }
-        Push(current_, path);
+        current_.push_back(path);
     }
 }
 

@@ -4,8 +4,8 @@
 // keeps what was accepted, the front candidates first.
 #pragma once
 #include <cstdint>
-#include <vector>
 
+#include "compiler/paths/inline_list.h"
 #include "compiler/paths/recycled_blocks.h"
 #include "compiler/symbols/source_span.h"
 
@@ -17,7 +17,8 @@ namespace compiler {
 
 class AccessPath;
 
-using PathList = std::vector<AccessPath*, RecycledAllocator<AccessPath*>>;
+// Most lists hold one to four candidates.
+using PathList = InlineList<AccessPath*, 4>;
 
 // The lookup cache keeps a list for each name it holds: their blocks are recycled.
 class CandidateList : public Recycled<CandidateList> {

@@ -1,6 +1,7 @@
 // A list of movable items whose first ones live in the list itself: a path
-// has one to three steps, and a block of their own for each path would cost
-// more than the steps. Past the inline room the items move to the heap.
+// has one to three steps and a candidate list a few paths, and a block of
+// their own for each would cost more than the items. Past the inline room
+// the items move to the heap.
 #pragma once
 #include <algorithm>
 #include <cstddef>
@@ -39,10 +40,16 @@ public:
         data_[at] = std::move(item);
         ++size_;
     }
+    // The items after `at` move down.
+    void erase(size_t at) {
+        std::move(data_ + at + 1, data_ + size_, data_ + at);
+        data_[--size_] = Item();
+    }
     // Empties the list back into its inline room.
     void clear() {
         for (size_t n = 0; n < size_; ++n) data_[n] = Item();
         size_ = 0;
+        if (!heap_) return;
         heap_.reset();
         data_ = inline_;
         capacity_ = kInline;

@@ -1,7 +1,6 @@
 #include "compiler/resolve/dot_step.h"
 
 #include <string>
-#include <vector>
 
 #include "abi/vm_name_registry.h"
 #include "compiler/codegen/error_reporter.h"
@@ -12,6 +11,7 @@
 #include "compiler/resolve/class_lookup.h"
 #include "compiler/resolve/element_children.h"
 #include "compiler/resolve/resolver_support.h"
+#include "compiler/resolve/taken_candidates.h"
 #include "compiler/symbols/builtin_names.h"
 #include "compiler/symbols/symbol_table.h"
 
@@ -138,19 +138,16 @@ struct Dot {
         MarkAccepted(index);
         list.Accept(index, front);
     }
-    void MarkAccepted(uint32_t index) {
-        if (index >= accepted.size()) accepted.resize(index + 1, false);
-        accepted[index] = true;
-    }
+    void MarkAccepted(uint32_t index) { accepted.Mark(index); }
 
     template <typename Resolver>
     void Over(Resolver resolver) {
         const PathList& walked = list.Walked();
         for (uint32_t i = 0; i < walked.size(); ++i)
-            if (walked[i] && walked[i]->Current() && !(i < accepted.size() && accepted[i])) resolver(i, *walked[i]);
+            if (walked[i] && walked[i]->Current() && !accepted.Has(i)) resolver(i, *walked[i]);
     }
 
-    std::vector<bool> accepted;
+    TakenCandidates accepted;
 };
 
 }  // namespace

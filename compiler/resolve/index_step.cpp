@@ -1,7 +1,6 @@
 #include "compiler/resolve/index_step.h"
 
 #include <string>
-#include <vector>
 
 #include "abi/vm_name_registry.h"
 #include "compiler/codegen/error_reporter.h"
@@ -15,6 +14,7 @@
 #include "compiler/resolve/control_index_walk.h"
 #include "compiler/resolve/resolver_support.h"
 #include "compiler/resolve/substring_step.h"
+#include "compiler/resolve/taken_candidates.h"
 #include "compiler/types/array_description.h"
 
 namespace compiler {
@@ -63,14 +63,13 @@ struct Index {
     CandidateList& list;
     const AstNode* step;
     ArgumentNodes indices;
-    std::vector<bool> accepted;
+    TakenCandidates accepted;
 
     void Accept(uint32_t at) {
-        if (at >= accepted.size()) accepted.resize(at + 1, false);
-        accepted[at] = true;
+        accepted.Mark(at);
         list.Accept(at, false);
     }
-    bool Taken(uint32_t at) const { return at < accepted.size() && accepted[at]; }
+    bool Taken(uint32_t at) const { return accepted.Has(at); }
 
     void Report(uint32_t code, const char16_t* insert = nullptr) {
         ReportOnList(context, list, code, SpanOf(step->child1), insert);

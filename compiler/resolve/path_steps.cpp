@@ -118,7 +118,7 @@ void ResolveSteps(CodeGenContext& context, CandidateList& list, const AstNode* s
             return;
         }
         CalledStep called;
-        NoteCalledStep(list, called);
+        if (call) NoteCalledStep(list, called);
         list.BeginStep();
         op->resolve(context, list, step);
         list.EndStep();

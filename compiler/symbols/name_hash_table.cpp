@@ -95,9 +95,11 @@ void NameHashTable::Clear() {
 }
 
 // Only the low byte of each character takes part, as the stored hash demands.
+// The low 16 bits of a sum and product depend only on the low 16 bits of
+// their terms, so the hash is cut to them once, at the end.
 uint16_t NameHashTable::HashOf(const char16_t* name, size_t& length) {
     uint32_t h = 0;
-    for (length = 0; name[length]; ++length) h = (kNameFoldTable[name[length] & 0xFF] + 63 * h) & 0xFFFF;
+    for (length = 0; name[length]; ++length) h = kNameFoldTable[name[length] & 0xFF] + 63 * h;
     return static_cast<uint16_t>(h);
 }
 

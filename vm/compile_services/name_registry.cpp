@@ -177,10 +177,9 @@ struct NameAnswers {
     bool knownOtherwise = false;
 };
 
-// The last name its thread looked up, as written, and the answers: a compile
-// asks for one name's constant, variable and function in a row. Good while
-// the components stay the ones it was answered for.
-struct LastName {
+// A name its thread looked up, as written, and the answers. Good while the
+// components stay the ones it was answered for.
+struct KeptName {
     static constexpr size_t kLongest = 64;
     uint64_t components = 0;
     size_t length = 0;
@@ -193,23 +192,43 @@ struct LastName {
             if (name[n] != text[n]) return false;
         return !name[length];
     }
-    // A name too long to keep leaves the last one as it was.
+};
+
+// The last names a thread looked up: a compile asks for one name's constant,
+// variable and function in a row, and for the same few built-in names in each
+// unit. A name too long to keep leaves the kept ones as they were.
+struct RecentNames {
+    static constexpr size_t kKept = 8;
+    KeptName names[kKept];
+    // The last one kept.
+    size_t last = 0;
+
+    // From the last kept one back.
+    const NameAnswers* Find(uint64_t current, const char16_t* name) const {
+        for (size_t n = last + 1; n-- > 0;)
+            if (names[n].Holds(current, name)) return &names[n].answers;
+        for (size_t n = kKept; --n > last;)
+            if (names[n].Holds(current, name)) return &names[n].answers;
+        return nullptr;
+    }
     void Keep(uint64_t current, const char16_t* name, const NameAnswers& found) {
         size_t n = 0;
-        while (name[n] && n < kLongest) ++n;
+        while (name[n] && n < KeptName::kLongest) ++n;
         if (name[n]) return;
-        std::copy(name, name + n, text);
-        components = current;
-        length = n;
-        answers = found;
+        last = (last + 1) % kKept;
+        KeptName& kept = names[last];
+        std::copy(name, name + n, kept.text);
+        kept.components = current;
+        kept.length = n;
+        kept.answers = found;
     }
 };
 
 // Out of line, so that a lookup reaches its thread's storage once and not
 // again in each turn of its loops.
-[[gnu::noinline]] LastName& ThreadsLastName() {
-    static thread_local constinit LastName last;
-    return last;
+[[gnu::noinline]] RecentNames& ThreadsRecentNames() {
+    static thread_local constinit RecentNames recent;
+    return recent;
 }
 
 class Registry final : public cabi::VMNameRegistry {
@@ -292,20 +311,26 @@ private:
     }
 
     // A name surely none of the registry's is answered at once; the thread's
-    // last name again without the lock or a fold.
+    // recent names again without the lock or a fold.
     NameAnswers Answers(const char16_t* name) {
         if (!name) name = u"";
         if (!index_.MayHold(name)) return {};
-        LastName& last = ThreadsLastName();
-        if (last.Holds(componentsNumber_.load(std::memory_order_acquire), name)) return last.answers;
-        return Lookup(name, last);
+        return KeptOrFound(name);
     }
 
-    // The name's answers under the lock, kept as the thread's last.
-    NameAnswers Lookup(const char16_t* name, LastName& last) {
+    // Out of line, so that the presence's answer, the usual one, stays short.
+    [[gnu::noinline]] NameAnswers KeptOrFound(const char16_t* name) {
+        RecentNames& recent = ThreadsRecentNames();
+        if (const NameAnswers* kept = recent.Find(componentsNumber_.load(std::memory_order_acquire), name))
+            return *kept;
+        return Lookup(name, recent);
+    }
+
+    // The name's answers under the lock, kept among the thread's recent names.
+    NameAnswers Lookup(const char16_t* name, RecentNames& recent) {
         std::lock_guard guard(lock_);
         const NameAnswers found = Find(name);
-        last.Keep(componentsNumber_.load(std::memory_order_relaxed), name, found);
+        recent.Keep(componentsNumber_.load(std::memory_order_relaxed), name, found);
         return found;
     }
 
@@ -350,7 +375,7 @@ private:
     std::map<const void*, cabi::RegistryRecord> own_;
     std::map<uint32_t, ComponentNames> components_;
     NameIndex index_;
-    // Changes with the components; a thread's last name holds for one number.
+    // Changes with the components; a thread's kept names hold for one number.
     std::atomic<uint64_t> componentsNumber_{1};
     bool indexed_ = false;
     int32_t refs_ = 0;

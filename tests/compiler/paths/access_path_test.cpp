@@ -222,6 +222,22 @@ TEST(CandidateListTest, EndStepPutsFrontCandidatesFirstLastFirst) {
     EXPECT_EQ(std::u16string(list.FirstName()), u"front B");
 }
 
+// Past the list's inline room as well as inside it.
+TEST(CandidateListTest, MoveToFrontAndRemoveKeepTheOthersInOrder) {
+    CandidateList list(false, false);
+    for (const char16_t* name : {u"a", u"b", u"c", u"d", u"e", u"f"}) Candidate(list, 8, name);
+    list.MoveToFront(5);
+    list.Remove(2);
+    list.MoveToFront(1);
+    list.Remove(4);
+    std::u16string order;
+    for (uint32_t i = 0; i < list.Count(); ++i) order += list.At(i)->steps[0]->name;
+    EXPECT_EQ(order, u"afcd");
+    list.Remove(9);
+    list.MoveToFront(9);
+    EXPECT_EQ(list.Count(), 4u);
+}
+
 TEST(CandidateListTest, CopiesOfCandidatesAndLists) {
     auto* value = new ConstantValueHolder();
     CandidateList list(true, false);

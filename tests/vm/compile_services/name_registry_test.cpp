@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "compiler/codegen/target_availability.h"
 #include "compiler/symbols/builtin_names.h"
@@ -80,6 +82,29 @@ TEST_F(NameRegistryTest, TheLastNameFollowsTheComponents) {
     const cabi::RegistryRecord* again = registry_->FindFunction(name);
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->entries[0], &binding_->Tables().functions[0]);
+}
+
+// Names asked in turn, more of them than a thread keeps, are each answered
+// again as at first, and all follow their component's going.
+TEST_F(NameRegistryTest, NamesAskedInTurnFollowTheComponents) {
+    const vm::ComponentTables& tables = binding_->Tables();
+    std::vector<std::u16string> names;
+    for (uint32_t i = 0; i < tables.functionCount && names.size() < 12; ++i)
+        if (const char* english = tables.functions[i].english) names.emplace_back(english, english + std::strlen(english));
+    ASSERT_GT(names.size(), 9u);
+    std::vector<const cabi::RegistryRecord*> records;
+    for (const std::u16string& name : names) {
+        records.push_back(registry_->FindFunction(name.c_str()));
+        ASSERT_NE(records.back(), nullptr);
+    }
+    for (int turn = 0; turn < 2; ++turn)
+        for (size_t i = names.size(); i-- > 0;) {
+            EXPECT_EQ(registry_->FindConstant(names[i].c_str()), nullptr);
+            EXPECT_EQ(registry_->FindFunction(names[i].c_str()), records[i]);
+        }
+    binding_->Unload();
+    binding_.reset();
+    for (const std::u16string& name : names) EXPECT_EQ(registry_->FindFunction(name.c_str()), nullptr);
 }
 
 // A name no registered name resembles is answered at once; a component's
