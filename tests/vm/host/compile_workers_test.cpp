@@ -178,6 +178,23 @@ TEST(CompileWorkers, ARoadThatDoesNotOpenIsToldOnce) {
     EXPECT_FALSE(run.written);
 }
 
+// A worker holds its own four anonymous files, two of them also as its
+// standard output and error, and none of the workers' forked before it.
+TEST(CompileWorkers, AWorkerHoldsNoOtherWorkersFiles) {
+    const Outcome run = RunWorkers(4, [](size_t first, size_t, std::ostream& out, std::ostream&, vm::BlockOutput*) {
+        size_t held = 0;
+        for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+            std::error_code failure;
+            const std::string target = std::filesystem::read_symlink(entry.path(), failure).string();
+            if (target.rfind("/memfd:razora-vm-worker", 0) == 0) ++held;
+        }
+        out << first << ": " << held << "\n";
+        return int(status::kDone);
+    });
+    EXPECT_EQ(run.status, status::kDone);
+    EXPECT_EQ(run.out, "0: 6\n2: 6\n5: 6\n7: 6\n");
+}
+
 TEST(CompileWorkers, ASecondThreadIsSeen) {
     EXPECT_TRUE(vm::RunsOneThread());
     bool seen = true;
