@@ -181,7 +181,15 @@ int CompileInWorkers(const std::vector<std::string>& files, unsigned jobs, const
     }
     if (started < workers.size()) {
         const int rest = compile(workers[started].first, files.size(), out, err, blocks.get());
-        if (rest == exit_status::kLoadFailed) return exit_status::kLoadFailed;
+        if (rest == exit_status::kLoadFailed) {
+            // The one process would not have made the block file: none is left.
+            if (blocks) {
+                blocks.reset();
+                std::error_code failure;
+                std::filesystem::remove(outputPath, failure);
+            }
+            return exit_status::kLoadFailed;
+        }
         status = FollowingStatus(status, rest);
     }
     if (blocks && !FinishBlockFile(*blocks, outputPath, err)) return exit_status::kUsage;
