@@ -32,9 +32,10 @@ struct Worker {
     Worker() = default;
     Worker(const Worker&) = delete;
     Worker& operator=(const Worker&) = delete;
-    ~Worker() {
-        for (const int file : files)
-            if (file >= 0) close(file);
+    ~Worker() { CloseFiles(); }
+    void CloseFiles() {
+        for (int& file : files)
+            if (file >= 0) close(std::exchange(file, -1));
     }
 };
 
@@ -43,8 +44,7 @@ bool MakeAnonymousFiles(Worker& worker) {
     for (int& file : worker.files) {
         file = memfd_create("razora-vm-worker", MFD_CLOEXEC);
         if (file >= 0) continue;
-        for (int& made : worker.files)
-            if (made >= 0) close(std::exchange(made, -1));
+        worker.CloseFiles();
         return false;
     }
     return true;
@@ -115,7 +115,12 @@ size_t StartWorkers(std::vector<Worker>& workers, bool withBlocks, const SliceCo
         if (!MakeAnonymousFiles(worker)) return started;
         worker.pid = fork();
         if (worker.pid < 0) return started;
-        if (worker.pid == 0) RunWorker(worker, withBlocks, compile);
+        if (worker.pid == 0) {
+            // The earlier workers' files are theirs: only the exec that never
+            // comes would close them here.
+            for (size_t earlier = 0; earlier < started; ++earlier) workers[earlier].CloseFiles();
+            RunWorker(worker, withBlocks, compile);
+        }
     }
     return workers.size();
 }
@@ -176,7 +181,15 @@ int CompileInWorkers(const std::vector<std::string>& files, unsigned jobs, const
     }
     if (started < workers.size()) {
         const int rest = compile(workers[started].first, files.size(), out, err, blocks.get());
-        if (rest == exit_status::kLoadFailed) return exit_status::kLoadFailed;
+        if (rest == exit_status::kLoadFailed) {
+            // The one process would not have made the block file: none is left.
+            if (blocks) {
+                blocks.reset();
+                std::error_code failure;
+                std::filesystem::remove(outputPath, failure);
+            }
+            return exit_status::kLoadFailed;
+        }
         status = FollowingStatus(status, rest);
     }
     if (blocks && !FinishBlockFile(*blocks, outputPath, err)) return exit_status::kUsage;

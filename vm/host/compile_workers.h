@@ -32,7 +32,8 @@ std::vector<size_t> SliceStarts(size_t files, unsigned jobs);
 // when a fork fails, the slices left are compiled here. Answers the run's
 // status; a worker that stopped without handing back its status is named
 // on `err`, and the run then answers kWorkerStopped with no block file
-// written.
+// written; a compile road that does not open answers kLoadFailed, with no
+// block file either.
 int CompileInWorkers(const std::vector<std::string>& files, unsigned jobs, const std::string& outputPath,
                      const SliceCompile& compile, std::ostream& out, std::ostream& err);
 

@@ -1,13 +1,18 @@
 // razora-vm --compile --jobs, run as a child process: whatever the count of
 // workers, a run prints, writes and answers what the one-process run does.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <initializer_list>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/support/python_judge.h"
@@ -130,6 +135,46 @@ TEST(CompileJobs, SourcesOfOneBlockFileKeepTheLaterBlock) {
     const Result one = CompiledAlike(folder, goods + " a/x.qln b/x.qln" + goods, {2});
     EXPECT_EQ(one.status, 0) << one.err;
     EXPECT_EQ(one.blocks.at("x.blk"), CompiledAlike(folder, "b/x.qln", {}).blocks.at("x.blk"));
+}
+
+// Whether a process of the run in `folder` prints into a worker's anonymous file.
+bool AWorkerRuns(const fs::path& folder) {
+    std::error_code failure;
+    for (const auto& process : fs::directory_iterator("/proc", failure)) {
+        if (ReadAll(process.path() / "cmdline").find(folder.string()) == std::string::npos) continue;
+        const std::string printsTo = fs::read_symlink(process.path() / "fd/1", failure).string();
+        if (printsTo.rfind("/memfd:razora-vm-worker", 0) == 0) return true;
+    }
+    return false;
+}
+
+// The last slice's source is a pipe whose reading waits for a writer: the
+// process waiting on it, while it waits, is a worker printing into its
+// anonymous file, not the host.
+TEST(CompileJobs, TheSourcesAreCompiledInWorkers) {
+    const fs::path folder = Folder();
+    WriteSources(folder, {{"good.qln", kGood}, {"other.qln", kOther}});
+    ASSERT_EQ(mkfifo((folder / "pipe.qln").c_str(), 0600), 0);
+    bool seen = false;
+    std::thread watcher([&] {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!(seen = AWorkerRuns(folder)) && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        // The reader's open goes on once a writer comes; then the pipe reads as no file.
+        for (int tries = 0; tries < 2000; ++tries) {
+            const int writer = open((folder / "pipe.qln").c_str(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0) {
+                close(writer);
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
+    const Result run = Compile(folder, 3, "good.qln other.qln pipe.qln");
+    watcher.join();
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "razora-vm: cannot read pipe.qln\n");
 }
 
 TEST(CompileJobs, JobCountsOutsideOneTo64AreUsageErrors) {

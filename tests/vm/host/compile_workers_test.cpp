@@ -115,14 +115,13 @@ TEST(CompileWorkers, ReplayInFileOrderWhateverTheWorkers) {
     EXPECT_FALSE(none.written);
 }
 
-// With room for one worker's files only, the files after its slice are
-// compiled here, after its output, as a failed fork leaves them.
-TEST(CompileWorkers, SlicesNoWorkerTookAreCompiledHere) {
-    const Outcome alone = RunWorkers(1, StandIn);
+// Runs four workers with room for one worker's files only: the files after
+// its slice are left to this process, as a failed fork leaves them.
+Outcome RunWithRoomForOneWorker(const vm::SliceCompile& compile) {
     // Every descriptor below 40 taken, then room for one worker's four
     // files and, once the second worker's are given up, the block file.
     std::vector<int> held = {open("/dev/null", O_RDONLY)};
-    ASSERT_GE(held.front(), 0);
+    EXPECT_GE(held.front(), 0);
     for (int file = dup(held.front()); file >= 0; file = dup(held.front())) {
         if (file >= 40) {
             close(file);
@@ -131,13 +130,20 @@ TEST(CompileWorkers, SlicesNoWorkerTookAreCompiledHere) {
         held.push_back(file);
     }
     rlimit limit{};
-    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+    EXPECT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
     rlimit tight = limit;
     tight.rlim_cur = 45;
-    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &tight), 0);
-    const Outcome run = RunWorkers(4, StandIn);
+    EXPECT_EQ(setrlimit(RLIMIT_NOFILE, &tight), 0);
+    const Outcome run = RunWorkers(4, compile);
     setrlimit(RLIMIT_NOFILE, &limit);
     for (const int file : held) close(file);
+    return run;
+}
+
+// The slices no worker took are compiled here, after the workers' output.
+TEST(CompileWorkers, SlicesNoWorkerTookAreCompiledHere) {
+    const Outcome alone = RunWorkers(1, StandIn);
+    const Outcome run = RunWithRoomForOneWorker(StandIn);
     EXPECT_EQ(run.status, alone.status);
     EXPECT_EQ(run.err, alone.err);
     EXPECT_EQ(run.blocks, alone.blocks);
@@ -145,6 +151,21 @@ TEST(CompileWorkers, SlicesNoWorkerTookAreCompiledHere) {
     EXPECT_NE(run.out.find("b: compiled by the first slice\nerror: compiled by another slice\nc: compiled by another"),
               std::string::npos)
         << run.out;
+}
+
+// A compile road that opens in the worker but not here leaves no block file,
+// as when the one process cannot open it.
+TEST(CompileWorkers, ARoadThatDoesNotOpenHereLeavesNoBlockFile) {
+    const pid_t here = getpid();
+    const Outcome run = RunWithRoomForOneWorker(
+        [here](size_t first, size_t last, std::ostream& out, std::ostream& err, vm::BlockOutput* blocks) {
+            if (getpid() != here) return StandIn(first, last, out, err, blocks);
+            err << "razora-vm: no road\n";
+            return int(status::kLoadFailed);
+        });
+    EXPECT_EQ(run.status, status::kLoadFailed);
+    EXPECT_EQ(run.err, "razora-vm: no road\n");
+    EXPECT_FALSE(run.written);
 }
 
 TEST(CompileWorkers, AStoppedWorkerFailsTheRunWithNoBlockFile) {
@@ -176,6 +197,23 @@ TEST(CompileWorkers, ARoadThatDoesNotOpenIsToldOnce) {
     EXPECT_EQ(run.err, "razora-vm: no road\n");
     EXPECT_EQ(run.out, "");
     EXPECT_FALSE(run.written);
+}
+
+// A worker holds its own four anonymous files, two of them also as its
+// standard output and error, and none of the workers' forked before it.
+TEST(CompileWorkers, AWorkerHoldsNoOtherWorkersFiles) {
+    const Outcome run = RunWorkers(4, [](size_t first, size_t, std::ostream& out, std::ostream&, vm::BlockOutput*) {
+        size_t held = 0;
+        for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+            std::error_code failure;
+            const std::string target = std::filesystem::read_symlink(entry.path(), failure).string();
+            if (target.rfind("/memfd:razora-vm-worker", 0) == 0) ++held;
+        }
+        out << first << ": " << held << "\n";
+        return int(status::kDone);
+    });
+    EXPECT_EQ(run.status, status::kDone);
+    EXPECT_EQ(run.out, "0: 6\n2: 6\n5: 6\n7: 6\n");
 }
 
 TEST(CompileWorkers, ASecondThreadIsSeen) {
