@@ -14,10 +14,8 @@ void Cp1252UnitsOf(const uint8_t* bytes, size_t n, char16_t* units) {
             for (size_t i = at; i < at + kStep; ++i) units[i] = kCp1252Units[bytes[i]];
             continue;
         }
-        uint8_t plain[kStep];
         char16_t wide[kStep];
-        std::memcpy(plain, &word, kStep);
-        for (size_t i = 0; i < kStep; ++i) wide[i] = plain[i];
+        for (size_t i = 0; i < kStep; ++i) wide[i] = bytes[at + i];
         std::memcpy(units + at, wide, sizeof wide);
     }
     for (; at < n; ++at) units[at] = kCp1252Units[bytes[at]];
