@@ -165,12 +165,12 @@ private:
         return at < input_.size() ? static_cast<unsigned char>(input_[at]) : Fill(offset);
     }
     int Fill(size_t offset);
-    inline void Match(size_t length);
+    __attribute__((always_inline)) inline void Match(size_t length);
     // Match when the text is kept, a prefix is pending, a counter runs or the
     // token starts a line or follows a multi-line string.
     void MatchGeneral(size_t length);
     // A fresh text that follows the previous token on its line.
-    inline void MatchFresh(size_t length);
+    __attribute__((always_inline)) inline void MatchFresh(size_t length);
     // The per-token path (Match, MatchFresh, PerTokenStep, ScanNormal, SkipBlanks,
     // RunOfClass) is inline in the scanner.
     inline void PerTokenStep(bool kept, size_t newBytes);
