@@ -389,11 +389,18 @@ inline int32_t ScannerSession::ScanNormal() {
 }
 
 // Blanks between the tokens of a line, the usual case, take one match
-// without the general step: the text holds the run, the span's end moves
-// over it, and the counters lose what one match takes from them.
+// without the general step: the span's end moves over the run, and the
+// counters lose what one match takes from them. The next token's match
+// replaces the text and the rest of the span, so the run becomes them only
+// when the input ends after it.
 inline void ScannerSession::SkipBlanks() {
     const size_t run = RunOfClass(1, kBlank);
-    MatchFresh(run);
+    if (Peek(run) < 0) {
+        MatchFresh(run);
+    } else {
+        read_ += run;
+        span_.endColumn = static_cast<uint16_t>(span_.endColumn + run);
+    }
     afterReal_ = std::max(afterReal_ - static_cast<int32_t>(run), 0);
     if (afterString_ == 1) afterString_ = 0;
     if (afterPlus_ == 1) afterPlus_ = 0;
