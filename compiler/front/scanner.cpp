@@ -317,8 +317,9 @@ void ScannerSession::StartMultiLine(int32_t lines) {
 inline int32_t ScannerSession::ScanNormal() {
     int c = Peek(0);
     uint8_t classes = ClassOf(c);
-    // Blanks between the tokens of a line: the token after them is scanned at once.
-    if ((classes & kBlank) && !(afterMultiLine_ || keepText_ || prefixPending_ || newLine_)) {
+    // Blanks between the tokens of a line or before a line's first token:
+    // the token after them is scanned at once.
+    if ((classes & kBlank) && !(afterMultiLine_ || keepText_ || prefixPending_)) {
         SkipBlanks();
         c = Peek(0);
         classes = ClassOf(c);
@@ -388,18 +389,28 @@ inline int32_t ScannerSession::ScanNormal() {
     return kContinue;
 }
 
-// Blanks between the tokens of a line, the usual case, take one match
-// without the general step: the span's end moves over the run, and the
-// counters lose what one match takes from them. The next token's match
-// replaces the text and the rest of the span, so the run becomes them only
-// when the input ends after it.
+// Blanks between the tokens of a line or at its start, the usual cases,
+// take one match without the general step: the span's end moves over the
+// run (a line's start opens the span at column 0), and the counters lose
+// what one match takes from them. The next token's match replaces the text
+// and the rest of the span, so the run becomes them only when the input
+// ends after it.
 inline void ScannerSession::SkipBlanks() {
     const size_t run = RunOfClass(1, kBlank);
-    if (Peek(run) < 0) {
-        MatchFresh(run);
+    const bool atEnd = Peek(run) < 0;
+    if (atEnd) text_.Assign(input_.data() + read_, run);
+    read_ += run;
+    if (newLine_) {
+        span_.line = span_.endLine = static_cast<uint16_t>(lineCounter_ - 1);
+        span_.column = 0;
+        span_.endColumn = static_cast<uint16_t>(run - 1);
+        newLine_ = false;
     } else {
-        read_ += run;
         span_.endColumn = static_cast<uint16_t>(span_.endColumn + run);
+        if (atEnd) {
+            span_.line = span_.endLine;
+            span_.column = static_cast<uint16_t>(span_.endColumn + 1 - run);
+        }
     }
     afterReal_ = std::max(afterReal_ - static_cast<int32_t>(run), 0);
     if (afterString_ == 1) afterString_ = 0;
