@@ -256,13 +256,6 @@ bool AstNode::SetAttachment(CXRefCounted* path) {
 
 CXRefCounted* AstNode::Attachment() const { return attached ? attachments::Find(this) : nullptr; }
 
-const char16_t* AstNode::GetText() const {
-    if (!leaf || !leaf->span.text) return u"";
-    return leaf->span.text;
-}
-
-uint32_t AstNode::FormCode() const { return child1 ? child1->LeafCode() : 0; }
-
 namespace {
 bool IsEmptyNode(const AstNode* node) {
     return !node || (!node->leaf && !node->child1 && !node->child2 && !node->child3 && !node->child4);

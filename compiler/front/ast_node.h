@@ -139,11 +139,11 @@ public:
     // Its arena lets go of the value and attachment the node holds.
     void ReleaseOutsideArena();
     // The leaf's text, or the shared empty text.
-    const char16_t* GetText() const;
-    // The code of the node as a form: child1's leaf code (0 when none).
-    uint32_t FormCode() const;
+    const char16_t* GetText() const { return leaf && leaf->span.text ? leaf->span.text : u""; }
     // The code of its own leaf (0 when none).
     uint32_t LeafCode() const { return leaf ? leaf->span.code : 0; }
+    // The code of the node as a form: child1's leaf code (0 when none).
+    uint32_t FormCode() const { return child1 ? child1->LeafCode() : 0; }
 
     // The span from `from`'s start to `to`'s end, read once the leaf is there.
     static AstNode* SetPosition(AstNode* node, const Location& from, const Location& to) {
