@@ -181,7 +181,7 @@ inline size_t ScannerSession::RunOfClass(size_t from, uint8_t classes) {
     return k;
 }
 
-size_t ScannerSession::LineEndLength(size_t offset) {
+inline size_t ScannerSession::LineEndLength(size_t offset) {
     const int c = Peek(offset);
     if (c == '\n') return 1;
     return c == '\r' && Peek(offset + 1) == '\n' ? 2 : 0;

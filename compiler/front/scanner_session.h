@@ -193,7 +193,7 @@ private:
     bool AnyContext() const { return typeContext_ || targetContext_ || errorContext_ || inEachClause_ || afterFor_; }
     // The code of a word the active contexts make a keyword, else 0.
     int32_t ContextualWord(std::string_view word);
-    size_t LineEndLength(size_t offset);
+    inline size_t LineEndLength(size_t offset);
     void Push(State state);
     void Pop();
     State Top() const { return states_.back(); }
