@@ -187,14 +187,15 @@ inline size_t ScannerSession::LineEndLength(size_t offset) {
     return c == '\r' && Peek(offset + 1) == '\n' ? 2 : 0;
 }
 
-// The usual token, a fresh text in the middle of a line, takes the general
-// step's last branch alone: its text is the match, and it follows the
-// previous token.
+// The usual token, a fresh text, takes the general step's plain branches
+// alone: the counters count it, its text is the match, and it starts its
+// line or follows the previous token.
 inline void ScannerSession::Match(size_t length) {
-    if (keepText_ || prefixPending_ || newLine_ || afterMultiLine_ || (afterReal_ | afterPlus_ | afterString_)) {
+    if (keepText_ || prefixPending_ || afterMultiLine_) {
         MatchGeneral(length);
         return;
     }
+    if (afterReal_ | afterPlus_ | afterString_) CountToken();
     MatchFresh(length);
 }
 
@@ -202,9 +203,13 @@ inline void ScannerSession::MatchFresh(size_t length) {
     text_.Assign(input_.data() + read_, length);
     freshText_ = false;
     read_ += length;
-    span_.line = span_.endLine;
-    span_.endColumn = static_cast<uint16_t>(span_.endColumn + length);
-    span_.column = static_cast<uint16_t>(span_.endColumn + 1 - length);
+    if (newLine_) {
+        StartLine(length);
+    } else {
+        span_.line = span_.endLine;
+        span_.endColumn = static_cast<uint16_t>(span_.endColumn + length);
+        span_.column = static_cast<uint16_t>(span_.endColumn + 1 - length);
+    }
     span_.code = 0;
 }
 
@@ -223,9 +228,7 @@ void ScannerSession::MatchGeneral(size_t length) {
 // previous one. An unknown character kept in front of a token is covered by
 // the token's span without moving it.
 inline void ScannerSession::PerTokenStep(bool kept, size_t newBytes) {
-    if (afterReal_ > 0) --afterReal_;
-    if (afterPlus_ > 0) --afterPlus_;
-    if (afterString_ > 0) --afterString_;
+    CountToken();
     const auto length = static_cast<uint16_t>(text_.size());
     if (afterMultiLine_) {
         span_.line = span_.endLine;
@@ -233,10 +236,7 @@ inline void ScannerSession::PerTokenStep(bool kept, size_t newBytes) {
         span_.endColumn = 1;
         afterMultiLine_ = false;
     } else if (newLine_) {
-        span_.line = span_.endLine = static_cast<uint16_t>(lineCounter_ - 1);
-        span_.column = 0;
-        span_.endColumn = static_cast<uint16_t>(length - 1);
-        newLine_ = false;
+        StartLine(length);
     } else if (kept && keptLineStart_) {
         // A string that spans lines ends on its last line.
         span_.endLine = static_cast<uint16_t>(lineCounter_ - 1);
@@ -401,10 +401,7 @@ inline void ScannerSession::SkipBlanks() {
     if (atEnd) text_.Assign(input_.data() + read_, run);
     read_ += run;
     if (newLine_) {
-        span_.line = span_.endLine = static_cast<uint16_t>(lineCounter_ - 1);
-        span_.column = 0;
-        span_.endColumn = static_cast<uint16_t>(run - 1);
-        newLine_ = false;
+        StartLine(run);
     } else {
         span_.endColumn = static_cast<uint16_t>(span_.endColumn + run);
         if (atEnd) {
