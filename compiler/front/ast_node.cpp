@@ -270,8 +270,7 @@ CXRefCounted* AstNode::TakeAttachment() {
     return std::exchange(TreeArena::Of(this)->AttachmentAt(slot), nullptr);
 }
 
-CXRefCounted* AstNode::Attachment() const {
-    if (!attached) return nullptr;
+CXRefCounted* AstNode::HeldAttachment() const {
     return inArena ? TreeArena::Of(this)->AttachmentAt(slot) : attachments::Find(this);
 }
 

@@ -128,7 +128,7 @@ public:
     bool SetConstantCopy(const CXValue& value);
     // Null drops the attachment; false when memory is short (nothing changes).
     bool SetAttachment(CXRefCounted* path);
-    CXRefCounted* Attachment() const;
+    CXRefCounted* Attachment() const { return attached ? HeldAttachment() : nullptr; }
 
     AstLeaf* GetLeafRaw() const { return leaf; }
     // A node without a leaf gets an empty one; null when it cannot be made.
@@ -177,6 +177,7 @@ private:
     // the others; false when memory is short (nothing changes).
     bool StoreAttachment(CXRefCounted* path, CXRefCounted** replaced);
     CXRefCounted* TakeAttachment();
+    CXRefCounted* HeldAttachment() const;
 };
 static_assert(sizeof(AstNode) == 48);
 
