@@ -492,6 +492,12 @@ int32_t ScannerSession::ScanNumber() {
         return end > at + 1 + sign ? end - at : 0;
     };
     const size_t digits = RunOfClass(0, kDigit);
+    // Every longer form goes on with a letter or a point after the digits.
+    if (const int next = Peek(digits); next != '.' && !Is(next, kNameChar)) {
+        Match(digits);
+        afterFor_ = false;
+        return token::kInteger;
+    }
     candidate(digits, token::kInteger);
     if (Peek(0) == '0') {
         const int p = Peek(1);
