@@ -77,6 +77,26 @@ constexpr std::array<int8_t, 256> MakeOperatorGroups() {
 }
 constexpr std::array<int8_t, 256> kOperatorGroups = MakeOperatorGroups();
 
+// Per first character, the code of the operator that is its group's only
+// one, or 0.
+constexpr std::array<int32_t, 256> MakeLoneOperators() {
+    std::array<int32_t, 256> codes{};
+    for (int i = 0; i < kOperatorCount; ++i) {
+        const auto first = static_cast<unsigned char>(kOperators[i].text[0]);
+        const bool alone = kOperatorGroups[first] == i &&
+                           (i + 1 == kOperatorCount || static_cast<unsigned char>(kOperators[i + 1].text[0]) != first);
+        if (alone) codes[first] = kOperators[i].code;
+    }
+    return codes;
+}
+constexpr std::array<int32_t, 256> kLoneOperators = MakeLoneOperators();
+// A lone operator is one character long and needs none of the checks of
+// the longer ones.
+static_assert(std::all_of(std::begin(kOperators), std::end(kOperators), [](const Operator& op) {
+    const int32_t lone = kLoneOperators[static_cast<unsigned char>(op.text[0])];
+    return lone == 0 || (op.text.size() == 1 && lone > 0 && lone != token::kPlus && lone != token::kDoubleDot);
+}));
+
 enum Context : uint8_t { kTypeContext, kTargetContext, kErrorContext, kEachContext, kForContext };
 
 // Words that are keywords only in a context the parser announces.
@@ -532,6 +552,11 @@ int32_t ScannerSession::ScanNumber() {
 inline int32_t ScannerSession::ScanOperator() {
     const int first = Peek(0);
     if (first < 0) return kNoMatch;
+    if (const int32_t lone = kLoneOperators[first]) {
+        Match(1);
+        afterFor_ = false;
+        return lone;
+    }
     // The input starts with the operator when the bytes after its first follow.
     auto follows = [this](std::string_view op) {
         for (size_t i = 1; i < op.size(); ++i)
