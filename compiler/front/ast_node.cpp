@@ -1,5 +1,7 @@
 #include "compiler/front/ast_node.h"
 
+#include <utility>
+
 #include <cstring>
 #include <new>
 #include <string>
@@ -243,10 +245,10 @@ bool AstNode::SetConstantCopy(const CXValue& value) {
 bool AstNode::SetAttachment(CXRefCounted* path) {
     CXRefCounted* replaced = nullptr;
     if (!path) {
-        replaced = attached ? attachments::Take(this) : nullptr;
+        replaced = attached ? TakeAttachment() : nullptr;
     } else {
         if (!attached && !NoteHeldOutside()) return false;
-        if (!attachments::Store(this, path, &replaced)) return false;
+        if (!StoreAttachment(path, &replaced)) return false;
         path->AddRef();
     }
     attached = path != nullptr;
@@ -254,14 +256,23 @@ bool AstNode::SetAttachment(CXRefCounted* path) {
     return true;
 }
 
-CXRefCounted* AstNode::Attachment() const { return attached ? attachments::Find(this) : nullptr; }
-
-const char16_t* AstNode::GetText() const {
-    if (!leaf || !leaf->span.text) return u"";
-    return leaf->span.text;
+bool AstNode::StoreAttachment(CXRefCounted* path, CXRefCounted** replaced) {
+    if (!inArena) return attachments::Store(this, path, replaced);
+    *replaced = nullptr;
+    TreeArena* arena = TreeArena::Of(this);
+    if (!attached) return arena->NewAttachmentPlace(path, &slot);
+    *replaced = std::exchange(arena->AttachmentAt(slot), path);
+    return true;
 }
 
-uint32_t AstNode::FormCode() const { return child1 ? child1->LeafCode() : 0; }
+CXRefCounted* AstNode::TakeAttachment() {
+    if (!inArena) return attachments::Take(this);
+    return std::exchange(TreeArena::Of(this)->AttachmentAt(slot), nullptr);
+}
+
+CXRefCounted* AstNode::HeldAttachment() const {
+    return inArena ? TreeArena::Of(this)->AttachmentAt(slot) : attachments::Find(this);
+}
 
 namespace {
 bool IsEmptyNode(const AstNode* node) {

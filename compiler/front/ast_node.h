@@ -128,7 +128,7 @@ public:
     bool SetConstantCopy(const CXValue& value);
     // Null drops the attachment; false when memory is short (nothing changes).
     bool SetAttachment(CXRefCounted* path);
-    CXRefCounted* Attachment() const;
+    CXRefCounted* Attachment() const { return attached ? HeldAttachment() : nullptr; }
 
     AstLeaf* GetLeafRaw() const { return leaf; }
     // A node without a leaf gets an empty one; null when it cannot be made.
@@ -139,11 +139,11 @@ public:
     // Its arena lets go of the value and attachment the node holds.
     void ReleaseOutsideArena();
     // The leaf's text, or the shared empty text.
-    const char16_t* GetText() const;
-    // The code of the node as a form: child1's leaf code (0 when none).
-    uint32_t FormCode() const;
+    const char16_t* GetText() const { return leaf && leaf->span.text ? leaf->span.text : u""; }
     // The code of its own leaf (0 when none).
     uint32_t LeafCode() const { return leaf ? leaf->span.code : 0; }
+    // The code of the node as a form: child1's leaf code (0 when none).
+    uint32_t FormCode() const { return child1 ? child1->LeafCode() : 0; }
 
     // The span from `from`'s start to `to`'s end, read once the leaf is there.
     static AstNode* SetPosition(AstNode* node, const Location& from, const Location& to) {
@@ -158,10 +158,12 @@ public:
     AstNode* child3 = nullptr;
     AstNode* child4 = nullptr;
     AstLeaf* leaf = nullptr;
-    uint32_t orphanSlot = 0;  // its place in the orphan list while it is an orphan
+    // A pool node's place in the orphan list while it is an orphan; an
+    // arena node's attachment place in its arena while it is attached.
+    uint32_t slot = 0;
     bool orphan = false;
     bool leafInBlock = false;  // made by NewWithLeaf
-    bool attached = false;     // has an entry in the attachment table
+    bool attached = false;     // has an attachment: at its place, or in the attachment table
     bool inArena = false;      // carved from a tree arena
 
 private:
@@ -171,6 +173,11 @@ private:
     [[gnu::noinline]] AstLeaf* NewOwnLeafSlow();
     // The arena will release what the node is about to hold; false when memory is short.
     bool NoteHeldOutside() { return !inArena || TreeArena::Of(this)->KeepReleased(this); }
+    // The attachment's entry, at an arena node's place or in the table for
+    // the others; false when memory is short (nothing changes).
+    bool StoreAttachment(CXRefCounted* path, CXRefCounted** replaced);
+    CXRefCounted* TakeAttachment();
+    CXRefCounted* HeldAttachment() const;
 };
 static_assert(sizeof(AstNode) == 48);
 
@@ -227,7 +234,7 @@ inline bool TrackOrphan(AstNode* node) {
     if (!node || node->orphan || node->inArena) return true;
     if (gCount == gCapacity && !Grow()) return false;
     node->orphan = true;
-    node->orphanSlot = gCount;
+    node->slot = gCount;
     gNodes[gCount++] = node;
     return true;
 }
@@ -237,8 +244,8 @@ inline void UntrackOrphan(AstNode* node) {
     using namespace orphan_list;
     if (!node || !node->orphan) return;
     AstNode* last = gNodes[--gCount];
-    gNodes[node->orphanSlot] = last;
-    last->orphanSlot = node->orphanSlot;
+    gNodes[node->slot] = last;
+    last->slot = node->slot;
     node->orphan = false;
 }
 

@@ -77,6 +77,26 @@ constexpr std::array<int8_t, 256> MakeOperatorGroups() {
 }
 constexpr std::array<int8_t, 256> kOperatorGroups = MakeOperatorGroups();
 
+// Per first character, the code of the operator that is its group's only
+// one, or 0.
+constexpr std::array<int32_t, 256> MakeLoneOperators() {
+    std::array<int32_t, 256> codes{};
+    for (int i = 0; i < kOperatorCount; ++i) {
+        const auto first = static_cast<unsigned char>(kOperators[i].text[0]);
+        const bool alone = kOperatorGroups[first] == i &&
+                           (i + 1 == kOperatorCount || static_cast<unsigned char>(kOperators[i + 1].text[0]) != first);
+        if (alone) codes[first] = kOperators[i].code;
+    }
+    return codes;
+}
+constexpr std::array<int32_t, 256> kLoneOperators = MakeLoneOperators();
+// A lone operator is one character long and needs none of the checks of
+// the longer ones.
+static_assert(std::all_of(std::begin(kOperators), std::end(kOperators), [](const Operator& op) {
+    const int32_t lone = kLoneOperators[static_cast<unsigned char>(op.text[0])];
+    return lone == 0 || (op.text.size() == 1 && lone > 0 && lone != token::kPlus && lone != token::kDoubleDot);
+}));
+
 enum Context : uint8_t { kTypeContext, kTargetContext, kErrorContext, kEachContext, kForContext };
 
 // Words that are keywords only in a context the parser announces.
@@ -181,20 +201,21 @@ inline size_t ScannerSession::RunOfClass(size_t from, uint8_t classes) {
     return k;
 }
 
-size_t ScannerSession::LineEndLength(size_t offset) {
+inline size_t ScannerSession::LineEndLength(size_t offset) {
     const int c = Peek(offset);
     if (c == '\n') return 1;
     return c == '\r' && Peek(offset + 1) == '\n' ? 2 : 0;
 }
 
-// The usual token, a fresh text in the middle of a line, takes the general
-// step's last branch alone: its text is the match, and it follows the
-// previous token.
+// The usual token, a fresh text, takes the general step's plain branches
+// alone: the counters count it, its text is the match, and it starts its
+// line or follows the previous token.
 inline void ScannerSession::Match(size_t length) {
-    if (keepText_ || prefixPending_ || newLine_ || afterMultiLine_ || (afterReal_ | afterPlus_ | afterString_)) {
+    if (keepText_ || prefixPending_ || afterMultiLine_) {
         MatchGeneral(length);
         return;
     }
+    if (afterReal_ | afterPlus_ | afterString_) CountToken();
     MatchFresh(length);
 }
 
@@ -202,9 +223,13 @@ inline void ScannerSession::MatchFresh(size_t length) {
     text_.Assign(input_.data() + read_, length);
     freshText_ = false;
     read_ += length;
-    span_.line = span_.endLine;
-    span_.endColumn = static_cast<uint16_t>(span_.endColumn + length);
-    span_.column = static_cast<uint16_t>(span_.endColumn + 1 - length);
+    if (newLine_) {
+        StartLine(length);
+    } else {
+        span_.line = span_.endLine;
+        span_.endColumn = static_cast<uint16_t>(span_.endColumn + length);
+        span_.column = static_cast<uint16_t>(span_.endColumn + 1 - length);
+    }
     span_.code = 0;
 }
 
@@ -223,9 +248,7 @@ void ScannerSession::MatchGeneral(size_t length) {
 // previous one. An unknown character kept in front of a token is covered by
 // the token's span without moving it.
 inline void ScannerSession::PerTokenStep(bool kept, size_t newBytes) {
-    if (afterReal_ > 0) --afterReal_;
-    if (afterPlus_ > 0) --afterPlus_;
-    if (afterString_ > 0) --afterString_;
+    CountToken();
     const auto length = static_cast<uint16_t>(text_.size());
     if (afterMultiLine_) {
         span_.line = span_.endLine;
@@ -233,10 +256,7 @@ inline void ScannerSession::PerTokenStep(bool kept, size_t newBytes) {
         span_.endColumn = 1;
         afterMultiLine_ = false;
     } else if (newLine_) {
-        span_.line = span_.endLine = static_cast<uint16_t>(lineCounter_ - 1);
-        span_.column = 0;
-        span_.endColumn = static_cast<uint16_t>(length - 1);
-        newLine_ = false;
+        StartLine(length);
     } else if (kept && keptLineStart_) {
         // A string that spans lines ends on its last line.
         span_.endLine = static_cast<uint16_t>(lineCounter_ - 1);
@@ -317,8 +337,9 @@ void ScannerSession::StartMultiLine(int32_t lines) {
 inline int32_t ScannerSession::ScanNormal() {
     int c = Peek(0);
     uint8_t classes = ClassOf(c);
-    // Blanks between the tokens of a line: the token after them is scanned at once.
-    if ((classes & kBlank) && !(afterMultiLine_ || keepText_ || prefixPending_ || newLine_)) {
+    // Blanks between the tokens of a line or before a line's first token:
+    // the token after them is scanned at once.
+    if ((classes & kBlank) && !(afterMultiLine_ || keepText_ || prefixPending_)) {
         SkipBlanks();
         c = Peek(0);
         classes = ClassOf(c);
@@ -388,12 +409,26 @@ inline int32_t ScannerSession::ScanNormal() {
     return kContinue;
 }
 
-// Blanks between the tokens of a line, the usual case, take one match
-// without the general step: the text holds the run, the span's end moves
-// over it, and the counters lose what one match takes from them.
+// Blanks between the tokens of a line or at its start, the usual cases,
+// take one match without the general step: the span's end moves over the
+// run (a line's start opens the span at column 0), and the counters lose
+// what one match takes from them. The next token's match replaces the text
+// and the rest of the span, so the run becomes them only when the input
+// ends after it.
 inline void ScannerSession::SkipBlanks() {
     const size_t run = RunOfClass(1, kBlank);
-    MatchFresh(run);
+    const bool atEnd = Peek(run) < 0;
+    if (atEnd) text_.Assign(input_.data() + read_, run);
+    read_ += run;
+    if (newLine_) {
+        StartLine(run);
+    } else {
+        span_.endColumn = static_cast<uint16_t>(span_.endColumn + run);
+        if (atEnd) {
+            span_.line = span_.endLine;
+            span_.column = static_cast<uint16_t>(span_.endColumn + 1 - run);
+        }
+    }
     afterReal_ = std::max(afterReal_ - static_cast<int32_t>(run), 0);
     if (afterString_ == 1) afterString_ = 0;
     if (afterPlus_ == 1) afterPlus_ = 0;
@@ -477,6 +512,12 @@ int32_t ScannerSession::ScanNumber() {
         return end > at + 1 + sign ? end - at : 0;
     };
     const size_t digits = RunOfClass(0, kDigit);
+    // Every longer form goes on with a letter or a point after the digits.
+    if (const int next = Peek(digits); next != '.' && !Is(next, kNameChar)) {
+        Match(digits);
+        afterFor_ = false;
+        return token::kInteger;
+    }
     candidate(digits, token::kInteger);
     if (Peek(0) == '0') {
         const int p = Peek(1);
@@ -511,6 +552,11 @@ int32_t ScannerSession::ScanNumber() {
 inline int32_t ScannerSession::ScanOperator() {
     const int first = Peek(0);
     if (first < 0) return kNoMatch;
+    if (const int32_t lone = kLoneOperators[first]) {
+        Match(1);
+        afterFor_ = false;
+        return lone;
+    }
     // The input starts with the operator when the bytes after its first follow.
     auto follows = [this](std::string_view op) {
         for (size_t i = 1; i < op.size(); ++i)

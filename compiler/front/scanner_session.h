@@ -165,15 +165,28 @@ private:
         return at < input_.size() ? static_cast<unsigned char>(input_[at]) : Fill(offset);
     }
     int Fill(size_t offset);
-    inline void Match(size_t length);
-    // Match when the text is kept, a prefix is pending, a counter runs or the
-    // token starts a line or follows a multi-line string.
+    __attribute__((always_inline)) inline void Match(size_t length);
+    // Match when the text is kept, a prefix is pending or the token follows
+    // a multi-line string.
     void MatchGeneral(size_t length);
-    // A fresh text that follows the previous token on its line.
-    inline void MatchFresh(size_t length);
+    // A fresh text that starts its line or follows the previous token on it.
+    __attribute__((always_inline)) inline void MatchFresh(size_t length);
     // The per-token path (Match, MatchFresh, PerTokenStep, ScanNormal, SkipBlanks,
     // RunOfClass) is inline in the scanner.
     inline void PerTokenStep(bool kept, size_t newBytes);
+    // The counters that run a few tokens count one more.
+    void CountToken() {
+        if (afterReal_ > 0) --afterReal_;
+        if (afterPlus_ > 0) --afterPlus_;
+        if (afterString_ > 0) --afterString_;
+    }
+    // A token of `length` bytes at the start of the counted line.
+    void StartLine(size_t length) {
+        span_.line = span_.endLine = static_cast<uint16_t>(lineCounter_ - 1);
+        span_.column = 0;
+        span_.endColumn = static_cast<uint16_t>(length - 1);
+        newLine_ = false;
+    }
     void CountLines(int32_t n);
     int32_t Finish(int32_t code);
 
@@ -193,7 +206,7 @@ private:
     bool AnyContext() const { return typeContext_ || targetContext_ || errorContext_ || inEachClause_ || afterFor_; }
     // The code of a word the active contexts make a keyword, else 0.
     int32_t ContextualWord(std::string_view word);
-    size_t LineEndLength(size_t offset);
+    inline size_t LineEndLength(size_t offset);
     void Push(State state);
     void Pop();
     State Top() const { return states_.back(); }

@@ -53,8 +53,11 @@ private:
         } else if (n >= 4) {
             std::memcpy(to, from, 4);
             std::memcpy(to + n - 4, from + n - 4, 4);
-        } else {
-            for (size_t i = 0; i < n; ++i) to[i] = from[i];
+        } else if (n >= 2) {
+            std::memcpy(to, from, 2);
+            std::memcpy(to + n - 2, from + n - 2, 2);
+        } else if (n == 1) {
+            to[0] = from[0];
         }
     }
 

@@ -1,6 +1,8 @@
 #include "compiler/front/tree_arena.h"
 
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 
 #include "compiler/front/ast_node.h"
@@ -26,6 +28,8 @@ namespace {
 // A block larger than this gets its own allocation: a chunk holds several.
 constexpr size_t kLargestCarved = TreeArena::kChunkBytes / 8;
 
+constexpr uint32_t kFirstAttachments = 32;
+
 }  // namespace
 
 TreeArena* TreeArena::Open() {
@@ -49,6 +53,7 @@ void TreeArena::LetGo() {
 TreeArena::~TreeArena() {
     for (Released* list = released_; list; list = list->next)
         for (uint32_t i = 0; i < list->count; ++i) list->nodes[i]->ReleaseOutsideArena();
+    frame::HeapFree(attachments_);
     for (BigBlock* block = big_; block;) {
         BigBlock* next = block->next;
         std::free(block);
@@ -83,6 +88,22 @@ void* TreeArena::AllocateSlow(size_t size) {
     ASAN_POISON_MEMORY_REGION(bump_, end_ - bump_);
 #endif
     return Allocate(size);
+}
+
+bool TreeArena::NewAttachmentPlace(CXRefCounted* attachment, uint32_t* place) {
+    if (attachmentCount_ == attachmentCapacity_) {
+        if (attachmentCapacity_ > UINT32_MAX / 2) return false;
+        const uint32_t capacity = attachmentCapacity_ ? attachmentCapacity_ * 2 : kFirstAttachments;
+        auto* grown = static_cast<CXRefCounted**>(frame::HeapAllocate(capacity * sizeof(CXRefCounted*)));
+        if (!grown) return false;
+        if (attachmentCount_) std::memcpy(grown, attachments_, attachmentCount_ * sizeof(CXRefCounted*));
+        frame::HeapFree(attachments_);
+        attachments_ = grown;
+        attachmentCapacity_ = capacity;
+    }
+    *place = attachmentCount_;
+    attachments_[attachmentCount_++] = attachment;
+    return true;
 }
 
 bool TreeArena::KeepReleasedInNewBlock(AstNode* node) {

@@ -19,6 +19,8 @@
 #include <sanitizer/asan_interface.h>
 #endif
 
+class CXRefCounted;
+
 namespace compiler {
 
 class AstNode;
@@ -72,6 +74,10 @@ public:
         released_->nodes[released_->count++] = node;
         return true;
     }
+    // The attachments of its nodes, each at a place its node keeps: a new
+    // place holding `attachment`, false when memory is short.
+    bool NewAttachmentPlace(CXRefCounted* attachment, uint32_t* place);
+    CXRefCounted*& AttachmentAt(uint32_t place) { return attachments_[place]; }
     // The bytes carved so far, big blocks included.
     size_t Bytes() const { return carved_ + (chunks_ ? bump_ - reinterpret_cast<const char*>(chunks_) : 0); }
 
@@ -123,6 +129,9 @@ private:
     // The end of the short path's room: end_, or the chunk's start in an
     // arena that counts its allocations.
     char* carveEnd_ = nullptr;
+    CXRefCounted** attachments_ = nullptr;  // from the frame heap
+    uint32_t attachmentCount_ = 0;
+    uint32_t attachmentCapacity_ = 0;
     bool counted_ = false;  // opened while the failure hook was armed
     size_t carved_ = 0;  // by big blocks and the chunks before the newest
     int holders_ = 1;

@@ -43,8 +43,8 @@ using RuleAction = AstNode* (*)(Actions& P, AstNode* yyval, const StackEntry* yy
 
 // The tables regrouped for the driver's loop, so that a step reads one
 // entry where bison's layout chains two or three: per state its action row
-// and default rule, per rule its action (null for none), its length and its
-// left side's goto row.
+// and default rule, per rule its action (null for none), its length, its
+// left side's goto row and whether the driver runs the rule itself.
 struct StateRow {
     int16_t offset;
     int16_t defaultRule;
@@ -54,6 +54,10 @@ struct RuleRow {
     int16_t length;
     int16_t gotoOffset;
     int16_t defaultGoto;
+    // A rule of one symbol without an action, or whose action only
+    // positions the symbol at its own location: the step changes the state
+    // and that position alone.
+    bool unitStep;
 };
 extern const std::array<StateRow, kLimits.states> kStateRows;  // per state
 extern const std::array<RuleRow, kLimits.rules + 1> kRuleRows;  // per rule of the tables

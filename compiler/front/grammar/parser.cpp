@@ -204,15 +204,17 @@ int32_t Drive(ScannerSession& session, ParseTrace* trace) {
         // 5. Reduce: the result takes the place of the rule's first entry,
         // or a new one for an empty rule, which starts at the current token
         // and whose default value is what the previous reduction left. A rule
-        // of one symbol without an action changes only the state.
+        // of one symbol that the driver runs itself positions the symbol if
+        // its action does, then changes only the state.
         if constexpr (Traced) trace->Reduce(rule);
         const grammar::RuleRow& reduced = grammar::kRuleRows[rule];
-        const int32_t length = reduced.length;
-        if (length == 1 && !reduced.action) {
+        if (reduced.unitStep) {
+            if (reduced.action) grammar::Actions::At(top->value, top->location);
             lastValue = top->value;
             state = top->state = Goto(reduced, top[-1].state);
             continue;
         }
+        const int32_t length = reduced.length;
         if (length == 0) {
             if (reduced.action) lastValue = reduced.action(actions, lastValue, top);
             const int32_t lastLine = top->location.lastLine, lastColumn = top->location.lastColumn;

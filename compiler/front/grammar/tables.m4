@@ -40,6 +40,7 @@ b4_output_end
 b4_output_begin([b4_parser_file_name])
 [// Generated from the grammar at build time.
 #include <array>
+#include <string_view>
 
 #include "compiler/front/grammar/grammar_actions.h"
 
@@ -73,17 +74,43 @@ constexpr std::array<RuleAction, ]b4_rules_number[ + 1> MakeRuleActions() {
 
 constexpr std::array<RuleAction, ]b4_rules_number[ + 1> kActionTable = MakeRuleActions();
 
+// Whether an action's text, blanks aside, is the one that positions the
+// rule's single symbol at its own location.
+constexpr bool PositionsOperand(std::string_view action) {
+    constexpr std::string_view kPositioning = "{yyval=P.At(yysp[0].value,(yysp[0].location));}";
+    size_t at = 0;
+    for (const char c : action) {
+        if (c == ' ' || c == '\t' || c == '\n') continue;
+        if (at == kPositioning.size() || c != kPositioning[at]) return false;
+        ++at;
+    }
+    return at == kPositioning.size();
+}
+
+// The rules of one symbol that the driver runs itself: those without an
+// action and those whose action only positions the symbol.
+constexpr std::array<bool, ]b4_rules_number[ + 1> MakeUnitSteps() {
+    std::array<bool, ]b4_rules_number[ + 1> positioned{};
+]m4_pushdef([b4_case], [    positioned@{$1@} = PositionsOperand(R"action($2)action");
+])b4_user_actions[]m4_popdef([b4_case])[    std::array<bool, ]b4_rules_number[ + 1> steps{};
+    for (size_t rule = 1; rule < steps.size(); ++rule)
+        steps[rule] = table::r2[rule] == 1 && (!kActionTable[rule] || positioned[rule]);
+    return steps;
+}
+
 constexpr std::array<StateRow, ]b4_states_number[> MakeStateRows() {
     std::array<StateRow, ]b4_states_number[> rows{};
     for (size_t state = 0; state < rows.size(); ++state) rows[state] = {table::pact[state], table::defact[state]};
     return rows;
 }
 
+constexpr std::array<bool, ]b4_rules_number[ + 1> kUnitSteps = MakeUnitSteps();
+
 constexpr std::array<RuleRow, ]b4_rules_number[ + 1> MakeRuleRows() {
     std::array<RuleRow, ]b4_rules_number[ + 1> rows{};
     for (size_t rule = 1; rule < rows.size(); ++rule) {
         const int32_t lhs = table::r1[rule] - ]b4_tokens_number[;
-        rows[rule] = {kActionTable[rule], table::r2[rule], table::pgoto[lhs], table::defgoto[lhs]};
+        rows[rule] = {kActionTable[rule], table::r2[rule], table::pgoto[lhs], table::defgoto[lhs], kUnitSteps[rule]};
     }
     return rows;
 }

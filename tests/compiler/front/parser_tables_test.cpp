@@ -5,6 +5,7 @@
 #include "compiler/front/grammar/grammar_actions.h"
 #include "compiler/front/grammar/parser.h"
 #include "grammar_report.h"
+#include "scanner_fixture.h"
 
 namespace {
 
@@ -105,6 +106,39 @@ TEST(ParserTables, ActionsThatTheNextTokenDependsOnReadNoLookahead) {
         ASSERT_NE(rule, 0) << text;
         EXPECT_TRUE(ReducedWithLookahead(rule).empty()) << text;
     }
+}
+
+// The driver runs a rule of one symbol itself when its action, if any, only
+// positions the symbol: each such action, run on a node, must give back that
+// node at the symbol's location and change nothing else the stack holds.
+TEST(ParserTables, RulesTheDriverRunsItselfOnlyPositionTheirSymbol) {
+    scanner_test::KeywordTable keywords;
+    scanner_test::RecordingOwner owner;
+    compiler::ScannerSession session(&keywords, &owner);
+    int32_t countdown = 2;
+    grammar::Actions actions(session, countdown);
+    int positioned = 0;
+    for (int32_t rule = 1; rule <= kLimits.rules; ++rule) {
+        const grammar::RuleRow& row = grammar::kRuleRows[rule];
+        if (!row.unitStep) {
+            EXPECT_FALSE(row.length == 1 && !row.action) << rule;
+            continue;
+        }
+        EXPECT_EQ(row.length, 1) << rule;
+        if (!row.action) continue;
+        ++positioned;
+        AstNode* node = NewTokenNode(token::kName);
+        ASSERT_NE(node, nullptr);
+        grammar::StackEntry stack[2] = {{Location{9, 9, 9, 9}, nullptr, 1}, {Location{3, 4, 5, 6}, node, 7}};
+        EXPECT_EQ(row.action(actions, node, &stack[1]), node) << rule;
+        const SourceSpan& span = node->leaf->span;
+        EXPECT_EQ((std::vector<int>{span.line, span.column, span.endLine, span.endColumn, int(span.code)}),
+                  (std::vector<int>{3, 4, 5, 6, token::kName})) << rule;
+        EXPECT_EQ(countdown, 2) << rule;
+        EXPECT_EQ(node->child1, nullptr) << rule;
+    }
+    compiler::DeleteOrphanNodes();
+    EXPECT_GT(positioned, 0);
 }
 
 }  // namespace

@@ -37,4 +37,16 @@ TEST(TokenText, HoldsTheLastTextAcrossGrowth) {
     EXPECT_EQ(std::string(text.c_str()), "");
 }
 
+// Short texts are copied in overlapping pieces: each length up to the whole
+// copy, assigned and appended, keeps every byte in its place.
+TEST(TokenText, CopiesEachShortLengthByteForByte) {
+    const std::string source = "0123456789abcdefgh";
+    compiler::TokenText text;
+    for (size_t n = 0; n < source.size(); ++n) {
+        text.Assign(source.data(), n);
+        text.Append(source.data() + 1, n);
+        EXPECT_EQ(text.View(), source.substr(0, n) + source.substr(1, n)) << n;
+    }
+}
+
 }  // namespace

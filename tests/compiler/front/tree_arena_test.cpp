@@ -84,6 +84,55 @@ TEST(TreeArena, WhatNodesHoldOutsideTheArenaGoesWithTheTree) {
     literal->Release();
 }
 
+// A tree's nodes keep their attachments in its arena: each node answers its
+// own through replacements, removals and the places' growth, one that cannot
+// be stored changes nothing, and the tree releases each attachment once.
+TEST(TreeArena, EachNodeKeepsItsAttachmentInTheArena) {
+    AstNode* root = ParseTree("x = 1 + 2 * 3 - y / 4 + z\r\n");
+    ASSERT_NE(root, nullptr);
+    std::vector<AstNode*> nodes = NodesOf(root);
+    ASSERT_GT(nodes.size(), 32u);  // past the first places
+    int deleted = 0, made = 0;
+    auto attach = [&](AstNode* node) {
+        ++made;
+        return node->SetAttachment(new Attachment(&deleted));
+    };
+
+    frame::FailHeapAfter(0);
+    auto* refused = new Attachment(&deleted);
+    refused->AddRef();
+    EXPECT_FALSE(nodes[0]->SetAttachment(refused));
+    frame::FailHeapAfter(-1);
+    EXPECT_EQ(nodes[0]->Attachment(), nullptr);
+    EXPECT_EQ(refused->RefCount(), 1);
+    refused->Release();
+    EXPECT_EQ(deleted, 1);
+    deleted = 0;
+
+    for (AstNode* node : nodes) ASSERT_TRUE(attach(node));
+    std::vector<CXRefCounted*> expected;
+    for (AstNode* node : nodes) expected.push_back(node->Attachment());
+    for (size_t i = 0; i < nodes.size(); i += 2) {
+        ASSERT_TRUE(nodes[i]->SetAttachment(nullptr));
+        EXPECT_EQ(nodes[i]->Attachment(), nullptr) << i;
+    }
+    EXPECT_EQ(deleted, static_cast<int>((nodes.size() + 1) / 2));
+    for (size_t i = 0; i < nodes.size(); i += 4) {
+        ASSERT_TRUE(attach(nodes[i]));  // a new place
+        expected[i] = nodes[i]->Attachment();
+    }
+    ASSERT_TRUE(attach(nodes[1]));  // replaces the one held
+    EXPECT_NE(nodes[1]->Attachment(), expected[1]);
+    expected[1] = nodes[1]->Attachment();
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        const bool held = i % 2 == 1 || i % 4 == 0;
+        EXPECT_EQ(nodes[i]->Attachment(), held ? expected[i] : nullptr) << i;
+    }
+
+    ScannerSession::DeleteAst(root);
+    EXPECT_EQ(deleted, made);
+}
+
 // The builders' short path skips the heap's failure hook: a parse opened
 // with the hook armed takes the full path, which counts every node.
 TEST(TreeArena, AParseRunUnderTheFailureHookCountsEachNode) {
