@@ -133,14 +133,14 @@ bool CodeGenContext::IsStructureTypeName(const char16_t* name) {
 
 int32_t CodeGenContext::CheckForbiddenCall(const char16_t*, uint32_t, uint32_t, const SourceSpan*) { return 0; }
 
-CandidateList* CodeGenContext::CachedLookup(std::u16string_view key) const {
+KeptLookup CodeGenContext::CachedLookup(std::u16string_view key) const {
     return lookupCache_.Find(key);
 }
 
 void CodeGenContext::ForgetLookups() { lookupCache_.Clear(); }
 
-void CodeGenContext::CacheLookup(const std::u16string& key, std::unique_ptr<CandidateList> list) {
-    lookupCache_.Store(key, std::move(list));
+void CodeGenContext::CacheLookup(std::u16string_view key, const CandidateList& list) {
+    lookupCache_.Store(key, list);
 }
 
 }  // namespace compiler

@@ -238,28 +238,24 @@ TEST(CandidateListTest, MoveToFrontAndRemoveKeepTheOthersInOrder) {
     EXPECT_EQ(list.Count(), 4u);
 }
 
-TEST(CandidateListTest, CopiesOfCandidatesAndLists) {
+TEST(CandidateListTest, CopiesOfCandidates) {
     auto* value = new ConstantValueHolder();
+    value->AddRef();
     CandidateList list(true, false);
     list.NewCandidate()->AddStep(2, u"Pi", value);
     list.BeginStep();
     AccessPath* copy = list.CopyCandidate(0, false);
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->flags & kPathForWriting, kPathForWriting);
-    EXPECT_EQ(value->References(), 2);
+    EXPECT_EQ(value->References(), 3);
     EXPECT_EQ(list.CopyCandidate(5, false), nullptr);
     list.EndStep();
     ASSERT_EQ(list.Count(), 1u);
-    EXPECT_EQ(value->References(), 1) << "the original was not accepted";
-    CandidateList other(false, false);
-    other.CopyList(list, 12, 4);
-    ASSERT_EQ(other.Count(), 1u);
-    EXPECT_EQ(other.At(0)->steps[0]->line, 12u);
-    EXPECT_EQ(other.At(0)->steps[0]->column, 4u);
-    EXPECT_EQ(value->References(), 2);
-    other.Clear();
-    EXPECT_EQ(other.Count(), 0u);
+    EXPECT_EQ(value->References(), 2) << "the original was not accepted";
+    list.Clear();
+    EXPECT_EQ(list.Count(), 0u);
     EXPECT_EQ(value->References(), 1);
+    value->Release();
 }
 
 TEST(CandidateListTest, ChooseBestByItsRules) {
