@@ -48,6 +48,13 @@ public:
     void Store(std::u16string_view key, const CandidateList& list);
     // Drops every lookup; the storage is kept.
     void Clear();
+    // The count of names declared so far: a name declared since the
+    // lookups were kept may answer them otherwise, so a new count drops them.
+    void Follow(size_t declared) {
+        if (declared == declared_) return;
+        Clear();
+        declared_ = declared;
+    }
 
 private:
     struct Entry {
@@ -70,6 +77,7 @@ private:
     std::vector<Entry> entries_;
     // An entry's index + 1, 0 for an empty slot; a power of two of them.
     std::vector<uint32_t> slots_;
+    size_t declared_ = 0;
 };
 
 }  // namespace compiler

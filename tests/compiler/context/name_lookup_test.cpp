@@ -153,6 +153,25 @@ TEST(NameLookupTest, EqualLookupsComeFromTheCacheWithTheirOwnPosition) {
     EXPECT_GT(fixture.registry.asked.size(), afterReset);
 }
 
+TEST(NameLookupTest, ANameDeclaredAfterAKeptLookupIsFoundByTheNextOne) {
+    LookupFixture fixture(1);
+    fixture.registry.constant = &fixture.constantRecord;
+    fixture.registry.variable = &fixture.variableRecord;
+    CandidateList before(false, false);
+    LookupName(*fixture.context, before, u"Nom", nullptr);
+    EXPECT_EQ(KindsOf(before), (std::vector<int32_t>{2, 93}));
+    // Another name's declaration drops the kept lookups too.
+    fixture.context->Declared().Declare(u"Autre", 8, nullptr);
+    fixture.context->Declared().Declare(u"nom", 8, nullptr);
+    CandidateList after(false, false), again(false, false);
+    LookupName(*fixture.context, after, u"Nom", nullptr);
+    EXPECT_EQ(KindsOf(after), (std::vector<int32_t>{8, 2, 93}));
+    const size_t asked = fixture.registry.asked.size();
+    LookupName(*fixture.context, again, u"Nom", nullptr);
+    EXPECT_EQ(KindsOf(again), KindsOf(after));
+    EXPECT_EQ(fixture.registry.asked.size(), asked) << "kept again once looked up again";
+}
+
 TEST(NameLookupTest, ReservedAndUnresolvedNamesAreLookedUpEachTime) {
     for (const char16_t* name : {u"MoiMême", u"Inconnu"}) {
         LookupFixture fixture(1);

@@ -113,6 +113,30 @@ TEST(AccessPathTest, StepTypesByKind) {
     path->Release();
 }
 
+TEST(AccessPathTest, AFunctionStepNameIsTheRegistrysInTheLanguageWhateverWasWritten) {
+    struct Case {
+        const char16_t* written;
+        uint32_t language;
+        const char16_t* name;
+    };
+    const Case cases[] = {
+        {u"Cha\u00EEneVersDate", kLanguageFrench, u"Cha\u00EEneVersDate"},
+        {u"cha\u00EEneversdate", kLanguageFrench, u"Cha\u00EEneVersDate"},
+        {u"Cha\u00EEneVers", kLanguageFrench, u"Cha\u00EEneVersDate"},
+        {u"Cha\u00EEneVersDates", kLanguageFrench, u"Cha\u00EEneVersDate"},
+        {u"Cha\u00EEneVersDate", 0, u"StringToDate"},
+        {u"StringToDate", 0, u"StringToDate"},
+        {u"StringToDate", kLanguageFrench, u"Cha\u00EEneVersDate"},
+    };
+    for (const Case& c : cases) {
+        auto* path = new AccessPath(false, false);
+        path->AddStep(14, c.written, const_cast<cabi::ScriptFunctionRecord*>(&kFunction));
+        EXPECT_EQ(std::u16string(path->GetStepName(0, c.language)), c.name) << int(c.language);
+        EXPECT_EQ(path->Current()->name, c.written) << "the step keeps what was written";
+        path->Release();
+    }
+}
+
 TEST(AccessPathTest, StepsAndFlags) {
     AccessPath* path = new AccessPath(true, true);
     EXPECT_EQ(path->flags, kPathForWriting | kPathLateBinding);
