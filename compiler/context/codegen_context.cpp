@@ -133,16 +133,16 @@ bool CodeGenContext::IsStructureTypeName(const char16_t* name) {
 
 int32_t CodeGenContext::CheckForbiddenCall(const char16_t*, uint32_t, uint32_t, const SourceSpan*) { return 0; }
 
-KeptLookup CodeGenContext::CachedLookup(std::u16string_view key) {
-    lookupCache_.Follow(declared_.Count());
-    return lookupCache_.Find(key);
+KeptLookup CodeGenContext::CachedLookup(std::u16string_view key) const {
+    return lookupCache_.Find(key, declared_.Count());
 }
+
+void CodeGenContext::ConfirmLookup(const KeptLookup& kept) { lookupCache_.Confirm(kept, declared_.Count()); }
 
 void CodeGenContext::ForgetLookups() { lookupCache_.Clear(); }
 
-void CodeGenContext::CacheLookup(std::u16string_view key, const CandidateList& list) {
-    lookupCache_.Follow(declared_.Count());
-    lookupCache_.Store(key, list);
+void CodeGenContext::CacheLookup(std::u16string_view key, const CandidateList& list, bool declaredFirst) {
+    lookupCache_.Store(key, list, declaredFirst, declared_.Count());
 }
 
 }  // namespace compiler

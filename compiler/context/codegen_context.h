@@ -163,10 +163,10 @@ public:
     void SetCodeBase(uint32_t base) { codeBase_ = base; }
     uint32_t CodeBase() const { return codeBase_; }
 
-    // The lookups a resolution keeps for the element, by key; emptied at
-    // reset and when a name is declared.
-    KeptLookup CachedLookup(std::u16string_view key);
-    void CacheLookup(std::u16string_view key, const CandidateList& list);
+    // The lookups a resolution keeps for the element, by key; emptied at reset.
+    KeptLookup CachedLookup(std::u16string_view key) const;
+    void ConfirmLookup(const KeptLookup& kept);
+    void CacheLookup(std::u16string_view key, const CandidateList& list, bool declaredFirst);
     // Where a lookup writes its cache key to find it.
     std::u16string lookupProbe;
     // A name was declared in the body: earlier lookups may no longer hold.

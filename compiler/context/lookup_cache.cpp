@@ -52,12 +52,17 @@ inline size_t LookupCache::SlotOf(std::u16string_view key, size_t hash) const {
     }
 }
 
-KeptLookup LookupCache::Find(std::u16string_view key) const {
+KeptLookup LookupCache::Find(std::u16string_view key, size_t declared) const {
     if (entries_.empty()) return {};
     const uint32_t held = slots_[SlotOf(key, Hash(key))];
     if (!held) return {};
     const Entry& entry = entries_[held - 1];
-    return {std::span(candidates_).subspan(entry.first, entry.count), units_.data()};
+    return {std::span(candidates_).subspan(entry.first, entry.count), units_.data(), held - 1u,
+            entry.declared != declared, entry.declaredFirst};
+}
+
+void LookupCache::Confirm(const KeptLookup& kept, size_t declared) {
+    if (kept.entry < entries_.size()) entries_[kept.entry].declared = declared;
 }
 
 void LookupCache::Grow() {
@@ -72,7 +77,7 @@ void LookupCache::Grow() {
     }
 }
 
-void LookupCache::Store(std::u16string_view key, const CandidateList& list) {
+void LookupCache::Store(std::u16string_view key, const CandidateList& list, bool declaredFirst, size_t declared) {
     const size_t first = candidates_.size();
     const size_t keyAt = units_.size();
     units_.append(key);
@@ -101,9 +106,11 @@ void LookupCache::Store(std::u16string_view key, const CandidateList& list) {
         Entry& entry = entries_[slots_[slot] - 1];
         entry.first = first;
         entry.count = count;
+        entry.declared = declared;
+        entry.declaredFirst = declaredFirst;
         return;
     }
-    entries_.push_back(Entry{hash, keyAt, key.size(), first, count});
+    entries_.push_back(Entry{hash, keyAt, key.size(), first, count, declared, declaredFirst});
     slots_[slot] = uint32_t(entries_.size());
 }
 

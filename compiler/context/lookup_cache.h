@@ -29,6 +29,11 @@ struct KeptCandidate {
 struct KeptLookup {
     std::span<const KeptCandidate> candidates;
     const char16_t* units = nullptr;
+    size_t entry = 0;
+    // Kept before names declared since: it holds while the name's declared
+    // reading is the one it kept, the first candidate when there was one.
+    bool older = false;
+    bool declaredFirst = false;
 
     explicit operator bool() const { return !candidates.empty(); }
     const char16_t* NameOf(const KeptCandidate& candidate) const { return units + candidate.nameAt; }
@@ -41,20 +46,15 @@ public:
     LookupCache& operator=(const LookupCache&) = delete;
     ~LookupCache();
 
-    // Empty when the key holds nothing.
-    KeptLookup Find(std::u16string_view key) const;
+    // Empty when the key holds nothing; `declared` counts the names declared so far.
+    KeptLookup Find(std::u16string_view key, size_t declared) const;
+    // The older lookup holds at this count.
+    void Confirm(const KeptLookup& kept, size_t declared);
     // Keeps the current steps of the list's candidates in place of what an
-    // equal key held; a list without one keeps nothing.
-    void Store(std::u16string_view key, const CandidateList& list);
+    // equal key held; a list without one changes nothing.
+    void Store(std::u16string_view key, const CandidateList& list, bool declaredFirst, size_t declared);
     // Drops every lookup; the storage is kept.
     void Clear();
-    // The count of names declared so far: a name declared since the
-    // lookups were kept may answer them otherwise, so a new count drops them.
-    void Follow(size_t declared) {
-        if (declared == declared_) return;
-        Clear();
-        declared_ = declared;
-    }
 
 private:
     struct Entry {
@@ -63,6 +63,8 @@ private:
         size_t length;
         size_t first;
         size_t count;
+        size_t declared;
+        bool declaredFirst;
     };
 
     // The slot holding the key, or the empty one where it goes.
@@ -77,7 +79,6 @@ private:
     std::vector<Entry> entries_;
     // An entry's index + 1, 0 for an empty slot; a power of two of them.
     std::vector<uint32_t> slots_;
-    size_t declared_ = 0;
 };
 
 }  // namespace compiler

@@ -157,19 +157,25 @@ TEST(NameLookupTest, ANameDeclaredAfterAKeptLookupIsFoundByTheNextOne) {
     LookupFixture fixture(1);
     fixture.registry.constant = &fixture.constantRecord;
     fixture.registry.variable = &fixture.variableRecord;
-    CandidateList before(false, false);
-    LookupName(*fixture.context, before, u"Nom", nullptr);
-    EXPECT_EQ(KindsOf(before), (std::vector<int32_t>{2, 93}));
-    // Another name's declaration drops the kept lookups too.
-    fixture.context->Declared().Declare(u"Autre", 8, nullptr);
-    fixture.context->Declared().Declare(u"nom", 8, nullptr);
-    CandidateList after(false, false), again(false, false);
-    LookupName(*fixture.context, after, u"Nom", nullptr);
-    EXPECT_EQ(KindsOf(after), (std::vector<int32_t>{8, 2, 93}));
-    const size_t asked = fixture.registry.asked.size();
-    LookupName(*fixture.context, again, u"Nom", nullptr);
-    EXPECT_EQ(KindsOf(again), KindsOf(after));
-    EXPECT_EQ(fixture.registry.asked.size(), asked) << "kept again once looked up again";
+    auto lookUp = [&](std::vector<int32_t> kinds, bool asksTheRegistry, const char* what) {
+        const size_t asked = fixture.registry.asked.size();
+        CandidateList list(false, false);
+        LookupName(*fixture.context, list, u"Nom", nullptr);
+        EXPECT_EQ(KindsOf(list), kinds) << what;
+        EXPECT_EQ(fixture.registry.asked.size() > asked, asksTheRegistry) << what;
+        return list.Count() ? list.At(0)->Current()->object : nullptr;
+    };
+    int first = 0, second = 0;
+    lookUp({2, 93}, true, "the first lookup");
+    fixture.context->Declared().Declare(u"Autre", 8, &first);
+    lookUp({2, 93}, false, "another name declared: the kept lookup holds");
+    fixture.context->Declared().Declare(u"nom", 8, &first);
+    EXPECT_EQ(lookUp({8, 2, 93}, true, "the name declared"), &first);
+    EXPECT_EQ(lookUp({8, 2, 93}, false, "kept again"), &first);
+    fixture.context->Declared().Declare(u"NOM", 8, &second);
+    EXPECT_EQ(lookUp({8, 2, 93}, true, "declared again, hiding the first"), &second);
+    fixture.context->Declared().Declare(u"Autre", 8, &second);
+    EXPECT_EQ(lookUp({8, 2, 93}, false, "the same declared reading holds"), &second);
 }
 
 TEST(NameLookupTest, ReservedAndUnresolvedNamesAreLookedUpEachTime) {
