@@ -133,14 +133,16 @@ bool CodeGenContext::IsStructureTypeName(const char16_t* name) {
 
 int32_t CodeGenContext::CheckForbiddenCall(const char16_t*, uint32_t, uint32_t, const SourceSpan*) { return 0; }
 
-CandidateList* CodeGenContext::CachedLookup(std::u16string_view key) const {
-    return lookupCache_.Find(key);
+KeptLookup CodeGenContext::CachedLookup(std::u16string_view key) const {
+    return lookupCache_.Find(key, declared_.Count());
 }
+
+void CodeGenContext::ConfirmLookup(const KeptLookup& kept) { lookupCache_.Confirm(kept, declared_.Count()); }
 
 void CodeGenContext::ForgetLookups() { lookupCache_.Clear(); }
 
-void CodeGenContext::CacheLookup(const std::u16string& key, std::unique_ptr<CandidateList> list) {
-    lookupCache_.Store(key, std::move(list));
+void CodeGenContext::CacheLookup(std::u16string_view key, const CandidateList& list, bool declaredFirst) {
+    lookupCache_.Store(key, list, declaredFirst, declared_.Count());
 }
 
 }  // namespace compiler

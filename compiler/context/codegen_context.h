@@ -164,8 +164,9 @@ public:
     uint32_t CodeBase() const { return codeBase_; }
 
     // The lookups a resolution keeps for the element, by key; emptied at reset.
-    CandidateList* CachedLookup(std::u16string_view key) const;
-    void CacheLookup(const std::u16string& key, std::unique_ptr<CandidateList> list);
+    KeptLookup CachedLookup(std::u16string_view key) const;
+    void ConfirmLookup(const KeptLookup& kept);
+    void CacheLookup(std::u16string_view key, const CandidateList& list, bool declaredFirst);
     // Where a lookup writes its cache key to find it.
     std::u16string lookupProbe;
     // A name was declared in the body: earlier lookups may no longer hold.

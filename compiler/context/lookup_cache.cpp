@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "compiler/paths/access_path.h"
 #include "compiler/paths/candidate_list.h"
+#include "compiler/paths/step_kinds.h"
 
 namespace compiler {
 namespace {
@@ -30,7 +32,13 @@ inline size_t Hash(std::u16string_view key) {
 
 LookupCache::LookupCache() = default;
 
-LookupCache::~LookupCache() = default;
+LookupCache::~LookupCache() { ReleaseValues(); }
+
+void LookupCache::ReleaseValues() {
+    for (const KeptCandidate& candidate : candidates_)
+        if (candidate.kind == step::kBuiltinConstant && candidate.object)
+            static_cast<ConstantValueHolder*>(candidate.object)->Release();
+}
 
 inline size_t LookupCache::SlotOf(std::u16string_view key, size_t hash) const {
     const size_t mask = slots_.size() - 1;
@@ -44,10 +52,17 @@ inline size_t LookupCache::SlotOf(std::u16string_view key, size_t hash) const {
     }
 }
 
-CandidateList* LookupCache::Find(std::u16string_view key) const {
-    if (entries_.empty()) return nullptr;
+KeptLookup LookupCache::Find(std::u16string_view key, size_t declared) const {
+    if (entries_.empty()) return {};
     const uint32_t held = slots_[SlotOf(key, Hash(key))];
-    return held ? entries_[held - 1].list.get() : nullptr;
+    if (!held) return {};
+    const Entry& entry = entries_[held - 1];
+    return {std::span(candidates_).subspan(entry.first, entry.count), units_.data(), held - 1u,
+            entry.declared != declared, entry.declaredFirst};
+}
+
+void LookupCache::Confirm(const KeptLookup& kept, size_t declared) {
+    if (kept.entry < entries_.size()) entries_[kept.entry].declared = declared;
 }
 
 void LookupCache::Grow() {
@@ -62,22 +77,47 @@ void LookupCache::Grow() {
     }
 }
 
-void LookupCache::Store(std::u16string_view key, std::unique_ptr<CandidateList> list) {
+void LookupCache::Store(std::u16string_view key, const CandidateList& list, bool declaredFirst, size_t declared) {
+    const size_t first = candidates_.size();
+    const size_t keyAt = units_.size();
+    units_.append(key);
+    units_ += u'\0';
+    for (uint32_t n = 0; n < list.Count(); ++n) {
+        const PathStep* step = list.At(n) ? list.At(n)->Current() : nullptr;
+        if (!step) continue;
+        // Most candidates bear the name the key ends with.
+        size_t nameAt = keyAt + key.size() - step->name.size();
+        if (!key.ends_with(step->name)) {
+            nameAt = units_.size();
+            units_.append(step->name);
+            units_ += u'\0';
+        }
+        candidates_.push_back(KeptCandidate{step->kind, step->argA, step->record, step->object, nameAt});
+        if (step->kind == step::kBuiltinConstant && step->object)
+            static_cast<ConstantValueHolder*>(step->object)->AddRef();
+    }
+    const size_t count = candidates_.size() - first;
+    if (!count) return units_.resize(keyAt);
     // At most half the slots are held, so a probe always meets an empty one.
     if ((entries_.size() + 1) * 2 > slots_.size()) Grow();
     const size_t hash = Hash(key);
     const size_t slot = SlotOf(key, hash);
     if (slots_[slot]) {
-        entries_[slots_[slot] - 1].list = std::move(list);
+        Entry& entry = entries_[slots_[slot] - 1];
+        entry.first = first;
+        entry.count = count;
+        entry.declared = declared;
+        entry.declaredFirst = declaredFirst;
         return;
     }
-    units_.append(key);
-    entries_.push_back(Entry{hash, units_.size() - key.size(), key.size(), std::move(list)});
+    entries_.push_back(Entry{hash, keyAt, key.size(), first, count, declared, declaredFirst});
     slots_[slot] = uint32_t(entries_.size());
 }
 
 void LookupCache::Clear() {
     if (entries_.empty()) return;
+    ReleaseValues();
+    candidates_.clear();
     entries_.clear();
     units_.clear();
     std::fill(slots_.begin(), slots_.end(), 0);

@@ -131,21 +131,6 @@ const char16_t* CandidateList::FirstName() const {
     return step ? step->name.c_str() : u"";
 }
 
-void CandidateList::CopyList(const CandidateList& source, uint32_t line, uint32_t column) {
-    ReleaseAll(current_);
-    for (AccessPath* from : source.current_) {
-        if (!from) continue;
-        auto* path = new (std::nothrow) AccessPath(forWriting_, lateBinding_);
-        if (!path) continue;
-        path->CopyFrom(*from);
-        if (PathStep* step = path->Current()) {
-            step->line = line;
-            step->column = column;
-        }
-        current_.push_back(path);
-    }
-}
-
 AccessPath* CandidateList::ChooseBest() const {
     AccessPath* chosen = nullptr;
     AccessPath* runTimeWithoutReport = nullptr;

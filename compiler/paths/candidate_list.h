@@ -50,9 +50,6 @@ public:
     const char16_t* FirstName() const;
     // The line and column of the first candidate's current step, or null.
     const AccessPath* FirstPath() const;
-    // Replaces the candidates by copies of the source's, their current
-    // steps at the given line and column.
-    void CopyList(const CandidateList& source, uint32_t line, uint32_t column);
     // The reading resolution returns, with one reference for the caller.
     AccessPath* ChooseBest() const;
 

@@ -53,6 +53,14 @@ uint16_t ProcedureResult(const StepElement* procedure, uint16_t withoutResult) {
     return result ? type::WithoutMarker(result->code) : withoutResult;
 }
 
+// Whether the text reads as the code page 1252 bytes, unit for byte.
+bool ReadsAs(std::u16string_view text, const char* bytes) {
+    size_t n = 0;
+    for (; bytes[n]; ++n)
+        if (n == text.size() || text[n] != Cp1252ToUnicode(uint8_t(bytes[n]))) return false;
+    return n == text.size();
+}
+
 }  // namespace
 
 const cabi::SyntaxRecord* AccessPath::GetStepSyntax(int32_t n) const {
@@ -205,6 +213,8 @@ const char16_t* AccessPath::GetStepName(int32_t n, uint32_t language) const {
         return step->name.c_str();
     auto* function = static_cast<const cabi::ScriptFunctionRecord*>(step->object);
     const char* name = language != kLanguageFrench && function->english ? function->english : function->french;
+    // Mostly the name as written is the registry's: nothing to widen.
+    if (name && ReadsAs(step->name, name)) return step->name.c_str();
     nameScratch_.resize(name ? std::strlen(name) : 0);
     std::transform(name, name + nameScratch_.size(), nameScratch_.begin(),
                    [](char c) { return Cp1252ToUnicode(uint8_t(c)); });

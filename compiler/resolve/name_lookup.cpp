@@ -86,13 +86,28 @@ void AddBuiltinCandidates(CodeGenContext& context, CandidateList& list, const ch
     }
 }
 
-void PlaceAll(CandidateList& list, const SourceSpan* position) {
-    for (uint32_t i = 0; i < list.Count(); ++i) {
-        PathStep* step = list.At(i)->Current();
-        if (!step) continue;
-        step->line = step->endLine = step->column = step->endColumn = 0;
-        Place(*step, position);
-    }
+// A kept candidate's step made anew at the position, as its lookup made it.
+void AddKept(CandidateList& list, const KeptLookup& kept, const KeptCandidate& candidate, const SourceSpan* position) {
+    PathStep* step = AddCandidate(list, candidate.kind, kept.NameOf(candidate), candidate.object, position);
+    if (!step) return;
+    step->argA = candidate.argA;
+    step->record = candidate.record;
+    if (candidate.kind == lookup_kind::kBuiltinConstant && candidate.object)
+        static_cast<ConstantValueHolder*>(candidate.object)->AddRef();
+}
+
+// A lookup kept before names declared since holds while the name's declared
+// reading is the one it kept; it is then confirmed at the new count.
+bool StillHolds(CodeGenContext& context, const KeptLookup& kept, const char16_t* name) {
+    if (!kept.older) return true;
+    const DeclaredName* declared = FindVisibleSymbol(context, name, true);
+    const KeptCandidate& first = kept.candidates.front();
+    const bool holds = kept.declaredFirst ? declared && declared->kind == first.kind &&
+                                                declared->object == first.object &&
+                                                int32_t(declared->slot) == first.argA
+                                          : !declared;
+    if (holds) context.ConfirmLookup(kept);
+    return holds;
 }
 
 }  // namespace
@@ -124,9 +139,8 @@ int32_t LookupName(CodeGenContext& context, CandidateList& list, const char16_t*
     // Nothing below looks a name up, so the key stays there until it is kept.
     const std::u16string& key = context.lookupProbe;
     WriteLookupCacheKey(context, list.LateBinding(), name, context.lookupProbe);
-    if (const CandidateList* cached = context.CachedLookup(key)) {
-        list.CopyList(*cached, 0, 0);
-        PlaceAll(list, position);
+    if (const KeptLookup kept = context.CachedLookup(key); kept && StillHolds(context, kept, name)) {
+        for (const KeptCandidate& candidate : kept.candidates) AddKept(list, kept, candidate, position);
         return list.FirstKind();
     }
     if (const uint32_t kind = ReservedLookup(context.Services().reserved, name, nullptr)) {
@@ -137,10 +151,12 @@ int32_t LookupName(CodeGenContext& context, CandidateList& list, const char16_t*
     AddBuiltinCandidates(context, list, name, position);
     // Labels are no values, and a local counter is seen only inside its loop.
     const DeclaredName* declared = FindVisibleSymbol(context, name, true);
+    bool declaredFirst = false;
     if (declared) {
         if (PathStep* step = AddCandidate(list, declared->kind, name, declared->object, position)) {
             step->argA = int32_t(declared->slot);
             list.MoveToFront(list.Count() - 1);
+            declaredFirst = true;
         }
     }
     if (NameSource* source = context.RunTimeNameSource()) {
@@ -158,10 +174,7 @@ int32_t LookupName(CodeGenContext& context, CandidateList& list, const char16_t*
     }
     // The counter's reading ends with its loop: it is looked up again each time.
     if (declared && declared->kind == symbol_kind::kLocalCounter) return list.FirstKind();
-    auto stored = std::make_unique<CandidateList>(list.ForWriting(), list.LateBinding());
-    stored->CopyList(list, 0, 0);
-    PlaceAll(*stored, nullptr);
-    context.CacheLookup(key, std::move(stored));
+    context.CacheLookup(key, list, declaredFirst);
     return list.FirstKind();
 }
 

@@ -115,17 +115,31 @@ TEST(NameLookupTest, EqualLookupsComeFromTheCacheWithTheirOwnPosition) {
     LookupFixture fixture(1);
     fixture.registry.constant = &fixture.constantRecord;
     fixture.registry.variable = &fixture.variableRecord;
+    fixture.context->Declared().Declare(u"Nom", 8, nullptr);
+    fixture.source.elements[u"Nom"] = u"NOM";
     SourceSpan first, second;
-    CandidateList a(false, false), b(false, false);
+    CandidateList a(false, false), b(true, false);
     LookupName(*fixture.context, a, u"Nom", &At(first, 1, 2));
     const size_t asked = fixture.registry.asked.size();
     LookupName(*fixture.context, b, u"Nom", &At(second, 7, 9));
     EXPECT_EQ(fixture.registry.asked.size(), asked);
-    EXPECT_EQ(KindsOf(b), KindsOf(a));
+    ASSERT_EQ(KindsOf(b), KindsOf(a));
+    EXPECT_EQ(KindsOf(b), (std::vector<int32_t>{8, 2, 93, 73}));
+    auto* constant = static_cast<ConstantValueHolder*>(a.At(1)->Current()->object);
+    EXPECT_EQ(constant->References(), 3) << "the first lookup's, the cache's and the hit's";
     for (uint32_t i = 0; i < b.Count(); ++i) {
-        EXPECT_EQ(b.At(i)->Current()->line, 7u);
-        EXPECT_EQ(b.At(i)->Current()->column, 9u);
-        EXPECT_EQ(a.At(i)->Current()->line, 1u);
+        const PathStep& made = *a.At(i)->Current();
+        const PathStep& hit = *b.At(i)->Current();
+        EXPECT_EQ(hit.name, made.name) << i;
+        EXPECT_EQ(hit.argA, made.argA) << i;
+        EXPECT_EQ(hit.record, made.record) << i;
+        EXPECT_EQ(hit.object, made.object) << i;
+        EXPECT_EQ(hit.type.code, made.type.code) << i;
+        EXPECT_EQ(b.At(i)->flags & kPathForWriting, kPathForWriting) << "the hit's own list's flags";
+        EXPECT_EQ(hit.line, 7u);
+        EXPECT_EQ(hit.column, 9u);
+        EXPECT_EQ(hit.endColumn, 12u);
+        EXPECT_EQ(made.line, 1u);
     }
     // Another expected class is another key; a reset empties the cache.
     fixture.context->expectedClass = 1;
@@ -139,6 +153,31 @@ TEST(NameLookupTest, EqualLookupsComeFromTheCacheWithTheirOwnPosition) {
     EXPECT_GT(fixture.registry.asked.size(), afterReset);
 }
 
+TEST(NameLookupTest, ANameDeclaredAfterAKeptLookupIsFoundByTheNextOne) {
+    LookupFixture fixture(1);
+    fixture.registry.constant = &fixture.constantRecord;
+    fixture.registry.variable = &fixture.variableRecord;
+    auto lookUp = [&](std::vector<int32_t> kinds, bool asksTheRegistry, const char* what) {
+        const size_t asked = fixture.registry.asked.size();
+        CandidateList list(false, false);
+        LookupName(*fixture.context, list, u"Nom", nullptr);
+        EXPECT_EQ(KindsOf(list), kinds) << what;
+        EXPECT_EQ(fixture.registry.asked.size() > asked, asksTheRegistry) << what;
+        return list.Count() ? list.At(0)->Current()->object : nullptr;
+    };
+    int first = 0, second = 0;
+    lookUp({2, 93}, true, "the first lookup");
+    fixture.context->Declared().Declare(u"Autre", 8, &first);
+    lookUp({2, 93}, false, "another name declared: the kept lookup holds");
+    fixture.context->Declared().Declare(u"nom", 8, &first);
+    EXPECT_EQ(lookUp({8, 2, 93}, true, "the name declared"), &first);
+    EXPECT_EQ(lookUp({8, 2, 93}, false, "kept again"), &first);
+    fixture.context->Declared().Declare(u"NOM", 8, &second);
+    EXPECT_EQ(lookUp({8, 2, 93}, true, "declared again, hiding the first"), &second);
+    fixture.context->Declared().Declare(u"Autre", 8, &second);
+    EXPECT_EQ(lookUp({8, 2, 93}, false, "the same declared reading holds"), &second);
+}
+
 TEST(NameLookupTest, ReservedAndUnresolvedNamesAreLookedUpEachTime) {
     for (const char16_t* name : {u"MoiMême", u"Inconnu"}) {
         LookupFixture fixture(1);
@@ -146,7 +185,7 @@ TEST(NameLookupTest, ReservedAndUnresolvedNamesAreLookedUpEachTime) {
         LookupName(*fixture.context, a, name, nullptr);
         LookupName(*fixture.context, b, name, nullptr);
         EXPECT_EQ(KindsOf(a), KindsOf(b));
-        EXPECT_EQ(fixture.context->CachedLookup(LookupCacheKey(*fixture.context, false, name)), nullptr);
+        EXPECT_FALSE(fixture.context->CachedLookup(LookupCacheKey(*fixture.context, false, name)));
     }
 }
 

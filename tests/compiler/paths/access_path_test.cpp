@@ -113,6 +113,30 @@ TEST(AccessPathTest, StepTypesByKind) {
     path->Release();
 }
 
+TEST(AccessPathTest, AFunctionStepNameIsTheRegistrysInTheLanguageWhateverWasWritten) {
+    struct Case {
+        const char16_t* written;
+        uint32_t language;
+        const char16_t* name;
+    };
+    const Case cases[] = {
+        {u"Cha\u00EEneVersDate", kLanguageFrench, u"Cha\u00EEneVersDate"},
+        {u"cha\u00EEneversdate", kLanguageFrench, u"Cha\u00EEneVersDate"},
+        {u"Cha\u00EEneVers", kLanguageFrench, u"Cha\u00EEneVersDate"},
+        {u"Cha\u00EEneVersDates", kLanguageFrench, u"Cha\u00EEneVersDate"},
+        {u"Cha\u00EEneVersDate", 0, u"StringToDate"},
+        {u"StringToDate", 0, u"StringToDate"},
+        {u"StringToDate", kLanguageFrench, u"Cha\u00EEneVersDate"},
+    };
+    for (const Case& c : cases) {
+        auto* path = new AccessPath(false, false);
+        path->AddStep(14, c.written, const_cast<cabi::ScriptFunctionRecord*>(&kFunction));
+        EXPECT_EQ(std::u16string(path->GetStepName(0, c.language)), c.name) << int(c.language);
+        EXPECT_EQ(path->Current()->name, c.written) << "the step keeps what was written";
+        path->Release();
+    }
+}
+
 TEST(AccessPathTest, StepsAndFlags) {
     AccessPath* path = new AccessPath(true, true);
     EXPECT_EQ(path->flags, kPathForWriting | kPathLateBinding);
@@ -238,28 +262,24 @@ TEST(CandidateListTest, MoveToFrontAndRemoveKeepTheOthersInOrder) {
     EXPECT_EQ(list.Count(), 4u);
 }
 
-TEST(CandidateListTest, CopiesOfCandidatesAndLists) {
+TEST(CandidateListTest, CopiesOfCandidates) {
     auto* value = new ConstantValueHolder();
+    value->AddRef();
     CandidateList list(true, false);
     list.NewCandidate()->AddStep(2, u"Pi", value);
     list.BeginStep();
     AccessPath* copy = list.CopyCandidate(0, false);
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->flags & kPathForWriting, kPathForWriting);
-    EXPECT_EQ(value->References(), 2);
+    EXPECT_EQ(value->References(), 3);
     EXPECT_EQ(list.CopyCandidate(5, false), nullptr);
     list.EndStep();
     ASSERT_EQ(list.Count(), 1u);
-    EXPECT_EQ(value->References(), 1) << "the original was not accepted";
-    CandidateList other(false, false);
-    other.CopyList(list, 12, 4);
-    ASSERT_EQ(other.Count(), 1u);
-    EXPECT_EQ(other.At(0)->steps[0]->line, 12u);
-    EXPECT_EQ(other.At(0)->steps[0]->column, 4u);
-    EXPECT_EQ(value->References(), 2);
-    other.Clear();
-    EXPECT_EQ(other.Count(), 0u);
+    EXPECT_EQ(value->References(), 2) << "the original was not accepted";
+    list.Clear();
+    EXPECT_EQ(list.Count(), 0u);
     EXPECT_EQ(value->References(), 1);
+    value->Release();
 }
 
 TEST(CandidateListTest, ChooseBestByItsRules) {
