@@ -1,7 +1,6 @@
 #include "compiler/statements/switch_statement.h"
 
 #include <deque>
-#include <list>
 #include <vector>
 
 #include "compiler/codegen/code_buffer.h"
@@ -193,7 +192,7 @@ struct SwitchCompiler {
     }
 };
 
-PatchList* Top(std::list<PatchList>& stack) { return stack.empty() ? nullptr : &stack.back(); }
+PatchList* Top(std::deque<PatchList>& stack) { return stack.empty() ? nullptr : &stack.back(); }
 
 }  // namespace
 
