@@ -135,7 +135,7 @@ public:
     void NoteLineMarker();
     const LineTable& Lines() const { return lines_; }
     // The line records for the block, leaving the table empty.
-    std::vector<LineRecord> TakeLineRecords() { return lines_.TakeRecords(); }
+    void HandLineRecordsTo(std::vector<LineRecord>& to) { lines_.HandRecordsTo(to); }
 
     void PushBlock(uint32_t kind, const uint32_t position[2], uint32_t value);
     const std::vector<BlockEntry>& Blocks() const { return blocks_; }
