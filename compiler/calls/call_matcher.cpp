@@ -12,6 +12,7 @@
 #include "compiler/fold/argument_lists.h"
 #include "compiler/fold/constant_folding.h"
 #include "compiler/paths/access_path.h"
+#include "compiler/paths/recycled_blocks.h"
 #include "compiler/paths/step_kinds.h"
 #include "compiler/resolve/resolver_support.h"
 #include "compiler/types/type_compatibility.h"
@@ -43,7 +44,8 @@ struct Matcher {
     const SourceSpan* position;
     const cabi::ScriptFunctionRecord& function;
 
-    std::vector<SyntaxState> states;
+    // A call has a syntax or two: their states come from the thread's recycled blocks.
+    std::vector<SyntaxState, RecycledAllocator<SyntaxState>> states;
     ArgumentNodes elements;
     std::vector<OptionArgument> options;
     const CXValue* constants[2] = {};
