@@ -107,7 +107,7 @@ void Apply(CodeGenContext& context, const NameContextRow& row, uint32_t componen
 }  // namespace
 
 void SetArgumentNameContext(CodeGenContext& context, const cabi::ScriptFunctionRecord& function, uint32_t k,
-                            std::vector<SyntaxState>& states, const PreviousArgument& previous) {
+                            std::span<SyntaxState> states, const PreviousArgument& previous) {
     if (states.empty() || !function.syntaxes) return context.ClearExpectedElement();
     const uint32_t component = (function.id >> 16) & 0xFF;
     bool set = false;

@@ -3,7 +3,7 @@
 // candidate syntax whose parameter is of an element type.
 #pragma once
 #include <cstdint>
-#include <vector>
+#include <span>
 
 #include "abi/component_tables.h"
 #include "compiler/calls/syntax_choice.h"
@@ -20,6 +20,6 @@ struct PreviousArgument {
 
 // Also drops the candidates without parameter k that take no further arguments.
 void SetArgumentNameContext(CodeGenContext& context, const cabi::ScriptFunctionRecord& function, uint32_t k,
-                            std::vector<SyntaxState>& states, const PreviousArgument& previous);
+                            std::span<SyntaxState> states, const PreviousArgument& previous);
 
 }  // namespace compiler

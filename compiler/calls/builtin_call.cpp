@@ -46,7 +46,10 @@ void EmitElementAccess(CodeGenContext& context, AccessPath& path, uint32_t mode)
     ErrorReporter* reporter = context.Services().reporter;
     CodeBuffer* code = context.Services().code;
     if (!function || !code) return;
-    const char16_t* name = path.GetStepName(path.current, context.Services().language);
+    // Widened only for a report.
+    const int32_t current = path.current;
+    const auto widen = [&] { return path.GetStepName(current, context.Services().language); };
+    const DeferredName name(widen);
     SourceSpan position;
     step->GetPosition(position);
     if (TargetRecord* target = context.Target()) {
@@ -69,7 +72,7 @@ void EmitElementAccess(CodeGenContext& context, AccessPath& path, uint32_t mode)
     }
     if (reporter)
         reporter->ReportCompileError(kNoParameterlessSyntax, kLinesAndColumns, &position,
-                                     frame::MessageInserts(name ? name : u""));
+                                     frame::MessageInserts(name.Get() ? name.Get() : u""));
 }
 
 }  // namespace compiler

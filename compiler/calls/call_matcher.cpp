@@ -12,6 +12,7 @@
 #include "compiler/fold/argument_lists.h"
 #include "compiler/fold/constant_folding.h"
 #include "compiler/paths/access_path.h"
+#include "compiler/paths/recycled_blocks.h"
 #include "compiler/paths/step_kinds.h"
 #include "compiler/resolve/resolver_support.h"
 #include "compiler/types/type_compatibility.h"
@@ -43,7 +44,8 @@ struct Matcher {
     const SourceSpan* position;
     const cabi::ScriptFunctionRecord& function;
 
-    std::vector<SyntaxState> states;
+    // A call has a syntax or two: their states come from the thread's recycled blocks.
+    std::vector<SyntaxState, RecycledAllocator<SyntaxState>> states;
     ArgumentNodes elements;
     std::vector<OptionArgument> options;
     const CXValue* constants[2] = {};
@@ -51,7 +53,8 @@ struct Matcher {
     const SourceSpan* star = nullptr;
     const SourceSpan* noValue = nullptr;
     const SourceSpan* associative = nullptr;
-    // The function's name in the session's language, widened at its first use.
+    // The function's name in the session's language, widened when a report
+    // first needs it.
     const char16_t* name = nullptr;
 
     uint32_t SyntaxCount() const { return function.syntaxes ? function.id >> 24 : 0; }
@@ -63,6 +66,10 @@ struct Matcher {
             name = widened ? widened : u"";
         }
         return name;
+    }
+    // The name for a check that reads it only to report.
+    auto NameWhenNeeded() {
+        return [this] { return Name(); };
     }
     void Report(uint32_t code, const SourceSpan* at, const frame::MessageInserts& inserts) {
         if (ErrorReporter* reporter = context.Services().reporter)
@@ -82,7 +89,8 @@ struct Matcher {
         if (!target) return 0;
         uint32_t result = kAvailable;
         cabi::IProgramElement* found =
-            FirstAvailabilityReport(*target, kElementFunction, function.flags, Name(), position, result);
+            FirstAvailabilityReport(*target, kElementFunction, function.flags, DeferredName(NameWhenNeeded()),
+                                    position, result);
         if (result == kAvailableWithWarning) path.SetError(found);
         if (result != kUnavailable) return 0;
         Settle(kNoSyntax);
@@ -153,7 +161,7 @@ struct Matcher {
     int32_t Chosen(const SyntaxChoice& choice) {
         if (choice.syntax != kNoSyntax) CheckOptionConstants(choice.syntax);
         Settle(choice.syntax);
-        context.CheckForbiddenCall(Name(), Component(), Number(), position);
+        context.CheckForbiddenCall(DeferredName(NameWhenNeeded()), Component(), Number(), position);
         return 1;
     }
 

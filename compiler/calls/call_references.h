@@ -4,7 +4,6 @@
 // procedure share an entry.
 #pragma once
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 #include "compiler/codegen/code_block.h"
@@ -24,8 +23,12 @@ public:
     uint32_t AddNamedCallReference(uint32_t kind, const char16_t* name);
 
     const std::vector<CallReference>& Entries() const { return entries_; }
-    // The entries moved out for the block; the table keeps none.
-    std::vector<CallReference> TakeEntries() { return std::move(entries_); }
+    // The entries handed over into `to` (its own emptied), leaving the
+    // table empty; each side keeps room.
+    void HandEntriesTo(std::vector<CallReference>& to) {
+        to.clear();
+        to.swap(entries_);
+    }
     // An entry could not be made: the compile fails.
     bool Failed() const { return failed_; }
     void Clear() {

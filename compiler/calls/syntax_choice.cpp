@@ -4,7 +4,7 @@ namespace compiler {
 
 bool SyntaxTakesMore(const cabi::SyntaxRecord& syntax) { return syntax.count & cabi::kSyntaxVariadic; }
 
-SyntaxChoice ChooseSyntax(const cabi::SyntaxRecord* syntaxes, std::vector<SyntaxState>& states,
+SyntaxChoice ChooseSyntax(const cabi::SyntaxRecord* syntaxes, std::span<SyntaxState> states,
                           uint32_t argumentCount) {
     constexpr uint32_t kNoneYet = 999;
     uint32_t fewest = kNoneYet;

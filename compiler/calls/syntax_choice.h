@@ -3,7 +3,7 @@
 // fewest conversions.
 #pragma once
 #include <cstdint>
-#include <vector>
+#include <span>
 
 #include "abi/component_tables.h"
 
@@ -35,7 +35,7 @@ inline uint16_t SyntaxParameter(const cabi::SyntaxRecord& syntax, uint32_t k) {
 bool SyntaxTakesMore(const cabi::SyntaxRecord& syntax);
 
 // Drops the candidates with more parameters than `argumentCount`, then chooses.
-SyntaxChoice ChooseSyntax(const cabi::SyntaxRecord* syntaxes, std::vector<SyntaxState>& states,
+SyntaxChoice ChooseSyntax(const cabi::SyntaxRecord* syntaxes, std::span<SyntaxState> states,
                           uint32_t argumentCount);
 
 }  // namespace compiler

@@ -1,11 +1,20 @@
 #include "compiler/codegen/code_buffer.h"
 
+#include <atomic>
 #include <cstring>
 #include <new>
 
 #include "frame/memory/block_heap.h"
 
 namespace compiler {
+namespace {
+
+uint64_t NewStamp() {
+    static std::atomic<uint64_t> last{0};
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+}  // namespace
 
 CodeBuffer* CodeBuffer::Create(uint32_t capacity, bool growable) {
     auto* buffer = new (std::nothrow) CodeBuffer;
@@ -17,6 +26,7 @@ CodeBuffer* CodeBuffer::Create(uint32_t capacity, bool growable) {
     }
     buffer->capacity_ = capacity;
     buffer->growable_ = growable;
+    buffer->stamp_ = NewStamp();
     return buffer;
 }
 
@@ -29,6 +39,7 @@ void CodeBuffer::Release() {
 void CodeBuffer::Empty() {
     used_ = 0;
     failed_ = false;
+    stamp_ = NewStamp();
 }
 
 int32_t CodeBuffer::Reserve(uint32_t n) {

@@ -28,6 +28,9 @@ public:
     uint32_t Capacity() const { return capacity_; }
     bool Growable() const { return growable_; }
     bool GrowthFailed() const { return failed_; }
+    // Changes whenever the bytes start anew (the buffer made or emptied), and
+    // is never the same for two buffers: what was read of the old bytes is stale.
+    uint64_t Stamp() const { return stamp_; }
     // Used size 0, capacity kept.
     void Empty();
 
@@ -70,6 +73,7 @@ private:
     bool growable_ = false;
     bool failed_ = false;
     int32_t refs_ = 1;
+    uint64_t stamp_ = 0;
 };
 
 // The low `width` bytes of the value, lowest first. Inline: the code

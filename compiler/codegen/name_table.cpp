@@ -5,12 +5,16 @@
 #include <string>
 
 #include "compiler/codegen/code_buffer.h"
+#include "compiler/codegen/name_index.h"
 #include "platform/text/code_pages.h"
 
 namespace compiler {
 namespace {
 
 constexpr uint32_t kEntryHeader = 6;
+// A table of a few names, the usual kind, is scanned: hashing a name costs
+// more than stepping over that many entries.
+constexpr uint32_t kScannedBelow = 256;
 
 // The name in code page 1252 with its zero byte, in the object when it is
 // short, the usual case, and in room sized by the name otherwise. ASCII
@@ -57,24 +61,26 @@ private:
     uint32_t length_ = 0;
 };
 
-uint32_t ReadU16(const uint8_t* at) { return uint32_t(at[0]) | uint32_t(at[1]) << 8; }
+uint32_t EntryLength(const uint8_t* entry) { return uint32_t(entry[0]) | uint32_t(entry[1]) << 8; }
+
+int64_t ScanNames(const CodeBuffer& names, const char* bytes, uint32_t length) {
+    const uint8_t* table = names.Data();
+    for (uint32_t at = 0; at + kEntryHeader <= names.Used(); at += kEntryHeader + EntryLength(table + at))
+        if (EntryLength(table + at) == length && std::memcmp(table + at + kEntryHeader, bytes, length) == 0) return at;
+    return -1;
+}
 
 }  // namespace
 
 int64_t InternName(CodeBuffer& names, const char16_t* name, uint32_t value) {
     const CodePageName bytes(name);
     const uint32_t length = bytes.Length();
-    const uint8_t* table = names.Data();
-    const uint32_t used = names.Used();
-    uint32_t at = 0;
-    while (at + kEntryHeader <= used) {
-        const uint32_t entryLength = ReadU16(table + at);
-        if (entryLength == length && std::memcmp(table + at + kEntryHeader, bytes.Bytes(), length) == 0) {
-            const uint32_t previous = names.ReadAt(at + 2);
-            names.PatchAt(at + 2, value);
-            return previous;
-        }
-        at += kEntryHeader + entryLength;
+    const int64_t found = names.Used() >= kScannedBelow
+                              ? ThreadNameIndex().Find(names, bytes.Bytes(), length) : ScanNames(names, bytes.Bytes(), length);
+    if (found >= 0) {
+        const uint32_t previous = names.ReadAt(uint32_t(found) + 2);
+        names.PatchAt(uint32_t(found) + 2, value);
+        return previous;
     }
     if (length > 0xFFFF) return -1;
     // The entry is reserved whole, so a failed growth leaves no part of it.
@@ -83,6 +89,7 @@ int64_t InternName(CodeBuffer& names, const char16_t* name, uint32_t value) {
     frame::WriteLe16(entry, uint16_t(length));
     frame::WriteLe32(entry + 2, value);
     std::memcpy(entry + kEntryHeader, bytes.Bytes(), length);
+    if (names.Used() >= kScannedBelow) ThreadNameIndex().Added(names, uint32_t(entry - names.Data()));
     return 0;
 }
 

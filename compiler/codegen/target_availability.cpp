@@ -125,11 +125,11 @@ const char16_t* Replacement(const TargetRecord& target, const SupersededRow& row
 
 uint32_t CheckRequest(TargetRecord& target, AvailabilityRequest& request) {
     const uint32_t result = CheckTargetAvailability(target, request);
-    if (result != kUnavailable && (request.word & kSuperseded) && request.name && request.position)
-        WarnSuperseded(target, request.name, request.position);
+    if (result != kUnavailable && (request.word & kSuperseded) && request.position && request.name.Get())
+        WarnSuperseded(target, request.name.Get(), request.position);
     if (result != kAvailable) return result;
-    if ((request.word & kRemoved) && request.name) {
-        ReportSuperseded(target, request.name, request.position, request.outSlot);
+    if ((request.word & kRemoved) && request.name.Get()) {
+        ReportSuperseded(target, request.name.Get(), request.position, request.outSlot);
         return kUnavailable;
     }
     return kAvailable;
@@ -142,7 +142,7 @@ uint32_t UnavailableMessageCode(uint32_t kindIndex, uint32_t variant) {
 }
 
 uint32_t CheckElementAvailability(TargetRecord& target, uint32_t kindIndex, uint32_t, uint32_t, uint32_t word,
-                                  uint32_t storedProcedure, const char16_t* name, const SourceSpan* position,
+                                  uint32_t storedProcedure, const DeferredName& name, const SourceSpan* position,
                                   cabi::IProgramElement** outSlot) {
     AvailabilityRequest request;
     request.name = name;
@@ -155,7 +155,8 @@ uint32_t CheckElementAvailability(TargetRecord& target, uint32_t kindIndex, uint
 }
 
 cabi::IProgramElement* FirstAvailabilityReport(TargetRecord& target, uint32_t kindIndex, uint32_t word,
-                                               const char16_t* name, const SourceSpan* position, uint32_t& result) {
+                                               const DeferredName& name, const SourceSpan* position,
+                                               uint32_t& result) {
     cabi::IProgramElement* found = nullptr;
     result = CheckElementAvailability(target, kindIndex, 0, 0, word, 0, name, position, &found);
     if (!found) return nullptr;
@@ -203,8 +204,9 @@ void ReportUnavailable(TargetRecord& target, AvailabilityRequest& request, const
                        uint32_t variant, uint32_t mode) {
     if (!request.outSlot || !target.reporter) return;
     const uint32_t code = UnavailableMessageCode(request.kindIndex, variant);
-    cabi::IProgramElement* error = target.reporter->ReportError(
-        code, kLinesAndColumns, request.position, frame::MessageInserts(request.name, targetName ? targetName : u""));
+    cabi::IProgramElement* error =
+        target.reporter->ReportError(code, kLinesAndColumns, request.position,
+                                     frame::MessageInserts(request.name.Get(), targetName ? targetName : u""));
     if (!error) return;
     if (mode & (2 | 8)) error->SetKindWord(kForcedErrorFlags);
     if (!request.errors) {

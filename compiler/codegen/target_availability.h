@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 
+#include "compiler/codegen/deferred_name.h"
 #include "compiler/symbols/source_span.h"
 
 namespace cabi {
@@ -40,7 +41,7 @@ struct TargetRecord {
 };
 
 struct AvailabilityRequest {
-    const char16_t* name = nullptr;
+    DeferredName name = nullptr;
     uint32_t kindIndex = kElementFunction;
     uint32_t word = 0;
     const SourceSpan* position = nullptr;
@@ -50,12 +51,13 @@ struct AvailabilityRequest {
 };
 
 uint32_t CheckElementAvailability(TargetRecord& target, uint32_t kindIndex, uint32_t ignoredA, uint32_t ignoredB,
-                                  uint32_t word, uint32_t storedProcedure, const char16_t* name,
+                                  uint32_t word, uint32_t storedProcedure, const DeferredName& name,
                                   const SourceSpan* position, cabi::IProgramElement** outSlot);
 // The same, keeping one report for the targets (the first; the error list
 // holds it) or null; `result` gets the check's answer.
 cabi::IProgramElement* FirstAvailabilityReport(TargetRecord& target, uint32_t kindIndex, uint32_t word,
-                                               const char16_t* name, const SourceSpan* position, uint32_t& result);
+                                               const DeferredName& name, const SourceSpan* position,
+                                               uint32_t& result);
 uint32_t CheckTargetAvailability(TargetRecord& target, AvailabilityRequest& request);
 void ReportUnavailable(TargetRecord& target, AvailabilityRequest& request, const char16_t* targetName,
                        uint32_t variant, uint32_t mode);

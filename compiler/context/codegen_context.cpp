@@ -131,7 +131,7 @@ bool CodeGenContext::IsStructureTypeName(const char16_t* name) {
     return (type.code & ~type::kMarkerBit) == type::kStructure;
 }
 
-int32_t CodeGenContext::CheckForbiddenCall(const char16_t*, uint32_t, uint32_t, const SourceSpan*) { return 0; }
+int32_t CodeGenContext::CheckForbiddenCall(const DeferredName&, uint32_t, uint32_t, const SourceSpan*) { return 0; }
 
 KeptLookup CodeGenContext::CachedLookup(std::u16string_view key) const {
     return lookupCache_.Find(key, declared_.Count());

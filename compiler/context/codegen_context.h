@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "compiler/calls/call_references.h"
+#include "compiler/codegen/deferred_name.h"
 #include "compiler/context/context_services.h"
 #include "compiler/context/context_slots.h"
 #include "compiler/context/declaration_state.h"
@@ -124,7 +125,7 @@ public:
     // Slot 14: 0 outside a watch.
     virtual int32_t WatchOnlyName(AccessPath& path, const AstNode* node, uint32_t form) = 0;
     // Slot 15: always 0; a forbidden call is reported.
-    virtual int32_t CheckForbiddenCall(const char16_t* name, uint32_t callKind, uint32_t callForm,
+    virtual int32_t CheckForbiddenCall(const DeferredName& name, uint32_t callKind, uint32_t callForm,
                                        const SourceSpan* position);
 
     void NoteCodeStart();
@@ -134,7 +135,7 @@ public:
     void NoteLineMarker();
     const LineTable& Lines() const { return lines_; }
     // The line records for the block, leaving the table empty.
-    std::vector<LineRecord> TakeLineRecords() { return lines_.TakeRecords(); }
+    void HandLineRecordsTo(std::vector<LineRecord>& to) { lines_.HandRecordsTo(to); }
 
     void PushBlock(uint32_t kind, const uint32_t position[2], uint32_t value);
     const std::vector<BlockEntry>& Blocks() const { return blocks_; }

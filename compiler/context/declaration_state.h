@@ -6,13 +6,15 @@
 #include <memory>
 #include <vector>
 
+#include "compiler/paths/recycled_blocks.h"
 #include "compiler/paths/step_element.h"
 #include "compiler/symbols/declaration_entries.h"
 
 namespace compiler {
 
-// A declared variable as the resolver sees it.
-class DeclaredVariable final : public StepElement {
+// A declared variable as the resolver sees it; made and dropped by the
+// thousand, so kept for reuse.
+class DeclaredVariable final : public StepElement, public Recycled<DeclaredVariable> {
 public:
     DeclaredVariable(VariableEntry& entry, bool global) : entry(entry), global(global) {}
     const TypeDesc* DeclaredType() const override { return &entry.value.type; }

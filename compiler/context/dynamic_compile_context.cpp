@@ -144,13 +144,13 @@ int32_t DynamicCompileContext::WatchOnlyName(AccessPath& path, const AstNode* no
     return kWatchPathKind;
 }
 
-int32_t DynamicCompileContext::CheckForbiddenCall(const char16_t* name, uint32_t callKind, uint32_t callForm,
+int32_t DynamicCompileContext::CheckForbiddenCall(const DeferredName& name, uint32_t callKind, uint32_t callForm,
                                                   const SourceSpan* position) {
     const bool forbidden = ((forbiddenCalls_ & kForbidCallKind7) && callKind == kForbiddenCallKind) ||
                            ((forbiddenCalls_ & kForbidCallForm9) && callKind == 0 && callForm == kForbiddenCallForm);
     if (forbidden && Services().reporter)
         Services().reporter->ReportCompileError(kForbiddenFunction, kLinesAndColumns, position,
-                                                frame::MessageInserts(name ? name : u"", u"MCU"));
+                                                frame::MessageInserts(name.Get() ? name.Get() : u"", u"MCU"));
     return 0;
 }
 

@@ -38,7 +38,7 @@ public:
     void DefineConstant(const AstNode* node) override;
     int32_t ResolveIntoPath(AccessPath& path, const char16_t* name, const SourceSpan* position) override;
     int32_t WatchOnlyName(AccessPath& path, const AstNode* node, uint32_t form) override;
-    int32_t CheckForbiddenCall(const char16_t* name, uint32_t callKind, uint32_t callForm,
+    int32_t CheckForbiddenCall(const DeferredName& name, uint32_t callKind, uint32_t callForm,
                                const SourceSpan* position) override;
     // Slot 23: function, then variable, then constant of the registry.
     bool TypedLookup(const char16_t* name, SubElementHit& out);

@@ -5,7 +5,6 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 #include "compiler/codegen/line_record.h"
@@ -30,10 +29,12 @@ public:
     void Clear();
 
     const std::vector<LineRecord>& Records() const { return records_; }
-    // The records, leaving the table empty.
-    std::vector<LineRecord> TakeRecords() {
+    // The records handed over into `to` (its own emptied), leaving the table
+    // empty; each side keeps room.
+    void HandRecordsTo(std::vector<LineRecord>& to) {
+        to.clear();
+        to.swap(records_);
         lastLine_ = 0;
-        return std::move(records_);
     }
     uint32_t LastLine() const { return lastLine_; }
 

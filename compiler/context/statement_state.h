@@ -3,7 +3,7 @@
 // the flow flags and the exit counters.
 #pragma once
 #include <cstdint>
-#include <list>
+#include <deque>
 #include <vector>
 
 #include "compiler/codegen/code_jumps.h"
@@ -17,14 +17,13 @@ struct StatementState {
     std::vector<uint32_t> loopOrdinals;
     uint32_t openLoopCount = 0;
 
-    // One entry per open construct. Lists: an entry stays in place while
-    // inner constructs push theirs, and a procedure without the construct
-    // allocates nothing.
-    std::list<PatchList> loopExits;
-    std::list<JumpLabel> loopStarts;
-    std::list<PatchList> loopContinues;
-    std::list<PatchList> branchEnds;
-    std::list<PatchList> selectionEnds;
+    // One entry per open construct. Deques: an entry stays in place while
+    // inner constructs push theirs, and the room stays for the next ones.
+    std::deque<PatchList> loopExits;
+    std::deque<JumpLabel> loopStarts;
+    std::deque<PatchList> loopContinues;
+    std::deque<PatchList> branchEnds;
+    std::deque<PatchList> selectionEnds;
 
     bool terminated = false;
     bool valueSet = false;

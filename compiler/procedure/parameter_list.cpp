@@ -146,7 +146,7 @@ void CompileParameterList(CodeGenContext& context, AstNode* list) {
 void CompileParameters(CodeGenContext& context, AstNode* header) {
     context.parameterCounter = -1;
     if (!Present(header)) return;
-    context.parameters = ParameterState();
+    context.parameters.Clear();
     CompileParameterList(context, Present(header->child3));
     // MesParametres starts after the declared parameters, also when `*` is all the list holds.
     context.parameterCounter = int32_t(context.parameters.count);

@@ -65,9 +65,9 @@ bool CollectBlockTables(CodeGenContext& context, CodeBlockContent& content) {
     content.endCodeLabel = sections.endCode;
     content.errorHandler = sections.errorHandler;
     content.exceptionHandler = sections.exceptionHandler;
-    content.lines = context.TakeLineRecords();
+    context.HandLineRecordsTo(content.lines);
     content.elements = context.References().Records();
-    content.calls = context.CallReferences().TakeEntries();
+    context.CallReferences().HandEntriesTo(content.calls);
     return !context.CallReferences().Failed();
 }
 

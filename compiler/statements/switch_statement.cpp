@@ -1,7 +1,7 @@
 #include "compiler/statements/switch_statement.h"
 
 #include <deque>
-#include <list>
+#include <memory>
 #include <vector>
 
 #include "compiler/codegen/code_buffer.h"
@@ -63,10 +63,49 @@ struct Entry {
     size_t group = 0;
 };
 
-struct SwitchCompiler {
-    CodeGenContext& context;
+// The values and groups of a switch. A compile meets switches by the
+// thousand: their room is kept on the thread for the next, one room for each
+// switch open at once.
+struct SwitchRoom {
     std::vector<Entry> entries;
     std::deque<Group> groups;  // made in place: their jump lists never move
+};
+
+class RoomLease {
+public:
+    RoomLease() {
+        std::vector<std::unique_ptr<SwitchRoom>>& spare = Spare();
+        if (spare.empty()) {
+            room_ = std::make_unique<SwitchRoom>();
+            room_->entries.reserve(kUsualEntries);
+            return;
+        }
+        room_ = std::move(spare.back());
+        spare.pop_back();
+    }
+    RoomLease(const RoomLease&) = delete;
+    RoomLease& operator=(const RoomLease&) = delete;
+    ~RoomLease() {
+        room_->entries.clear();
+        room_->groups.clear();
+        Spare().push_back(std::move(room_));
+    }
+
+    SwitchRoom& Room() { return *room_; }
+
+private:
+    static std::vector<std::unique_ptr<SwitchRoom>>& Spare() {
+        thread_local std::vector<std::unique_ptr<SwitchRoom>> spare;
+        return spare;
+    }
+
+    std::unique_ptr<SwitchRoom> room_;
+};
+
+struct SwitchCompiler {
+    CodeGenContext& context;
+    std::vector<Entry>& entries;
+    std::deque<Group>& groups;
     int32_t nullIndex = -1;
 
     // Folds the value (524 when it has no type); its element kind.
@@ -193,7 +232,7 @@ struct SwitchCompiler {
     }
 };
 
-PatchList* Top(std::list<PatchList>& stack) { return stack.empty() ? nullptr : &stack.back(); }
+PatchList* Top(std::deque<PatchList>& stack) { return stack.empty() ? nullptr : &stack.back(); }
 
 }  // namespace
 
@@ -211,8 +250,8 @@ AstNode* CompileSwitch(CodeGenContext& context, AstNode* statement, AstNode* nex
     FoldConstantExpression(context, selector, folded);
     if (!uint8_t(folded.type)) ReportAt(context, kNoResult, selector);
     BranchAccumulators accumulators(context);
-    SwitchCompiler compiler{context, {}, {}, -1};
-    compiler.entries.reserve(kUsualEntries);
+    RoomLease lease;
+    SwitchCompiler compiler{context, lease.Room().entries, lease.Room().groups, -1};
     const bool hasOther = compiler.CollectCases(statement->child3);
     StatementState& state = context.statements;
     state.branchEnds.emplace_back();

@@ -4,6 +4,7 @@
 #include "compiler/types/type_read_factory.h"
 #include "compiler/types/value_cell_form.h"
 #include "frame/streams/memory_stream.h"
+#include "frame/support/little_endian.h"
 
 namespace compiler {
 namespace {
@@ -25,10 +26,12 @@ uint64_t ArrayDescription::Size() const {
 }
 
 bool ArrayDescription::Write(CXMemoryStream& stream, uint32_t streamFlags) const {
-    if (!stream.WriteByte(uint8_t(dimensionCount))) return false;
-    for (uint32_t i = 0; i < dimensionCount; ++i)
-        if (!stream.WriteUInt32(dimensions[i])) return false;
-    return elementType.Write(stream, streamFlags, nullptr);
+    if (dimensionCount > kMaxDimensions) return false;
+    // The count and the dimensions go in one write: the stream's cost is by the write.
+    uint8_t bytes[1 + 4 * kMaxDimensions];
+    bytes[0] = uint8_t(dimensionCount);
+    for (uint32_t i = 0; i < dimensionCount; ++i) frame::WriteLe32(bytes + 1 + 4 * i, dimensions[i]);
+    return stream.Write(bytes, 1 + 4 * dimensionCount) && elementType.Write(stream, streamFlags, nullptr);
 }
 
 bool ArrayDescription::ReadBody(CXMemoryStream& stream, uint32_t streamFlags, TypeReadFactory& factory) {

@@ -7,6 +7,7 @@
 #include "compiler/types/type_read_factory.h"
 #include "compiler/symbols/symbol_table.h"
 #include "frame/streams/memory_stream.h"
+#include "frame/support/little_endian.h"
 
 namespace compiler {
 namespace {
@@ -26,7 +27,10 @@ public:
 };
 
 bool WriteWord(CXMemoryStream& stream, uint16_t code, uint32_t value) {
-    return stream.WriteUInt16(code) && stream.WriteUInt32(value);
+    uint8_t bytes[6];
+    frame::WriteLe16(bytes, code);
+    frame::WriteLe32(bytes + 2, value);
+    return stream.Write(bytes, sizeof(bytes));
 }
 
 bool WriteSized(CXMemoryStream& stream, uint16_t plain, uint16_t sized, uint32_t value) {

@@ -209,6 +209,27 @@ TEST_F(TargetAvailabilityTest, SupersededWarningNamesTheReplacementInTheLanguage
     EXPECT_TRUE(recording_.added.empty());
 }
 
+// A name given by its maker is made for a report only, and once.
+TEST_F(TargetAvailabilityTest, ADeferredNameIsMadeOnlyForAReport) {
+    int made = 0;
+    const auto make = [&made] {
+        ++made;
+        return u"Nom";
+    };
+    target_.targetCode = 1;
+    EXPECT_EQ(CheckElementAvailability(target_, kElementFunction, 0, 0, 0x200, 0, DeferredName(make), &position_,
+                                       &slot_),
+              0u);
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(CheckElementAvailability(target_, kElementFunction, 0, 0, 0x4 | 0x40, 0, DeferredName(make),
+                                       &position_, &slot_),
+              200u);
+    EXPECT_EQ(made, 1);
+    ASSERT_NE(slot_, nullptr);
+    EXPECT_EQ(std::u16string(static_cast<ElementList*>(slot_)->At(0)->GetName()),
+              u"La fonction 'Nom' est interdite en Dravix.");
+}
+
 TEST_F(TargetAvailabilityTest, SupersededTexts) {
     reporter_.language = 1;
     target_.targetCode = 1;
