@@ -202,9 +202,7 @@ AstLeaf* AstNode::NewOwnLeafSlow() {
     return made;
 }
 
-// Most nodes listed hold a value only.
-void AstNode::ReleaseOutsideArena() {
-    if (attached) SetAttachment(nullptr);
+void AstNode::ReleaseValue() {
     if (!leaf || !leaf->value) return;
     leaf->value->Release();
     leaf->value = nullptr;
@@ -247,7 +245,6 @@ bool AstNode::SetAttachment(CXRefCounted* path) {
     if (!path) {
         replaced = attached ? TakeAttachment() : nullptr;
     } else {
-        if (!attached && !NoteHeldOutside()) return false;
         if (!StoreAttachment(path, &replaced)) return false;
         path->AddRef();
     }
