@@ -15,7 +15,7 @@ namespace compiler {
 
 // Its block comes from the tree's pool, like the leaf that holds it; the
 // failure hook is not asked, as for any value cell.
-class CountedValue : public CXRefCounted {
+class CountedValue final : public CXRefCounted {
 public:
     static void* operator new(size_t size, const std::nothrow_t&) noexcept { return PoolAllocateBlock(size); }
     static void operator delete(void* memory, size_t size) noexcept { PoolFree(memory, size); }
