@@ -1,11 +1,11 @@
 #include "compiler/front/ast_node.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <cstring>
 #include <new>
 #include <string>
-#include <vector>
 
 #include "compiler/front/counted_value.h"
 #include "compiler/front/node_attachments.h"
@@ -202,9 +202,7 @@ AstLeaf* AstNode::NewOwnLeafSlow() {
     return made;
 }
 
-// Most nodes listed hold a value only.
-void AstNode::ReleaseOutsideArena() {
-    if (attached) SetAttachment(nullptr);
+void AstNode::ReleaseValue() {
     if (!leaf || !leaf->value) return;
     leaf->value->Release();
     leaf->value = nullptr;
@@ -247,7 +245,6 @@ bool AstNode::SetAttachment(CXRefCounted* path) {
     if (!path) {
         replaced = attached ? TakeAttachment() : nullptr;
     } else {
-        if (!attached && !NoteHeldOutside()) return false;
         if (!StoreAttachment(path, &replaced)) return false;
         path->AddRef();
     }
@@ -291,23 +288,39 @@ AstNode* AstNode::IsIndirection(AstNode* node) {
     return identifier->child2;
 }
 
+namespace {
+std::u16string_view LineText(const AstNode* element) {
+    const AstLeaf* leaf = element->GetLeafRaw();
+    return leaf && leaf->value ? ValueTextView(leaf->value->value) : std::u16string_view();
+}
+}  // namespace
+
+// Measured first, then written from its end: the list's first line is the
+// text's last.
 void sJoinLines(const AstNode* list, std::u16string& out) {
-    std::vector<std::u16string> lines;
+    size_t lines = 0;
     size_t total = 0;
-    for (; list; list = list->child2) {
-        const AstNode* element = list->child1;
-        if (!element) continue;
-        const AstLeaf* leaf = element->GetLeafRaw();
-        lines.push_back(leaf && leaf->value ? ValueText(leaf->value->value) : std::u16string());
-        total += lines.back().size();
+    for (const AstNode* at = list; at; at = at->child2) {
+        if (!at->child1) continue;
+        ++lines;
+        total += LineText(at->child1).size();
     }
-    if (lines.empty() || total == 0) return;
-    std::u16string joined;
-    for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
-        if (line != lines.rbegin()) joined += u"\r\n";
-        joined += *line;
+    if (total == 0) return;
+    out.resize(total + 2 * (lines - 1));
+    char16_t* end = out.data() + out.size();
+    bool last = true;
+    for (const AstNode* at = list; at; at = at->child2) {
+        if (!at->child1) continue;
+        if (!last) {
+            end -= 2;
+            end[0] = u'\r';
+            end[1] = u'\n';
+        }
+        last = false;
+        const std::u16string_view text = LineText(at->child1);
+        end -= text.size();
+        std::copy(text.begin(), text.end(), end);
     }
-    out = std::move(joined);
 }
 
 // The destructor takes each node off the list; the empty list gives its

@@ -136,8 +136,9 @@ public:
         if (!leaf) leaf = NewOwnLeaf();
         return leaf;
     }
-    // Its arena lets go of the value and attachment the node holds.
-    void ReleaseOutsideArena();
+    // Its arena lets go of the value the node holds (its attachments go
+    // from the arena's own table).
+    void ReleaseValue();
     // The leaf's text, or the shared empty text.
     const char16_t* GetText() const { return leaf && leaf->span.text ? leaf->span.text : u""; }
     // The code of its own leaf (0 when none).
@@ -171,7 +172,7 @@ private:
     AstLeaf* NewOwnLeaf();
     // Its full path, kept out of line so that the short one needs no frame.
     [[gnu::noinline]] AstLeaf* NewOwnLeafSlow();
-    // The arena will release what the node is about to hold; false when memory is short.
+    // The arena will release the value the node is about to hold; false when memory is short.
     bool NoteHeldOutside() { return !inArena || TreeArena::Of(this)->KeepReleased(this); }
     // The attachment's entry, at an arena node's place or in the table for
     // the others; false when memory is short (nothing changes).

@@ -8,7 +8,9 @@ namespace compiler {
 
 CountedValue* NewCountedValue() { return new (std::nothrow) CountedValue; }
 
-std::u16string ValueText(const CXValue& value) {
+std::u16string ValueText(const CXValue& value) { return std::u16string(ValueTextView(value)); }
+
+std::u16string_view ValueTextView(const CXValue& value) {
     const char16_t* text = nullptr;
     if (!value.type || value.type->GetText(&value, &text) != values::kStatusOk || !text) return {};
     return text;

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <new>
 #include <string>
+#include <string_view>
 
 #include "compiler/front/block_pool.h"
 #include "frame/object/ref_counted.h"
@@ -14,7 +15,7 @@ namespace compiler {
 
 // Its block comes from the tree's pool, like the leaf that holds it; the
 // failure hook is not asked, as for any value cell.
-class CountedValue : public CXRefCounted {
+class CountedValue final : public CXRefCounted {
 public:
     static void* operator new(size_t size, const std::nothrow_t&) noexcept { return PoolAllocateBlock(size); }
     static void operator delete(void* memory, size_t size) noexcept { PoolFree(memory, size); }
@@ -26,5 +27,8 @@ public:
 CountedValue* NewCountedValue();
 // The text of a text value; empty for the other types.
 std::u16string ValueText(const CXValue& value);
+// The same where the value keeps it, valid until the value or its type's
+// next text changes.
+std::u16string_view ValueTextView(const CXValue& value);
 
 }  // namespace compiler

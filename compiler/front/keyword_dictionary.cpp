@@ -1,4 +1,8 @@
 #include "compiler/front/keyword_table.h"
+
+#include <string_view>
+
+#include "compiler/front/word_shapes.h"
 #include "compiler/symbols/name_hash_table.h"
 
 namespace compiler {
@@ -13,6 +17,18 @@ const char16_t* Spelling(uint32_t index, WordLanguage language) {
     if (index >= kBilingualRowCount) return nullptr;
     const BilingualRow& row = kBilingualRows[index];
     return language == WordLanguage::French ? row.french : row.english;
+}
+
+// Names are looked up as reserved words before any declared name: most
+// of them have no reserved word's shape.
+const WordShapes kReservedShapes = [] {
+    WordShapes shapes;
+    for (uint32_t i = 0; i < kReservedRowCount; ++i) shapes.Note(kReservedRows[i].word);
+    return shapes;
+}();
+
+bool MayBeReserved(const char16_t* name) {
+    return name && kReservedShapes.MayHold(FoldNameChar(*name), std::u16string_view(name).size());
 }
 
 }  // namespace
@@ -52,7 +68,7 @@ const char16_t* KeywordLookup(NameHashTable* keywords, const char16_t* name, int
 }
 
 uint32_t ReservedLookup(NameHashTable* reserved, const char16_t* name, const char16_t** spelling) {
-    NameItem* item = FindWord(reserved, name);
+    NameItem* item = MayBeReserved(name) ? FindWord(reserved, name) : nullptr;
     if (spelling) *spelling = item ? item->name : nullptr;
     return item ? item->value : 0;
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "compiler/front/keyword_table.h"
+#include "compiler/front/word_shapes.h"
 #include "compiler/symbols/name_folding.h"
 #include "compiler/symbols/source_span.h"
 
@@ -48,7 +49,7 @@ public:
             slot.folded.resize(word.size());
             for (size_t j = 0; j < word.size(); ++j) slot.folded[j] = FoldNameChar(word[j]);
             slot.token = kKeywordRows[i].token;
-            NoteShape(word);
+            shapes_.Note(word);
         }
     }
 
@@ -58,19 +59,9 @@ public:
     }
 
 private:
-    // Most names share no keyword's first letter and length: a bit per
-    // length under 64 for each folded first letter turns them away before
-    // the hash. Longer words and letters past 0xFF always probe.
-    static constexpr size_t kShapeLengths = 64;
-    void NoteShape(std::u16string_view word) {
-        const char16_t first = FoldNameChar(word[0]);
-        if (first <= 0xFF && word.size() < kShapeLengths) lengths_[first] |= uint64_t{1} << word.size();
-    }
     template <class Unit>
     bool MayBeKeyword(std::basic_string_view<Unit> word) const {
-        const char16_t first = Folded(word[0]);
-        if (first > 0xFF || word.size() >= kShapeLengths) return true;
-        return (lengths_[first] >> word.size()) & 1;
+        return shapes_.MayHold(Folded(word[0]), word.size());
     }
 
     struct Slot {
@@ -98,7 +89,7 @@ private:
     }
 
     std::array<Slot, kSlots> slots_;
-    std::array<uint64_t, 256> lengths_{};
+    WordShapes shapes_;
 };
 
 // Built at load: the rows and the fold table it reads are constants.

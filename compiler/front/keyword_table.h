@@ -60,7 +60,9 @@ bool IsKeyword(NameHashTable* keywords, const char16_t* name);
 int32_t KeywordIndex(NameHashTable* keywords, const char16_t* name);
 // The dictionary's spelling and the token through `token`; null when none.
 const char16_t* KeywordLookup(NameHashTable* keywords, const char16_t* name, int32_t* token);
-// The element kind (0 when none or without a dictionary) and the spelling.
+// The element kind (0 when none or without a dictionary) and the spelling,
+// from a dictionary filled by RegisterReservedIdentifiers: a name shaped
+// like none of its rows is not looked for.
 uint32_t ReservedLookup(NameHashTable* reserved, const char16_t* name, const char16_t** spelling);
 
 enum class WordLanguage : uint32_t { French = 1, English = 2 };

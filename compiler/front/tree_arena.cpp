@@ -7,6 +7,7 @@
 
 #include "compiler/front/ast_node.h"
 #include "compiler/front/tree_chunks.h"
+#include "frame/object/ref_counted.h"
 
 namespace compiler {
 
@@ -52,7 +53,9 @@ void TreeArena::LetGo() {
 
 TreeArena::~TreeArena() {
     for (Released* list = released_; list; list = list->next)
-        for (uint32_t i = 0; i < list->count; ++i) list->nodes[i]->ReleaseOutsideArena();
+        for (uint32_t i = 0; i < list->count; ++i) list->nodes[i]->ReleaseValue();
+    for (uint32_t i = 0; i < attachmentCount_; ++i)
+        if (attachments_[i]) attachments_[i]->Release();
     frame::HeapFree(attachments_);
     for (BigBlock* block = big_; block;) {
         BigBlock* next = block->next;

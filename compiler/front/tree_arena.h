@@ -1,9 +1,9 @@
 // TreeArena: the memory of one syntax tree. Nodes, leaves and texts are
 // carved from fixed-size aligned chunks (tree_chunks.h) and go back whole
 // with the tree, so no node is freed alone: an arena node's delete does
-// nothing, and arena nodes never join the orphan list. What a node holds
-// outside the arena (a value, an attachment) is released from the arena's
-// list of such nodes.
+// nothing, and arena nodes never join the orphan list. What nodes hold
+// outside the arena goes with it too: values from its list of the nodes
+// that hold one, attachments from its table of them.
 //
 // A parse opens an arena, which becomes the current one until the parse
 // ends; the tree's root keeps it after that. Either holder may let go
@@ -68,14 +68,15 @@ public:
         Unpoison(block, size);
         return block;
     }
-    // The node holds a value or an attachment; false when memory is short.
+    // The node holds a value; false when memory is short.
     bool KeepReleased(AstNode* node) {
         if (!released_ || released_->count == Released::kCapacity) return KeepReleasedInNewBlock(node);
         released_->nodes[released_->count++] = node;
         return true;
     }
-    // The attachments of its nodes, each at a place its node keeps: a new
-    // place holding `attachment`, false when memory is short.
+    // The attachments of its nodes, each at a place its node keeps, released
+    // from this table with the arena: a new place holding `attachment`,
+    // false when memory is short.
     bool NewAttachmentPlace(CXRefCounted* attachment, uint32_t* place);
     CXRefCounted*& AttachmentAt(uint32_t place) { return attachments_[place]; }
     // The bytes carved so far, big blocks included.
@@ -84,7 +85,7 @@ public:
 private:
     struct Chunk;
     struct BigBlock;
-    // The nodes that hold something outside the arena, in blocks carved from it.
+    // The nodes that hold a value, in blocks carved from it.
     struct Released {
         static constexpr uint32_t kCapacity = 30;
         Released* next;

@@ -245,6 +245,11 @@ TEST_F(SyntaxTree, JoinLinesLastElementFirst) {
     std::u16string out = u"unchanged";
     compiler::sJoinLines(list, out);
     EXPECT_EQ(out, u"one\r\ntwo\r\nthree");
+    // An empty line keeps its place; a list cell without an element adds none.
+    AstNode* gaps = new AstNode(line(u"b"), new AstNode(line(u""), new AstNode(nullptr, new AstNode(line(u"a"), nullptr))));
+    compiler::sJoinLines(gaps, out);
+    EXPECT_EQ(out, u"a\r\n\r\nb");
+    delete gaps;
     AstNode* empty = new AstNode(line(u""), nullptr);
     out = u"unchanged";
     compiler::sJoinLines(empty, out);

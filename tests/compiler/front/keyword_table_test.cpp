@@ -77,6 +77,15 @@ TEST_F(KeywordTableTest, ReservedIdentifiers) {
     EXPECT_EQ(ReservedLookup(&reserved_, u"Total", &spelling), 0u);
     EXPECT_EQ(spelling, nullptr);
     EXPECT_EQ(ReservedLookup(nullptr, u"Null", nullptr), 0u);
+    EXPECT_EQ(ReservedLookup(&reserved_, u"", nullptr), 0u);
+    EXPECT_EQ(ReservedLookup(&reserved_, nullptr, nullptr), 0u);
+    // Every row is found in any case and without accents, past the shape test.
+    for (uint32_t i = 0; i < kReservedRowCount; ++i) {
+        std::u16string word = kReservedRows[i].word;
+        EXPECT_EQ(ReservedLookup(&reserved_, word.c_str(), nullptr), kReservedRows[i].kind) << i;
+        for (char16_t& c : word) c = FoldNameChar(c);
+        EXPECT_EQ(ReservedLookup(&reserved_, word.c_str(), nullptr), kReservedRows[i].kind) << i;
+    }
 }
 
 TEST_F(KeywordTableTest, TranslateWords) {
