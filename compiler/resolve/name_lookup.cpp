@@ -110,6 +110,12 @@ bool StillHolds(CodeGenContext& context, const KeptLookup& kept, const char16_t*
     return holds;
 }
 
+bool HasCounter(CodeGenContext& context, const char16_t* name) {
+    return context.Declared().Walk(name, [](const DeclaredName& entry) {
+        return entry.kind == symbol_kind::kLocalCounter;
+    }) != nullptr;
+}
+
 }  // namespace
 
 // Each class word as two units, the binding flag, the expected name, 0x01, the name.
@@ -172,8 +178,9 @@ int32_t LookupName(CodeGenContext& context, CandidateList& list, const char16_t*
         AddCandidate(list, kind, name, nullptr, position);
         return kind;
     }
-    // The counter's reading ends with its loop: it is looked up again each time.
-    if (declared && declared->kind == symbol_kind::kLocalCounter) return list.FirstKind();
+    // A counter is seen on its lines and target only: a name that has one is
+    // looked up again each time, where the counter is seen or not.
+    if (HasCounter(context, name)) return list.FirstKind();
     context.CacheLookup(key, list, declaredFirst);
     return list.FirstKind();
 }
