@@ -92,8 +92,7 @@ void AddKept(CandidateList& list, const KeptLookup& kept, const KeptCandidate& c
     if (!step) return;
     step->argA = candidate.argA;
     step->record = candidate.record;
-    if (candidate.kind == lookup_kind::kBuiltinConstant && candidate.object)
-        static_cast<ConstantValueHolder*>(candidate.object)->AddRef();
+    if (ConstantValueHolder* holder = HeldConstant(candidate.kind, candidate.object)) holder->AddRef();
 }
 
 // A lookup kept before names declared since holds while the name's declared
