@@ -170,7 +170,9 @@ public:
     void CacheLookup(std::u16string_view key, const CandidateList& list, bool declaredFirst);
     // Where a lookup writes its cache key to find it.
     std::u16string lookupProbe;
-    // A name was declared in the body: earlier lookups may no longer hold.
+    // A counter was declared. A kept lookup is checked again after a later
+    // declaration only where it is made, and a counter is not seen
+    // everywhere: every kept lookup is dropped instead.
     void ForgetLookups();
 
     // The current statement's line (as its span gives it) and target, for local counters.

@@ -5,7 +5,6 @@
 
 #include "compiler/paths/access_path.h"
 #include "compiler/paths/candidate_list.h"
-#include "compiler/paths/step_kinds.h"
 
 namespace compiler {
 namespace {
@@ -36,8 +35,7 @@ LookupCache::~LookupCache() { ReleaseValues(); }
 
 void LookupCache::ReleaseValues() {
     for (const KeptCandidate& candidate : candidates_)
-        if (candidate.kind == step::kBuiltinConstant && candidate.object)
-            static_cast<ConstantValueHolder*>(candidate.object)->Release();
+        if (ConstantValueHolder* holder = HeldConstant(candidate.kind, candidate.object)) holder->Release();
 }
 
 inline size_t LookupCache::SlotOf(std::u16string_view key, size_t hash) const {
@@ -93,8 +91,7 @@ void LookupCache::Store(std::u16string_view key, const CandidateList& list, bool
             units_ += u'\0';
         }
         candidates_.push_back(KeptCandidate{step->kind, step->argA, step->record, step->object, nameAt});
-        if (step->kind == step::kBuiltinConstant && step->object)
-            static_cast<ConstantValueHolder*>(step->object)->AddRef();
+        if (ConstantValueHolder* holder = HeldConstant(step->kind, step->object)) holder->AddRef();
     }
     const size_t count = candidates_.size() - first;
     if (!count) return units_.resize(keyAt);

@@ -13,11 +13,13 @@ std::unique_ptr<PathStep> NewStep(int32_t kind, const char16_t* name, int32_t ar
     return std::make_unique<PathStep>(kind, name, argA, object);
 }
 
-ConstantValueHolder* HolderOf(const PathStep& step) {
-    return step.kind == step::kBuiltinConstant ? static_cast<ConstantValueHolder*>(step.object) : nullptr;
-}
+ConstantValueHolder* HolderOf(const PathStep& step) { return HeldConstant(step.kind, step.object); }
 
 }  // namespace
+
+ConstantValueHolder* HeldConstant(int32_t kind, void* object) {
+    return kind == step::kBuiltinConstant ? static_cast<ConstantValueHolder*>(object) : nullptr;
+}
 
 PathStep::PathStep(int32_t kind, const char16_t* name, int32_t argA, void* object)
     : kind(kind), type(kStepTypeAtCreation, 0), name(name ? name : u""), argA(argA), object(object) {}

@@ -47,6 +47,9 @@ private:
     int32_t references_ = 1;
 };
 
+// The value holder a step of the kind holds one reference to, or null.
+ConstantValueHolder* HeldConstant(int32_t kind, void* object);
+
 inline constexpr uint32_t kPathForWriting = 1;
 inline constexpr uint32_t kPathLateBinding = 2;
 inline constexpr uint32_t kPathChanged = 8;

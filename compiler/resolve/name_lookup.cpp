@@ -92,8 +92,7 @@ void AddKept(CandidateList& list, const KeptLookup& kept, const KeptCandidate& c
     if (!step) return;
     step->argA = candidate.argA;
     step->record = candidate.record;
-    if (candidate.kind == lookup_kind::kBuiltinConstant && candidate.object)
-        static_cast<ConstantValueHolder*>(candidate.object)->AddRef();
+    if (ConstantValueHolder* holder = HeldConstant(candidate.kind, candidate.object)) holder->AddRef();
 }
 
 // A lookup kept before names declared since holds while the name's declared
@@ -108,6 +107,12 @@ bool StillHolds(CodeGenContext& context, const KeptLookup& kept, const char16_t*
                                           : !declared;
     if (holds) context.ConfirmLookup(kept);
     return holds;
+}
+
+bool HasCounter(CodeGenContext& context, const char16_t* name) {
+    return context.Declared().Walk(name, [](const DeclaredName& entry) {
+        return entry.kind == symbol_kind::kLocalCounter;
+    }) != nullptr;
 }
 
 }  // namespace
@@ -172,8 +177,9 @@ int32_t LookupName(CodeGenContext& context, CandidateList& list, const char16_t*
         AddCandidate(list, kind, name, nullptr, position);
         return kind;
     }
-    // The counter's reading ends with its loop: it is looked up again each time.
-    if (declared && declared->kind == symbol_kind::kLocalCounter) return list.FirstKind();
+    // A counter is seen on its lines and target only: a name that has one is
+    // looked up again each time, where the counter is seen or not.
+    if (HasCounter(context, name)) return list.FirstKind();
     context.CacheLookup(key, list, declaredFirst);
     return list.FirstKind();
 }

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "compiler/paths/access_path.h"
+#include "compiler/context/declared_names.h"
+#include "compiler/context/symbol_finders.h"
 #include "compiler/paths/candidate_list.h"
 #include "tests/compiler/context/context_fixture.h"
 
@@ -176,6 +178,33 @@ TEST(NameLookupTest, ANameDeclaredAfterAKeptLookupIsFoundByTheNextOne) {
     EXPECT_EQ(lookUp({8, 2, 93}, true, "declared again, hiding the first"), &second);
     fixture.context->Declared().Declare(u"Autre", 8, &second);
     EXPECT_EQ(lookUp({8, 2, 93}, false, "the same declared reading holds"), &second);
+}
+
+TEST(NameLookupTest, ACounterOutOfItsScopeKeepsNoLookupForWhereItIsSeen) {
+    // A counter is seen only on its lines and target: a reading made where
+    // it is not, inside a target block of its loop or after the loop, must
+    // not answer where it is.
+    LookupFixture fixture(1);
+    fixture.registry.constant = &fixture.constantRecord;
+    fixture.registry.variable = &fixture.variableRecord;
+    DeclaredName counter;
+    counter.kind = symbol_kind::kLocalCounter;
+    counter.firstLine = 10;
+    counter.lastLine = 20;
+    fixture.context->Declared().Declare(u"Nom", counter);
+    auto kindsAt = [&](uint32_t line, uintptr_t target) {
+        fixture.context->currentLine = line;
+        fixture.context->currentTarget = target;
+        CandidateList list(false, false);
+        LookupName(*fixture.context, list, u"Nom", nullptr);
+        return KindsOf(list);
+    };
+    const std::vector<int32_t> outside{2, 93}, inside{symbol_kind::kLocalCounter, 2, 93};
+    EXPECT_EQ(kindsAt(12, 0), inside);
+    EXPECT_EQ(kindsAt(13, 7), outside) << "in a target block of the loop";
+    EXPECT_EQ(kindsAt(14, 0), inside) << "back on the counter's target";
+    EXPECT_EQ(kindsAt(25, 0), outside) << "after the loop";
+    EXPECT_EQ(kindsAt(15, 0), inside) << "its lines again";
 }
 
 TEST(NameLookupTest, ReservedAndUnresolvedNamesAreLookedUpEachTime) {
