@@ -18,6 +18,7 @@ DeclaredName* EntryOf(NameItem* item) { return item ? reinterpret_cast<DeclaredN
 
 void DeclaredNames::Clear() {
     table_.Clear();
+    count_ = 0;
 }
 
 bool DeclaredNames::Declare(const char16_t* name, int32_t kind, void* object) {
@@ -42,6 +43,7 @@ bool DeclaredNames::Declare(const char16_t* name, const DeclaredName& entry) {
     if (!item) return false;
     item->value = uint32_t(entry.kind);
     item->spareA = reinterpret_cast<uintptr_t>(new (kept) DeclaredName(entry));
+    ++count_;
     return true;
 }
 

@@ -39,7 +39,8 @@ public:
     template <typename Visit>
     const DeclaredName* Walk(const char16_t* name, Visit visit);
     void Clear();
-    uint16_t Count() const { return table_.ItemCount(); }
+    // The names declared since the last clear; it does not wrap as the table's own item count does.
+    size_t Count() const { return count_; }
 
 private:
     const DeclaredName* First(const char16_t* name);
@@ -47,6 +48,7 @@ private:
 
     // The items' entries sit beside them in the table's blocks.
     NameHashTable table_;
+    size_t count_ = 0;
 };
 
 template <typename Visit>

@@ -180,6 +180,27 @@ TEST(NameLookupTest, ANameDeclaredAfterAKeptLookupIsFoundByTheNextOne) {
     EXPECT_EQ(lookUp({8, 2, 93}, false, "the same declared reading holds"), &second);
 }
 
+// The declarations counted since a kept lookup do not wrap: 65,536 of them
+// once looked like none to a 16-bit count.
+TEST(NameLookupTest, AKeptLookupIsCheckedAfterAnyNumberOfDeclarations) {
+    LookupFixture fixture(1);
+    fixture.registry.constant = &fixture.constantRecord;
+    CandidateList first(false, false);
+    LookupName(*fixture.context, first, u"Nom", nullptr);
+    int declared = 0;
+    for (int i = 0; i < 65535; ++i) {
+        const std::u16string other = u"Autre" + std::u16string(1, char16_t(u'a' + i % 26)) +
+                                     std::u16string(1, char16_t(u'a' + i / 26 % 26)) +
+                                     std::u16string(1, char16_t(u'a' + i / 676));
+        ASSERT_TRUE(fixture.context->Declared().Declare(other.c_str(), 8, &declared));
+    }
+    ASSERT_TRUE(fixture.context->Declared().Declare(u"nom", 8, &declared));
+    CandidateList list(false, false);
+    LookupName(*fixture.context, list, u"Nom", nullptr);
+    ASSERT_GT(list.Count(), 0u);
+    EXPECT_EQ(list.At(0)->Current()->object, &declared);
+}
+
 TEST(NameLookupTest, ACounterOutOfItsScopeKeepsNoLookupForWhereItIsSeen) {
     // A counter is seen only on its lines and target: a reading made where
     // it is not, inside a target block of its loop or after the loop, must
