@@ -67,10 +67,11 @@ struct Creation {
         Index();
     }
 
+    // The type's compile folded the object's name: emitted as folded too.
     void Automation(AstNode* expression, TypedValue& value) {
         const CXValue* constant = expression ? expression->Constant() : nullptr;
         if (constant && constant->Type() >= 17 && constant->Type() <= 23) value.text = ValueText(*constant);
-        if (expression) CompileExpression(context, expression);
+        if (expression) EmitExpression(context, expression, 0);
         EmitU8(code, creation_opcode::kAutomation);
         EmitU8(code, variable.global ? 0 : 1);
         Index();

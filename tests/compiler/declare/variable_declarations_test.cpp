@@ -52,6 +52,9 @@ TEST(VariableDeclarationsTest, LocalsGlobalsExternalsAndTheirCreationCode) {
         {"x est tableau de (1 + \"a\") entier", 0, {502}, {u"x"},
          {0xA3, 1, 0, 0, 0, 0xE0, 0, 0, 0, 0, 0, 0, 0, 0, 0x2D, 0x67, 0, 0, 1}},
         {"x est tableau associatif de entier", 1, {}, {u"x"}, {0x0B, 0x0B, 0x0B, 0x0B, 0x07, 0x27, 0, 0}, 4},
+        // So is an Automation object's name.
+        {"x est objet Automation (1 + \"a\")", 0, {502}, {u"x"},
+         {0xA3, 1, 0, 0, 0, 0xE0, 0, 0, 0, 0, 0, 0, 0, 0, 0x2D, 0x1B, 1, 0, 0}},
         {"EXTERNE v, w\nEXTERNE V", 0, {129}, {}, {}},
         {"EXTERNE v\nv est entier", 1, {126}, {}, {}},
     };

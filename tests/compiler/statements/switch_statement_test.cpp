@@ -97,4 +97,22 @@ TEST(SwitchStatementTest, TheNullTestComesFirstAndOtherCaseEndsTheTests) {
     EXPECT_EQ(code[21], 0x46);
 }
 
+// A switch inside a case group takes room of its own: the outer switch's
+// tests and groups come out whole around it.
+TEST(SwitchStatementTest, ASwitchInsideACaseGroup) {
+    DeclarationFixture fixture("SELON 1\nCAS 2\n SELON 3\n CAS 4: u est entier\n FIN\nCAS 5: v est entier\nFIN");
+    ASSERT_EQ(fixture.syntaxErrors, 0u);
+    // The outer tests jump to its groups at 35 and 73, its end at 82; the
+    // inner switch, from 36 to 68, is the first group's statements.
+    const std::vector<uint8_t> expected = {
+        0xA3, 1, 0, 0, 0, 0xF6, 0, 0xA3, 2, 0, 0, 0, 0xCC, 18, 0, 0, 0, 0xF6, 0, 0xA3, 5, 0, 0, 0, 0xCC, 44, 0, 0, 0,
+        0x46, 0x14, 47, 0, 0, 0,
+        0x46, 0xA3, 3, 0, 0, 0, 0xF6, 0, 0xA3, 4, 0, 0, 0, 0xCC, 6, 0, 0, 0, 0x46, 0x14, 9, 0, 0, 0,
+        0x46, 0x63, 0, 0, 0x14, 0, 0, 0, 0,
+        0x14, 9, 0, 0, 0,
+        0x46, 0x63, 1, 0, 0x14, 0, 0, 0, 0};
+    EXPECT_EQ(Compiled(fixture), expected);
+    EXPECT_EQ(fixture.Reports(), std::vector<uint32_t>{});
+}
+
 }  // namespace
