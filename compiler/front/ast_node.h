@@ -87,7 +87,7 @@ inline void PositionSpan(SourceSpan& span, const Location& from, const Location&
 }
 
 // No virtual members: the node stays at 48 bytes, and nothing derives from it.
-// Its attachment is kept in a table beside the tree.
+// Its attachment is kept in a table: its arena's, or the one beside the tree.
 class AstNode final : public FrameHeapAllocated {
 public:
     explicit AstNode(AstLeaf* leaf = nullptr) : leaf(leaf) {}

@@ -1,5 +1,6 @@
-// What later stages attach to syntax-tree nodes, held in one table beside
-// the tree: few nodes have an attachment, and a node keeps only a flag.
+// What later stages attach to syntax-tree nodes outside a tree arena, held
+// in one table beside the tree: few nodes have an attachment, and a node
+// keeps only a flag (an arena node's attachment is in its arena's table).
 // Used under the compile lock, like the orphan list.
 #pragma once
 

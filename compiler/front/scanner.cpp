@@ -413,21 +413,16 @@ inline int32_t ScannerSession::ScanNormal() {
 // take one match without the general step: the span's end moves over the
 // run (a line's start opens the span at column 0), and the counters lose
 // what one match takes from them. The next token's match replaces the text
-// and the rest of the span, so the run becomes them only when the input
-// ends after it.
+// and the rest of the span: only a run that ends the input is matched, to
+// become the end's text and span.
 inline void ScannerSession::SkipBlanks() {
     const size_t run = RunOfClass(1, kBlank);
-    const bool atEnd = Peek(run) < 0;
-    if (atEnd) text_.Assign(input_.data() + read_, run);
-    read_ += run;
-    if (newLine_) {
-        StartLine(run);
+    if (Peek(run) < 0) {
+        MatchFresh(run);
     } else {
-        span_.endColumn = static_cast<uint16_t>(span_.endColumn + run);
-        if (atEnd) {
-            span_.line = span_.endLine;
-            span_.column = static_cast<uint16_t>(span_.endColumn + 1 - run);
-        }
+        read_ += run;
+        if (newLine_) StartLine(run);
+        else span_.endColumn = static_cast<uint16_t>(span_.endColumn + run);
     }
     afterReal_ = std::max(afterReal_ - static_cast<int32_t>(run), 0);
     if (afterString_ == 1) afterString_ = 0;

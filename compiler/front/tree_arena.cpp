@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <new>
 
 #include "compiler/front/ast_node.h"
@@ -97,11 +96,9 @@ bool TreeArena::NewAttachmentPlace(CXRefCounted* attachment, uint32_t* place) {
     if (attachmentCount_ == attachmentCapacity_) {
         if (attachmentCapacity_ > UINT32_MAX / 2) return false;
         const uint32_t capacity = attachmentCapacity_ ? attachmentCapacity_ * 2 : kFirstAttachments;
-        auto* grown = static_cast<CXRefCounted**>(frame::HeapAllocate(capacity * sizeof(CXRefCounted*)));
+        void* grown = frame::HeapResize(attachments_, capacity * sizeof(CXRefCounted*));
         if (!grown) return false;
-        if (attachmentCount_) std::memcpy(grown, attachments_, attachmentCount_ * sizeof(CXRefCounted*));
-        frame::HeapFree(attachments_);
-        attachments_ = grown;
+        attachments_ = static_cast<CXRefCounted**>(grown);
         attachmentCapacity_ = capacity;
     }
     *place = attachmentCount_;
