@@ -3,11 +3,11 @@
 #include <cstring>
 
 #include "compiler/codegen/code_buffer.h"
+#include "compiler/codegen/name_table.h"
 
 namespace compiler {
 namespace {
 
-constexpr uint32_t kEntryHeader = 6;
 constexpr uint32_t kFirstSlots = 64;
 
 uint32_t HashOf(const uint8_t* bytes, uint32_t length) {
@@ -16,13 +16,10 @@ uint32_t HashOf(const uint8_t* bytes, uint32_t length) {
     return hash;
 }
 
-uint32_t EntryLength(const CodeBuffer& names, uint32_t offset) {
-    const uint8_t* at = names.Data() + offset;
-    return uint32_t(at[0]) | uint32_t(at[1]) << 8;
-}
+uint32_t EntryLength(const CodeBuffer& names, uint32_t offset) { return frame::ReadLe16(names.Data() + offset); }
 
 const uint8_t* EntryBytes(const CodeBuffer& names, uint32_t offset) {
-    return names.Data() + offset + kEntryHeader;
+    return names.Data() + offset + kNameEntryHeader;
 }
 
 }  // namespace
@@ -74,8 +71,8 @@ void NameIndex::Insert(const CodeBuffer& names, uint32_t offset, uint32_t hash) 
 
 void NameIndex::Follow(const CodeBuffer& names) {
     if (names.Stamp() != stamp_ || names.Used() < readTo_) StartAnew(names.Stamp());
-    while (readTo_ + kEntryHeader <= names.Used()) {
-        const uint32_t next = readTo_ + kEntryHeader + EntryLength(names, readTo_);
+    while (readTo_ + kNameEntryHeader <= names.Used()) {
+        const uint32_t next = readTo_ + kNameEntryHeader + EntryLength(names, readTo_);
         if (next > names.Used()) break;
         Insert(names, readTo_, HashOf(EntryBytes(names, readTo_), EntryLength(names, readTo_)));
         readTo_ = next;

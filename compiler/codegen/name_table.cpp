@@ -11,7 +11,6 @@
 namespace compiler {
 namespace {
 
-constexpr uint32_t kEntryHeader = 6;
 // A table of a few names, the usual kind, is scanned: hashing a name costs
 // more than stepping over that many entries.
 constexpr uint32_t kScannedBelow = 256;
@@ -61,12 +60,11 @@ private:
     uint32_t length_ = 0;
 };
 
-uint32_t EntryLength(const uint8_t* entry) { return uint32_t(entry[0]) | uint32_t(entry[1]) << 8; }
-
 int64_t ScanNames(const CodeBuffer& names, const char* bytes, uint32_t length) {
     const uint8_t* table = names.Data();
-    for (uint32_t at = 0; at + kEntryHeader <= names.Used(); at += kEntryHeader + EntryLength(table + at))
-        if (EntryLength(table + at) == length && std::memcmp(table + at + kEntryHeader, bytes, length) == 0) return at;
+    for (uint32_t at = 0; at + kNameEntryHeader <= names.Used(); at += kNameEntryHeader + frame::ReadLe16(table + at))
+        if (frame::ReadLe16(table + at) == length && std::memcmp(table + at + kNameEntryHeader, bytes, length) == 0)
+            return at;
     return -1;
 }
 
@@ -84,11 +82,11 @@ int64_t InternName(CodeBuffer& names, const char16_t* name, uint32_t value) {
     }
     if (length > 0xFFFF) return -1;
     // The entry is reserved whole, so a failed growth leaves no part of it.
-    uint8_t* entry = names.ReserveSpace(kEntryHeader + length);
+    uint8_t* entry = names.ReserveSpace(kNameEntryHeader + length);
     if (!entry) return -1;
     frame::WriteLe16(entry, uint16_t(length));
     frame::WriteLe32(entry + 2, value);
-    std::memcpy(entry + kEntryHeader, bytes.Bytes(), length);
+    std::memcpy(entry + kNameEntryHeader, bytes.Bytes(), length);
     if (names.Used() >= kScannedBelow) ThreadNameIndex().Added(names, uint32_t(entry - names.Data()));
     return 0;
 }

@@ -14,6 +14,9 @@ namespace compiler {
 
 class CodeBuffer;
 
+// The bytes of an entry before its name: the length word and the offset.
+inline constexpr uint32_t kNameEntryHeader = 6;
+
 // The previous value of the name's entry (0 for a new entry); the entry then
 // holds `value`. Names compare as exact bytes. -1 when the table cannot grow.
 int64_t InternName(CodeBuffer& names, const char16_t* name, uint32_t value);

@@ -102,6 +102,14 @@ TEST_F(NameTableTest, AnEmptiedOrOtherTableIsNotAnsweredFromTheIndex) {
     TableModel otherModel;
     EXPECT_EQ(InternName(*other, u"nomb1", 5), 0);
     otherModel.Enter(u"nomb1", 5);
+    // Long enough for the index to follow it, and shorter than this one, so
+    // that its size alone does not tell the two apart.
+    for (uint32_t i = 0; i < 60; ++i) {
+        const std::u16string name = u"autre" + std::u16string{char16_t(u'a' + i % 26), char16_t(u'0' + i / 26)};
+        ASSERT_EQ(InternName(*other, name.c_str(), i), otherModel.Enter(name, i)) << i;
+    }
+    ASSERT_GT(other->Used(), 256u);
+    ASSERT_LT(other->Used(), names->Used());
     EXPECT_EQ(InternName(*names, u"nomb1", 9), model.Enter(u"nomb1", 9));
     EXPECT_EQ(InternName(*other, u"nomb1", 6), 5);
     otherModel.Enter(u"nomb1", 6);
