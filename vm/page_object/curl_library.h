@@ -1,5 +1,5 @@
 // libcurl, loaded the first time a URL delivery needs it rather than linked:
-// the library brings some twenty-five others, which every start of the VM
+// the library brings twenty-six others, which every start of the VM
 // would otherwise map and relocate. <curl/curl.h> gives the types only.
 #pragma once
 #include <curl/curl.h>
