@@ -1,12 +1,9 @@
 #include "vm/page_object/page_delivery.h"
 
-#include <curl/curl.h>
-
-#include <mutex>
-
 #include "platform/devices/ports.h"
 #include "platform/core/last_error.h"
 #include "platform/files/file_api.h"
+#include "vm/page_object/curl_library.h"
 
 namespace vm {
 namespace {
@@ -55,41 +52,41 @@ bool WriteDevice(const std::u16string& target, const std::string& bytes, std::u1
     return false;
 }
 
-void InitialiseCurl() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 size_t IgnoreBody(char*, size_t size, size_t count, void*) { return size * count; }
 
 bool PostUrl(const std::u16string& target, const std::string& bytes, std::u16string& error) {
-    InitialiseCurl();
+    const DeliverySettings& settings = DeliveryConfiguration();
+    std::string reason;
+    const CurlLibrary* library = LoadedCurl(settings.curlLibrary, reason);
+    if (!library) {
+        error = u"envoi vers " + target + u" impossible : libcurl non charg\u00e9e (" + Wide(reason.c_str()) + u")";
+        return false;
+    }
     std::string url;
     for (char16_t c : target) url += c < 0x80 ? char(c) : '?';
-    CURL* curl = curl_easy_init();
+    CURL* curl = library->easyInit();
     if (!curl) {
         error = u"envoi vers " + target + u" impossible";
         return false;
     }
-    const DeliverySettings& settings = DeliveryConfiguration();
-    curl_slist* headers = curl_slist_append(nullptr, kPclContentType);
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_POST, 1L);
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, bytes.data());
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(bytes.size()));
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, settings.connectTimeoutMs);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, settings.transferTimeoutMs);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, IgnoreBody);
-    const CURLcode code = curl_easy_perform(curl);
+    curl_slist* headers = library->slistAppend(nullptr, kPclContentType);
+    library->easySetopt(curl, CURLOPT_URL, url.c_str());
+    library->easySetopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    library->easySetopt(curl, CURLOPT_POST, 1L);
+    library->easySetopt(curl, CURLOPT_POSTFIELDS, bytes.data());
+    library->easySetopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(bytes.size()));
+    library->easySetopt(curl, CURLOPT_HTTPHEADER, headers);
+    library->easySetopt(curl, CURLOPT_CONNECTTIMEOUT_MS, settings.connectTimeoutMs);
+    library->easySetopt(curl, CURLOPT_TIMEOUT_MS, settings.transferTimeoutMs);
+    library->easySetopt(curl, CURLOPT_NOSIGNAL, 1L);
+    library->easySetopt(curl, CURLOPT_WRITEFUNCTION, IgnoreBody);
+    const CURLcode code = library->easyPerform(curl);
     long status = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-    curl_slist_free_all(headers);
-    curl_easy_cleanup(curl);
+    library->easyGetinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    library->slistFreeAll(headers);
+    library->easyCleanup(curl);
     if (code != CURLE_OK) {
-        error = u"envoi vers " + target + u" impossible : " + Wide(curl_easy_strerror(code));
+        error = u"envoi vers " + target + u" impossible : " + Wide(library->easyStrerror(code));
         return false;
     }
     if (status < 200 || status >= 300) {

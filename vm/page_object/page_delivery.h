@@ -17,6 +17,8 @@ bool DeliverOutput(const std::u16string& target, const std::string& bytes, std::
 struct DeliverySettings {
     long connectTimeoutMs = 5000;
     long transferTimeoutMs = 30000;
+    // Loaded by the first URL delivery; a missing library fails the delivery.
+    std::string curlLibrary = "libcurl.so.4";
 };
 DeliverySettings& DeliveryConfiguration();
 
