@@ -12,7 +12,7 @@ std::u16string ValueText(const CXValue& value) { return std::u16string(ValueText
 
 std::u16string_view ValueTextView(const CXValue& value) {
     const char16_t* text = nullptr;
-    if (!value.type || value.type->GetText(&value, &text) != values::kStatusOk || !text) return {};
+    if (!value.type || value.type->GetText(&value, &text) != values::kStatusOk || !text) return u"";
     return text;
 }
 

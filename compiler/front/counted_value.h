@@ -28,7 +28,7 @@ CountedValue* NewCountedValue();
 // The text of a text value; empty for the other types.
 std::u16string ValueText(const CXValue& value);
 // The same where the value keeps it, valid until the value or its type's
-// next text changes.
+// next text changes; its data always ends with a NUL.
 std::u16string_view ValueTextView(const CXValue& value);
 
 }  // namespace compiler
