@@ -59,7 +59,7 @@ int32_t EmitConstant(CodeGenContext& context, const CXValue& value) {
     const uint8_t type = value.Type();
     if (type == 0) return EmitU8(*code, opcode::kEmptyValue);
     if (type == 8) return EmitOp163(context, uint32_t(*value.As<int32_t>()));
-    if (IsTextType(type)) return EmitOp224NameRef(context, ValueTextView(value).data());
+    if (IsTextType(type)) return EmitOp224NameRef(context, ValueTextData(value));
     if (type == kNumericType)
         return TypedHead(*code, kNumericType, 0) && EmitBytes(*code, value.payload, kNumericBytes);
     if (type == kByteStringType) {
