@@ -9,39 +9,45 @@ namespace compiler {
 namespace {
 
 CompileBuffers gBuffers;
+bool gBuffersInUse = false;
 
 CodeBuffer** Members(CompileBuffers& buffers, int i) {
     CodeBuffer** members[] = {&buffers.code, &buffers.names, &buffers.auxiliaryA, &buffers.auxiliaryB};
     return members[i];
 }
 
-}  // namespace
-
-bool CreateCompileBuffers() {
+void Free(CompileBuffers& buffers) {
     for (int i = 0; i < 4; ++i) {
-        *Members(gBuffers, i) = CodeBuffer::Create(kCompileBufferCapacity, true);
-        if (!*Members(gBuffers, i)) {
-            FreeCompileBuffers();
+        CodeBuffer*& buffer = *Members(buffers, i);
+        if (buffer) buffer->Release();
+        buffer = nullptr;
+    }
+    delete buffers.typeStream;
+    buffers.typeStream = nullptr;
+}
+
+// All or nothing: false leaves every member null.
+bool Create(CompileBuffers& buffers) {
+    for (int i = 0; i < 4; ++i) {
+        *Members(buffers, i) = CodeBuffer::Create(kCompileBufferCapacity, true);
+        if (!*Members(buffers, i)) {
+            Free(buffers);
             return false;
         }
     }
-    gBuffers.typeStream = new (std::nothrow) CXMemoryStream;
-    if (!gBuffers.typeStream) {
-        FreeCompileBuffers();
+    buffers.typeStream = new (std::nothrow) CXMemoryStream;
+    if (!buffers.typeStream) {
+        Free(buffers);
         return false;
     }
     return true;
 }
 
-void FreeCompileBuffers() {
-    for (int i = 0; i < 4; ++i) {
-        CodeBuffer*& buffer = *Members(gBuffers, i);
-        if (buffer) buffer->Release();
-        buffer = nullptr;
-    }
-    delete gBuffers.typeStream;
-    gBuffers.typeStream = nullptr;
-}
+}  // namespace
+
+bool CreateCompileBuffers() { return Create(gBuffers); }
+
+void FreeCompileBuffers() { Free(gBuffers); }
 
 CompileBuffers& TheCompileBuffers() { return gBuffers; }
 
@@ -58,6 +64,20 @@ bool AnyGrowthFailed(const CompileBuffers& buffers) {
         if (buffer && buffer->GrowthFailed()) return true;
     }
     return false;
+}
+
+CompileBuffersLease::CompileBuffersLease() {
+    if (!gBuffersInUse) {
+        gBuffersInUse = global_ = true;
+        buffers_ = &gBuffers;
+        return;
+    }
+    if (Create(own_)) buffers_ = &own_;
+}
+
+CompileBuffersLease::~CompileBuffersLease() {
+    if (global_) gBuffersInUse = false;
+    else Free(own_);
 }
 
 }  // namespace compiler

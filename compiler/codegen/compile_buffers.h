@@ -1,6 +1,6 @@
 // The compiler's global output buffers, made at library load and freed at
-// unload. Every compilation of the library writes into them, so compilations
-// run one at a time under the compile lock.
+// unload. Compilations run one at a time under the compile lock and write
+// into them; a compile entered while another uses them gets a set of its own.
 #pragma once
 #include <cstdint>
 
@@ -28,5 +28,24 @@ CompileBuffers& TheCompileBuffers();
 // Every buffer emptied and the stream reset; capacities kept.
 void ResetCompileBuffers(CompileBuffers& buffers);
 bool AnyGrowthFailed(const CompileBuffers& buffers);
+
+// The buffers of one compile: the global set, or, while another compile
+// holds it, a set made for this one and freed after it. Held under the
+// compile lock.
+class CompileBuffersLease {
+public:
+    CompileBuffersLease();
+    ~CompileBuffersLease();
+    CompileBuffersLease(const CompileBuffersLease&) = delete;
+    CompileBuffersLease& operator=(const CompileBuffersLease&) = delete;
+
+    // Null when the compile's own set could not be made.
+    CompileBuffers* Buffers() { return buffers_; }
+
+private:
+    CompileBuffers own_;
+    CompileBuffers* buffers_ = nullptr;
+    bool global_ = false;
+};
 
 }  // namespace compiler

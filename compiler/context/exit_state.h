@@ -4,7 +4,6 @@
 #pragma once
 #include <cstdint>
 #include <list>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -64,8 +63,7 @@ struct ExitState {
     bool errorHandlerOpen = false, exceptionHandlerOpen = false;
     bool inExceptionBlock = false;
     uint32_t returnMode = return_mode::kNone;
-    // Not copyable: held by pointer so the state can be reset by assignment.
-    std::unique_ptr<TypeDesc> resultType = std::make_unique<TypeDesc>();
+    TypeDesc resultType;
     SectionOffsets sections;
     // The label symbols point into the list, which keeps them in place and,
     // for the usual procedure without labels, allocates nothing.
@@ -82,7 +80,7 @@ struct ExitState {
         errorHandlerOpen = exceptionHandlerOpen = false;
         inExceptionBlock = false;
         returnMode = return_mode::kNone;
-        resultType->Reset();
+        resultType.Reset();
         sections = SectionOffsets();
         labels.clear();
         pendingGotos.clear();

@@ -3,11 +3,11 @@
 #include "compiler/codegen/code_buffer.h"
 #include "compiler/codegen/name_table.h"
 #include "compiler/context/codegen_context.h"
+#include "compiler/front/counted_value.h"
 #include "compiler/types/type_desc.h"
 #include "frame/memory/script_buffer.h"
 #include "frame/streams/memory_stream.h"
 #include "values/value.h"
-#include "values/value_type.h"
 
 namespace compiler {
 namespace {
@@ -24,12 +24,6 @@ bool IsTextType(uint8_t type) {
 }
 
 // A text value's units where the value keeps them; empty when it gives none.
-const char16_t* TextOf(const CXValue& value) {
-    const char16_t* text = nullptr;
-    if (!value.type || value.type->GetText(&value, &text) != values::kStatusOk || !text) return u"";
-    return text;
-}
-
 int32_t TypedHead(CodeBuffer& code, uint16_t type, uint16_t word) {
     return EmitU8(code, opcode::kTypedValue) && EmitU16(code, type) && EmitU16(code, word);
 }
@@ -65,7 +59,7 @@ int32_t EmitConstant(CodeGenContext& context, const CXValue& value) {
     const uint8_t type = value.Type();
     if (type == 0) return EmitU8(*code, opcode::kEmptyValue);
     if (type == 8) return EmitOp163(context, uint32_t(*value.As<int32_t>()));
-    if (IsTextType(type)) return EmitOp224NameRef(context, TextOf(value));
+    if (IsTextType(type)) return EmitOp224NameRef(context, ValueTextData(value));
     if (type == kNumericType)
         return TypedHead(*code, kNumericType, 0) && EmitBytes(*code, value.payload, kNumericBytes);
     if (type == kByteStringType) {

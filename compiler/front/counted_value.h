@@ -30,5 +30,7 @@ std::u16string ValueText(const CXValue& value);
 // The same where the value keeps it, valid until the value or its type's
 // next text changes.
 std::u16string_view ValueTextView(const CXValue& value);
+// The same as a text ending with a NUL, for callers that need no length.
+const char16_t* ValueTextData(const CXValue& value);
 
 }  // namespace compiler

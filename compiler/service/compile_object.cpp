@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "abi/vm_name_registry.h"
 #include "compiler/codegen/code_buffer.h"
@@ -117,9 +118,13 @@ uint32_t CompileObject::RunCompile(cabi::CompileRequest& request) {
     current.word3 = request.words[0];
     current.word4 = request.words[1];
     current.word5 = request.words[2];
-    ErrorReporter& reporter = owner_->Reporter();
-    reporter.request = &current;
     ClearErrors();
+    CompileBuffersLease buffers;
+    if (!buffers.Buffers()) return 0;
+    // The reporter serves this compile, then again the one it interrupted, if any.
+    ErrorReporter& reporter = owner_->Reporter();
+    const ReportRequest* const outerRequest = std::exchange(reporter.request, &current);
+    CompileBuffers* const outerBuffers = std::exchange(reporter.buffers, buffers.Buffers());
     uint32_t result = 0;
     {
         // The session frees every node of the parse when it goes.
@@ -129,11 +134,12 @@ uint32_t CompileObject::RunCompile(cabi::CompileRequest& request) {
         RunParser(session);
         AstNode* root = session.TakeAstRoot();
         const bool parsed = root && !owner_->ErrorList()->HasErrors();
-        if (parsed) result = CompileTree(root, request, current);
+        if (parsed) result = CompileTree(root, request, current, *buffers.Buffers());
         ScannerSession::DeleteAst(root);
         DeleteOrphanNodes();
     }
-    reporter.request = nullptr;
+    reporter.request = outerRequest;
+    reporter.buffers = outerBuffers;
     return result;
 }
 
@@ -175,9 +181,9 @@ CompileObject::CompileObject(CompileProxy* owner, uint32_t firstOption, uint32_t
 
 CompileObject::~CompileObject() = default;
 
-uint32_t CompileObject::CompileTree(AstNode* root, cabi::CompileRequest& request, const CurrentRequest& current) {
+uint32_t CompileObject::CompileTree(AstNode* root, cabi::CompileRequest& request, const CurrentRequest& current,
+                                    CompileBuffers& buffers) {
     ErrorReporter& reporter = owner_->Reporter();
-    CompileBuffers& buffers = TheCompileBuffers();
     ContextServices services;
     services.reporter = &reporter;
     services.code = buffers.code;

@@ -11,6 +11,7 @@
 namespace compiler {
 
 class AstNode;
+struct CompileBuffers;
 class CompileProxy;
 class DynamicCompileContext;
 
@@ -51,8 +52,10 @@ private:
     class ContextLease;
 
     uint32_t RunCompile(cabi::CompileRequest& request);
-    // Compiles a tree that parsed cleanly; 1 when the request got its code copy.
-    uint32_t CompileTree(AstNode* root, cabi::CompileRequest& request, const CurrentRequest& current);
+    // Compiles a tree that parsed cleanly into the compile's buffers; 1 when
+    // the request got its code copy.
+    uint32_t CompileTree(AstNode* root, cabi::CompileRequest& request, const CurrentRequest& current,
+                         CompileBuffers& buffers);
     void ClearErrors();
 
     CompileProxy* owner_;

@@ -24,7 +24,7 @@ int32_t CompileWatch(DynamicCompileContext& context, CompileBuffers& buffers, As
         context.SetCodeBase(firstCode);
         CompileExpressionAs(context, root, second ? kSecondWatchForm : kFirstWatchForm);
         content.elements = context.References().Records();
-        content.calls = context.CallReferences().Entries();
+        context.CallReferences().HandEntriesTo(content.calls);
         return context.CallReferences().Failed() ? 0 : 1;
     };
     return WriteCodeBlock(buffers, content, emit, nullptr);

@@ -57,11 +57,11 @@ bool CompileResult(CodeGenContext& context, AstNode* statement, bool assignment)
     switch (exits.returnMode) {
         case return_mode::kNone:
             exits.returnMode = assignment ? return_mode::kResultAssignment : return_mode::kValue;
-            exits.resultType->Assign(type);
+            exits.resultType.Assign(type);
             break;
         case return_mode::kPlain: ReportAt(context, kReturnsMixed, head); break;
         default:
-            if (!TypeDesc::IsEqual(*exits.resultType, type)) exits.resultType->SetPlain(type::kDynamic, 0);
+            if (!TypeDesc::IsEqual(exits.resultType, type)) exits.resultType.SetPlain(type::kDynamic, 0);
     }
     context.statements.valueSet = true;
     return true;
@@ -150,7 +150,7 @@ AstNode* CompileReturn(CodeGenContext& context, AstNode* statement, AstNode* nex
     switch (exits.returnMode) {
         case return_mode::kNone:
             exits.returnMode = return_mode::kPlain;
-            exits.resultType->Reset();
+            exits.resultType.Reset();
             break;
         case return_mode::kValue: ReportAt(context, kReturnsMixed, HeadOf(statement)); break;
         case return_mode::kResultAssignment:

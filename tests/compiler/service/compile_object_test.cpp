@@ -15,6 +15,7 @@
 #include "compiler/service/compile_proxy.h"
 #include "compiler/context/name_source.h"
 #include "compiler/service/compile_services.h"
+#include "frame/memory/block_heap.h"
 #include "tests/compiler/symbols/fake_name_registry.h"
 
 using namespace compiler;
@@ -206,7 +207,7 @@ TEST_F(CompileObjectTest, UnitsCompiledInTurnGiveTheBytesEachGivesAlone) {
 }
 
 // A name source that, at its first look-up, compiles another text on the
-// compile object that asks it.
+// compile object that asks it, then asks which element it compiles.
 class CompilingNameSource final : public NameSource {
 public:
     CompilingNameSource(cabi::ICompileObject* object, const char16_t* text) : object_(object), text_(text) {}
@@ -214,14 +215,21 @@ public:
         if (!text_) return nullptr;
         const char16_t* text = std::exchange(text_, nullptr);
         cabi::CodeHolder* code = nullptr;
-        if (object_->CompileText(u"Element", nullptr, text, 0, &code) == 1 && code)
-            nested.assign(code->data, code->data + code->size);
+        frame::FailHeapAfter(failAfter);
+        answer = object_->CompileText(u"Element", nullptr, text, 0, &code);
+        frame::FailHeapAfter(-1);
+        if (answer == 1 && code) nested.assign(code->data, code->data + code->size);
         object_->FreeCode(code);
+        const char16_t* element = object_->CurrentElementText();
+        elementAfter = element ? element : u"(none)";
         return nullptr;
     }
     const char16_t* ElementName(void*) override { return nullptr; }
     TypeDescription* FindClass(const char16_t*) override { return nullptr; }
+    int failAfter = -1;  // heap allocations of the nested compile before one fails
+    uint32_t answer = 0;
     std::vector<uint8_t> nested;
+    std::u16string elementAfter;
 
 private:
     cabi::ICompileObject* object_;
@@ -229,21 +237,46 @@ private:
 };
 
 // A compile entered while another runs on the object compiles as alone, and
-// the one it interrupts goes on.
+// the one it interrupts goes on as alone, its request current again.
 TEST_F(CompileObjectTest, ACompileInsideAnotherGivesTheBytesItGivesAlone) {
     const char16_t* inner = u"s est une cha\u00eene = \"ab\"\r\ns = \"cd\"";
+    const char16_t* outer = u"x est un entier = 2\r\nx = total + x";
     CompileProxy* service = NewService();
     const std::vector<uint8_t> alone = CodeOf(service, inner);
     ASSERT_FALSE(alone.empty());
     auto* object = static_cast<cabi::ICompileObject*>(service->CreateObject(5));
+    CompilingNameSource quiet(object, nullptr);
+    object->SetNameSource(&quiet);
+    const std::vector<uint8_t> outerAlone = CodeOf(service, outer);
+    ASSERT_FALSE(outerAlone.empty());
     CompilingNameSource source(object, inner);
     object->SetNameSource(&source);
-    cabi::CodeHolder* code = nullptr;
-    object->CompileText(u"Element", nullptr, u"x est un entier = 2\r\nx = total + x", 0, &code);
-    object->FreeCode(code);
+    EXPECT_EQ(CodeOf(service, outer), outerAlone);
     EXPECT_EQ(source.nested, alone);
+    EXPECT_EQ(source.elementAfter, u"Element");
     object->SetNameSource(nullptr);
     EXPECT_EQ(CodeOf(service, inner), alone);
+    service->Release();
+}
+
+// A nested compile whose buffers cannot all be made answers 0; the one it
+// interrupts goes on as alone.
+TEST_F(CompileObjectTest, ANestedCompileShortOfMemoryFailsAlone) {
+    const char16_t* outer = u"x est un entier = 2\r\nx = total + x";
+    CompileProxy* service = NewService();
+    auto* object = static_cast<cabi::ICompileObject*>(service->CreateObject(5));
+    CompilingNameSource quiet(object, nullptr);
+    object->SetNameSource(&quiet);
+    const std::vector<uint8_t> outerAlone = CodeOf(service, outer);
+    ASSERT_FALSE(outerAlone.empty());
+    for (int failAfter : {0, 1, 3}) {
+        CompilingNameSource source(object, u"s = \"cd\"");
+        source.failAfter = failAfter;
+        object->SetNameSource(&source);
+        EXPECT_EQ(CodeOf(service, outer), outerAlone) << failAfter;
+        EXPECT_EQ(source.answer, 0u) << failAfter;
+    }
+    object->SetNameSource(nullptr);
     service->Release();
 }
 

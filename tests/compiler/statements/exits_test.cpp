@@ -48,7 +48,7 @@ TEST(ExitsTest, TheEndCodeOffsetAndTheResultType) {
         CompileBody(fixture, 0);
         const ExitState& exits = fixture.context->statements.exits;
         EXPECT_EQ(exits.returnMode, return_mode::kValue);
-        EXPECT_EQ(exits.resultType->code, type::kDynamic);
+        EXPECT_EQ(exits.resultType.code, type::kDynamic);
         EXPECT_NE(exits.sections.endCode, 0u);
         EXPECT_EQ(fixture.code->Data()[exits.sections.endCode], 0xA3);
         const ProcedureEnd end = EndOfProcedure(*fixture.context);
@@ -58,7 +58,7 @@ TEST(ExitsTest, TheEndCodeOffsetAndTheResultType) {
     {
         DeclarationFixture same("SI 1 = 1 ALORS\n RENVOYER 1\nFIN\nRENVOYER 2");
         CompileBody(same, 0);
-        EXPECT_EQ(same.context->statements.exits.resultType->code, type::kInteger);
+        EXPECT_EQ(same.context->statements.exits.resultType.code, type::kInteger);
         // The IF without SINON does not set the result on every path, the last statement does.
         EXPECT_TRUE(EndOfProcedure(*same.context).valueOnEveryPath);
     }
