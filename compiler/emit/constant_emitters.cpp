@@ -23,7 +23,6 @@ bool IsTextType(uint8_t type) {
     return (type >= 17 && type <= 23) || type == kUnicodeStringType || type == kUnicodeTextType;
 }
 
-// A text value's units where the value keeps them; empty when it gives none.
 int32_t TypedHead(CodeBuffer& code, uint16_t type, uint16_t word) {
     return EmitU8(code, opcode::kTypedValue) && EmitU16(code, type) && EmitU16(code, word);
 }
