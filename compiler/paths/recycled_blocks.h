@@ -14,24 +14,22 @@ template <size_t Size>
 class RecycledBlocks {
 public:
     static void* Take() noexcept {
-        Shelf& shelf = Local();
-        if (!shelf.head) return ::operator new(Size, std::nothrow);
-        Free* block = shelf.head;
-        shelf.head = block->next;
-        --shelf.count;
+        if (!head_) return ::operator new(Size, std::nothrow);
+        Free* block = head_;
+        head_ = block->next;
+        --count_;
         return block;
     }
     static void Give(void* block) noexcept {
         if (!block) return;
-        Shelf& shelf = Local();
-        if (shelf.count >= kKept) return ::operator delete(block);
-        if (!shelf.swept) {
+        if (count_ >= kKept) return ::operator delete(block);
+        if (!swept_) {
             static thread_local Sweeper sweeper;
             (void)sweeper;
-            shelf.swept = true;
+            swept_ = true;
         }
-        shelf.head = new (block) Free{shelf.head};
-        ++shelf.count;
+        head_ = new (block) Free{head_};
+        ++count_;
     }
 
 private:
@@ -40,30 +38,26 @@ private:
     struct Free {
         Free* next;
     };
-    // Plain and initial-exec, so that reaching it is one load from the
-    // thread's static block (the library's few thread-locals fit the room
-    // the loader keeps for libraries opened later); the sweeper, made with
-    // the first block kept, frees the shelf's blocks when the thread ends.
-    struct Shelf {
-        Free* head;
-        size_t count;
-        bool swept;
-    };
+    // The shelf: plain initial-exec thread-locals, so that reaching one is
+    // one load from the thread's static block (the library's few
+    // thread-locals fit the room the loader keeps for libraries opened
+    // later). Scalars rather than a struct bound by reference, which GCC 12
+    // miscompiles under the undefined-behaviour sanitizer's null checks.
+    // The sweeper, made with the first block kept, frees the shelf's blocks
+    // when the thread ends.
+    __attribute__((tls_model("initial-exec"))) static inline thread_local constinit Free* head_ = nullptr;
+    __attribute__((tls_model("initial-exec"))) static inline thread_local constinit size_t count_ = 0;
+    __attribute__((tls_model("initial-exec"))) static inline thread_local constinit bool swept_ = false;
     struct Sweeper {
         ~Sweeper() {
-            Shelf& shelf = Local();
-            while (shelf.head) {
-                Free* next = shelf.head->next;
-                ::operator delete(shelf.head);
-                shelf.head = next;
+            while (head_) {
+                Free* next = head_->next;
+                ::operator delete(head_);
+                head_ = next;
             }
-            shelf.count = 0;
+            count_ = 0;
         }
     };
-    static Shelf& Local() noexcept {
-        __attribute__((tls_model("initial-exec"))) static thread_local constinit Shelf shelf{nullptr, 0, false};
-        return shelf;
-    }
 };
 
 // The class's own new and delete, plain and nothrow; a derived class of
