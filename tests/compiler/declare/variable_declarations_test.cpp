@@ -127,11 +127,14 @@ TEST(VariableDeclarationsTest, DimensionExpressionsAreCountedAndChecked) {
 }
 
 // A value that several variables share is folded once: its error comes
-// once, and each variable still gets the value the fold computed.
+// once, and each variable still gets the value the fold computed. One
+// fixture at a time: each sets up the thread's allocator.
 TEST(VariableDeclarationsTest, ASharedInitialValueIsFoldedOnce) {
-    DeclarationFixture refused("x, y est entier = 1 + \"a\"");
-    CompileAll(refused, refused.root);
-    EXPECT_EQ(refused.Reports(), std::vector<uint32_t>({502}));
+    {
+        DeclarationFixture refused("x, y est entier = 1 + \"a\"");
+        CompileAll(refused, refused.root);
+        EXPECT_EQ(refused.Reports(), std::vector<uint32_t>({502}));
+    }
     DeclarationFixture shared("x, y est entier = 2 + 3");
     CompileAll(shared, shared.root);
     EXPECT_EQ(shared.Reports(), std::vector<uint32_t>{});

@@ -134,7 +134,14 @@ Outcome RunWithRoomForOneWorker(const vm::SliceCompile& compile) {
     rlimit tight = limit;
     tight.rlim_cur = 45;
     EXPECT_EQ(setrlimit(RLIMIT_NOFILE, &tight), 0);
-    const Outcome run = RunWorkers(4, compile);
+    // The limit is for the host's files: a worker gets its room back, as a
+    // sanitizer's run time needs descriptors of its own.
+    const pid_t host = getpid();
+    const Outcome run = RunWorkers(4, [&](size_t first, size_t last, std::ostream& out, std::ostream& err,
+                                          vm::BlockOutput* blocks) {
+        if (getpid() != host) setrlimit(RLIMIT_NOFILE, &limit);
+        return compile(first, last, out, err, blocks);
+    });
     setrlimit(RLIMIT_NOFILE, &limit);
     for (const int file : held) close(file);
     return run;
