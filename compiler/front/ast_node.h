@@ -42,11 +42,13 @@ inline void* NewTreeBlock(TreeArena* arena, size_t size) {
 
 // Nodes and leaves made by new come from the block pool over the frame
 // heap, whose failure hook tests use.
+inline void* PoolAllocateOrThrow(size_t size) {
+    if (void* memory = PoolAllocate(size)) return memory;
+    throw std::bad_alloc();
+}
+
 struct FrameHeapAllocated {
-    static void* operator new(size_t size) {
-        if (void* memory = PoolAllocate(size)) return memory;
-        throw std::bad_alloc();
-    }
+    static void* operator new(size_t size) { return PoolAllocateOrThrow(size); }
     static void* operator new(size_t size, const std::nothrow_t&) noexcept { return PoolAllocate(size); }
     static void operator delete(void* memory, size_t size) noexcept { PoolFree(memory, size); }
 };
@@ -88,7 +90,7 @@ inline void PositionSpan(SourceSpan& span, const Location& from, const Location&
 
 // No virtual members: the node stays at 48 bytes, and nothing derives from it.
 // Its attachment is kept in a table: its arena's, or the one beside the tree.
-class AstNode final : public FrameHeapAllocated {
+class AstNode final {
 public:
     explicit AstNode(AstLeaf* leaf = nullptr) : leaf(leaf) {}
     AstNode(AstNode* c1, AstNode* c2, AstNode* c3 = nullptr, AstNode* c4 = nullptr);
@@ -114,6 +116,10 @@ public:
     static void operator delete(AstNode* node, std::destroying_delete_t) noexcept;
     // For a constructor that throws; delete expressions take the one above.
     static void operator delete(void* memory, size_t size) noexcept { PoolFree(memory, size); }
+    // From the block pool over the frame heap, as leaves are; the node's own
+    // pair with its own delete.
+    static void* operator new(size_t size) { return PoolAllocateOrThrow(size); }
+    static void* operator new(size_t size, const std::nothrow_t&) noexcept { return PoolAllocate(size); }
 
     // False when memory is short: the value is not taken.
     bool SetValue(CountedValue* value);
