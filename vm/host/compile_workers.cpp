@@ -86,11 +86,13 @@ void Wait(Worker& worker) {
     if (exited && pread(worker.files[kStatus], &status, sizeof status, 0) == sizeof status) worker.status = status;
 }
 
+void ReplayInto(int file, std::ostream& stream) {
+    ReadBack(file, [&stream](std::string_view piece) { stream.write(piece.data(), std::streamsize(piece.size())); });
+}
+
 void ReplayPrinted(const Worker& worker, std::ostream& out, std::ostream& err) {
-    for (const auto& [file, stream] : {std::pair{kOut, &out}, std::pair{kErr, &err}})
-        ReadBack(worker.files[file], [stream](std::string_view piece) {
-            stream->write(piece.data(), std::streamsize(piece.size()));
-        });
+    ReplayInto(worker.files[kOut], out);
+    ReplayInto(worker.files[kErr], err);
 }
 
 void ReportStopped(const Worker& worker, const std::vector<std::string>& files, std::ostream& err) {
