@@ -223,13 +223,8 @@ inline void ScannerSession::MatchFresh(size_t length) {
     text_.Assign(input_.data() + read_, length);
     freshText_ = false;
     read_ += length;
-    if (newLine_) {
-        StartLine(length);
-    } else {
-        span_.line = span_.endLine;
-        span_.endColumn = static_cast<uint16_t>(span_.endColumn + length);
-        span_.column = static_cast<uint16_t>(span_.endColumn + 1 - length);
-    }
+    if (newLine_) StartLine(length);
+    else FollowOnLine(length, length);
     span_.code = 0;
 }
 
@@ -264,9 +259,7 @@ inline void ScannerSession::PerTokenStep(bool kept, size_t newBytes) {
     } else if (kept) {
         span_.endColumn = static_cast<uint16_t>(span_.column + length - 1);
     } else {
-        span_.line = span_.endLine;
-        span_.endColumn = static_cast<uint16_t>(span_.endColumn + newBytes);
-        span_.column = static_cast<uint16_t>(span_.endColumn + 1 - length);
+        FollowOnLine(length, newBytes);
     }
     span_.code = 0;
 }

@@ -187,6 +187,12 @@ private:
         span_.endColumn = static_cast<uint16_t>(length - 1);
         newLine_ = false;
     }
+    // A token of `length` bytes, `newBytes` of them read now, after the previous one on its line.
+    void FollowOnLine(size_t length, size_t newBytes) {
+        span_.line = span_.endLine;
+        span_.endColumn = static_cast<uint16_t>(span_.endColumn + newBytes);
+        span_.column = static_cast<uint16_t>(span_.endColumn + 1 - length);
+    }
     void CountLines(int32_t n);
     int32_t Finish(int32_t code);
 
