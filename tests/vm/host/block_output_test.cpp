@@ -1,18 +1,12 @@
+#include "tests/support/file_bytes.h"
 #include "vm/host/block_output.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 namespace {
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-}
 
 // Blocks larger than the buffer, one of its size, one empty and a run of
 // small ones that fills it several times land in order, byte for byte; a
@@ -32,10 +26,10 @@ TEST(BlockOutput, WritesEveryBlockInOrderPastItsBuffer) {
         }
         EXPECT_TRUE(out.Finish());
     }
-    EXPECT_EQ(ReadAll(path), expected);
+    EXPECT_EQ(files::Bytes(path), expected);
     vm::BlockOutput empty(path);
     EXPECT_TRUE(empty.Finish());
-    EXPECT_EQ(ReadAll(path), "");
+    EXPECT_EQ(files::Bytes(path), "");
 }
 
 TEST(BlockOutput, AFileThatCannotBeMadeFails) {

@@ -8,24 +8,19 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <initializer_list>
 #include <map>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "tests/support/file_bytes.h"
 #include "tests/support/python_judge.h"
 #include "tests/support/tree_paths.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadAll(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-}
 
 // A folder of its own for each test: ctest runs them side by side.
 fs::path Folder() {
@@ -60,11 +55,11 @@ Result RunHost(const fs::path& folder, const std::string& tag, const std::string
                                              " --blocks " + blocks.string() + " " + arguments + " 2> " + err.string());
     result.status = run.status;
     result.out = run.out;
-    result.err = ReadAll(err);
-    result.output = ReadAll(output);
+    result.err = files::Bytes(err.string());
+    result.output = files::Bytes(output.string());
     if (fs::is_directory(blocks))
         for (const auto& entry : fs::directory_iterator(blocks))
-            result.blocks[entry.path().filename().string()] = ReadAll(entry.path());
+            result.blocks[entry.path().filename().string()] = files::Bytes(entry.path().string());
     return result;
 }
 
@@ -141,7 +136,7 @@ TEST(CompileJobs, SourcesOfOneBlockFileKeepTheLaterBlock) {
 bool AWorkerRuns(const fs::path& folder) {
     std::error_code failure;
     for (const auto& process : fs::directory_iterator("/proc", failure)) {
-        if (ReadAll(process.path() / "cmdline").find(folder.string()) == std::string::npos) continue;
+        if (files::Bytes(process.path() / "cmdline").find(folder.string()) == std::string::npos) continue;
         const std::string printsTo = fs::read_symlink(process.path() / "fd/1", failure).string();
         if (printsTo.rfind("/memfd:razora-vm-worker", 0) == 0) return true;
     }

@@ -1,6 +1,7 @@
 // The worker pool of razora-vm --compile --jobs, over stand-in compiles:
 // what the workers print and write comes back in file order, and a worker
 // that stops fails the run.
+#include "tests/support/file_bytes.h"
 #include "vm/host/compile_workers.h"
 
 #include <fcntl.h>
@@ -10,8 +11,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <thread>
 
@@ -55,11 +54,6 @@ vm::SliceCompile StoppingAt(const std::string& name, bool killed) {
     };
 }
 
-std::string ReadAll(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-}
-
 struct Outcome {
     int status;
     std::string out, err, blocks;
@@ -77,7 +71,7 @@ Outcome RunWorkers(unsigned jobs, const vm::SliceCompile& compile, bool withBloc
     std::filesystem::remove(path);
     std::ostringstream out, err;
     const int result = vm::CompileInWorkers(kFiles, jobs, withBlocks ? path : "", compile, out, err);
-    return {result, out.str(), err.str(), ReadAll(path), std::filesystem::exists(path)};
+    return {result, out.str(), err.str(), files::Bytes(path), std::filesystem::exists(path)};
 }
 
 TEST(CompileWorkers, SlicesAreContiguousAndBalancedByCount) {
@@ -104,7 +98,7 @@ TEST(CompileWorkers, ReplayInFileOrderWhateverTheWorkers) {
         const Outcome run = RunWorkers(jobs, StandIn);
         EXPECT_EQ(run.status, one);
         EXPECT_EQ(run.err, err.str());
-        EXPECT_EQ(run.blocks, ReadAll(path));
+        EXPECT_EQ(run.blocks, files::Bytes(path));
         // Only the first slice's files say so, whatever the slices.
         EXPECT_NE(run.out.find("a: compiled by the first slice\n"), std::string::npos) << run.out;
         EXPECT_NE(run.out.find("g: compiled by "), std::string::npos) << run.out;
