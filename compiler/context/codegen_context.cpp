@@ -3,7 +3,6 @@
 #include "compiler/codegen/code_buffer.h"
 #include "compiler/codegen/error_reporter.h"
 #include "compiler/codegen/target_availability.h"
-#include "compiler/paths/candidate_list.h"
 #include "compiler/symbols/source_span.h"
 #include "compiler/types/type_codes.h"
 

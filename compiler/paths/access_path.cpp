@@ -13,8 +13,6 @@ std::unique_ptr<PathStep> NewStep(int32_t kind, const char16_t* name, int32_t ar
     return std::make_unique<PathStep>(kind, name, argA, object);
 }
 
-ConstantValueHolder* HolderOf(const PathStep& step) { return HeldConstant(step.kind, step.object); }
-
 }  // namespace
 
 ConstantValueHolder* HeldConstant(int32_t kind, void* object) {
@@ -78,7 +76,7 @@ void AccessPath::Release() {
 }
 
 void AccessPath::ReleaseStep(PathStep& step) {
-    if (ConstantValueHolder* holder = HolderOf(step)) holder->Release();
+    if (ConstantValueHolder* holder = HeldConstant(step.kind, step.object)) holder->Release();
     step.object = nullptr;
 }
 
@@ -163,7 +161,7 @@ void AccessPath::CopyFrom(const AccessPath& source) {
     steps.clear();
     for (const auto& from : source.steps) {
         auto step = std::make_unique<PathStep>(*from);
-        if (ConstantValueHolder* holder = HolderOf(*step)) holder->AddRef();
+        if (ConstantValueHolder* holder = HeldConstant(step->kind, step->object)) holder->AddRef();
         steps.push_back(std::move(step));
     }
     current = source.current;

@@ -6,7 +6,6 @@
 #include <cstdint>
 
 #include "compiler/paths/inline_list.h"
-#include "compiler/paths/recycled_blocks.h"
 #include "compiler/symbols/source_span.h"
 
 namespace cabi {
@@ -20,8 +19,7 @@ class AccessPath;
 // Most lists hold one to four candidates.
 using PathList = InlineList<AccessPath*, 4>;
 
-// The lookup cache keeps a list for each name it holds: their blocks are recycled.
-class CandidateList : public Recycled<CandidateList> {
+class CandidateList {
 public:
     CandidateList(bool forWriting, bool lateBinding) : forWriting_(forWriting), lateBinding_(lateBinding) {}
     CandidateList(const CandidateList&) = delete;
