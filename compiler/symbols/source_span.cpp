@@ -47,11 +47,6 @@ void SourceSpan::SetEnd(const SourceSpan& other) {
 
 Position SourceSpan::ToPosition() const { return {column, line, endColumn, endLine}; }
 
-void SourceSpan::CopyText(const char16_t* other) {
-    if (other) SetWideText(other);
-    else ClearText();
-}
-
 void SourceSpan::CopyPosition(const SourceSpan* other) {
     if (!other) return;
     ClearText();

@@ -49,7 +49,7 @@ public:
         if (&other == this) return;
         Set(other.line, other.column, other.endLine, other.endColumn);
         // Most spans copied (a token's) have no text, nor have the spans they go to.
-        if (other.text || text) CopyText(other.text);
+        if (other.text || text) SetWideText(other.text);
         code = other.code;
     }
     // Null leaves this span as it is; otherwise the text is dropped and the position copied.
@@ -73,8 +73,6 @@ public:
     bool textInArena = false;
 
 private:
-    // The other span's text, or none.
-    void CopyText(const char16_t* other);
     // A block for a text of `length` units and its NUL, from the arena or the pool.
     inline char16_t* NewText(size_t length);
     // The span's own copy of `length` units; null text for a null source.
