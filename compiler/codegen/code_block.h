@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "compiler/codegen/element_reference.h"
@@ -98,22 +99,21 @@ struct CodeBlockContent {
     uint32_t errorHandler = 0;
     uint32_t exceptionHandler = 0;
 
-    // The state of a new one, the vectors' room kept; a member added above
-    // is cleared here too.
+    // The state of a new one, the vectors' room kept: the defaults are the
+    // members' own.
     void Clear() {
-        mode = CompileMode::DynamicCode;
-        request = BlockRequest();
-        globals.clear();
-        locals.clear();
-        parameters.clear();
-        parameterCount = optionalCount = 0;
-        elements.clear();
-        calls.clear();
-        lines.clear();
-        optionBits = 1;
-        returnsValue = false;
-        valueOnEveryPath = true;
-        endCodeLabel = errorHandler = exceptionHandler = 0;
+        CodeBlockContent fresh;
+        const auto keepRoom = [](auto& room, auto& into) {
+            room.clear();
+            into.swap(room);
+        };
+        keepRoom(globals, fresh.globals);
+        keepRoom(locals, fresh.locals);
+        keepRoom(parameters, fresh.parameters);
+        keepRoom(elements, fresh.elements);
+        keepRoom(calls, fresh.calls);
+        keepRoom(lines, fresh.lines);
+        *this = std::move(fresh);
     }
 };
 
